@@ -1,0 +1,89 @@
+#include "engine/common/Logger.h"
+
+#include "platform/Process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTime>
+
+namespace {
+
+QString fromWide(const std::wstring& text) { return QString::fromStdWString(text); }
+
+// Appends `text` as UTF-16 little-endian, whatever the host byte order.
+void appendUtf16Le(std::string& out, const QString& text) {
+    out.reserve(out.size() + static_cast<size_t>(text.size()) * 2);
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        out.push_back(static_cast<char>(u & 0xFF));
+        out.push_back(static_cast<char>(u >> 8));
+    }
+}
+
+} // namespace
+
+Logger* Logger::instance(const std::wstring& path) {
+    // Created on first use and never destroyed: threads may still log while the process ends.
+    static Logger* logger = new Logger(path);
+    return logger;
+}
+
+Logger::Logger(const std::wstring& path) {
+    const QString filePath = fromWide(path);
+    const int slash = filePath.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        logDir = filePath.left(slash).toStdWString();
+    if (!logDir.empty())
+        QDir().mkdir(fromWide(logDir));
+    if (!filePath.isEmpty())
+        stream.open(QFile::encodeName(filePath).toStdString(), std::ios::out | std::ios::trunc | std::ios::binary);
+    else
+        stream.setstate(std::ios::failbit);
+    if (stream.good()) {
+        stream.write("\xFF\xFE", 2);
+        stream.flush();
+    }
+}
+
+void Logger::log(int level, const std::string& module, const std::wstring& message) {
+    write(level, module, fromWide(message));
+}
+
+void Logger::log(int level, const std::string& module, const QString& message) { write(level, module, message); }
+
+void Logger::log(int level, const std::string& module, const char* message) {
+    write(level, module, QString::fromUtf8(message ? message : ""));
+}
+
+std::wstring Logger::logDirectory() const { return logDir; }
+
+QString Logger::levelWord(int level) {
+    switch (level) {
+    case LOG_INFO:
+        return QStringLiteral("INFO");
+    case LOG_WARNING:
+        return QStringLiteral("WARNING");
+    case LOG_ERROR:
+        return QStringLiteral("ERROR");
+    case LOG_DEBUG:
+        return QStringLiteral("DEBUG");
+    default:
+        return QString();
+    }
+}
+
+void Logger::write(int level, const std::string& module, const QString& message) {
+    const QTime now = QTime::currentTime();
+    const QString line = QStringLiteral("%1 %2\t%3\t%4\t%5\r\n")
+                             .arg(now.toString(QStringLiteral("hh:mm:ss:zzz")),
+                                  QString::number(platform::currentThreadId()), levelWord(level),
+                                  QString::fromLatin1(module.data(), static_cast<int>(module.size())), message);
+    std::string bytes;
+    appendUtf16Le(bytes, line);
+
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!stream.good())
+        return;
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+}

@@ -1,0 +1,32 @@
+// The main of every test program: Google Test first, then the Qt application object that the
+// code under test needs. Listing the tests (as test discovery does) creates no application.
+
+#include "engine/common/Logger.h"
+
+#include <gtest/gtest.h>
+
+#ifdef QB_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+#ifdef QB_TEST_GUI
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    // A test run logs where QB_TEST_LOG says; without it log lines are dropped.
+    Logger::instance(QString::fromLocal8Bit(qgetenv("QB_TEST_LOG")).toStdWString());
+
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

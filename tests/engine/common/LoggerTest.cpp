@@ -1,0 +1,128 @@
+#include "engine/common/Logger.h"
+#include "platform/Process.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+QString decodeUtf16Le(const QByteArray& bytes) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+} // namespace
+
+TEST(LoggerTest, WritesByteOrderMarkThenUtf16LeLinesWithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Quillonbeck.log");
+    {
+        Logger logger(path.toStdWString());
+        logger.log(LOG_INFO, "main", "Log file created.");
+    }
+    const QByteArray bytes = readAll(path);
+    ASSERT_GE(bytes.size(), 2 + 2 * 12);
+    // The time of day is the only part the test cannot know in advance: take it from the file,
+    // then demand every byte.
+    const QString time = decodeUtf16Le(bytes.mid(2, 2 * 12));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$")).match(time).hasMatch());
+    const QString line = QStringLiteral("%1 %2\tINFO\tmain\tLog file created.\r\n")
+                             .arg(time)
+                             .arg(platform::currentThreadId());
+    QByteArray expected("\xFF\xFE", 2);
+    for (const QChar c : line) {
+        expected.append(static_cast<char>(c.unicode() & 0xFF));
+        expected.append(static_cast<char>(c.unicode() >> 8));
+    }
+    EXPECT_EQ(bytes.toHex().toStdString(), expected.toHex().toStdString());
+}
+
+TEST(LoggerTest, LevelWordsAndNonAsciiMessages) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/a.log");
+    {
+        Logger logger(path.toStdWString());
+        logger.log(0, "m", L"zero");
+        logger.log(1, "m", QStringLiteral("one"));
+        logger.log(2, "m", "two");
+        logger.log(3, "m", "three");
+        logger.log(7, "m", "seven");
+        logger.log(0, "m", "/home/j\xC3\xBCrgen/\xE6\x96\x87.txt");
+        logger.log(0, "m", QStringLiteral("\u00e9\U0001F600"));
+    }
+    const QStringList lines = decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 8); // the last line end leaves an empty tail
+    const QStringList expected = {
+        QStringLiteral("INFO\tm\tzero"),   QStringLiteral("WARNING\tm\tone"),
+        QStringLiteral("ERROR\tm\ttwo"),   QStringLiteral("DEBUG\tm\tthree"),
+        QStringLiteral("\tm\tseven"),      QStringLiteral("INFO\tm\t/home/j\u00fcrgen/\u6587.txt"),
+        QStringLiteral("INFO\tm\t\u00e9\U0001F600"),
+    };
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString& l = lines.at(i);
+        EXPECT_EQ(l.mid(l.indexOf(QLatin1Char('\t')) + 1), expected.at(i)) << "line " << i;
+    }
+    EXPECT_TRUE(lines.last().isEmpty());
+}
+
+TEST(LoggerTest, ConcurrentLinesNeverInterleave) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/c.log");
+    constexpr int threads = 8;
+    constexpr int perThread = 500;
+    {
+        Logger logger(path.toStdWString());
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&logger, t] {
+                for (int i = 0; i < perThread; ++i)
+                    logger.log(LOG_DEBUG, "worker", QStringLiteral("thread %1 line %2 end").arg(t).arg(i));
+            });
+        for (std::thread& w : workers)
+            w.join();
+    }
+    const QStringList lines = decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), threads * perThread);
+    const QRegularExpression whole(QStringLiteral("^\\S+ \\d+\tDEBUG\tworker\tthread \\d line \\d+ end$"));
+    for (const QString& l : lines)
+        ASSERT_TRUE(whole.match(l).hasMatch()) << l.toStdString();
+}
+
+TEST(LoggerTest, SecondStartTruncatesAndFolderPartIsTheLogDirectory) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/sub/t.log");
+    {
+        Logger first(path.toStdWString());
+        EXPECT_EQ(QString::fromStdWString(first.logDirectory()), dir.path() + QStringLiteral("/sub"));
+        for (int i = 0; i < 10; ++i)
+            first.log(0, "m", "old line");
+    }
+    {
+        Logger second(path.toStdWString());
+        second.log(0, "m", "new");
+    }
+    const QString text = decodeUtf16Le(readAll(path).mid(2));
+    EXPECT_FALSE(text.contains(QStringLiteral("old line")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+}
+
+TEST(LoggerTest, UnopenableFileDropsLinesSilently) {
+    Logger noDir(std::wstring(L"relative-name-only.log-does-not-matter"));
+    EXPECT_TRUE(noDir.logDirectory().empty());
+    QFile::remove(QStringLiteral("relative-name-only.log-does-not-matter"));
+
+    Logger broken(std::wstring(L"/proc/no-such-folder/x.log"));
+    broken.log(LOG_ERROR, "m", "dropped"); // must not throw or crash
+    SUCCEED();
+}
