@@ -7,8 +7,8 @@
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
-    const QString dataDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quillonbeck");
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Quillonbeck");
     QDir().mkpath(dataDir);
     const QString logPath = dataDir + QStringLiteral("/Quillonbeck.log");
     Logger* logger = Logger::instance(logPath.toStdWString());
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     int minor = 0;
     WinUtils::osVersion(major, minor);
     logger->log(LOG_INFO, "main",
-                QStringLiteral("Quillonbeck v1.41, built %1, OS %2.%3, admin process: %4, admin user: %5, arguments: %6")
+                QStringLiteral(
+                    "Quillonbeck v1.41, built %1, OS %2.%3, admin process: %4, admin user: %5, arguments: %6")
                     .arg(WinUtils::buildDateTime().toString(Qt::ISODate))
                     .arg(major)
                     .arg(minor)
@@ -27,9 +28,10 @@ int main(int argc, char* argv[]) {
                     .arg(WinUtils::isUserAdmin())
                     .arg(QCoreApplication::arguments().join(QLatin1Char(' '))));
 
-    QTextStream(stdout) << "Quillonbeck: the search window is not built yet. The engine libraries are built;\n"
-                           "run ./scripts/test.sh to exercise them. Log written to "
-                        << logPath << "\n";
+    QTextStream(stdout)
+        << "Quillonbeck: the search window is not built yet. The engine libraries are built;\n"
+           "run ./scripts/test.sh to exercise them. Log written to "
+        << logPath << "\n";
     logger->log(LOG_INFO, "main", "Application closing");
     return 0;
 }

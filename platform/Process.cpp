@@ -23,11 +23,14 @@ namespace {
 std::atomic<bool> coInitializeFails{false};
 
 bool isAdminGroupName(const char* name) {
-    return std::strcmp(name, "sudo") == 0 || std::strcmp(name, "wheel") == 0 || std::strcmp(name, "admin") == 0;
+    return std::strcmp(name, "sudo") == 0 || std::strcmp(name, "wheel") == 0 ||
+           std::strcmp(name, "admin") == 0;
 }
 } // namespace
 
-bool isProcessElevated() { return ::geteuid() == 0; }
+bool isProcessElevated() {
+    return ::geteuid() == 0;
+}
 
 bool userInAdminGroup(bool& member) {
     member = false;
@@ -98,14 +101,22 @@ bool runElevated(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(pkexec, args);
 }
 
-QString executablePath() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }
+QString executablePath() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
 
-long long currentThreadId() { return static_cast<long long>(::syscall(SYS_gettid)); }
+long long currentThreadId() {
+    return static_cast<long long>(::syscall(SYS_gettid));
+}
 
-long coInitialize() { return coInitializeFails.load() ? E_FAIL : S_OK; }
+long coInitialize() {
+    return coInitializeFails.load() ? E_FAIL : S_OK;
+}
 
 void coUninitialize() {}
 
-void setCoInitializeFailsForTesting(bool fail) { coInitializeFails.store(fail); }
+void setCoInitializeFailsForTesting(bool fail) {
+    coInitializeFails.store(fail);
+}
 
 } // namespace platform

@@ -5,3 +5,5 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+cd ..
+./scripts/check-format.sh

@@ -2,6 +2,7 @@
 
 bool ContentSearchSettings::operator==(const ContentSearchSettings& other) const {
     return disabledFilters == other.disabledFilters && disabledExtensions == other.disabledExtensions &&
-           disabledExtensions64 == other.disabledExtensions64 && autoDetectEncoding == other.autoDetectEncoding &&
-           skipBinary == other.skipBinary && useBuiltInPDF == other.useBuiltInPDF;
+           disabledExtensions64 == other.disabledExtensions64 &&
+           autoDetectEncoding == other.autoDetectEncoding && skipBinary == other.skipBinary &&
+           useBuiltInPDF == other.useBuiltInPDF;
 }

@@ -18,4 +18,6 @@ FileSearchException::FileSearchException(HRESULT hr, const QString& file, int li
 
 FileSearchException::~FileSearchException() = default;
 
-const char* FileSearchException::what() const noexcept { return text.c_str(); }
+const char* FileSearchException::what() const noexcept {
+    return text.c_str();
+}

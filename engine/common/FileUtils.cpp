@@ -20,8 +20,12 @@ QString fileExtension(const QString& path) {
     return slash >= 0 && dot > slash ? path.mid(dot + 1) : QString();
 }
 
-bool makePath(const QString& path) { return QDir().mkpath(path); }
+bool makePath(const QString& path) {
+    return QDir().mkpath(path);
+}
 
-void removeDirectory(const QString& path) { QDir(path).removeRecursively(); }
+void removeDirectory(const QString& path) {
+    QDir(path).removeRecursively();
+}
 
 } // namespace FileUtils

@@ -10,14 +10,18 @@ GlobalMemory::~GlobalMemory() {
     std::free(block);
 }
 
-void* GlobalMemory::allocate(std::size_t size) { return std::calloc(1, size == 0 ? 1 : size); }
+void* GlobalMemory::allocate(std::size_t size) {
+    return std::calloc(1, size == 0 ? 1 : size);
+}
 
 void* GlobalMemory::lock() {
     locked = block != nullptr;
     return block;
 }
 
-void GlobalMemory::unlock() { locked = false; }
+void GlobalMemory::unlock() {
+    locked = false;
+}
 
 void* GlobalMemory::release() {
     void* taken = block;

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString fromWide(const std::wstring& text) { return QString::fromStdWString(text); }
+QString fromWide(const std::wstring& text) {
+    return QString::fromStdWString(text);
+}
 
 // Appends `text` as UTF-16 little-endian, whatever the host byte order.
 void appendUtf16Le(std::string& out, const QString& text) {
@@ -36,7 +38,8 @@ Logger::Logger(const std::wstring& path) {
     if (!logDir.empty())
         QDir().mkdir(fromWide(logDir));
     if (!filePath.isEmpty())
-        stream.open(QFile::encodeName(filePath).toStdString(), std::ios::out | std::ios::trunc | std::ios::binary);
+        stream.open(QFile::encodeName(filePath).toStdString(),
+                    std::ios::out | std::ios::trunc | std::ios::binary);
     else
         stream.setstate(std::ios::failbit);
     if (stream.good()) {
@@ -49,13 +52,17 @@ void Logger::log(int level, const std::string& module, const std::wstring& messa
     write(level, module, fromWide(message));
 }
 
-void Logger::log(int level, const std::string& module, const QString& message) { write(level, module, message); }
+void Logger::log(int level, const std::string& module, const QString& message) {
+    write(level, module, message);
+}
 
 void Logger::log(int level, const std::string& module, const char* message) {
     write(level, module, QString::fromUtf8(message ? message : ""));
 }
 
-std::wstring Logger::logDirectory() const { return logDir; }
+std::wstring Logger::logDirectory() const {
+    return logDir;
+}
 
 QString Logger::levelWord(int level) {
     switch (level) {
@@ -74,10 +81,11 @@ QString Logger::levelWord(int level) {
 
 void Logger::write(int level, const std::string& module, const QString& message) {
     const QTime now = QTime::currentTime();
-    const QString line = QStringLiteral("%1 %2\t%3\t%4\t%5\r\n")
-                             .arg(now.toString(QStringLiteral("hh:mm:ss:zzz")),
-                                  QString::number(platform::currentThreadId()), levelWord(level),
-                                  QString::fromLatin1(module.data(), static_cast<int>(module.size())), message);
+    const QString line =
+        QStringLiteral("%1 %2\t%3\t%4\t%5\r\n")
+            .arg(now.toString(QStringLiteral("hh:mm:ss:zzz")), QString::number(platform::currentThreadId()),
+                 levelWord(level), QString::fromLatin1(module.data(), static_cast<int>(module.size())),
+                 message);
     std::string bytes;
     appendUtf16Le(bytes, line);
 

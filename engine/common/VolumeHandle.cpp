@@ -1,8 +1,12 @@
 #include "engine/common/VolumeHandle.h"
 
-VolumeHandle::VolumeHandle(const QString& mountPoint) { open(mountPoint, false); }
+VolumeHandle::VolumeHandle(const QString& mountPoint) {
+    open(mountPoint, false);
+}
 
-VolumeHandle::~VolumeHandle() { close(); }
+VolumeHandle::~VolumeHandle() {
+    close();
+}
 
 void VolumeHandle::open(const QString& mountPoint, bool overlapped) {
     close();

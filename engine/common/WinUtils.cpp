@@ -8,26 +8,38 @@
 
 namespace WinUtils {
 
-bool isProcessAdmin() { return platform::isProcessElevated(); }
+bool isProcessAdmin() {
+    return platform::isProcessElevated();
+}
 
-bool isUserInAdminGroup(bool& member) { return platform::userInAdminGroup(member); }
+bool isUserInAdminGroup(bool& member) {
+    return platform::userInAdminGroup(member);
+}
 
 bool isUserAdmin() {
     bool member = false;
     return isUserInAdminGroup(member) && member;
 }
 
-void osVersion(int& major, int& minor) { platform::kernelVersion(major, minor); }
+void osVersion(int& major, int& minor) {
+    platform::kernelVersion(major, minor);
+}
 
-bool isVistaOrLater() { return true; }
+bool isVistaOrLater() {
+    return true;
+}
 
-bool isWow64() { return false; }
+bool isWow64() {
+    return false;
+}
 
 bool runElevated(const QString& file, const QStringList& parameters) {
     return platform::runElevated(file, parameters);
 }
 
-QString applicationDirectory() { return FileUtils::directoryName(platform::executablePath()); }
+QString applicationDirectory() {
+    return FileUtils::directoryName(platform::executablePath());
+}
 
 QDateTime buildDateTime() {
     char month[4] = {};
@@ -44,9 +56,13 @@ QDateTime buildDateTime() {
     return QDateTime(QDate(year, monthNumber, day), QTime(hour, minute, second), Qt::LocalTime);
 }
 
-int countBits(std::uint32_t value) { return __builtin_popcount(value); }
+int countBits(std::uint32_t value) {
+    return __builtin_popcount(value);
+}
 
-int testBit(std::uint32_t value, int bit) { return static_cast<int>((value >> (bit & 31)) & 1u); }
+int testBit(std::uint32_t value, int bit) {
+    return static_cast<int>((value >> (bit & 31)) & 1u);
+}
 
 std::uint32_t lowBitsMask(int n) {
     if (n <= 0)

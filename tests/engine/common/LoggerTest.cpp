@@ -36,10 +36,10 @@ TEST(LoggerTest, WritesByteOrderMarkThenUtf16LeLinesWithCrLf) {
     // The time of day is the only part the test cannot know in advance: take it from the file,
     // then demand every byte.
     const QString time = decodeUtf16Le(bytes.mid(2, 2 * 12));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$")).match(time).hasMatch());
-    const QString line = QStringLiteral("%1 %2\tINFO\tmain\tLog file created.\r\n")
-                             .arg(time)
-                             .arg(platform::currentThreadId());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$")).match(time).hasMatch());
+    const QString line =
+        QStringLiteral("%1 %2\tINFO\tmain\tLog file created.\r\n").arg(time).arg(platform::currentThreadId());
     QByteArray expected("\xFF\xFE", 2);
     for (const QChar c : line) {
         expected.append(static_cast<char>(c.unicode() & 0xFF));
@@ -64,9 +64,12 @@ TEST(LoggerTest, LevelWordsAndNonAsciiMessages) {
     const QStringList lines = decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 8); // the last line end leaves an empty tail
     const QStringList expected = {
-        QStringLiteral("INFO\tm\tzero"),   QStringLiteral("WARNING\tm\tone"),
-        QStringLiteral("ERROR\tm\ttwo"),   QStringLiteral("DEBUG\tm\tthree"),
-        QStringLiteral("\tm\tseven"),      QStringLiteral("INFO\tm\t/home/j\u00fcrgen/\u6587.txt"),
+        QStringLiteral("INFO\tm\tzero"),
+        QStringLiteral("WARNING\tm\tone"),
+        QStringLiteral("ERROR\tm\ttwo"),
+        QStringLiteral("DEBUG\tm\tthree"),
+        QStringLiteral("\tm\tseven"),
+        QStringLiteral("INFO\tm\t/home/j\u00fcrgen/\u6587.txt"),
         QStringLiteral("INFO\tm\t\u00e9\U0001F600"),
     };
     for (int i = 0; i < expected.size(); ++i) {
@@ -92,7 +95,8 @@ TEST(LoggerTest, ConcurrentLinesNeverInterleave) {
         for (std::thread& w : workers)
             w.join();
     }
-    const QStringList lines = decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), threads * perThread);
     const QRegularExpression whole(QStringLiteral("^\\S+ \\d+\tDEBUG\tworker\tthread \\d line \\d+ end$"));
     for (const QString& l : lines)

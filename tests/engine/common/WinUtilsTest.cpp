@@ -1,8 +1,8 @@
+#include "engine/common/WinUtils.h"
 #include "engine/common/GlobalMemory.h"
 #include "engine/common/ScopedFileRemover.h"
 #include "engine/common/ScopedHandle.h"
 #include "engine/common/VolumeHandle.h"
-#include "engine/common/WinUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +34,9 @@ TEST(WinUtilsTest, BitOperations) {
 
 TEST(WinUtilsTest, ProcessAndSystemFacts) {
     EXPECT_EQ(WinUtils::isProcessAdmin(), ::geteuid() == 0);
-    if (::getuid() == 0)
+    if (::getuid() == 0) {
         EXPECT_TRUE(WinUtils::isUserAdmin());
+    }
     EXPECT_TRUE(WinUtils::isVistaOrLater());
     EXPECT_FALSE(WinUtils::isWow64());
     int major = 0;
@@ -46,7 +47,9 @@ TEST(WinUtilsTest, ProcessAndSystemFacts) {
 
     const QString dir = WinUtils::applicationDirectory();
     EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
-    EXPECT_EQ(dir, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2));
+    EXPECT_EQ(
+        dir,
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2));
 
     const QDateTime built = WinUtils::buildDateTime();
     EXPECT_TRUE(built.isValid());
