@@ -7,6 +7,8 @@
 
 using DWORD = std::uint32_t;
 using HRESULT = std::int32_t;
+// Change-journal update sequence number: a byte offset into the journal that only grows.
+using USN = std::int64_t;
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
