@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTime>
 
+#include <cstdio>
+
 namespace {
 
 QString fromWide(const std::wstring& text) {
@@ -81,11 +83,15 @@ QString Logger::levelWord(int level) {
 
 void Logger::write(int level, const std::string& module, const QString& message) {
     const QTime now = QTime::currentTime();
+    // Formatted from the numbers: QTime::toString goes through the locale, which is not safe to
+    // use from many threads at once.
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d:%03d", now.hour(), now.minute(), now.second(),
+                  now.msec());
     const QString line =
         QStringLiteral("%1 %2\t%3\t%4\t%5\r\n")
-            .arg(now.toString(QStringLiteral("hh:mm:ss:zzz")), QString::number(platform::currentThreadId()),
-                 levelWord(level), QString::fromLatin1(module.data(), static_cast<int>(module.size())),
-                 message);
+            .arg(QString::fromLatin1(stamp), QString::number(platform::currentThreadId()), levelWord(level),
+                 QString::fromLatin1(module.data(), static_cast<int>(module.size())), message);
     std::string bytes;
     appendUtf16Le(bytes, line);
 
