@@ -70,12 +70,30 @@ void SettingsBase::writeUIntList(const QString& key, const QList<std::uint32_t>&
 
 bool SettingsBase::commit() {
     sync();
-    if (status() == QSettings::NoError)
+    // QSettings keeps the first error it met, also after later writes succeed and also when it
+    // was a read error; only then is the file itself compared with what this store holds.
+    if (status() == QSettings::NoError || fileHoldsEverything())
         return true;
     Logger::instance()->log(LOG_ERROR, "Settings",
-                            QStringLiteral("Cannot write the settings file %1: %2")
-                                .arg(fileName(), status() == QSettings::AccessError
-                                                     ? QStringLiteral("access denied")
-                                                     : QStringLiteral("format error")));
+                            QStringLiteral("Cannot write the settings file %1: changes are kept only until "
+                                           "the program ends")
+                                .arg(fileName()));
     return false;
+}
+
+bool SettingsBase::fileHoldsEverything() const {
+    const QSettings file(fileName(), QSettings::IniFormat);
+    QStringList expected = allKeys();
+    QStringList found = file.allKeys();
+    expected.sort();
+    found.sort();
+    if (file.status() == QSettings::AccessError || found != expected)
+        return false;
+    for (const QString& key : expected) {
+        const QVariant mine = QSettings::value(key);
+        const QVariant stored = file.value(key);
+        if (mine.toString() != stored.toString() || mine.toStringList() != stored.toStringList())
+            return false;
+    }
+    return true;
 }

@@ -28,6 +28,9 @@ public:
     void writeUIntList(const QString& key, const QList<std::uint32_t>& list);
 
     // Writes the pending changes to the file; false, with an error logged, when they could not
-    // be written.
+    // be written. Call it outside any group or array.
     bool commit();
+
+private:
+    bool fileHoldsEverything() const;
 };

@@ -112,6 +112,14 @@ TEST(SettingsBaseLogChild, DISABLED_WriteToUnwritableFile) {
     settings.writeStringList(QStringLiteral("ContentHistory"), {QStringLiteral("lost")});
     EXPECT_EQ(settings.status(), QSettings::AccessError);
     EXPECT_FALSE(settings.commit());
+
+    // Once the folder can be made, the next write succeeds and nothing more is logged, although
+    // QSettings still reports its first error.
+    ASSERT_TRUE(QFile::remove(childFolder() + QStringLiteral("/file")));
+    settings.writeStringList(QStringLiteral("ContentHistory"), {QStringLiteral("kept")});
+    EXPECT_TRUE(settings.commit());
+    EXPECT_EQ(SettingsBase(settings.fileName()).readStringList(QStringLiteral("ContentHistory")),
+              (QStringList{QStringLiteral("kept")}));
 }
 
 TEST(SettingsBaseTest, UnwritableSettingsFileLogsAnErrorInsteadOfLosingChangesSilently) {
@@ -126,4 +134,16 @@ TEST(SettingsBaseTest, UnwritableSettingsFileLogsAnErrorInsteadOfLosingChangesSi
                 .arg(dir.path())))
             << line.toStdString();
     }
+}
+
+TEST(SettingsBaseTest, UnreadableLinesAreNotReportedAsAWriteFailure) {
+    QTemporaryDir dir;
+    const QString path =
+        writeFile(dir.path() + QStringLiteral("/settings.ini"), "[Broken\nx=1\n[G]\ny=\"unterminated\nz=3\n");
+    SettingsBase settings(path);
+    EXPECT_EQ(settings.status(), QSettings::FormatError);
+    settings.writeStringList(QStringLiteral("PathHistory"), {QStringLiteral("/tmp")});
+    EXPECT_TRUE(settings.commit());
+    EXPECT_EQ(SettingsBase(path).readStringList(QStringLiteral("PathHistory")),
+              QStringList{QStringLiteral("/tmp")});
 }
