@@ -36,8 +36,7 @@ int leadingNumber(const QString& line) {
 
 Helper64::Helper64(const QString& tempDir) : Helper64(tempDir, Settings()) {}
 
-Helper64::Helper64(const QString& tempDir, const Settings& settings)
-    : tempDir(tempDir), settings(settings) {
+Helper64::Helper64(const QString& tempDir, const Settings& settings) : tempDir(tempDir), settings(settings) {
     if (this->settings.program.isEmpty())
         this->settings.program = WinUtils::applicationDirectory() + QStringLiteral("/helper64.exe");
     std::lock_guard<std::mutex> lock(requestMutex);
@@ -106,7 +105,8 @@ bool Helper64::writePipe(const std::wstring& message) {
     emit thread->doWrite(QString::fromStdWString(message));
     if (!thread->waitForCompletion(ticket, settings.requestTimeoutMs)) {
         currentState = Hanged;
-        warn(QStringLiteral("Writing to pipe hanged, file name = %1").arg(QString::fromStdWString(currentFile)));
+        warn(QStringLiteral("Writing to pipe hanged, file name = %1")
+                 .arg(QString::fromStdWString(currentFile)));
         return false;
     }
     if (!thread->writeSucceeded()) {
@@ -124,7 +124,8 @@ std::wstring Helper64::readPipe() {
     emit thread->doRead();
     if (!thread->waitForCompletion(ticket, settings.requestTimeoutMs)) {
         currentState = Hanged;
-        warn(QStringLiteral("Reading from pipe hanged, file name = %1").arg(QString::fromStdWString(currentFile)));
+        warn(QStringLiteral("Reading from pipe hanged, file name = %1")
+                 .arg(QString::fromStdWString(currentFile)));
         return std::wstring();
     }
     if (!thread->lastSucceeded()) {
@@ -187,7 +188,8 @@ std::list<IFilterInfo> Helper64::parseIFilters(const std::wstring& reply) {
         IFilterInfo info;
         info.clsid = next();
         info.name = next();
-        const int extensions = qMin(leadingNumber(next()), static_cast<int>(lines.size()) - pos);
+        const int declared = leadingNumber(next());
+        const int extensions = qMin(declared, static_cast<int>(lines.size()) - pos);
         for (int e = 0; e < extensions; ++e)
             info.extensions.append(next());
         filters.push_back(info);

@@ -79,6 +79,6 @@ private:
     std::unique_ptr<platform::HelperProcess> process; // guarded by requestMutex
     std::unique_ptr<Helper64Thread> thread;           // guarded by requestMutex
     std::mutex requestMutex;
-    std::wstring currentFile;        // guarded by requestMutex
-    bool restartFailed = false;      // guarded by requestMutex
+    std::wstring currentFile;   // guarded by requestMutex
+    bool restartFailed = false; // guarded by requestMutex
 };

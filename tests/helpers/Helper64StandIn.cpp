@@ -60,8 +60,8 @@ QString filterList(const QByteArray& mode) {
     if (mode == "huge") {
         QStringList lines = {QStringLiteral("5000")};
         for (int i = 0; i < 5000; ++i)
-            lines << QStringLiteral("{%1}").arg(i) << QStringLiteral("Filter %1").arg(i) << QStringLiteral("1")
-                  << QStringLiteral("x%1").arg(i);
+            lines << QStringLiteral("{%1}").arg(i) << QStringLiteral("Filter %1").arg(i)
+                  << QStringLiteral("1") << QStringLiteral("x%1").arg(i);
         return lines.join(QLatin1Char('\n'));
     }
     return QStringLiteral("2\n{A}\nAlpha\n1\nabc\n{B}\nBeta\n0");

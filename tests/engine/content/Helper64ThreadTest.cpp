@@ -6,9 +6,9 @@
 #include <QUuid>
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -131,11 +131,12 @@ TEST(Helper64ThreadPipeTest, PipeIsPrivateToTheUserAndServesOneClient) {
         QThread::msleep(10);
     const QFileInfo socket(path);
     ASSERT_TRUE(socket.exists());
-    EXPECT_EQ(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    EXPECT_EQ(socket.permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
     const QFileInfo folder(socket.absolutePath());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 
     platform::LocalPipe first;
