@@ -56,6 +56,7 @@ Helper64::~Helper64() {
 }
 
 qint64 Helper64::processId() const {
+    std::lock_guard<std::mutex> lock(requestMutex);
     return process ? process->processId() : 0;
 }
 

@@ -78,7 +78,7 @@ private:
     std::atomic<int> currentState{NotStarted};
     std::unique_ptr<platform::HelperProcess> process; // guarded by requestMutex
     std::unique_ptr<Helper64Thread> thread;           // guarded by requestMutex
-    std::mutex requestMutex;
+    mutable std::mutex requestMutex;
     std::wstring currentFile;   // guarded by requestMutex
     bool restartFailed = false; // guarded by requestMutex
 };

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,7 +41,8 @@ protected:
         helper.reset();
         // No helper may outlive its client.
         for (const qint64 pid : pids)
-            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) << "helper " << pid << " left running";
+            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+                << "helper " << pid << " left running";
     }
     void startHelper(const char* mode = nullptr) {
         if (mode)
@@ -67,8 +71,31 @@ protected:
         const QByteArray bytes = file.readAll();
         ASSERT_GE(bytes.size(), 2);
         EXPECT_EQ(bytes.left(2), QByteArray("\xFF\xFE"));
-        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2),
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                     (bytes.size() - 2) / 2),
                   text);
+    }
+
+    // Log lines are dropped unless the test program starts with a log file, so the tests of log
+    // lines run their scenario in a child run of this program that logs, then read its log.
+    static bool isLoggingChild() { return !qEnvironmentVariableIsEmpty("QB_HELPER64_LOGGING_CHILD"); }
+    QString logOfChildRun() {
+        const QString test =
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString logPath = temp.path() + QStringLiteral("/child/test.log");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QB_TEST_LOG"), logPath);
+        environment.insert(QStringLiteral("QB_HELPER64_LOGGING_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=Helper64Test.") + test});
+        EXPECT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        QFile file(logPath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll().mid(2);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     }
 
     QTemporaryDir temp;
@@ -104,8 +131,9 @@ TEST_F(Helper64Test, SlowReplyWithinTimeLimitIsAccepted) {
 TEST_F(Helper64Test, GetIFiltersReadsHandlerList) {
     startHelper();
     const std::list<IFilterInfo> filters = helper->getIFilters();
-    const std::list<IFilterInfo> expected = {{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc")}},
-                                             {QStringLiteral("{B}"), QStringLiteral("Beta"), {}}};
+    const std::list<IFilterInfo> expected = {
+        {QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc")}},
+        {QStringLiteral("{B}"), QStringLiteral("Beta"), {}}};
     EXPECT_EQ(filters, expected);
 }
 
@@ -136,7 +164,8 @@ TEST_F(Helper64Test, ConvertReplyOutsideTempFolderIsRejected) {
 TEST_F(Helper64Test, GetIFiltersCountIsClampedToLinesPresent) {
     startHelper("bad-count");
     const std::list<IFilterInfo> filters = helper->getIFilters();
-    const std::list<IFilterInfo> expected = {{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc")}}};
+    const std::list<IFilterInfo> expected = {
+        {QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc")}}};
     EXPECT_EQ(filters, expected);
 }
 
@@ -157,10 +186,12 @@ TEST(Helper64ParseTest, GetIFiltersReplies) {
         {L"99999999999999999999\n{A}\nAlpha\n1\nabc", {alpha}},
         {L"1\n{A}\nAlpha\n4000000000\nabc", {alpha}},
         {L"1\n{A}", {{QStringLiteral("{A}"), QString(), {}}}},
-        {L"1\n{A}\nAlpha\n2\nabc\n", {{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc"), QString()}}}},
+        {L"1\n{A}\nAlpha\n2\nabc\n",
+         {{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("abc"), QString()}}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Helper64::parseIFilters(c.reply), c.expected) << QString::fromWCharArray(c.reply).toStdString();
+        EXPECT_EQ(Helper64::parseIFilters(c.reply), c.expected)
+            << QString::fromWCharArray(c.reply).toStdString();
 }
 
 TEST_F(Helper64Test, HungConversionRestartsHelperForNextFile) {
@@ -278,6 +309,48 @@ TEST_F(Helper64Test, NoQueuedCallIsDeliveredWhileStartingRequestingOrShuttingDow
     EXPECT_FALSE(delivered);
     QCoreApplication::processEvents();
     EXPECT_TRUE(delivered);
+}
+
+TEST_F(Helper64Test, HangAndRestartAreLoggedOnceWithFileName) {
+    if (isLoggingChild()) {
+        startHelper();
+        helper->convert(document(QStringLiteral("hang.txt")));
+        helper->getIFilters();
+        helper->convert(document(QStringLiteral("next.txt")));
+        return;
+    }
+    const QString log = logOfChildRun();
+    // The child's documents live in a temporary folder of its own.
+    const QRegularExpression hang(
+        QStringLiteral("\tWARNING\tHelper64\tReading from pipe hanged, file name = /[^\r]*/hang\\.txt\r\n"));
+    EXPECT_EQ(log.count(QStringLiteral("pipe hanged")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(hang)) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("\tINFO\tHelper64\tRestart helper64.exe\r\n")), 1)
+        << log.toStdString();
+}
+
+TEST_F(Helper64Test, StartFailuresAndBadRepliesAreLogged) {
+    if (isLoggingChild()) {
+        settings.program = temp.path() + QStringLiteral("/missing-helper");
+        startHelper();
+        settings.program = QStringLiteral(QB_HELPER64_STANDIN);
+        startHelper("outside");
+        helper->convert(document(QStringLiteral("mine.txt")));
+        qunsetenv("QB_HELPER64_MODE");
+        startHelper();
+        helper->convert(document(QStringLiteral("crash.txt")));
+        return;
+    }
+    const QString log = logOfChildRun();
+    EXPECT_TRUE(log.contains(QStringLiteral("\tWARNING\tHelper64\tFailed to start helper64.exe\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("\tWARNING\tHelper64\tFailed to connect to the pipe.\r\n")));
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(
+        "\tWARNING\tHelper64\tCONVERT reply is not a file in the temporary folder: /[^\r]*/mine\\.txt, "
+        "file name = /[^\r]*/mine\\.txt\r\n"))))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\tWARNING\tHelper64Thread\tRead pipe failed, error=109\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("\tINFO\tHelper64Thread\tCreate pipe\r\n")));
+    EXPECT_FALSE(log.contains(QStringLiteral("still running"))) << log.toStdString();
 }
 
 } // namespace
