@@ -1,0 +1,133 @@
+// The stand-in for the helper program that the tests start in place of helper64.exe. It serves
+// the pipe protocol: CONVERT, GET_IFILTERS and EXIT. Arguments: the pipe id, the log folder and
+// the temporary folder.
+//
+// Misbehaviour on request, so the client's handling of each fault can be shown:
+// - QB_HELPER64_MODE (environment): "never-connect" (wait without opening the pipe),
+//   "exit-at-start", "empty" (answer every request with the empty text), "huge" (a GET_IFILTERS
+//   reply of thousands of filters), "outside" (a CONVERT reply naming the converted file
+//   itself, outside the temporary folder), "bad-count" (a GET_IFILTERS count far beyond the
+//   lines sent).
+// - The name of a converted file: containing "hang" the helper never answers, "crash" it
+//   aborts, "slow" it waits QB_HELPER64_DELAY_MS first, "timeout" it answers "TIMEOUT".
+
+#include "platform/LocalPipe.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Stands still as a hung helper would; ends on its own after a while so that a test run that
+// died before killing it leaves nothing behind for long.
+[[noreturn]] void hangForever() {
+    sleepMs(30000);
+    std::exit(4);
+}
+
+// The text extraction: a plain-text file's contents copied into a new UTF-16LE file with a
+// byte-order mark in `tempDir`. Returns its path, or the empty text when there is no text.
+QString extractText(const QString& fileName, const QString& tempDir) {
+    QFile in(fileName);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(in.readAll());
+    QTemporaryFile out(tempDir + QStringLiteral("/ifilterXXXXXX.tmp"));
+    out.setAutoRemove(false);
+    if (!out.open())
+        return QString();
+    out.write("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const char bytes[2] = {static_cast<char>(c.unicode() & 0xFF), static_cast<char>(c.unicode() >> 8)};
+        out.write(bytes, 2);
+    }
+    return out.fileName();
+}
+
+QString filterList(const QByteArray& mode) {
+    if (mode == "bad-count")
+        return QStringLiteral("4294967296\n{A}\nAlpha\n99\nabc");
+    if (mode == "huge") {
+        QStringList lines = {QStringLiteral("5000")};
+        for (int i = 0; i < 5000; ++i)
+            lines << QStringLiteral("{%1}").arg(i) << QStringLiteral("Filter %1").arg(i)
+                  << QStringLiteral("1") << QStringLiteral("x%1").arg(i);
+        return lines.join(QLatin1Char('\n'));
+    }
+    return QStringLiteral("2\n{A}\nAlpha\n1\nabc\n{B}\nBeta\n0");
+}
+
+bool readMessage(platform::LocalPipe& pipe, QString& message) {
+    message.clear();
+    char16_t piece[2048];
+    for (;;) {
+        DWORD n = 0;
+        const bool complete = pipe.read(piece, sizeof piece, &n);
+        if (!complete && pipe.lastError() != platform::ERROR_MORE_DATA)
+            return false;
+        message.append(reinterpret_cast<const QChar*>(piece), static_cast<int>(n / 2));
+        if (complete)
+            return true;
+    }
+}
+
+bool writeMessage(platform::LocalPipe& pipe, const QString& message) {
+    return pipe.write(message.utf16(), static_cast<DWORD>(message.size()) * 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4)
+        return 2;
+    const QString pipeId = QString::fromLocal8Bit(argv[1]);
+    const QString tempDir = QString::fromLocal8Bit(argv[3]);
+    const QByteArray mode = qgetenv("QB_HELPER64_MODE");
+    if (mode == "never-connect")
+        hangForever();
+    if (mode == "exit-at-start")
+        return 3;
+
+    platform::LocalPipe pipe;
+    if (!pipe.open(pipeId, 10000))
+        return 1;
+    QString request;
+    while (readMessage(pipe, request)) {
+        const int lf = request.indexOf(QLatin1Char('\n'));
+        const QString command = lf < 0 ? request : request.left(lf);
+        const QString argument = lf < 0 ? QString() : request.mid(lf + 1);
+        QString reply;
+        if (command == QLatin1String("EXIT"))
+            return 0;
+        if (command == QLatin1String("GET_IFILTERS")) {
+            if (mode != "empty")
+                reply = filterList(mode);
+        } else if (command == QLatin1String("CONVERT")) {
+            if (argument.contains(QLatin1String("hang")))
+                hangForever();
+            if (argument.contains(QLatin1String("crash")))
+                std::abort();
+            if (argument.contains(QLatin1String("slow")))
+                sleepMs(qEnvironmentVariableIntValue("QB_HELPER64_DELAY_MS"));
+            if (argument.contains(QLatin1String("timeout")))
+                reply = QStringLiteral("TIMEOUT");
+            else if (mode == "outside")
+                reply = argument;
+            else if (mode != "empty")
+                reply = extractText(argument, tempDir);
+        }
+        if (!writeMessage(pipe, reply))
+            return 1;
+    }
+    return 0;
+}
