@@ -64,6 +64,77 @@ ushort lowerUnit(ushort c) {
     return QChar::toLower(c);
 }
 
+// Over UTF-16 units, or over bytes of an ASCII pattern and an ASCII text, where it is the same.
+template <typename Unit>
+bool wildcardMatchUnits(const Unit* p, int pSize, const Unit* t, int tSize, bool caseSensitive) {
+    int pi = 0;
+    int ti = 0;
+    int restartPattern = -1; // pattern position after the last "*"
+    int restartText = -1;
+    for (;;) {
+        if (ti == tSize) {
+            const int rest = pSize - pi;
+            return rest == 0 || (rest == 1 && p[pi] == '*');
+        }
+        if (pi < pSize && p[pi] == '*') {
+            if (pi == pSize - 1)
+                return true;
+            restartPattern = ++pi;
+            restartText = ti;
+            continue;
+        }
+        if (pi < pSize) {
+            const ushort pc = p[pi];
+            const ushort tc = t[ti];
+            bool same;
+            if (pc == '?')
+                same = tc != '.';
+            else if (caseSensitive)
+                same = pc == tc;
+            else
+                same = pc == tc || lowerUnit(pc) == lowerUnit(tc);
+            if (same) {
+                ++pi;
+                ++ti;
+                continue;
+            }
+        }
+        if (restartPattern < 0)
+            return false;
+        ti = ++restartText;
+        pi = restartPattern;
+    }
+}
+
+bool isAsciiWordByte(uchar c) {
+    return c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whole-word occurrences of an ASCII term in an ASCII text, advancing past each occurrence whether
+// it counted or not, as the UTF-16 scan does.
+bool containsWord(const uchar* text, int size, const QByteArray& needle, bool caseSensitive) {
+    const int m = needle.size();
+    const uchar* n = reinterpret_cast<const uchar*>(needle.constData());
+    int i = 0;
+    while (i <= size - m) {
+        int k = 0;
+        if (caseSensitive)
+            while (k < m && text[i + k] == n[k])
+                ++k;
+        else
+            while (k < m && kFold.map[text[i + k]] == n[k])
+                ++k;
+        if (k < m) {
+            ++i;
+            continue;
+        }
+        if ((i == 0 || !isAsciiWordByte(text[i - 1])) && (i + m == size || !isAsciiWordByte(text[i + m])))
+            return true;
+        i += m;
+    }
+    return false;
+}
+
 } // namespace
 
 StringMatcher::StringMatcher(const QStringList& terms, const MatchOptions& options)
@@ -94,10 +165,12 @@ void StringMatcher::compile() {
         m_kinds.append(kind);
 
         // An ASCII term against an ASCII text: byte comparison with ASCII folding is what the
-        // UTF-16 comparison does. A non-ASCII term may fold onto ASCII letters (U+212A KELVIN SIGN
-        // to "k"), so it never takes the byte path.
+        // UTF-16 comparison does, and the ASCII word characters are the letters, digits and "_".
+        // A non-ASCII term may fold onto ASCII letters (U+212A KELVIN SIGN to "k"), so it never
+        // takes the byte path.
         QByteArray ascii;
-        if (kind == Kind::Substring && isAsciiText(term)) {
+        if ((kind == Kind::Substring || kind == Kind::WholeWord || kind == Kind::Wildcard) &&
+            isAsciiText(term)) {
             ascii = term.toLatin1();
             if (!m_caseSensitive)
                 for (char& c : ascii)
@@ -117,47 +190,8 @@ bool StringMatcher::isWordCharacter(QChar c) {
 }
 
 bool StringMatcher::wildcardMatch(const QString& pattern, const QString& text, bool caseSensitive) {
-    const QChar* p = pattern.constData();
-    const QChar* t = text.constData();
-    const int pSize = pattern.size();
-    const int tSize = text.size();
-    int pi = 0;
-    int ti = 0;
-    int restartPattern = -1; // pattern position after the last "*"
-    int restartText = -1;
-    for (;;) {
-        if (ti == tSize) {
-            const int rest = pSize - pi;
-            return rest == 0 || (rest == 1 && p[pi] == QLatin1Char('*'));
-        }
-        if (pi < pSize && p[pi] == QLatin1Char('*')) {
-            if (pi == pSize - 1)
-                return true;
-            restartPattern = ++pi;
-            restartText = ti;
-            continue;
-        }
-        if (pi < pSize) {
-            const ushort pc = p[pi].unicode();
-            const ushort tc = t[ti].unicode();
-            bool same;
-            if (pc == '?')
-                same = tc != '.';
-            else if (caseSensitive)
-                same = pc == tc;
-            else
-                same = pc == tc || lowerUnit(pc) == lowerUnit(tc);
-            if (same) {
-                ++pi;
-                ++ti;
-                continue;
-            }
-        }
-        if (restartPattern < 0)
-            return false;
-        ti = ++restartText;
-        pi = restartPattern;
-    }
+    return wildcardMatchUnits(reinterpret_cast<const ushort*>(pattern.constData()), pattern.size(),
+                              reinterpret_cast<const ushort*>(text.constData()), text.size(), caseSensitive);
 }
 
 bool StringMatcher::testOccurrences(int i, const QString& text, MatchRanges* termRanges, int* count) const {
@@ -247,11 +281,23 @@ std::uint32_t StringMatcher::matchUtf8(const char* data, int size, std::uint32_t
         const QByteArray& ascii = m_asciiTerms[i];
         bool hit;
         if (!ascii.isEmpty()) {
-            if (m_caseSensitive)
-                hit = std::string_view(data, size).find(std::string_view(ascii.constData(), ascii.size())) !=
-                      std::string_view::npos;
-            else
-                hit = containsFolded(bytes, size, ascii);
+            switch (m_kinds[i]) {
+            case Kind::WholeWord:
+                hit = containsWord(bytes, size, ascii, m_caseSensitive);
+                break;
+            case Kind::Wildcard:
+                hit = wildcardMatchUnits(reinterpret_cast<const uchar*>(ascii.constData()), ascii.size(),
+                                         bytes, size, m_caseSensitive);
+                break;
+            default:
+                if (m_caseSensitive)
+                    hit = std::string_view(data, size)
+                              .find(std::string_view(ascii.constData(), ascii.size())) !=
+                          std::string_view::npos;
+                else
+                    hit = containsFolded(bytes, size, ascii);
+                break;
+            }
         } else {
             if (!decoded) {
                 m_decoded.resize(size); // keeps the buffer's capacity when it is not shared

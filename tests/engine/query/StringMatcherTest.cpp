@@ -162,6 +162,16 @@ TEST(StringMatcherTest, Utf8PathEqualsDecodedPath) {
         "\xc3"
         "a.txt",
         "long_file_name_with_many_characters_report_final.TXT",
+        "x_y",
+        "x y",
+        "the x.",
+        "report2.txt",
+        "a_report",
+        "ab.txt",
+        "AXB",
+        "..",
+        "txt",
+        "x.TXT.bak",
     };
     const QStringList terms{"report",    "k",     "KB",  "s", "size", "\u212a", "\u017fize",   "i",
                             "caf\u00e9", "*.txt", "a?b", "x", "txt",  ".",      "stra\u00dfe", "\u00c9"};
