@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/query/IExpressionParser.h"
+#include "engine/query/TokenKind.h"
+
+#include <QHash>
+#include <QReadWriteLock>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+// The boolean expression of a query, written as a script for the process-wide script engine with
+// one placeholder "%N " per term N (from 1). The script's syntax check is the query's syntax check:
+// an invalid query answers false for every mask. A script that fails while running (a TypeError
+// from 'x (y)', say) also answers false.
+//
+// Every distinct mask is evaluated by the script engine at most once per parser (twice at most when
+// two threads ask for a new mask at the same moment); later answers come from a cache that any
+// number of threads may read and fill at once. The script engine is created once, by the first
+// parser, and every use of it is serialised by one process-wide mutex.
+class ExpressionParser : public IExpressionParser {
+public:
+    explicit ExpressionParser(const TokenList& tokens);
+    ~ExpressionParser() override;
+    ExpressionParser(const ExpressionParser&) = delete;
+    ExpressionParser& operator=(const ExpressionParser&) = delete;
+
+    bool evaluate(std::uint32_t mask) const override;
+
+    bool isValid() const { return m_valid; }
+    const QString& script() const { return m_script; }
+    // How often this parser ran the script engine; the cache keeps it at one per distinct mask.
+    int scriptRuns() const { return m_scriptRuns.load(); }
+
+private:
+    // The script with the placeholder of term k replaced by "1" when bit k - 1 of `mask` is set,
+    // else "0".
+    QString substituted(std::uint32_t mask) const;
+    bool runScript(std::uint32_t mask) const;
+
+    // Term counts up to this get a lock-free table with one slot per possible mask.
+    static constexpr int kMaxTableTerms = 16;
+
+    QString m_script;
+    int m_tokenCount = 0;
+    int m_termCount = 0;
+    std::uint32_t m_keyMask = 0; // the bits that terms own
+    bool m_valid = false;
+    // Slot per mask: 0 not known yet, 1 false, 2 true. Only when m_termCount <= kMaxTableTerms.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> m_table;
+    mutable QReadWriteLock m_cacheLock;
+    mutable QHash<std::uint32_t, bool> m_cache; // guarded by m_cacheLock
+    mutable std::atomic<int> m_scriptRuns{0};
+};

@@ -1,0 +1,193 @@
+#include "engine/query/StringMatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+MatchOptions options(int mode, bool caseSensitive, bool wildcards = false) {
+    MatchOptions o;
+    o.mode = mode;
+    o.caseSensitive = caseSensitive;
+    o.wildcards = wildcards;
+    o.booleanSyntax = 0;
+    o.accumulate = 0;
+    return o;
+}
+
+struct RangeCase {
+    QStringList terms;
+    int mode;
+    bool caseSensitive;
+    QString text;
+    std::uint32_t hits;
+    MatchRanges ranges;
+    int count;
+};
+
+} // namespace
+
+TEST(StringMatcherTest, HitsRangesAndCounts) {
+    const std::vector<RangeCase> cases{
+        {{"a"}, 0, false, "banana", 1, {{1, 1}, {3, 1}, {5, 1}}, 3},
+        {{"aa"}, 0, false, "aaaa", 1, {{0, 2}, {2, 2}}, 2},
+        {{"AN"}, 0, false, "banana", 1, {{1, 2}, {3, 2}}, 2},
+        {{"AN"}, 0, true, "banana", 0, {}, 0},
+        {{"\u00c9t\u00c9"}, 0, false, "\u00e9t\u00e9 x", 1, {{0, 3}}, 1},
+        {{"cat"}, 1, false, "cat_dog cat", 1, {{8, 3}}, 1},
+        {{"1"}, 1, false, "a1 1", 1, {{3, 1}}, 1},
+        {{"x"}, 1, false, "x\u0663 x\u00b2", 1, {{3, 1}}, 1},   // Arabic-Indic digit is a word character
+        {{"x"}, 1, false, "\u00e9x x.", 1, {{3, 1}}, 1},        // so is a non-ASCII letter
+        {{"and"}, 1, true, "x and y AND band", 1, {{2, 3}}, 1}, // the search fields' highlighting
+        {{"an"}, 2, false, "banana", 1, {{1, 2}, {3, 2}}, 2},
+        {{"A+"}, 2, false, "baaab a", 1, {{1, 3}, {6, 1}}, 2},
+        {{"A+"}, 2, true, "baaab", 0, {}, 0},
+        {{"a*"}, 2, false, "bbb", 1, {}, 0},                  // an empty hit sets the bit only
+        {{"("}, 2, false, "(((", 0, {}, 0},                   // an invalid expression never hits
+        {{"b", "a"}, 0, false, "ab", 3, {{1, 1}, {0, 1}}, 2}, // grouped by term
+        {{"a", "q", "c"}, 0, false, "a c", 5, {{0, 1}, {2, 1}}, 2},
+        {{}, 0, false, "anything", 0, {}, 0},
+        {{""}, 0, false, "abc", 0, {}, 0}, // an empty term used to scan the same place forever
+        {{""}, 1, false, "", 0, {}, 0},
+    };
+    for (const RangeCase& c : cases) {
+        StringMatcher matcher(c.terms, options(c.mode, c.caseSensitive));
+        MatchRanges ranges{{99, 1}}; // appended to, not cleared
+        int count = 10;              // added to, not reset
+        EXPECT_EQ(matcher.match(c.text, 0, &ranges, &count), c.hits) << c.text.toStdString();
+        EXPECT_EQ(ranges.mid(1), c.ranges) << c.text.toStdString();
+        EXPECT_EQ(count - 10, c.count) << c.text.toStdString();
+        EXPECT_EQ(matcher.match(c.text, 0xFFFFFFFFu), c.hits) << c.text.toStdString();
+    }
+}
+
+TEST(StringMatcherTest, MaskSelectsTestedTerms) {
+    StringMatcher matcher({"a", "b", "c"}, options(0, false));
+    EXPECT_EQ(matcher.match("a c", 7), 5u);
+    EXPECT_EQ(matcher.match("a c", 2), 0u);
+    EXPECT_EQ(matcher.match("a c", 4), 4u);
+    EXPECT_EQ(matcher.match("a c", 0), 0u);
+    int count = 0;
+    EXPECT_EQ(matcher.match("a c", 0, nullptr, &count), 0u); // a counter alone tests nothing more
+    EXPECT_EQ(count, 0);
+}
+
+// Term i owns bit i modulo 32; nothing shifts by 32 or more.
+TEST(StringMatcherTest, MoreThanThirtyTwoTermsShareBits) {
+    QStringList terms;
+    for (int i = 0; i < 40; ++i)
+        terms << QStringLiteral("w%1w").arg(i);
+    StringMatcher matcher(terms, options(0, false));
+    EXPECT_EQ(matcher.match("w35w", 0xFFFFFFFFu), 1u << 3);
+    EXPECT_EQ(matcher.match("w35w", 1u << 3), 1u << 3);
+    EXPECT_EQ(matcher.match("w35w", ~(1u << 3)), 0u);
+    EXPECT_EQ(matcher.matchUtf8("w35w", 4, 0xFFFFFFFFu), 1u << 3);
+}
+
+TEST(StringMatcherTest, WildcardMatch) {
+    struct Case {
+        QString pattern, text;
+        bool caseSensitive, expected;
+    };
+    const std::vector<Case> cases{
+        {"*.txt", "a.txt", false, true},
+        {"*.txt", "A.TXT", false, true},
+        {"*.txt", "A.TXT", true, false},
+        {"*.txt", "a.txt.bak", false, false},
+        {"a?b", "a.b", false, false},
+        {"a?b", "axb", false, true},
+        {"*", "", false, true},
+        {"**", "", false, false},
+        {"a**", "a", false, false},
+        {"a*", "a", false, true},
+        {"*a*", "xyz", false, false},
+        {"*a*", "bab", false, true},
+        {"a*b*c", "aXbYbZc", false, true},
+        {"a*b*c", "aXbYbZ", false, false},
+        {"?", "", false, false},
+        {"", "", false, true},
+        {"", "a", false, false},
+        {"\u00c9*", "\u00e9t\u00e9", false, true},
+        {"\u00c9*", "\u00e9t\u00e9", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringMatcher::wildcardMatch(c.pattern, c.text, c.caseSensitive), c.expected)
+            << c.pattern.toStdString() << " ~ " << c.text.toStdString() << " cs " << c.caseSensitive;
+}
+
+TEST(StringMatcherTest, WildcardTermsMatchWholeText) {
+    StringMatcher withWildcards({"*.txt", "a?c", "abc"}, options(1, false, true));
+    MatchRanges ranges;
+    int count = 0;
+    EXPECT_EQ(withWildcards.match("ABC.TXT", 7, &ranges, &count), 1u | 4u);
+    EXPECT_EQ(ranges, (MatchRanges{{0, 3}})); // patterns give no ranges and no count
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(withWildcards.match("a.c", 7), 0u);
+
+    StringMatcher literal({"*.txt"}, options(0, false, false));
+    EXPECT_EQ(literal.match("x*.TXT.bak", 1), 1u);
+    EXPECT_EQ(literal.match("a.txt", 1), 0u);
+    StringMatcher regExp({"a.*"}, options(2, false, true)); // wildcards serve modes 0 and 1 only
+    EXPECT_EQ(regExp.match("xabc", 1), 1u);
+}
+
+// Names come as UTF-8 from the index. ASCII names are searched as bytes where that answers exactly
+// as the decoded text, so both paths must agree on every name, query kind and case setting,
+// including characters that fold onto ASCII letters (KELVIN SIGN, LONG S, dotted capital I).
+TEST(StringMatcherTest, Utf8PathEqualsDecodedPath) {
+    const std::vector<QByteArray> names{
+        "report.txt",
+        "REPORT.TXT",
+        "kb_size.log",
+        "Ksize.doc",
+        "a.b",
+        "",
+        "x",
+        "misc stuff 1.txt",
+        "sss",
+        "\xe2\x84\xaa"
+        "b.txt", // U+212A KELVIN SIGN
+        "\xc5\xbf"
+        "ize", // U+017F LONG S
+        "\xc4\xb0"
+        "stanbul", // U+0130
+        "stra\xc3\x9f"
+        "e.txt", // sharp s
+        "caf\xc3\xa9.txt",
+        "CAF\xc3\x89.TXT",
+        "bad\xff\xfe"
+        "utf8.txt",
+        "trunc\xe2\x84",
+        "\xc3"
+        "a.txt",
+        "long_file_name_with_many_characters_report_final.TXT",
+        "x_y",
+        "x y",
+        "the x.",
+        "report2.txt",
+        "a_report",
+        "ab.txt",
+        "AXB",
+        "..",
+        "txt",
+        "x.TXT.bak",
+    };
+    const QStringList terms{"report",    "k",     "KB",  "s", "size", "\u212a", "\u017fize",   "i",
+                            "caf\u00e9", "*.txt", "a?b", "x", "txt",  ".",      "stra\u00dfe", "\u00c9"};
+    for (int mode : {0, 1, 2}) {
+        for (bool caseSensitive : {false, true}) {
+            for (bool wildcards : {false, true}) {
+                const MatchOptions o = options(mode, caseSensitive, wildcards);
+                StringMatcher utf8(terms, o);
+                StringMatcher decoded(terms, o);
+                for (const QByteArray& name : names) {
+                    const std::uint32_t expected = decoded.match(QString::fromUtf8(name), 0xFFFFu);
+                    EXPECT_EQ(utf8.matchUtf8(name.constData(), name.size(), 0xFFFFu), expected)
+                        << name.toStdString() << " mode " << mode << " cs " << caseSensitive << " wc "
+                        << wildcards;
+                }
+            }
+        }
+    }
+}
