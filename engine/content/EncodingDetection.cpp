@@ -123,8 +123,9 @@ QString detectEncoding(QIODevice* device) {
             return QStringLiteral("UTF-16BE");
     }
 
-    // A full sample is usually cut out of a longer text, possibly inside a sequence.
-    if (checkUtf8(sample, size == kSampleSize) == Utf8Verdict::Valid)
+    // A sample cut out of a longer text may end inside a sequence.
+    const bool cut = size == kSampleSize && !device->atEnd();
+    if (checkUtf8(sample, cut) == Utf8Verdict::Valid)
         return QStringLiteral("UTF-8");
     if (sample.contains('\0'))
         return QStringLiteral("BINARY");

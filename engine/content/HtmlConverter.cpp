@@ -243,7 +243,7 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     QTextCodec* codec = inputEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(inputEncoding.toLatin1());
     if (codec) {
         in.setCodec(codec);
-    } else if (inputEncoding.isEmpty()) {
+    } else if (inputEncoding.isEmpty() && !input->isSequential()) {
         const qint64 start = input->pos();
         if (QTextCodec* sniffed = sniffCodec(in))
             in.setCodec(sniffed);
