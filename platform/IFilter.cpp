@@ -27,14 +27,20 @@ struct BuiltIn {
 
 const QVector<BuiltIn>& builtIns() {
     static const QVector<BuiltIn> list{
-        {QStringLiteral("{5e941d80-bf96-11cd-b579-08002b30bfeb}"), QStringLiteral("{c1243ca0-bf96-11cd-b579-08002b30bfeb}"),
-         QStringLiteral("Plain Text filter"), QStringLiteral("quillonbeck:plaintext"),
+        {QStringLiteral("{5e941d80-bf96-11cd-b579-08002b30bfeb}"),
+         QStringLiteral("{c1243ca0-bf96-11cd-b579-08002b30bfeb}"),
+         QStringLiteral("Plain Text filter"),
+         QStringLiteral("quillonbeck:plaintext"),
          {QStringLiteral("txt"), QStringLiteral("text"), QStringLiteral("log"), QStringLiteral("csv")}},
-        {QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c01}"), QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c02}"),
-         QStringLiteral("Office Open XML filter"), QStringLiteral("quillonbeck:ooxml"),
+        {QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c01}"),
+         QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c02}"),
+         QStringLiteral("Office Open XML filter"),
+         QStringLiteral("quillonbeck:ooxml"),
          {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")}},
-        {QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c03}"), QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c04}"),
-         QStringLiteral("OpenDocument filter"), QStringLiteral("quillonbeck:odf"),
+        {QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c03}"),
+         QStringLiteral("{6d1d8a6f-50e2-4f3a-9f7c-1d3b1b6a0c04}"),
+         QStringLiteral("OpenDocument filter"),
+         QStringLiteral("quillonbeck:odf"),
          {QStringLiteral("odt"), QStringLiteral("ods"), QStringLiteral("odp")}},
     };
     return list;
@@ -78,7 +84,8 @@ HRESULT LoadIFilter(const QString& fileName, void*, IFilter** filter) {
                                        QStringLiteral("\\PersistentAddinsRegistered\\") + IID_IFilter);
     if (clsid.isEmpty())
         return FILTER_E_UNKNOWNFORMAT;
-    const QString server = defaultValue(kClasses + QStringLiteral("CLSID\\") + clsid + QStringLiteral("\\InprocServer32"));
+    const QString server =
+        defaultValue(kClasses + QStringLiteral("CLSID\\") + clsid + QStringLiteral("\\InprocServer32"));
     IFilterFactory factory;
     {
         std::lock_guard<std::mutex> lock(serversMutex);
@@ -120,7 +127,8 @@ bool registerBuiltInIFilters() {
                 QStringLiteral("\\PersistentAddinsRegistered\\") + IID_IFilter,
             entry.filter);
         for (const QString& extension : entry.extensions)
-            set(kClasses + QLatin1Char('.') + extension + QStringLiteral("\\PersistentHandler"), entry.persistentHandler);
+            set(kClasses + QLatin1Char('.') + extension + QStringLiteral("\\PersistentHandler"),
+                entry.persistentHandler);
     }
     return ok;
 }

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct PdfExtractor {
-    QString program;     // absolute path; empty when no extractor is installed
-    QString displayName; // "xpdf/pdftotext" or "pdftotext", for messages
+    QString program;          // absolute path; empty when no extractor is installed
+    QString displayName;      // "xpdf/pdftotext" or "pdftotext", for messages
     QString encodingArgument; // "UCS-2" for xpdf, "UTF-16" for poppler
 };
 

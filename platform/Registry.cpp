@@ -24,8 +24,8 @@ RegistryKey localMachine{QStringLiteral("HKEY_LOCAL_MACHINE"), QString()};
 RegistryKey currentUser{QStringLiteral("HKEY_CURRENT_USER"), QString()};
 
 struct Section {
-    QString path;                 // as spelled in the file
-    QMap<QString, QString> names; // lower-case value name -> name as spelled
+    QString path;                  // as spelled in the file
+    QMap<QString, QString> names;  // lower-case value name -> name as spelled
     QMap<QString, QString> values; // lower-case value name -> value
 };
 
@@ -36,7 +36,7 @@ struct Hive {
 };
 
 std::mutex storeMutex;
-QString rootFolder;           // guarded by storeMutex
+QString rootFolder;            // guarded by storeMutex
 QMap<QString, Hive> hiveCache; // guarded by storeMutex
 
 bool isHive(HKEY key) {

@@ -91,7 +91,8 @@ HRESULT ZipTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
                     ++textDepth;
                 else if (paragraphDepth > 0 && name == QLatin1String("tab"))
                     paragraph.append(QLatin1Char('\t'));
-                else if (paragraphDepth > 0 && (name == QLatin1String("br") || name == QLatin1String("line-break")))
+                else if (paragraphDepth > 0 &&
+                         (name == QLatin1String("br") || name == QLatin1String("line-break")))
                     paragraph.append(QLatin1Char('\n'));
                 else if (paragraphDepth > 0 && name == QLatin1String("s") && textElements.isEmpty()) {
                     const int count = xml.attributes().value(QLatin1String("text:c")).toInt();

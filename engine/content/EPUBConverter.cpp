@@ -23,7 +23,8 @@ QString itemPath(const QString& baseFolder, const QString& href) {
     if (href.isEmpty() || href.startsWith(QLatin1Char('/')))
         return QString();
     const QString path = QDir::cleanPath(baseFolder + href);
-    if (path == QLatin1String("..") || path.startsWith(QLatin1String("../")) || path.startsWith(QLatin1Char('/')))
+    if (path == QLatin1String("..") || path.startsWith(QLatin1String("../")) ||
+        path.startsWith(QLatin1Char('/')))
         return QString();
     return path;
 }

@@ -233,14 +233,16 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     if (!input) {
         file.setFileName(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            Logger::instance()->log(LOG_WARNING, "HtmlConverter", QStringLiteral("Failed to open %1").arg(fileName));
+            Logger::instance()->log(LOG_WARNING, "HtmlConverter",
+                                    QStringLiteral("Failed to open %1").arg(fileName));
             return false;
         }
         input = &file;
     }
 
     QTextStream in(input);
-    QTextCodec* codec = inputEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(inputEncoding.toLatin1());
+    QTextCodec* codec =
+        inputEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(inputEncoding.toLatin1());
     if (codec) {
         in.setCodec(codec);
     } else if (inputEncoding.isEmpty() && !input->isSequential()) {

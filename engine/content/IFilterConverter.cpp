@@ -31,7 +31,8 @@ bool writeUtf16Le(QFile& file, const WCHAR* text, qint64 count) {
 }
 
 // Appends the current chunk's text to the file. False when the filter fails while reading it.
-HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& file, std::vector<WCHAR>& buffer) {
+HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& file,
+                             std::vector<WCHAR>& buffer) {
     while (true) {
         ULONG count = kTextBufferChars;
         const HRESULT hr = filter->GetText(&count, buffer.data());
@@ -59,7 +60,8 @@ HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& fi
 
 } // namespace
 
-std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstring& tempDirW, const bool* canceled) {
+std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstring& tempDirW,
+                                const bool* canceled) {
     const QString fileName = QString::fromStdWString(fileNameW);
     const QString tempDir = QString::fromStdWString(tempDirW);
     IFilter* loaded = nullptr;
@@ -126,8 +128,8 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
     return path.toStdWString();
 }
 
-bool IFilterConverter::convert(const QString& fileName, QIODevice*, QString* textFile, QIODevice*, const QString&,
-                               const bool* canceled) {
+bool IFilterConverter::convert(const QString& fileName, QIODevice*, QString* textFile, QIODevice*,
+                               const QString&, const bool* canceled) {
     const std::wstring path = extractIFilterText(fileName.toStdWString(), tempDir.toStdWString(), canceled);
     if (path.empty())
         return false;

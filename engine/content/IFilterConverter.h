@@ -17,4 +17,5 @@ public:
 // CR LF after sentence, paragraph and chapter chunks. Empty when there is no handler, when the
 // filter fails to load, initialise or read a chunk, or when `canceled` is set; no file is left
 // behind then. The text is streamed to the file chunk by chunk.
-std::wstring extractIFilterText(const std::wstring& fileName, const std::wstring& tempDir, const bool* canceled);
+std::wstring extractIFilterText(const std::wstring& fileName, const std::wstring& tempDir,
+                                const bool* canceled);

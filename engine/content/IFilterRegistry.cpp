@@ -62,8 +62,8 @@ std::list<IFilterInfo> getInstalledIFilters() {
         if (!name.startsWith(QLatin1Char('.')))
             continue;
         QString handler;
-        if (!readDefault(classes + QLatin1Char('\\') + name + QStringLiteral("\\PersistentHandler"), &handler, false,
-                         false))
+        if (!readDefault(classes + QLatin1Char('\\') + name + QStringLiteral("\\PersistentHandler"), &handler,
+                         false, false))
             continue;
         for (QChar& c : handler) {
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
@@ -78,7 +78,8 @@ std::list<IFilterInfo> getInstalledIFilters() {
     for (auto it = handlers.cbegin(); it != handlers.cend(); ++it) {
         HKEY addins = nullptr;
         status = regOpenKeyEx(HKEY_LOCAL_MACHINE,
-                              clsidRoot + it.key() + QStringLiteral("\\PersistentAddinsRegistered\\") + IID_IFilter,
+                              clsidRoot + it.key() + QStringLiteral("\\PersistentAddinsRegistered\\") +
+                                  IID_IFilter,
                               KEY_READ, &addins);
         if (status != ERROR_SUCCESS) {
             debugError("RegOpenKeyEx failed, error ", status);
@@ -93,8 +94,8 @@ std::list<IFilterInfo> getInstalledIFilters() {
         if (!readDefault(clsidRoot + filter, &name, true, true))
             continue;
         HKEY server = nullptr;
-        status = regOpenKeyEx(HKEY_LOCAL_MACHINE, clsidRoot + filter + QStringLiteral("\\InprocServer32"), KEY_READ,
-                              &server);
+        status = regOpenKeyEx(HKEY_LOCAL_MACHINE, clsidRoot + filter + QStringLiteral("\\InprocServer32"),
+                              KEY_READ, &server);
         if (status != ERROR_SUCCESS) {
             debugError("RegOpenKeyEx failed, error ", status);
             continue;

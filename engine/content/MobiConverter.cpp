@@ -75,7 +75,8 @@ bool MobiConverter::convert(const QString& fileName, QIODevice* input, QString* 
     if (!input) {
         file.setFileName(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            Logger::instance()->log(LOG_WARNING, "MobiConverter", QStringLiteral("Failed to open %1").arg(fileName));
+            Logger::instance()->log(LOG_WARNING, "MobiConverter",
+                                    QStringLiteral("Failed to open %1").arg(fileName));
             return false;
         }
         input = &file;
@@ -98,7 +99,8 @@ bool MobiConverter::convert(const QString& fileName, QIODevice* input, QString* 
     for (int i = 0; i < recordCount; ++i) {
         if (canceled && *canceled)
             throw FileSearchCancelException("Convert canceled", QStringLiteral("MobiConverter"), 193);
-        const QByteArray entry = readAt(input, kPdbHeaderSize + qint64(i) * kRecordEntrySize, kRecordEntrySize);
+        const QByteArray entry =
+            readAt(input, kPdbHeaderSize + qint64(i) * kRecordEntrySize, kRecordEntrySize);
         if (entry.isEmpty()) {
             debug(QStringLiteral("Failed to read PDB record info in %1.").arg(fileName));
             return true;
@@ -124,8 +126,9 @@ bool MobiConverter::convert(const QString& fileName, QIODevice* input, QString* 
     }
     const quint16 compression = qFromBigEndian<quint16>(book.constData());
     if (compression != kNoCompression && compression != kPalmDocCompression) {
-        Logger::instance()->log(LOG_INFO, "MobiConverter",
-                                QStringLiteral("Unsupported compression %1 in %2").arg(compression).arg(fileName));
+        Logger::instance()->log(
+            LOG_INFO, "MobiConverter",
+            QStringLiteral("Unsupported compression %1 in %2").arg(compression).arg(fileName));
         return false;
     }
     const int textRecords = std::min<int>(qFromBigEndian<quint16>(book.constData() + 8), offsets.size() - 1);
@@ -153,7 +156,7 @@ bool MobiConverter::convert(const QString& fileName, QIODevice* input, QString* 
 
     QBuffer buffer(&html);
     buffer.open(QIODevice::ReadOnly);
-    return htmlConverter->convert(QString(), &buffer, textFile, output,
-                                  textEncoding == 1252 ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"),
-                                  canceled);
+    return htmlConverter->convert(
+        QString(), &buffer, textFile, output,
+        textEncoding == 1252 ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"), canceled);
 }

@@ -36,7 +36,8 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program.program, {fileName, QStringLiteral("-enc"), program.encodingArgument, temporary.fileName()});
+    process.start(program.program,
+                  {fileName, QStringLiteral("-enc"), program.encodingArgument, temporary.fileName()});
     QElapsedTimer clock;
     clock.start();
     while (true) {
@@ -59,18 +60,22 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
                                         .arg(fileName));
             return false;
         }
-        Logger::instance()->log(LOG_WARNING, "PDFConverter",
-                                QStringLiteral("Failed to run %1, error %2").arg(program.displayName).arg(int(process.error())));
+        Logger::instance()->log(
+            LOG_WARNING, "PDFConverter",
+            QStringLiteral("Failed to run %1, error %2").arg(program.displayName).arg(int(process.error())));
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit) {
         Logger::instance()->log(LOG_WARNING, "PDFConverter",
-                                QStringLiteral("Failed to run %1, error %2").arg(program.displayName).arg(int(QProcess::Crashed)));
+                                QStringLiteral("Failed to run %1, error %2")
+                                    .arg(program.displayName)
+                                    .arg(int(QProcess::Crashed)));
         return false;
     }
     if (process.exitCode() != 0) {
-        Logger::instance()->log(LOG_INFO, "PDFConverter",
-                                QStringLiteral("Failed to convert %1 to text, error %2").arg(fileName).arg(process.exitCode()));
+        Logger::instance()->log(
+            LOG_INFO, "PDFConverter",
+            QStringLiteral("Failed to convert %1 to text, error %2").arg(fileName).arg(process.exitCode()));
         return false;
     }
     const QString path = temporary.fileName();

@@ -25,8 +25,10 @@ QStringList subkeys(HKEY key) {
 } // namespace
 
 TEST_F(RegistryTest, KeysAndValuesCompareWithoutCase) {
-    ASSERT_EQ(regSetValue(HKEY_LOCAL_MACHINE, "Software\\Classes\\.Txt\\PersistentHandler", "", "{x}"), ERROR_SUCCESS);
-    ASSERT_EQ(regSetValue(HKEY_LOCAL_MACHINE, "software\\classes\\.txt\\persistenthandler", "Extra", "1"), ERROR_SUCCESS);
+    ASSERT_EQ(regSetValue(HKEY_LOCAL_MACHINE, "Software\\Classes\\.Txt\\PersistentHandler", "", "{x}"),
+              ERROR_SUCCESS);
+    ASSERT_EQ(regSetValue(HKEY_LOCAL_MACHINE, "software\\classes\\.txt\\persistenthandler", "Extra", "1"),
+              ERROR_SUCCESS);
     HKEY key = nullptr;
     ASSERT_EQ(regOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\CLASSES\\.TXT\\PersistentHandler", KEY_READ, &key),
               ERROR_SUCCESS);

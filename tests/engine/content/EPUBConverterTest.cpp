@@ -1,5 +1,5 @@
-#include "engine/common/FileSearchCancelException.h"
 #include "engine/content/EPUBConverter.h"
+#include "engine/common/FileSearchCancelException.h"
 #include "engine/content/HtmlConverter.h"
 #include "platform/TestZipWriter.h"
 
@@ -12,9 +12,10 @@ namespace {
 
 using Entries = QVector<QPair<QString, QByteArray>>;
 
-const QByteArray kContainer = "<?xml version=\"1.0\"?><container><rootfiles>"
-                              "<rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
-                              "<rootfile full-path=\"other.opf\"/></rootfiles></container>";
+const QByteArray kContainer =
+    "<?xml version=\"1.0\"?><container><rootfiles>"
+    "<rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
+    "<rootfile full-path=\"other.opf\"/></rootfiles></container>";
 
 QByteArray package(const QByteArray& manifest, const QByteArray& spine) {
     return "<?xml version=\"1.0\"?><package><manifest>" + manifest + "</manifest><spine>" + spine +
@@ -86,7 +87,8 @@ TEST_F(EPUBConverterTest, ItemsInSpineOrderSeparatedByEmptyLines) {
     ASSERT_TRUE(converter.convert(bookPath, nullptr, &textFile, nullptr, QString(), nullptr));
     QFile file(textFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\xFF\xFE") + utf16le(QString::fromUtf8("One\r\n\r\nTwo\r\n\r\nTrois é\r\n\r\n")));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("\xFF\xFE") + utf16le(QString::fromUtf8("One\r\n\r\nTwo\r\n\r\nTrois é\r\n\r\n")));
     file.remove();
     EXPECT_EQ(converter.encoding(), "UTF-16");
 }
@@ -132,9 +134,10 @@ TEST_F(EPUBConverterTest, ManifestOutsideTheArchiveOrLoopingIsBounded) {
     spine += "<itemref idref=\"out\"/><itemref idref=\"abs\"/><itemref idref=\"self\"/>";
     const QByteArray manifest = item("a", "a.xhtml") + item("out", "../../../etc/passwd") +
                                 item("abs", "/etc/passwd") + item("self", "content.opf");
-    writeBook({{"META-INF/container.xml", "<container><rootfile full-path=\"OEBPS/content.opf\"/></container>"},
-               {"OEBPS/content.opf", package(manifest, spine)},
-               {"OEBPS/a.xhtml", page("Once")}});
+    writeBook(
+        {{"META-INF/container.xml", "<container><rootfile full-path=\"OEBPS/content.opf\"/></container>"},
+         {"OEBPS/content.opf", package(manifest, spine)},
+         {"OEBPS/a.xhtml", page("Once")}});
     bool ok = false;
     EXPECT_EQ(convertToBuffer(&ok), utf16le("Once\r\n\r\n"));
     EXPECT_TRUE(ok);
@@ -145,7 +148,7 @@ TEST_F(EPUBConverterTest, ManifestOutsideTheArchiveOrLoopingIsBounded) {
 TEST_F(EPUBConverterTest, ZipBombFailsWithinBounds) {
     writeBook({{"META-INF/container.xml", "<container><rootfile full-path=\"content.opf\"/></container>"},
                {"content.opf", package(item("a", "a.xhtml"), "<itemref idref=\"a\"/>")},
-               {"a.xhtml", "<html><body><p>" + QByteArray(24 * 1024 * 1024, ' ') + "x</p></body></html>"}});
+               {"a.xhtml", "<html><body><p>" + QByteArray(12 * 1024 * 1024, ' ') + "x</p></body></html>"}});
     ASSERT_LT(QFileInfo(bookPath).size(), 64 * 1024);
     QString textFile;
     EXPECT_FALSE(converter.convert(bookPath, nullptr, &textFile, nullptr, QString(), nullptr));

@@ -26,7 +26,8 @@ QString detect(const QByteArray& bytes) {
 } // namespace
 
 TEST(EncodingDetectionTest, DetectsTheEncodingOfSamples) {
-    const QByteArray cutUtf8 = QByteArray("\xC3\xA9") + QByteArray(125, 'a') + QByteArray("\xE4\xB8\xAD rest");
+    const QByteArray cutUtf8 =
+        QByteArray("\xC3\xA9") + QByteArray(125, 'a') + QByteArray("\xE4\xB8\xAD rest");
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -41,8 +42,8 @@ TEST(EncodingDetectionTest, DetectsTheEncodingOfSamples) {
         {"LE two spaces", utf16("hello big world", false), "UTF-16LE"},
         {"BE two spaces", utf16("hello big world", true), "UTF-16BE"},
         {"LE CJK", utf16(QString::fromUtf8("中文中文 中文 中文"), false), "UTF-16LE"},
-        {"LE control units", utf16(QString(QChar(1)) + " " + QChar(2) + " " + QChar(3) + QChar(4) + QChar(5), false),
-         "BINARY"},
+        {"LE control units",
+         utf16(QString(QChar(1)) + " " + QChar(2) + " " + QChar(3) + QChar(4) + QChar(5), false), "BINARY"},
         {"UTF-8 sequence", "caf\xC3\xA9", "UTF-8"},
         {"UTF-8 and a NUL", QByteArray("caf\xC3\xA9\0x", 7), "UTF-8"},
         {"Latin-1 lone e-acute", "caf\xE9s", ""},
@@ -65,7 +66,7 @@ TEST(EncodingDetectionTest, Utf8SampleCutInsideSequenceIsUtf8) {
     QByteArray text;
     while (text.size() < 300)
         text.append("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 "); // "Привет " in UTF-8
-    ASSERT_NE(static_cast<unsigned char>(text[127]) & 0xC0, 0x80); // the cut lies inside a sequence
+    ASSERT_NE(static_cast<unsigned char>(text[127]) & 0xC0, 0x80);        // the cut lies inside a sequence
     EXPECT_EQ(detect(text), "UTF-8");
     // A text that itself ends inside a sequence is not cut: it is malformed.
     EXPECT_FALSE(isUtf8(text.left(128)));

@@ -1,5 +1,5 @@
-#include "engine/common/FileSearchCancelException.h"
 #include "engine/content/HtmlConverter.h"
+#include "engine/common/FileSearchCancelException.h"
 #include "platform/TestZipWriter.h"
 
 #include <QBuffer>
@@ -26,7 +26,8 @@ QByteArray convertBytes(const QByteArray& html, const QString& encoding = QStrin
 // once `cancelAfter` bytes were read, and counts what was read.
 class EndlessLine : public QIODevice {
 public:
-    EndlessLine(qint64 size, qint64 cancelAfter, bool* cancel) : size(size), cancelAfter(cancelAfter), cancel(cancel) {
+    EndlessLine(qint64 size, qint64 cancelAfter, bool* cancel)
+        : size(size), cancelAfter(cancelAfter), cancel(cancel) {
         open(ReadOnly);
     }
     bool isSequential() const override { return true; }
@@ -62,7 +63,8 @@ TEST(HtmlConverterTest, WritesTheBodyTextByteForByte) {
         QString text;
     } cases[] = {
         {"paragraphs", "<body><p>Hello</p><p>World</p></body>", "Hello\r\nWorld"},
-        {"sections", "<body><section><p>One</p></section><section><p>Two</p></section></body>", "One\r\n\r\nTwo"},
+        {"sections", "<body><section><p>One</p></section><section><p>Two</p></section></body>",
+         "One\r\n\r\nTwo"},
         {"table cells", "<body><td>a</td><td>b</td></body>", "a\r\nb"},
         {"entity", "<body>a&amp;b</body>", "a&b"},
         {"no-break space", "<body>a&nbsp;x</body>", QStringLiteral("a\u00A0x")},
@@ -110,7 +112,8 @@ TEST(HtmlConverterTest, FictionBookFileInItsDeclaredCodePage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const QString text = QString::fromUtf8("Привет, мир");
     file.write("<?xml version=\"1.0\" encoding=\"windows-1251\"?><FictionBook><body><section><p>" +
-               QTextCodec::codecForName("windows-1251")->fromUnicode(text) + "</p></section></body></FictionBook>");
+               QTextCodec::codecForName("windows-1251")->fromUnicode(text) +
+               "</p></section></body></FictionBook>");
     file.close();
 
     HtmlConverter converter;
@@ -129,7 +132,8 @@ TEST(HtmlConverterTest, MissingFileFails) {
     HtmlConverter converter;
     converter.setTempDir(dir.path());
     QString textFile;
-    EXPECT_FALSE(converter.convert(dir.filePath("missing.fb2"), nullptr, &textFile, nullptr, QString(), nullptr));
+    EXPECT_FALSE(
+        converter.convert(dir.filePath("missing.fb2"), nullptr, &textFile, nullptr, QString(), nullptr));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

@@ -79,7 +79,8 @@ protected:
         regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{aaaa}\\PersistentAddinsRegistered\\" + IID_IFilter,
                     QString(), "{bbbb}");
         regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{bbbb}", QString(), "Scripted filter");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{bbbb}\\InprocServer32", QString(), "test:scripted");
+        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{bbbb}\\InprocServer32", QString(),
+                    "test:scripted");
         registerIFilterServer("test:scripted", [] { return new ScriptedFilter; });
         currentScript = &script;
         tempDir = dir.filePath("tmp");
@@ -88,7 +89,8 @@ protected:
     void TearDown() override { currentScript = nullptr; }
 
     // Converts `name` (created empty in the test folder); the text file's bytes, or null.
-    QByteArray convert(const QString& name, const QByteArray& content = QByteArray(), const bool* cancel = nullptr) {
+    QByteArray convert(const QString& name, const QByteArray& content = QByteArray(),
+                       const bool* cancel = nullptr) {
         const QString path = dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -143,7 +145,8 @@ TEST_F(IFilterConverterTest, NoHandlerOrFailingInitGivesNothing) {
 
 // Found by the fault "an IFilter failure on a chunk is reported as a successful conversion".
 TEST_F(IFilterConverterTest, ChunkFailureFailsTheConversion) {
-    script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", S_OK}, {FILTER_E_ACCESS, CHUNK_TEXT, CHUNK_NO_BREAK, QString(), S_OK}};
+    script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", S_OK},
+                     {FILTER_E_ACCESS, CHUNK_TEXT, CHUNK_NO_BREAK, QString(), S_OK}};
     EXPECT_TRUE(convert("doc.scr").isNull());
     script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", E_FAIL}};
     EXPECT_TRUE(convert("doc.scr").isNull());

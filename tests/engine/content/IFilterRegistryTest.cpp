@@ -27,7 +27,8 @@ protected:
         set(name + "\\PersistentHandler", handler);
     }
     // A complete filter registration; without `server` the InprocServer32 key is missing.
-    static void handler(const QString& handler, const QString& filter, const QString& name, bool server = true) {
+    static void handler(const QString& handler, const QString& filter, const QString& name,
+                        bool server = true) {
         set("CLSID\\" + handler + "\\PersistentAddinsRegistered\\" + IID_IFilter, filter);
         set("CLSID\\" + filter, name);
         if (server)
@@ -82,5 +83,6 @@ TEST_F(IFilterRegistryTest, BuiltInHandlersAreListed) {
     for (const IFilterInfo& info : getInstalledIFilters())
         extensions += info.extensions;
     extensions.sort();
-    EXPECT_EQ(extensions, QStringList({"csv", "docx", "log", "odp", "ods", "odt", "pptx", "text", "txt", "xlsx"}));
+    EXPECT_EQ(extensions,
+              QStringList({"csv", "docx", "log", "odp", "ods", "odt", "pptx", "text", "txt", "xlsx"}));
 }

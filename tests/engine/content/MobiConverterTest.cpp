@@ -1,6 +1,6 @@
+#include "engine/content/MobiConverter.h"
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/content/HtmlConverter.h"
-#include "engine/content/MobiConverter.h"
 #include "platform/TestZipWriter.h"
 
 #include <QBuffer>
@@ -20,8 +20,8 @@ void putBig32(QByteArray& bytes, int at, quint32 value) {
 struct Book {
     quint16 compression = 2;
     quint32 textEncoding = 65001;
-    int textRecordCount = -1; // -1: all records after record 0
-    QVector<QByteArray> records; // records 1..n as stored
+    int textRecordCount = -1;       // -1: all records after record 0
+    QVector<QByteArray> records;    // records 1..n as stored
     QVector<qint64> offsetOverride; // when set, replaces the computed offsets
     int recordCountOverride = -1;
 };
@@ -183,6 +183,7 @@ TEST(MobiConverterTest, CancelThrowsAndMissingFileFails) {
     MobiConverter converter(&html);
     converter.setTempDir(dir.path());
     QString textFile;
-    EXPECT_FALSE(converter.convert(dir.filePath("missing.mobi"), nullptr, &textFile, nullptr, QString(), nullptr));
+    EXPECT_FALSE(
+        converter.convert(dir.filePath("missing.mobi"), nullptr, &textFile, nullptr, QString(), nullptr));
     EXPECT_EQ(converter.encoding(), "UTF-16");
 }

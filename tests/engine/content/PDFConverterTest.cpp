@@ -78,13 +78,15 @@ TEST_F(PDFConverterTest, ExtractsBigEndianTextWithPoppler) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith(QByteArray("\0H\0e\0l\0l\0o\0 \0P\0D\0F", 18)));
-    EXPECT_EQ(QTextCodec::codecForName(converter.encoding().toLatin1()), QTextCodec::codecForName("UTF-16BE"));
+    EXPECT_EQ(QTextCodec::codecForName(converter.encoding().toLatin1()),
+              QTextCodec::codecForName("UTF-16BE"));
     file.remove();
 }
 
 TEST_F(PDFConverterTest, StandInExtractorGetsFourArgumentsAndSlowRunsFinish) {
     converter.setExtractor(
-        script("pdftotext", "[ \"$2\" = -enc ] && [ \"$3\" = UTF-16 ] || exit 9\nsleep 0.3\nprintf '\\000A' > \"$4\""));
+        script("pdftotext",
+               "[ \"$2\" = -enc ] && [ \"$3\" = UTF-16 ] || exit 9\nsleep 0.3\nprintf '\\000A' > \"$4\""));
     QString textFile;
     ASSERT_TRUE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
     QFile file(textFile);
