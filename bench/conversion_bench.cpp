@@ -22,8 +22,9 @@ namespace {
 QByteArray htmlDocument(int paragraphs) {
     QByteArray html = "<html><head><title>Bench</title></head><body>\n";
     for (int i = 0; i < paragraphs; ++i)
-        html += "<p class=\"text\">The quick brown fox jumps over the lazy dog &amp; keeps running, paragraph " +
-                QByteArray::number(i) + ".</p>\n";
+        html +=
+            "<p class=\"text\">The quick brown fox jumps over the lazy dog &amp; keeps running, paragraph " +
+            QByteArray::number(i) + ".</p>\n";
     return html + "</body></html>\n";
 }
 
@@ -65,7 +66,8 @@ void BM_EpubConversion(benchmark::State& state) {
             spine += "<itemref idref=\"c" + QByteArray::number(i) + "\"/>";
             add(QStringLiteral("OEBPS/c%1.xhtml").arg(i), htmlDocument(500));
         }
-        add("OEBPS/content.opf", "<package><manifest>" + manifest + "</manifest><spine>" + spine + "</spine></package>");
+        add("OEBPS/content.opf",
+            "<package><manifest>" + manifest + "</manifest><spine>" + spine + "</spine></package>");
         zip.close();
     }
     HtmlConverter html;
@@ -90,7 +92,8 @@ void BM_PlainTextConversion(benchmark::State& state) {
     {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        const QByteArray line = "The quick brown fox jumps over the lazy dog and keeps on running far away.\n";
+        const QByteArray line =
+            "The quick brown fox jumps over the lazy dog and keeps on running far away.\n";
         for (qint64 i = 0; i < state.range(0); ++i)
             file.write(line);
     }
