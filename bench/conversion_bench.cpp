@@ -1,0 +1,122 @@
+// Conversion throughput of the text converters, in bytes of produced text per second: HTML (in
+// memory to memory), EPUB (a book on disk, written with QuaZip) and plain text (through the
+// IFilter layer's plain-text handler into a temporary text file).
+
+#include "engine/content/EPUBConverter.h"
+#include "engine/content/HtmlConverter.h"
+#include "engine/content/IFilterConverter.h"
+#include "platform/IFilter.h"
+#include "platform/Registry.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+
+QByteArray htmlDocument(int paragraphs) {
+    QByteArray html = "<html><head><title>Bench</title></head><body>\n";
+    for (int i = 0; i < paragraphs; ++i)
+        html +=
+            "<p class=\"text\">The quick brown fox jumps over the lazy dog &amp; keeps running, paragraph " +
+            QByteArray::number(i) + ".</p>\n";
+    return html + "</body></html>\n";
+}
+
+void BM_HtmlConversion(benchmark::State& state) {
+    QByteArray html = htmlDocument(int(state.range(0)));
+    HtmlConverter converter;
+    qint64 produced = 0;
+    for (auto _ : state) {
+        QBuffer input(&html);
+        input.open(QIODevice::ReadOnly);
+        QByteArray out;
+        QBuffer output(&out);
+        output.open(QIODevice::WriteOnly);
+        converter.convert(QString(), &input, nullptr, &output, QStringLiteral("UTF-8"), nullptr);
+        produced += out.size();
+    }
+    state.SetBytesProcessed(produced);
+}
+BENCHMARK(BM_HtmlConversion)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_EpubConversion(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.epub");
+    {
+        QuaZip zip(path);
+        zip.open(QuaZip::mdCreate);
+        auto add = [&](const QString& name, const QByteArray& data) {
+            QuaZipFile file(&zip);
+            file.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
+            file.write(data);
+            file.close();
+        };
+        add("META-INF/container.xml", "<container><rootfile full-path=\"OEBPS/content.opf\"/></container>");
+        QByteArray manifest, spine;
+        const int chapters = int(state.range(0));
+        for (int i = 0; i < chapters; ++i) {
+            manifest += "<item id=\"c" + QByteArray::number(i) + "\" href=\"c" + QByteArray::number(i) +
+                        ".xhtml\" media-type=\"application/xhtml+xml\"/>";
+            spine += "<itemref idref=\"c" + QByteArray::number(i) + "\"/>";
+            add(QStringLiteral("OEBPS/c%1.xhtml").arg(i), htmlDocument(500));
+        }
+        add("OEBPS/content.opf",
+            "<package><manifest>" + manifest + "</manifest><spine>" + spine + "</spine></package>");
+        zip.close();
+    }
+    HtmlConverter html;
+    EPUBConverter converter(&html);
+    qint64 produced = 0;
+    for (auto _ : state) {
+        QByteArray out;
+        QBuffer output(&out);
+        output.open(QIODevice::WriteOnly);
+        converter.convert(path, nullptr, nullptr, &output, QString(), nullptr);
+        produced += out.size();
+    }
+    state.SetBytesProcessed(produced);
+}
+BENCHMARK(BM_EpubConversion)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_PlainTextConversion(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::setRegistryRoot(dir.filePath("registry"));
+    platform::registerBuiltInIFilters();
+    const QString path = dir.filePath("text.txt");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray line =
+            "The quick brown fox jumps over the lazy dog and keeps on running far away.\n";
+        for (qint64 i = 0; i < state.range(0); ++i)
+            file.write(line);
+    }
+    IFilterConverter converter;
+    converter.setTempDir(dir.filePath("tmp"));
+    qint64 produced = 0;
+    for (auto _ : state) {
+        QString textFile;
+        converter.convert(path, nullptr, &textFile, nullptr, QString(), nullptr);
+        QFile text(textFile);
+        produced += text.size();
+        text.remove();
+    }
+    state.SetBytesProcessed(produced);
+}
+BENCHMARK(BM_PlainTextConversion)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

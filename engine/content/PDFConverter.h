@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/content/ToPlainTextConverter.h"
+
+// Reads PDF files by running the text extractor (pdftotext) once per file into a temporary file
+// of 16-bit big-endian units without byte-order mark. The extractor is polled so that a
+// cancelled search stops it within one poll interval, and it is killed after a time limit; on
+// every failure the temporary file is removed.
+class PDFConverter : public ToPlainTextConverter {
+public:
+    bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                 const QString& inputEncoding, const bool* canceled) override;
+    QString encoding() const override { return QStringLiteral("UTF16-BE"); }
+
+    // Replaces the extractor found in the program folder or on the search path (tests use
+    // stand-in scripts). An empty path restores the search.
+    void setExtractor(const QString& program);
+    void setPollInterval(int milliseconds) { pollInterval = milliseconds; }
+    void setTimeLimit(int milliseconds) { timeLimit = milliseconds; }
+
+private:
+    QString extractor;
+    int pollInterval = 500;
+    int timeLimit = 5 * 60 * 1000;
+};

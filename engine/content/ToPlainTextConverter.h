@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+// The contract of the converter family that turns one document into plain text for the content
+// searcher. Converters keep no state between calls (only their temporary folder), so one object
+// serves concurrent calls from many threads.
+class ToPlainTextConverter {
+public:
+    virtual ~ToPlainTextConverter();
+
+    // Converts `fileName` (or `input`, read instead of the file when given). With `output` the text
+    // goes there and `textFile` is left alone; without it the converter writes a new file in the
+    // temporary folder and stores its path through `textFile` (the caller then owns the file).
+    // `inputEncoding` names the input's codec where a converter uses it; `canceled` is polled.
+    // True: text was produced (possibly empty). False: this converter failed on the file and
+    // leaves no file behind; the caller may try the next converter.
+    virtual bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                         const QString& inputEncoding, const bool* canceled) = 0;
+    // The codec name for reading the produced text; empty when the text starts with a byte-order
+    // mark that the reader may detect.
+    virtual QString encoding() const = 0;
+
+    void setTempDir(const QString& dir) { tempDir = dir; }
+
+    // The key under which converters are listed for a file: its extension in lower case, since
+    // file systems and users spell extensions in any case ("REPORT.PDF" is a PDF file).
+    static QString extensionKey(const QString& fileName);
+
+protected:
+    QString tempDir;
+};

@@ -1,0 +1,60 @@
+#include "platform/BoundedZipEntry.h"
+
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+BoundedZipEntry::BoundedZipEntry(QuaZip* zip) : file(std::make_unique<QuaZipFile>(zip)) {}
+
+BoundedZipEntry::~BoundedZipEntry() {
+    close();
+}
+
+bool BoundedZipEntry::open(OpenMode mode) {
+    if ((mode & WriteOnly) || !file->open(QIODevice::ReadOnly))
+        return false;
+    QuaZipFileInfo64 info;
+    const qint64 compressed = file->getFileInfo(&info) ? qint64(info.compressedSize) : 0;
+    limit = std::min(kMaxBytes, compressed * kMaxRatio + 1024 * 1024);
+    inflated = 0;
+    limitHit = false;
+    return QIODevice::open(ReadOnly);
+}
+
+void BoundedZipEntry::close() {
+    if (file->isOpen())
+        file->close();
+    QIODevice::close();
+}
+
+bool BoundedZipEntry::atEnd() const {
+    return limitHit || (file->atEnd() && QIODevice::bytesAvailable() == 0);
+}
+
+qint64 BoundedZipEntry::bytesAvailable() const {
+    return QIODevice::bytesAvailable() + (limitHit ? 0 : file->bytesAvailable());
+}
+
+int BoundedZipEntry::zipError() const {
+    return file->getZipError();
+}
+
+qint64 BoundedZipEntry::readData(char* data, qint64 maxSize) {
+    if (limitHit)
+        return -1;
+    const qint64 got = file->read(data, maxSize);
+    if (got < 0) {
+        setErrorString(file->errorString());
+        return -1;
+    }
+    inflated += got;
+    if (inflated > limit) {
+        limitHit = true;
+        setErrorString(QStringLiteral("Archive entry inflates beyond %1 bytes").arg(limit));
+        return -1;
+    }
+    return got;
+}
+
+qint64 BoundedZipEntry::writeData(const char*, qint64) {
+    return -1;
+}

@@ -1,0 +1,43 @@
+#include "platform/PlainTextFilter.h"
+
+namespace platform {
+
+HRESULT PlainTextFilter::load(const QString& fileName) {
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? FILTER_E_ACCESS : STG_E_FILENOTFOUND;
+    stream.setDevice(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    return S_OK;
+}
+
+HRESULT PlainTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
+    if (offset >= buffer.size() - 1) {
+        // Keep a last character back so that a CR LF split between two reads stays together.
+        const QString rest = buffer.mid(offset);
+        buffer = rest + stream.read(kMaxChunkChars);
+        offset = 0;
+        if (file.error() != QFile::NoError)
+            return FILTER_E_ACCESS;
+        if (buffer.isEmpty())
+            return FILTER_E_END_OF_CHUNKS;
+    }
+    const int limit = std::min(buffer.size(), offset + kMaxChunkChars);
+    int end = offset;
+    while (end < limit && buffer[end] != QLatin1Char('\n') && buffer[end] != QLatin1Char('\r'))
+        ++end;
+    *text = buffer.mid(offset, end - offset);
+    if (end == limit) {
+        *breakType = CHUNK_NO_BREAK;
+        offset = end;
+        return S_OK;
+    }
+    *breakType = CHUNK_EOP;
+    if (buffer[end] == QLatin1Char('\r') && end + 1 < buffer.size() && buffer[end + 1] == QLatin1Char('\n'))
+        ++end;
+    offset = end + 1;
+    return S_OK;
+}
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "engine/content/PDFConverter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A one-page PDF with the text "Hello PDF", its cross-reference offsets computed as it is written.
+QByteArray minimalPdf() {
+    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (Hello PDF) Tj ET";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 144] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+class PDFConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("tmp")));
+        converter.setTempDir(dir.filePath("tmp"));
+        converter.setPollInterval(20);
+        pdfPath = dir.filePath("Report.PDF");
+        QFile pdf(pdfPath);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(minimalPdf());
+    }
+
+    // A stand-in extractor: a shell script with the given body.
+    QString script(const char* name, const QByteArray& body) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    bool tempDirEmpty() const { return QDir(dir.filePath("tmp")).isEmpty(); }
+
+    QTemporaryDir dir;
+    QString pdfPath;
+    PDFConverter converter;
+};
+
+} // namespace
+
+TEST_F(PDFConverterTest, ExtractsBigEndianTextWithPoppler) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext from poppler-utils is not installed";
+    QString textFile;
+    ASSERT_TRUE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    QFile file(textFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\0H\0e\0l\0l\0o\0 \0P\0D\0F", 18)));
+    EXPECT_EQ(QTextCodec::codecForName(converter.encoding().toLatin1()),
+              QTextCodec::codecForName("UTF-16BE"));
+    file.remove();
+}
+
+TEST_F(PDFConverterTest, StandInExtractorGetsFourArgumentsAndSlowRunsFinish) {
+    converter.setExtractor(
+        script("pdftotext",
+               "[ \"$2\" = -enc ] && [ \"$3\" = UTF-16 ] || exit 9\nsleep 0.3\nprintf '\\000A' > \"$4\""));
+    QString textFile;
+    ASSERT_TRUE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    QFile file(textFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\0A", 2));
+    file.remove();
+}
+
+// Found by the fault "temporary text files are left behind when a conversion fails or is cancelled".
+TEST_F(PDFConverterTest, FailuresLeaveNoTextFile) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        {"non-zero exit", "echo damaged >&2\nexit 3"},
+        {"crash", "kill -SEGV $$"},
+        {"endless run past the time limit", "exec sleep 30"},
+    };
+    converter.setTimeLimit(300);
+    for (const Case& c : cases) {
+        converter.setExtractor(script("extractor", c.body));
+        QString textFile;
+        EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr)) << c.name;
+        EXPECT_TRUE(textFile.isEmpty()) << c.name;
+        EXPECT_TRUE(tempDirEmpty()) << c.name;
+    }
+    converter.setExtractor(dir.filePath("no-such-extractor"));
+    QString textFile;
+    EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    EXPECT_TRUE(tempDirEmpty());
+}
+
+TEST_F(PDFConverterTest, CancelStopsTheExtractorAndLeavesNoFile) {
+    converter.setExtractor(script("extractor", "exec sleep 30"));
+    bool cancel = false;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QString textFile;
+    EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), &cancel));
+    canceller.join();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(textFile.isEmpty());
+    EXPECT_TRUE(tempDirEmpty());
+}

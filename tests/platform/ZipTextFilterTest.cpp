@@ -1,0 +1,135 @@
+#include "platform/IFilter.h"
+#include "platform/PlainTextFilter.h"
+#include "platform/Registry.h"
+#include "platform/TestZipWriter.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// The text of a document through the registered handler: chunks joined, "|" after each
+// paragraph chunk. Null when loading fails; "<error>" appended when a chunk fails.
+QString filterText(const QString& path) {
+    IFilter* filter = nullptr;
+    if (FAILED(LoadIFilter(path, nullptr, &filter)))
+        return QString();
+    QString text = QStringLiteral("");
+    STAT_CHUNK chunk;
+    HRESULT hr;
+    while (SUCCEEDED(hr = filter->GetChunk(&chunk))) {
+        WCHAR buffer[100];
+        ULONG count = 100;
+        HRESULT textResult;
+        while (SUCCEEDED(textResult = filter->GetText(&count, buffer))) {
+            text += QString::fromUtf16(buffer, int(count));
+            if (textResult == FILTER_S_LAST_TEXT)
+                break;
+            count = 100;
+        }
+        if (chunk.breakType == CHUNK_EOP)
+            text += QLatin1Char('|');
+    }
+    if (hr != FILTER_E_END_OF_CHUNKS)
+        text += QStringLiteral("<error>");
+    filter->Release();
+    return text;
+}
+
+class ZipTextFilterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setRegistryRoot(dir.filePath("registry"));
+        ASSERT_TRUE(registerBuiltInIFilters());
+    }
+    QString zipFile(const QString& name, const QVector<QPair<QString, QByteArray>>& entries) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(writeTestZip(path, entries));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ZipTextFilterTest, OfficeDocumentsGiveTheirParagraphs) {
+    const QByteArray docx =
+        "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r><w:t>Hello</w:t></w:r><w:r><w:tab/>"
+        "<w:t xml:space=\"preserve\"> world</w:t></w:r></w:p><w:p><w:r><w:instrText>PAGE"
+        "</w:instrText><w:t>Second</w:t></w:r></w:p></w:body></w:document>";
+    const QByteArray xlsx =
+        "<sst xmlns=\"urn:s\"><si><t>Cell one</t></si><si><r><t>Rich</t></r><r><t> cell</t></r>"
+        "</si></sst>";
+    const QByteArray slide =
+        "<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\"><a:p><a:r><a:t>Slide %1</a:t></a:r></a:p>"
+        "</p:sld>";
+    const QByteArray odf =
+        "<office:document-content xmlns:office=\"urn:o\" xmlns:text=\"urn:t\"><office:body>"
+        "<text:h>Title</text:h><text:p>One<text:s text:c=\"3\"/>two<text:tab/>three"
+        "<text:line-break/>four</text:p></office:body></office:document-content>";
+    struct Case {
+        const char* name;
+        QString path;
+        QString text;
+    } cases[] = {
+        {"docx", zipFile("a.docx", {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", docx}}),
+         "Hello\t world|Second|"},
+        {"xlsx", zipFile("a.xlsx", {{"xl/sharedStrings.xml", xlsx}}), "Cell one|Rich cell|"},
+        {"pptx",
+         zipFile("a.pptx", {{"ppt/slides/slide10.xml", QString(slide).arg(10).toUtf8()},
+                            {"ppt/slides/slide2.xml", QString(slide).arg(2).toUtf8()},
+                            {"ppt/slides/slide1.xml", QString(slide).arg(1).toUtf8()}}),
+         "Slide 1|Slide 2|Slide 10|"},
+        {"odt", zipFile("a.odt", {{"content.xml", odf}}), "Title|One   two\tthree\nfour|"},
+        {"ods upper-case names", zipFile("B.ODS", {{"CONTENT.XML", odf}}), "Title|One   two\tthree\nfour|"},
+        {"odp", zipFile("a.odp", {{"content.xml", "<r><text:p xmlns:text=\"urn:t\">Slide</text:p></r>"}}),
+         "Slide|"},
+        {"docx without its part", zipFile("b.docx", {{"word/other.xml", docx}}), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filterText(c.path), c.text) << c.name;
+
+    QFile notZip(dir.filePath("c.docx"));
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("plain text, not an archive");
+    notZip.close();
+    EXPECT_TRUE(filterText(notZip.fileName()).isNull());
+    EXPECT_TRUE(filterText(dir.filePath("missing.docx")).isNull());
+}
+
+// Found by the fault "hostile input: a zip bomb": the part stops inflating at its bound and the
+// chunk fails instead of filling memory.
+TEST_F(ZipTextFilterTest, ZipBombFailsTheChunk) {
+    const QString path =
+        zipFile("bomb.docx", {{"word/document.xml", "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:t>" +
+                                                        QByteArray(12 * 1024 * 1024, 'a') +
+                                                        "</w:t></w:p></w:body></w:document>"}});
+    const QString text = filterText(path);
+    EXPECT_TRUE(text.endsWith("<error>"));
+    EXPECT_LT(text.size(), 8 * 1024 * 1024);
+}
+
+// Found by the fault "hostile input: a 2 GB line": the plain-text handler hands a line of any
+// length out in bounded chunks (the file is sparse, so nothing of it is really stored).
+TEST_F(ZipTextFilterTest, HugeLineComesInBoundedChunks) {
+    QFile file(dir.filePath("huge.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.resize(2LL * 1012 * 1024 * 1024))
+        GTEST_SKIP() << "the file system refuses a sparse 2 GB file";
+    file.close();
+    IFilter* filter = nullptr;
+    ASSERT_EQ(LoadIFilter(file.fileName(), nullptr, &filter), S_OK);
+    STAT_CHUNK chunk;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(filter->GetChunk(&chunk), S_OK);
+        EXPECT_EQ(chunk.breakType, CHUNK_NO_BREAK);
+        std::vector<WCHAR> buffer(200000);
+        ULONG count = ULONG(buffer.size());
+        EXPECT_EQ(filter->GetText(&count, buffer.data()), FILTER_S_LAST_TEXT);
+        EXPECT_LE(count, ULONG(TextChunkFilter::kMaxChunkChars));
+        EXPECT_GT(count, 0u);
+    }
+    filter->Release();
+}
