@@ -60,9 +60,11 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
         return nullptr;
     }
     const std::uint64_t events = FAN_CREATE | FAN_DELETE | FAN_ONDIR;
-    int marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_RENAME, volumeFd, nullptr);
+    int marked =
+        fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_RENAME, volumeFd, nullptr);
     if (marked != 0 && errno == EINVAL) // kernels before 5.17 know no FAN_RENAME
-        marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_MOVED_TO, volumeFd, nullptr);
+        marked =
+            fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_MOVED_TO, volumeFd, nullptr);
     if (marked != 0) {
         *error = errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
         ::close(fan);
@@ -79,7 +81,8 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
     return journal;
 }
 
-FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, const QString& mountPoint, std::uint64_t maximumSize)
+FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, const QString& mountPoint,
+                                 std::uint64_t maximumSize)
     : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_mountPoint(mountPoint),
       m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
 
@@ -179,12 +182,14 @@ std::uint64_t FanotifyJournal::inodeOf(const void* fileHandle) const {
     }
     // Another layout: ask the kernel. The mount is opened only for this, so that the journal
     // never keeps the file system busy.
-    const int mountFd = ::open(QFile::encodeName(m_mountPoint).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int mountFd =
+        ::open(QFile::encodeName(m_mountPoint).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mountFd < 0)
         return 0;
     std::uint64_t inode = 0;
     QByteArray copy(reinterpret_cast<const char*>(handle), sizeof(file_handle) + handle->handle_bytes);
-    const int fd = open_by_handle_at(mountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
+    const int fd =
+        open_by_handle_at(mountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
     struct stat st;
     if (fd >= 0 && ::fstat(fd, &st) == 0)
         inode = st.st_ino;

@@ -16,8 +16,8 @@ struct Registry {
     std::mutex mutex;
     std::map<QString, std::shared_ptr<ScriptableVolume>> volumes; // guarded by mutex
     std::map<Handle, std::shared_ptr<ScriptableVolume>> handles;  // guarded by mutex
-    Handle nextHandle = kFirstScriptableHandle;                    // guarded by mutex
-    bool realHidden = false;                                       // guarded by mutex
+    Handle nextHandle = kFirstScriptableHandle;                   // guarded by mutex
+    bool realHidden = false;                                      // guarded by mutex
 };
 
 Registry& registry() {
@@ -171,7 +171,8 @@ std::uint64_t ScriptableVolume::rootFrn() const {
     return m_rootFrn;
 }
 
-void ScriptableVolume::addFile(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, bool isFolder) {
+void ScriptableVolume::addFile(std::uint64_t frn, std::uint64_t parentFrn, const QString& name,
+                               bool isFolder) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_files[frn] = EnumerationEntry{parentFrn, name, isFolder};
 }
@@ -206,8 +207,8 @@ void ScriptableVolume::setJournalRange(USN firstUsn, USN nextUsn) {
         j->setRange(firstUsn, nextUsn);
 }
 
-USN ScriptableVolume::appendRecord(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, DWORD reason,
-                                   DWORD attributes) {
+USN ScriptableVolume::appendRecord(std::uint64_t frn, std::uint64_t parentFrn, const QString& name,
+                                   DWORD reason, DWORD attributes) {
     auto j = journal();
     return j ? j->append(frn, parentFrn, name, reason, attributes) : 0;
 }

@@ -82,7 +82,7 @@ private:
 
     const QString m_mountPoint;
     mutable std::mutex m_mutex;
-    QString m_fileSystemName = QStringLiteral("NTFS"); // guarded by m_mutex
+    QString m_fileSystemName = QStringLiteral("NTFS");  // guarded by m_mutex
     DWORD m_serial = 0x1234ABCD;                        // guarded by m_mutex
     DWORD m_driveType = DRIVE_FIXED;                    // guarded by m_mutex
     bool m_substituted = false;                         // guarded by m_mutex

@@ -14,8 +14,8 @@ constexpr std::int64_t kWindowsEpochOffset = 116444736000000000LL;
 
 } // namespace
 
-QByteArray makeUsnRecord(std::uint64_t frn, std::uint64_t parentFrn, USN usn, const QString& name, DWORD reason,
-                         DWORD attributes) {
+QByteArray makeUsnRecord(std::uint64_t frn, std::uint64_t parentFrn, USN usn, const QString& name,
+                         DWORD reason, DWORD attributes) {
     const int nameBytes = name.size() * 2;
     const int headerSize = offsetof(USN_RECORD_V2, FileName);
     const int length = (headerSize + nameBytes + 7) & ~7;

@@ -26,7 +26,8 @@ public:
 
     // Appends one record stamped now; the oldest records leave once the ring is over its size
     // (the first USN then moves forward). Returns the record's USN.
-    USN append(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, DWORD reason, DWORD attributes);
+    USN append(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, DWORD reason,
+               DWORD attributes);
     // Appends bytes as they are, under the next USN (a test's malformed record).
     USN appendRaw(const QByteArray& bytes);
     // Moves the range: records below `firstUsn` are dropped, the next record gets `nextUsn`.
@@ -52,10 +53,10 @@ private:
     std::condition_variable m_changed;
     const std::uint64_t m_id;
     const std::uint64_t m_maximumSize;
-    std::deque<Record> m_records; // guarded by m_mutex
-    std::uint64_t m_bytes = 0;    // guarded by m_mutex
-    USN m_firstUsn;               // guarded by m_mutex
-    USN m_nextUsn;                // guarded by m_mutex
+    std::deque<Record> m_records;        // guarded by m_mutex
+    std::uint64_t m_bytes = 0;           // guarded by m_mutex
+    USN m_firstUsn;                      // guarded by m_mutex
+    USN m_nextUsn;                       // guarded by m_mutex
     std::map<Handle, int> m_waiting;     // guarded by m_mutex; reads waiting per handle
     std::map<Handle, int> m_cancelCount; // guarded by m_mutex; cancels seen per handle
     bool m_retired = false;              // guarded by m_mutex
@@ -75,7 +76,7 @@ DWORD fillEnumeration(const EnumerationTable& table, const MFT_ENUM_DATA& reques
                       DWORD* bytesReturned);
 
 // Builds one version-2 record with its name, padded to 8 bytes.
-QByteArray makeUsnRecord(std::uint64_t frn, std::uint64_t parentFrn, USN usn, const QString& name, DWORD reason,
-                         DWORD attributes);
+QByteArray makeUsnRecord(std::uint64_t frn, std::uint64_t parentFrn, USN usn, const QString& name,
+                         DWORD reason, DWORD attributes);
 
 } // namespace platform

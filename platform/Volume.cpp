@@ -119,20 +119,22 @@ bool findMount(const QString& mountPoint, MountEntry* found) {
 
 bool isJournalFileSystem(const QString& type) {
     static const QSet<QString> types = {
-        QStringLiteral("ext2"),    QStringLiteral("ext3"),  QStringLiteral("ext4"),
-        QStringLiteral("xfs"),     QStringLiteral("btrfs"), QStringLiteral("f2fs"),
-        QStringLiteral("ntfs3"),   QStringLiteral("jfs"),   QStringLiteral("reiserfs"),
-        QStringLiteral("nilfs2"),  QStringLiteral("bcachefs")};
+        QStringLiteral("ext2"),   QStringLiteral("ext3"),    QStringLiteral("ext4"),
+        QStringLiteral("xfs"),    QStringLiteral("btrfs"),   QStringLiteral("f2fs"),
+        QStringLiteral("ntfs3"),  QStringLiteral("jfs"),     QStringLiteral("reiserfs"),
+        QStringLiteral("nilfs2"), QStringLiteral("bcachefs")};
     return types.contains(type);
 }
 
 bool isNetworkFileSystem(const QString& type) {
-    static const QSet<QString> types = {
-        QStringLiteral("nfs"),       QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-        QStringLiteral("smb3"),      QStringLiteral("smbfs"),      QStringLiteral("fuse.sshfs"),
-        QStringLiteral("9p"),        QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
-        QStringLiteral("fuse.glusterfs"), QStringLiteral("afs"),   QStringLiteral("ncpfs"),
-        QStringLiteral("davfs"),     QStringLiteral("fuse.davfs2"), QStringLiteral("fuse.rclone")};
+    static const QSet<QString> types = {QStringLiteral("nfs"),        QStringLiteral("nfs4"),
+                                        QStringLiteral("cifs"),       QStringLiteral("smb3"),
+                                        QStringLiteral("smbfs"),      QStringLiteral("fuse.sshfs"),
+                                        QStringLiteral("9p"),         QStringLiteral("ceph"),
+                                        QStringLiteral("glusterfs"),  QStringLiteral("fuse.glusterfs"),
+                                        QStringLiteral("afs"),        QStringLiteral("ncpfs"),
+                                        QStringLiteral("davfs"),      QStringLiteral("fuse.davfs2"),
+                                        QStringLiteral("fuse.rclone")};
     return types.contains(type);
 }
 
@@ -157,8 +159,8 @@ struct RealJournal {
 
 struct RealBackend {
     std::mutex mutex;
-    std::map<dev_t, std::shared_ptr<RealJournal>> journals;                // guarded by mutex
-    std::map<Handle, std::shared_ptr<EnumerationTable>> enumerations;      // guarded by mutex
+    std::map<dev_t, std::shared_ptr<RealJournal>> journals;           // guarded by mutex
+    std::map<Handle, std::shared_ptr<EnumerationTable>> enumerations; // guarded by mutex
 };
 
 RealBackend& realBackend() {
@@ -222,7 +224,8 @@ std::shared_ptr<EnumerationTable> walkVolume(int rootFd) {
     while (!folders.empty()) {
         const Pending folder = std::move(folders.front());
         folders.pop_front();
-        const int fd = ::openat(rootFd, folder.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            ::openat(rootFd, folder.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
         DIR* dir = ::fdopendir(fd);
@@ -414,7 +417,8 @@ bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD
         return false;
     }
     if (fileSystemName) {
-        const bool journalCapable = isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
+        const bool journalCapable =
+            isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
         *fileSystemName = journalCapable ? QStringLiteral("NTFS") : entry.fsType;
     }
     if (serialNumber) {
@@ -467,9 +471,9 @@ std::uint64_t fileId(const QString& path, bool* isFolder) {
     // is a prefix of the path.
     std::shared_ptr<ScriptableVolume> best;
     for (const QString& mountPoint : detail::registeredMountPoints()) {
-        const bool covers = path == mountPoint ||
-                            path.startsWith(mountPoint.endsWith(QLatin1Char('/')) ? mountPoint
-                                                                                   : mountPoint + QLatin1Char('/'));
+        const bool covers = path == mountPoint || path.startsWith(mountPoint.endsWith(QLatin1Char('/'))
+                                                                      ? mountPoint
+                                                                      : mountPoint + QLatin1Char('/'));
         if (covers && (!best || mountPoint.size() > best->mountPoint().size()))
             best = detail::registeredVolume(mountPoint);
     }
@@ -554,8 +558,10 @@ void MountWatcher::rescanNow() {
         return;
     mounts.sort();
     QStringList added, removed;
-    std::set_difference(mounts.begin(), mounts.end(), m_mounts.begin(), m_mounts.end(), std::back_inserter(added));
-    std::set_difference(m_mounts.begin(), m_mounts.end(), mounts.begin(), mounts.end(), std::back_inserter(removed));
+    std::set_difference(mounts.begin(), mounts.end(), m_mounts.begin(), m_mounts.end(),
+                        std::back_inserter(added));
+    std::set_difference(m_mounts.begin(), m_mounts.end(), mounts.begin(), mounts.end(),
+                        std::back_inserter(removed));
     m_mounts = mounts;
     if (!added.isEmpty() || !removed.isEmpty())
         emit mountsChanged(added, removed);

@@ -79,7 +79,6 @@ public slots:
     void rescanNow();
 
 private:
-
     int m_fd = -1;
     QStringList m_mounts;
 };

@@ -93,7 +93,8 @@ void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName,
     m_lastUsn = nextUsn;
 }
 
-void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) {
+void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder,
+                                  USN nextUsn) {
     std::lock_guard<std::mutex> lock(m_deliveryMutex);
     if (m_stopped)
         return;

@@ -17,7 +17,8 @@ constexpr std::uint64_t kJournalDelta = 0x100000;
 
 bool queryOnHandle(platform::Handle volume, USN_JOURNAL_DATA* data) {
     DWORD returned = 0;
-    return platform::deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, data, sizeof(*data), &returned);
+    return platform::deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, data, sizeof(*data),
+                                     &returned);
 }
 
 } // namespace
@@ -43,7 +44,8 @@ void ChangeJournalReader::checkJournal(const QString& drive) {
         return;
     DWORD error = platform::lastError();
     if (error == ERROR_JOURNAL_DELETE_IN_PROGRESS) {
-        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader", "Someone is deleting the change journal now - waiting.");
+        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader",
+                                "Someone is deleting the change journal now - waiting.");
         waitForJournalDeletion(volume.get());
         if (queryOnHandle(volume.get(), &data))
             return;
@@ -52,7 +54,8 @@ void ChangeJournalReader::checkJournal(const QString& drive) {
             throw FileSearchException(QStringLiteral("error = %1").arg(error), kSource, 90);
     }
     if (error == ERROR_JOURNAL_NOT_ACTIVE) {
-        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader", "Change Journal is not active - create it.");
+        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader",
+                                "Change Journal is not active - create it.");
         createJournal(volume.get());
         if (queryOnHandle(volume.get(), &data) || platform::lastError() == ERROR_SUCCESS)
             return;
@@ -65,7 +68,8 @@ void ChangeJournalReader::checkJournal(const QString& drive) {
 void ChangeJournalReader::createJournal(platform::Handle volume) {
     const CREATE_USN_JOURNAL_DATA create{kJournalSize, kJournalDelta};
     DWORD returned = 0;
-    if (!platform::deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned))
+    if (!platform::deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0,
+                                   &returned))
         throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 64);
 }
 
@@ -73,7 +77,8 @@ void ChangeJournalReader::waitForJournalDeletion(platform::Handle volume) {
     // Only the notify flag: the call returns once a deletion that someone else started is over.
     const DELETE_USN_JOURNAL_DATA del{0, USN_DELETE_FLAG_NOTIFY, 0};
     DWORD returned = 0;
-    if (!platform::deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0, &returned))
+    if (!platform::deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0,
+                                   &returned))
         throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 45);
 }
 
@@ -105,8 +110,8 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
     while (!m_cancelled) {
         DWORD returned = 0;
-        if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
-                                       sizeof(buffer), &returned))
+        if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
+                                       buffer, sizeof(buffer), &returned))
             break;
         if (returned <= sizeof(USN)) {
             if (!wait || m_cancelled)
@@ -128,14 +133,16 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
             if (record.RecordLength < headerSize || record.RecordLength > returned - offset ||
                 DWORD(record.FileNameOffset) + record.FileNameLength > record.RecordLength)
                 break;
-            const QString name = QString::fromUtf16(
-                reinterpret_cast<const char16_t*>(buffer + offset + record.FileNameOffset), record.FileNameLength / 2);
+            const QString name =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + record.FileNameOffset),
+                                   record.FileNameLength / 2);
             offset += record.RecordLength;
             if (!(record.Reason & USN_REASON_CLOSE))
                 continue;
             const bool isFolder = record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY;
             if (record.Reason & USN_REASON_FILE_CREATE)
-                emit fileAdded(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder, batchNext);
+                emit fileAdded(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
+                               batchNext);
             if (record.Reason & USN_REASON_RENAME_NEW_NAME)
                 emit fileRenamed(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
                                  batchNext);

@@ -11,7 +11,8 @@ void DriveConnectionNotifier::start() {
     if (m_watcher)
         return;
     m_watcher = std::make_unique<platform::MountWatcher>();
-    connect(m_watcher.get(), &platform::MountWatcher::mountsChanged, this, &DriveConnectionNotifier::onMountsChanged);
+    connect(m_watcher.get(), &platform::MountWatcher::mountsChanged, this,
+            &DriveConnectionNotifier::onMountsChanged);
     if (!m_watcher->start())
         Logger::instance()->log(LOG_WARNING, "DriveConnectionNotifier", "Failed to watch the mount table");
 }

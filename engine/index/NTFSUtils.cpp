@@ -45,8 +45,9 @@ FRN fileReferenceNumber(const QString& path, bool* isDir) {
     bool folder = false;
     const FRN frn = platform::fileId(path, &folder);
     if (frn == 0) {
-        Logger::instance()->log(LOG_DEBUG, "NTFSDB",
-                                QStringLiteral("Failed to open file %1, error = %2").arg(path).arg(platform::lastError()));
+        Logger::instance()->log(
+            LOG_DEBUG, "NTFSDB",
+            QStringLiteral("Failed to open file %1, error = %2").arg(path).arg(platform::lastError()));
         return 0;
     }
     if (isDir)

@@ -27,7 +27,8 @@ public:
         image.close();
         QDir().mkpath(m_mountPoint);
         QString output;
-        if (!run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}, &output)) {
+        if (!run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image},
+                 &output)) {
             m_error = QStringLiteral("mkfs.ext4 failed: ") + output;
             return;
         }
@@ -47,8 +48,8 @@ public:
     bool mount() {
         if (m_mounted)
             return true;
-        m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint},
-                        &m_lastOutput);
+        m_mounted = run(QStringLiteral("mount"),
+                        {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}, &m_lastOutput);
         return m_mounted;
     }
 

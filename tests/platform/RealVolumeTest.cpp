@@ -21,7 +21,8 @@ class RealVolumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!m_image.mounted())
-            GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << m_image.error().toStdString() << ")";
+            GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << m_image.error().toStdString()
+                         << ")";
     }
     Ext4Image m_image;
 };
@@ -39,9 +40,10 @@ std::vector<Record> parseRecords(const char* buffer, DWORD length) {
     for (DWORD offset = 8; offset + 60 <= length;) {
         USN_RECORD_V2 r;
         std::memcpy(&r, buffer + offset, 60);
-        records.push_back({r.FileReferenceNumber, r.ParentFileReferenceNumber, r.Reason, r.FileAttributes,
-                           QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + r.FileNameOffset),
-                                              r.FileNameLength / 2)});
+        records.push_back(
+            {r.FileReferenceNumber, r.ParentFileReferenceNumber, r.Reason, r.FileAttributes,
+             QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + r.FileNameOffset),
+                                r.FileNameLength / 2)});
         offset += r.RecordLength;
     }
     return records;
@@ -76,7 +78,8 @@ TEST_F(RealVolumeTest, EnumerationListsTheVolumeWithInodeNumbers) {
     alignas(8) static char buffer[65544];
     DWORD returned = 0;
     QMap<QString, Record> byName;
-    while (deviceIoControl(volume, FSCTL_ENUM_USN_DATA, &request, sizeof(request), buffer, sizeof(buffer), &returned)) {
+    while (deviceIoControl(volume, FSCTL_ENUM_USN_DATA, &request, sizeof(request), buffer, sizeof(buffer),
+                           &returned)) {
         std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
         for (const Record& r : parseRecords(buffer, returned))
             byName.insert(r.name, r);
@@ -90,7 +93,8 @@ TEST_F(RealVolumeTest, EnumerationListsTheVolumeWithInodeNumbers) {
     EXPECT_EQ(byName[QStringLiteral("a")].parent, rootFrn);
     EXPECT_EQ(byName[QStringLiteral("a")].attributes, FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(byName[QStringLiteral("b")].parent, fileId(m_image.path(QStringLiteral("a")), &isFolder));
-    EXPECT_EQ(byName[QStringLiteral("c.txt")].frn, fileId(m_image.path(QStringLiteral("a/b/c.txt")), &isFolder));
+    EXPECT_EQ(byName[QStringLiteral("c.txt")].frn,
+              fileId(m_image.path(QStringLiteral("a/b/c.txt")), &isFolder));
     EXPECT_FALSE(isFolder);
     EXPECT_EQ(byName[QStringLiteral("c.txt")].parent, byName[QStringLiteral("b")].frn);
 }
@@ -100,12 +104,14 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     ASSERT_NE(volume, INVALID_HANDLE_VALUE);
     USN_JOURNAL_DATA data{};
     DWORD returned = 0;
-    EXPECT_FALSE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    EXPECT_FALSE(
+        deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_EQ(lastError(), ERROR_JOURNAL_NOT_ACTIVE);
     const CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
     if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
         closeHandle(volume);
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError() << ")";
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
+                     << ")";
     }
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_NE(data.UsnJournalID, 0u);
@@ -119,7 +125,8 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     const std::uint64_t fileFrn = fileId(m_image.path(QStringLiteral("new.txt")), &isFolder);
     ASSERT_TRUE(QDir(m_image.mountPoint()).mkdir(QStringLiteral("dir")));
     const std::uint64_t dirFrn = fileId(m_image.path(QStringLiteral("dir")), &isFolder);
-    ASSERT_TRUE(QFile::rename(m_image.path(QStringLiteral("new.txt")), m_image.path(QStringLiteral("dir/moved.txt"))));
+    ASSERT_TRUE(QFile::rename(m_image.path(QStringLiteral("new.txt")),
+                              m_image.path(QStringLiteral("dir/moved.txt"))));
     ASSERT_TRUE(QFile::remove(m_image.path(QStringLiteral("dir/moved.txt"))));
 
     // The layer's thread turns the events into records; a read that waits for them follows.
@@ -127,8 +134,8 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     READ_USN_JOURNAL_DATA request{data.NextUsn, 0xFFFFFFFF, 1, 0, 9, data.UsnJournalID};
     alignas(8) char buffer[10240];
     while (records.size() < 4) {
-        ASSERT_TRUE(deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer, sizeof(buffer),
-                                    &returned));
+        ASSERT_TRUE(deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
+                                    sizeof(buffer), &returned));
         std::memcpy(&request.StartUsn, buffer, 8);
         for (const Record& r : parseRecords(buffer, returned))
             records.push_back(r);
@@ -159,8 +166,8 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     bool ok = true;
     DWORD error = 0;
     std::thread reader([&] {
-        ok = deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer, sizeof(buffer),
-                             &returned);
+        ok = deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
+                             sizeof(buffer), &returned);
         error = lastError();
     });
     while (!cancelIo(volume))
@@ -172,10 +179,12 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     // Deleting the journal: queries answer "not active" until a new one, with a new id, is made.
     const DELETE_USN_JOURNAL_DATA del{data.UsnJournalID, USN_DELETE_FLAG_DELETE, 0};
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0, &returned));
-    EXPECT_FALSE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    EXPECT_FALSE(
+        deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_EQ(lastError(), ERROR_JOURNAL_NOT_ACTIVE);
     const std::uint64_t oldId = del.UsnJournalID;
-    ASSERT_TRUE(deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned));
+    ASSERT_TRUE(
+        deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned));
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_NE(data.UsnJournalID, oldId);
     closeHandle(volume);

@@ -30,9 +30,10 @@ std::vector<ParsedRecord> parse(const char* buffer, DWORD length, std::int64_t* 
         EXPECT_EQ(r.MajorVersion, 2);
         EXPECT_EQ(r.RecordLength % 8, 0u);
         EXPECT_EQ(r.FileNameOffset, 60);
-        records.push_back({r.FileReferenceNumber, r.ParentFileReferenceNumber, r.Usn, r.Reason, r.FileAttributes,
-                           QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + r.FileNameOffset),
-                                              r.FileNameLength / 2)});
+        records.push_back(
+            {r.FileReferenceNumber, r.ParentFileReferenceNumber, r.Usn, r.Reason, r.FileAttributes,
+             QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + r.FileNameOffset),
+                                r.FileNameLength / 2)});
         offset += r.RecordLength;
     }
     return records;
@@ -52,11 +53,12 @@ READ_USN_JOURNAL_DATA readRequest(const UsnJournal& journal, USN start, std::uin
 
 TEST(UsnJournalTest, ReadReturnsClosedRecordsInOrderAndCursorPastThem) {
     UsnJournal journal(42, 1 << 20);
-    const USN first = journal.append(10, 5, QStringLiteral("a.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
-                                     FILE_ATTRIBUTE_NORMAL);
-    journal.append(11, 5, QStringLiteral("open"), USN_REASON_FILE_CREATE, FILE_ATTRIBUTE_NORMAL); // not closed
-    const USN third = journal.append(12, 10, QStringLiteral("Ordner \u00e9"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
-                                     FILE_ATTRIBUTE_DIRECTORY);
+    const USN first = journal.append(10, 5, QStringLiteral("a.txt"),
+                                     USN_REASON_FILE_CREATE | USN_REASON_CLOSE, FILE_ATTRIBUTE_NORMAL);
+    journal.append(11, 5, QStringLiteral("open"), USN_REASON_FILE_CREATE,
+                   FILE_ATTRIBUTE_NORMAL); // not closed
+    const USN third = journal.append(12, 10, QStringLiteral("Ordner \u00e9"),
+                                     USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE, FILE_ATTRIBUTE_DIRECTORY);
     alignas(8) char buffer[4096];
     DWORD returned = 0;
     ASSERT_EQ(journal.read(1, readRequest(journal, 0), buffer, sizeof(buffer), &returned), ERROR_SUCCESS);
@@ -96,10 +98,10 @@ TEST(UsnJournalTest, WrappingMovesFirstUsnAndOlderStartsFail) {
     EXPECT_EQ(data.NextUsn, usns.back() + 72); // 60 + at most 12 name bytes, rounded up to 8
     alignas(8) char buffer[4096];
     DWORD returned = 0;
-    EXPECT_EQ(journal.read(1, readRequest(journal, data.FirstUsn - 1),
-                           buffer, sizeof(buffer), &returned),
+    EXPECT_EQ(journal.read(1, readRequest(journal, data.FirstUsn - 1), buffer, sizeof(buffer), &returned),
               ERROR_JOURNAL_ENTRY_DELETED);
-    ASSERT_EQ(journal.read(1, readRequest(journal, data.FirstUsn), buffer, sizeof(buffer), &returned), ERROR_SUCCESS);
+    ASSERT_EQ(journal.read(1, readRequest(journal, data.FirstUsn), buffer, sizeof(buffer), &returned),
+              ERROR_SUCCESS);
     std::int64_t cursor = 0;
     const auto records = parse(buffer, returned, &cursor);
     ASSERT_FALSE(records.empty());
@@ -116,7 +118,8 @@ TEST(UsnJournalTest, WaitingReadEndsOnRecordOrCancelOrRetire) {
     EXPECT_FALSE(journal.cancel(3));
 
     DWORD error = 0, returned = 0;
-    std::thread reader([&] { error = journal.read(3, readRequest(journal, start, 9), buffer, sizeof(buffer), &returned); });
+    std::thread reader(
+        [&] { error = journal.read(3, readRequest(journal, start, 9), buffer, sizeof(buffer), &returned); });
     while (!journal.hasWaitingRead())
         std::this_thread::yield();
     journal.append(9, 5, QStringLiteral("x"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE, 0);
@@ -125,7 +128,8 @@ TEST(UsnJournalTest, WaitingReadEndsOnRecordOrCancelOrRetire) {
     EXPECT_GT(returned, 8u);
 
     const USN next = journal.data().NextUsn;
-    reader = std::thread([&] { error = journal.read(3, readRequest(journal, next, 9), buffer, sizeof(buffer), &returned); });
+    reader = std::thread(
+        [&] { error = journal.read(3, readRequest(journal, next, 9), buffer, sizeof(buffer), &returned); });
     while (!journal.hasWaitingRead())
         std::this_thread::yield();
     EXPECT_FALSE(journal.cancel(4)); // another handle's reads are not touched
@@ -133,7 +137,8 @@ TEST(UsnJournalTest, WaitingReadEndsOnRecordOrCancelOrRetire) {
     reader.join();
     EXPECT_EQ(error, ERROR_OPERATION_ABORTED);
 
-    reader = std::thread([&] { error = journal.read(3, readRequest(journal, next, 9), buffer, sizeof(buffer), &returned); });
+    reader = std::thread(
+        [&] { error = journal.read(3, readRequest(journal, next, 9), buffer, sizeof(buffer), &returned); });
     while (!journal.hasWaitingRead())
         std::this_thread::yield();
     journal.retire();
@@ -157,7 +162,8 @@ TEST(UsnJournalTest, EnumerationVisitsEveryEntryOnceAcrossSmallBuffers) {
             EXPECT_FALSE(seen.contains(record.frn)) << record.frn;
             seen.insert(record.frn);
             EXPECT_EQ(record.parent, 5u);
-            EXPECT_EQ(record.attributes, record.frn % 2 == 0 ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+            EXPECT_EQ(record.attributes,
+                      record.frn % 2 == 0 ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
             EXPECT_EQ(record.name, QStringLiteral("entry%1").arg(record.frn));
         }
         request.StartFileReferenceNumber = static_cast<std::uint64_t>(cursor);
