@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/fanotify.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,19 +72,26 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
         return nullptr;
     }
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wake < 0) {
+    const int unmount = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const QByteArray root = "/proc/self/fd/" + QByteArray::number(volumeFd);
+    if (wake < 0 || unmount < 0 ||
+        inotify_add_watch(unmount, root.constData(), IN_DELETE_SELF | IN_ONLYDIR) < 0) {
         *error = ERROR_NOT_ENOUGH_MEMORY;
-        ::close(fan);
+        for (int fd : {fan, wake, unmount}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
         return nullptr;
     }
-    std::unique_ptr<FanotifyJournal> journal(new FanotifyJournal(fan, wake, mountPoint, maximumSize));
+    std::unique_ptr<FanotifyJournal> journal(
+        new FanotifyJournal(fan, wake, unmount, mountPoint, maximumSize));
     journal->m_thread = std::thread([j = journal.get()] { j->run(); });
     return journal;
 }
 
-FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, const QString& mountPoint,
+FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, int unmountFd, const QString& mountPoint,
                                  std::uint64_t maximumSize)
-    : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_mountPoint(mountPoint),
+    : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_unmountFd(unmountFd), m_mountPoint(mountPoint),
       m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
 
 FanotifyJournal::~FanotifyJournal() {
@@ -95,20 +103,32 @@ FanotifyJournal::~FanotifyJournal() {
         m_thread.join();
     ::close(m_fanotifyFd);
     ::close(m_wakeFd);
+    ::close(m_unmountFd);
     m_journal->retire();
+}
+
+bool FanotifyJournal::alive() const {
+    // The watch's events are never read, so any pending one means the file system went away.
+    pollfd fd = {m_unmountFd, POLLIN, 0};
+    return ::poll(&fd, 1, 0) == 0;
 }
 
 void FanotifyJournal::run() {
     alignas(fanotify_event_metadata) static thread_local char buffer[256 * 1024];
-    pollfd fds[2] = {{m_fanotifyFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    pollfd fds[3] = {{m_fanotifyFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_unmountFd, POLLIN, 0}};
     for (;;) {
-        if (::poll(fds, 2, -1) < 0) {
+        if (::poll(fds, 3, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
         if (fds[1].revents != 0)
             return;
+        if (fds[2].revents != 0) {
+            // Unmounted: readers waiting for records that cannot come any more are released.
+            m_journal->retire();
+            return;
+        }
         for (;;) {
             const long length = ::read(m_fanotifyFd, buffer, sizeof(buffer));
             if (length <= 0)

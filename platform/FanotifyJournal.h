@@ -26,15 +26,22 @@ public:
     FanotifyJournal& operator=(const FanotifyJournal&) = delete;
 
     const std::shared_ptr<UsnJournal>& journal() const { return m_journal; }
+    // False once the file system was unmounted for good: its fanotify mark went with it, so the
+    // journal would stay silent. A later mount on the same device must get a new journal.
+    bool alive() const;
 
 private:
-    FanotifyJournal(int fanotifyFd, int wakeFd, const QString& mountPoint, std::uint64_t maximumSize);
+    FanotifyJournal(int fanotifyFd, int wakeFd, int unmountFd, const QString& mountPoint,
+                    std::uint64_t maximumSize);
     void run();
     void handleEvents(const char* buffer, long length);
     std::uint64_t inodeOf(const void* fileHandle) const;
 
     const int m_fanotifyFd;
     const int m_wakeFd;
+    // An inotify watch on the volume's root: the kernel reports IN_UNMOUNT there when the file
+    // system goes away (and, unlike an open descriptor, the watch does not keep it mounted).
+    const int m_unmountFd;
     const QString m_mountPoint;
     std::shared_ptr<UsnJournal> m_journal;
     std::thread m_thread;

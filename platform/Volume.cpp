@@ -154,7 +154,6 @@ bool isRemovableDevice(unsigned major, unsigned minor) {
 // deleted or their file system went away.
 struct RealJournal {
     std::unique_ptr<FanotifyJournal> feeder;
-    int mountId = 0;
 };
 
 struct RealBackend {
@@ -168,46 +167,27 @@ RealBackend& realBackend() {
     return backend;
 }
 
-int mountIdOf(int fd) {
-    struct statx stx;
-    if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &stx) != 0 || !(stx.stx_mask & STATX_MNT_ID))
-        return 0;
-    return static_cast<int>(stx.stx_mnt_id);
-}
-
 QString pathOfFd(int fd) {
     return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
 }
 
 // The journal of the file system of `fd`; null when it has none. A journal whose file system was
 // unmounted since is dropped here, so a new mount on the same device starts a new journal.
-std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device, bool checkAlive) {
+std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device) {
     struct stat st;
     if (::fstat(fd, &st) != 0)
         return nullptr;
     *device = st.st_dev;
     RealBackend& backend = realBackend();
-    std::shared_ptr<RealJournal> journal;
-    {
-        std::lock_guard<std::mutex> lock(backend.mutex);
-        auto it = backend.journals.find(st.st_dev);
-        if (it == backend.journals.end())
-            return nullptr;
-        journal = it->second;
-    }
-    if (!checkAlive || journal->mountId == mountIdOf(fd))
-        return journal;
-    std::vector<MountEntry> entries;
-    readMountTable(entries);
-    const bool alive = std::any_of(entries.begin(), entries.end(),
-                                   [&](const MountEntry& e) { return e.mountId == journal->mountId; });
-    if (alive)
-        return journal;
     std::lock_guard<std::mutex> lock(backend.mutex);
     auto it = backend.journals.find(st.st_dev);
-    if (it != backend.journals.end() && it->second == journal)
+    if (it == backend.journals.end())
+        return nullptr;
+    if (!it->second->feeder->alive()) {
         backend.journals.erase(it);
-    return nullptr;
+        return nullptr;
+    }
+    return it->second;
 }
 
 // Lists the file system below the folder of `rootFd` without crossing into other mounts.
@@ -264,7 +244,7 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
     dev_t device = 0;
     switch (controlCode) {
     case FSCTL_QUERY_USN_JOURNAL: {
-        auto journal = journalOf(fd, &device, true);
+        auto journal = journalOf(fd, &device);
         if (!journal)
             return device == 0 ? ERROR_INVALID_HANDLE : ERROR_JOURNAL_NOT_ACTIVE;
         if (out == nullptr || outSize < sizeof(USN_JOURNAL_DATA))
@@ -279,7 +259,7 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (in == nullptr || inSize < sizeof(create))
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&create, in, sizeof(create));
-        if (journalOf(fd, &device, true))
+        if (journalOf(fd, &device))
             return ERROR_SUCCESS;
         if (device == 0)
             return ERROR_INVALID_HANDLE;
@@ -288,7 +268,6 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         journal->feeder = FanotifyJournal::start(fd, pathOfFd(fd), create.MaximumSize, &error);
         if (!journal->feeder)
             return error;
-        journal->mountId = mountIdOf(fd);
         std::lock_guard<std::mutex> lock(backend.mutex);
         backend.journals.emplace(device, std::move(journal)); // a racing creator's journal stays
         return ERROR_SUCCESS;
@@ -298,7 +277,7 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (in == nullptr || inSize < sizeof(del))
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&del, in, sizeof(del));
-        auto journal = journalOf(fd, &device, false);
+        auto journal = journalOf(fd, &device);
         if (!(del.DeleteFlags & USN_DELETE_FLAG_DELETE))
             return ERROR_SUCCESS; // deletion here is immediate: there is never one to wait for
         if (!journal)
@@ -321,7 +300,7 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (in == nullptr || inSize < sizeof(request) || out == nullptr)
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&request, in, sizeof(request));
-        auto journal = journalOf(fd, &device, false);
+        auto journal = journalOf(fd, &device);
         if (!journal)
             return ERROR_JOURNAL_NOT_ACTIVE;
         std::shared_ptr<UsnJournal> records = journal->feeder->journal();
@@ -509,7 +488,7 @@ bool cancelIo(Handle volume) {
         cancelled = scriptable->cancel(volume);
     } else if (volume != INVALID_HANDLE_VALUE) {
         dev_t device = 0;
-        if (auto journal = journalOf(static_cast<int>(volume), &device, false))
+        if (auto journal = journalOf(static_cast<int>(volume), &device))
             cancelled = journal->feeder->journal()->cancel(volume);
     }
     if (!cancelled)

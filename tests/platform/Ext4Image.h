@@ -12,7 +12,8 @@
 
 class Ext4Image {
 public:
-    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024) {
+    // `mkfsOptions` go to mkfs.ext4 before the image (for example "-N" and an inode count).
+    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024, const QStringList& mkfsOptions = {}) {
         if (!m_dir.isValid()) {
             m_error = QStringLiteral("no temporary folder");
             return;
@@ -27,7 +28,8 @@ public:
         image.close();
         QDir().mkpath(m_mountPoint);
         QString output;
-        if (!run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image},
+        if (!run(QStringLiteral("mkfs.ext4"),
+                 QStringList{QStringLiteral("-q"), QStringLiteral("-F")} + mkfsOptions + QStringList{m_image},
                  &output)) {
             m_error = QStringLiteral("mkfs.ext4 failed: ") + output;
             return;

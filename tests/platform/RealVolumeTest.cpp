@@ -189,3 +189,43 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
     EXPECT_NE(data.UsnJournalID, oldId);
     closeHandle(volume);
 }
+
+TEST_F(RealVolumeTest, RemountedVolumeGetsANewJournalThatSeesChanges) {
+    // Regression: a journal kept for a device outlived its unmount; the next mount on the same
+    // loop device found it active but silent, so every change was lost.
+    const CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
+    USN_JOURNAL_DATA data{};
+    DWORD returned = 0;
+    Handle volume = openVolume(m_image.mountPoint(), false);
+    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
+        closeHandle(volume);
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
+                     << ")";
+    }
+    ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    const std::uint64_t firstId = data.UsnJournalID;
+    closeHandle(volume);
+
+    m_image.unmount();
+    ASSERT_TRUE(m_image.mount());
+    volume = openVolume(m_image.mountPoint(), false);
+    EXPECT_FALSE(
+        deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    EXPECT_EQ(lastError(), ERROR_JOURNAL_NOT_ACTIVE);
+    ASSERT_TRUE(
+        deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned));
+    ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    EXPECT_NE(data.UsnJournalID, firstId);
+
+    QFile file(m_image.path(QStringLiteral("after-remount")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    READ_USN_JOURNAL_DATA request{data.NextUsn, 0xFFFFFFFF, 1, 0, 9, data.UsnJournalID};
+    alignas(8) char buffer[4096];
+    ASSERT_TRUE(deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
+                                sizeof(buffer), &returned));
+    const std::vector<Record> records = parseRecords(buffer, returned);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, QStringLiteral("after-remount"));
+    closeHandle(volume);
+}

@@ -28,12 +28,22 @@ public:
         QObject::connect(&reader, &ChangeJournalReader::fileAdded,
                          [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
                              std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("added %1 %2 %3 %4 %5").arg(frn).arg(parent).arg(name).arg(folder).arg(next);
+                             events << QStringLiteral("added %1 %2 %3 %4 %5")
+                                           .arg(frn)
+                                           .arg(parent)
+                                           .arg(name)
+                                           .arg(folder)
+                                           .arg(next);
                          });
         QObject::connect(&reader, &ChangeJournalReader::fileRenamed,
                          [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
                              std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("renamed %1 %2 %3 %4 %5").arg(frn).arg(parent).arg(name).arg(folder).arg(next);
+                             events << QStringLiteral("renamed %1 %2 %3 %4 %5")
+                                           .arg(frn)
+                                           .arg(parent)
+                                           .arg(name)
+                                           .arg(folder)
+                                           .arg(next);
                          });
         QObject::connect(&reader, &ChangeJournalReader::fileDeleted, [this](FRN frn, bool folder, USN next) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -69,7 +79,10 @@ TEST_F(ChangeJournalReaderTest, ClosedRecordsBecomeSignalsInCreateRenameDeleteOr
         QStringList expected; // %N stands for the batch's next USN
     };
     const Case cases[] = {
-        {"create", USN_REASON_FILE_CREATE | USN_REASON_CLOSE, FILE_ATTRIBUTE_NORMAL, {"added 10 5 n\u00e4me 0 %N"}},
+        {"create",
+         USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+         FILE_ATTRIBUTE_NORMAL,
+         {"added 10 5 n\u00e4me 0 %N"}},
         {"created and deleted before close",
          USN_REASON_FILE_CREATE | USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
          FILE_ATTRIBUTE_NORMAL,
@@ -126,8 +139,8 @@ TEST_F(ChangeJournalReaderTest, ReadWithoutWaitReturnsStartAtOnceWhenNothingIsPe
 }
 
 TEST_F(ChangeJournalReaderTest, MalformedRecordsEndTheirBatchWithoutHangingOrOverreading) {
-    const QByteArray valid = platform::makeUsnRecord(10, 5, 0, QStringLiteral("ok"),
-                                                     USN_REASON_FILE_CREATE | USN_REASON_CLOSE, 0);
+    const QByteArray valid =
+        platform::makeUsnRecord(10, 5, 0, QStringLiteral("ok"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE, 0);
     QByteArray zeroLength = valid;
     zeroLength.replace(0, 4, QByteArray(4, '\0')); // record length 0 would loop for ever
     QByteArray longName = valid;
@@ -196,13 +209,15 @@ TEST_F(ChangeJournalReaderTest, JournalCheckFollowsTheQueryErrors) {
          1},
         {"deletion in progress, then another error",
          true,
-         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_DELETE_IN_PROGRESS}, {FSCTL_QUERY_USN_JOURNAL, ERROR_ACCESS_DENIED}},
+         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_DELETE_IN_PROGRESS},
+          {FSCTL_QUERY_USN_JOURNAL, ERROR_ACCESS_DENIED}},
          "File: ChangeJournalReader, line: 90, error = 5",
          0,
          1},
         {"waiting for the deletion fails",
          true,
-         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_DELETE_IN_PROGRESS}, {FSCTL_DELETE_USN_JOURNAL, ERROR_ACCESS_DENIED}},
+         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_DELETE_IN_PROGRESS},
+          {FSCTL_DELETE_USN_JOURNAL, ERROR_ACCESS_DENIED}},
          "File: ChangeJournalReader, line: 45, error = 5",
          0,
          1},
@@ -214,7 +229,8 @@ TEST_F(ChangeJournalReaderTest, JournalCheckFollowsTheQueryErrors) {
          0},
         {"query after creation fails",
          false,
-         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_NOT_ACTIVE}, {FSCTL_QUERY_USN_JOURNAL, ERROR_ACCESS_DENIED}},
+         {{FSCTL_QUERY_USN_JOURNAL, ERROR_JOURNAL_NOT_ACTIVE},
+          {FSCTL_QUERY_USN_JOURNAL, ERROR_ACCESS_DENIED}},
          "File: ChangeJournalReader, line: 114, ",
          1,
          0},
@@ -315,7 +331,8 @@ TEST(ChangeJournalReaderRealTest, ChangesOnAnExt4ImageArriveWithInodeNumbersAndN
     ASSERT_EQ(recorder.events.size(), 5);
     auto strip = [](const QString& line) { return line.section(QLatin1Char(' '), 0, -2); }; // drop the USN
     EXPECT_EQ(strip(recorder.events[0]), QStringLiteral("added %1 %2 folder 1").arg(folder).arg(root));
-    EXPECT_EQ(strip(recorder.events[1]), QStringLiteral("added %1 %2 file \u00fc.txt 0").arg(fileFrn).arg(folder));
+    EXPECT_EQ(strip(recorder.events[1]),
+              QStringLiteral("added %1 %2 file \u00fc.txt 0").arg(fileFrn).arg(folder));
     EXPECT_EQ(strip(recorder.events[2]), QStringLiteral("renamed %1 %2 renamed 0").arg(fileFrn).arg(root));
     EXPECT_EQ(strip(recorder.events[3]), QStringLiteral("deleted %1 0").arg(fileFrn));
     EXPECT_EQ(strip(recorder.events[4]), QStringLiteral("deleted %1 1").arg(folder));

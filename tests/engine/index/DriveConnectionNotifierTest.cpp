@@ -41,7 +41,8 @@ TEST(DriveConnectionNotifierTest, ScriptableVolumesArriveAndLeaveInOrder) {
     QStringList arrived;
     for (const QList<QVariant>& emission : connected)
         arrived << emission.at(0).toString();
-    EXPECT_EQ(arrived, QStringList({QStringLiteral("/media/a"), QStringLiteral("/media/b")})); // not /media/old
+    EXPECT_EQ(arrived,
+              QStringList({QStringLiteral("/media/a"), QStringLiteral("/media/b")})); // not /media/old
 
     ScriptableVolume::unmount(QStringLiteral("/media/a"));
     ASSERT_TRUE(waitFor(disconnected, QStringLiteral("/media/a")));
