@@ -109,6 +109,8 @@ FanotifyJournal::~FanotifyJournal() {
 
 bool FanotifyJournal::alive() const {
     // The watch's events are never read, so any pending one means the file system went away.
+    if (m_overflowed)
+        return false;
     pollfd fd = {m_unmountFd, POLLIN, 0};
     return ::poll(&fd, 1, 0) == 0;
 }
@@ -145,6 +147,12 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             return;
         if (event->fd >= 0)
             ::close(event->fd);
+        if (event->mask & FAN_Q_OVERFLOW) {
+            // Not expected with an unlimited queue; a journal with a gap must not pass for whole.
+            m_overflowed = true;
+            m_journal->retire();
+            return;
+        }
         FidInfo target, named, newNamed;
         const char* end = reinterpret_cast<const char*>(event) + event->event_len;
         const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;

@@ -26,8 +26,9 @@ public:
     FanotifyJournal& operator=(const FanotifyJournal&) = delete;
 
     const std::shared_ptr<UsnJournal>& journal() const { return m_journal; }
-    // False once the file system was unmounted for good: its fanotify mark went with it, so the
-    // journal would stay silent. A later mount on the same device must get a new journal.
+    // False once the file system was unmounted for good (its fanotify mark went with it, so the
+    // journal would stay silent), or once the kernel dropped events. A later call must then get
+    // a new journal, whose new id makes the index read the volume again.
     bool alive() const;
 
 private:
@@ -44,6 +45,8 @@ private:
     const int m_unmountFd;
     const QString m_mountPoint;
     std::shared_ptr<UsnJournal> m_journal;
+    // The kernel dropped events: the journal no longer holds every change and is given up.
+    std::atomic<bool> m_overflowed{false};
     std::thread m_thread;
 };
 
