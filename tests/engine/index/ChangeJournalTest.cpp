@@ -18,7 +18,7 @@ namespace {
 
 const QString kDrive = QStringLiteral("/scripted/d");
 
-// A reader whose read loop emits a record every millisecond until cancelled, and whose cancel
+// A reader whose read loop emits records back to back until cancelled, and whose cancel
 // never finds a pending read: the monitor's stop can then only disconnect, while records keep
 // coming from the monitor thread.
 class BusyReader : public QObject, public IChangeJournalReader {
@@ -29,7 +29,6 @@ public:
         while (!cancelled) {
             usn += 64;
             emit fileAdded(FRN(usn), 5, QStringLiteral("busy"), false, usn);
-            QThread::msleep(1);
         }
         return usn;
     }
@@ -46,6 +45,8 @@ signals:
 };
 
 struct Received {
+    // Time a receiver spends on each added record before it has taken it in.
+    int handlingMs = 0;
     std::mutex mutex;
     QStringList events; // guarded by mutex
     QString threadName; // guarded by mutex
@@ -54,6 +55,8 @@ struct Received {
         QObject::connect(
             &journal, &ChangeJournal::fileAdded, &journal,
             [this](FRN frn, FRN parent, const QString& name, bool) {
+                if (handlingMs > 0)
+                    QThread::msleep(handlingMs);
                 std::lock_guard<std::mutex> lock(mutex);
                 events << QStringLiteral("added %1 %2 %3").arg(frn).arg(parent).arg(name);
                 threadName = QThread::currentThread()->objectName();
@@ -133,6 +136,7 @@ TEST_F(ChangeJournalTest, NoRecordReachesAReceiverAfterStopWithoutPendingRead) {
         auto* reader = new BusyReader;
         journal.setReader(kDrive, reader);
         Received received;
+        received.handlingMs = 2; // so that stop nearly always finds a record being handed over
         received.connect(journal);
         journal.start(0);
         while (received.count() < 3)
