@@ -1,0 +1,111 @@
+#include "engine/index/ChangeJournal.h"
+
+#include "engine/common/Logger.h"
+
+#include <exception>
+
+namespace {
+
+// Connected once however often monitoring starts; delivered on the emitting (monitor) thread.
+const auto kDirectOnce = static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection);
+
+QObject* readerObject(IChangeJournalReader* reader) {
+    return dynamic_cast<QObject*>(reader);
+}
+
+} // namespace
+
+ChangeJournal::ChangeJournal() = default;
+
+ChangeJournal::~ChangeJournal() {
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        m_stopped = true;
+    }
+    // A cancel that found no pending read may be followed by a read that waits: interrupt again
+    // until the thread has ended.
+    while (m_thread.isRunning()) {
+        if (m_reader)
+            m_reader->cancel();
+        m_thread.wait(50);
+    }
+}
+
+void ChangeJournal::setReader(const QString& drive, IChangeJournalReader* reader) {
+    m_drive = drive;
+    if (m_reader.get() != reader)
+        m_reader.reset(reader);
+}
+
+void ChangeJournal::start(USN startUsn) {
+    if (!m_reader || m_thread.isRunning())
+        return;
+    m_lastUsn = startUsn;
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        m_stopped = false;
+    }
+    QObject* reader = readerObject(m_reader.get());
+    if (reader) {
+        connect(reader, SIGNAL(fileAdded(FRN, FRN, QString, bool, USN)), this,
+                SLOT(onFileAdded(FRN, FRN, QString, bool, USN)), kDirectOnce);
+        connect(reader, SIGNAL(fileRenamed(FRN, FRN, QString, bool, USN)), this,
+                SLOT(onFileRenamed(FRN, FRN, QString, bool, USN)), kDirectOnce);
+        connect(reader, SIGNAL(fileDeleted(FRN, bool, USN)), this, SLOT(onFileDeleted(FRN, bool, USN)),
+                kDirectOnce);
+    }
+    disconnect(m_job);
+    m_job = connect(
+        &m_thread, &QThread::started, this,
+        [this] {
+            try {
+                m_reader->read(m_lastUsn, true);
+            } catch (const std::exception& e) {
+                Logger::instance()->log(LOG_WARNING, "ChangeJournalReader", e.what());
+            }
+            m_thread.exit(0);
+        },
+        Qt::DirectConnection);
+    m_thread.setObjectName(QStringLiteral("MONITOR_%1").arg(m_drive));
+    m_thread.start(QThread::InheritPriority);
+}
+
+USN ChangeJournal::stop() {
+    {
+        // Waits for a record being delivered; none is delivered after this.
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        m_stopped = true;
+    }
+    if (m_reader) {
+        if (m_reader->cancel())
+            m_thread.wait();
+        else if (QObject* reader = readerObject(m_reader.get()))
+            reader->disconnect();
+    }
+    return m_lastUsn;
+}
+
+void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return;
+    emit fileAdded(frn, parentFRN, fileName, isFolder);
+    m_lastUsn = nextUsn;
+}
+
+void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder,
+                                  USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return;
+    emit fileRenamed(frn, frnParent, fileName, isFolder);
+    m_lastUsn = nextUsn;
+}
+
+void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return;
+    emit fileDeleted(frn, isFolder);
+    m_lastUsn = nextUsn;
+}

@@ -1,0 +1,167 @@
+#include "engine/index/ChangeJournalReader.h"
+
+#include "engine/common/FileSearchException.h"
+#include "engine/common/Logger.h"
+#include "engine/common/WinUtils.h"
+#include "platform/Volume.h"
+
+#include <QThread>
+#include <cstring>
+
+namespace {
+
+const QString kSource = QStringLiteral("ChangeJournalReader");
+constexpr DWORD kReadBufferSize = 10240;
+constexpr std::uint64_t kJournalSize = 0x800000;
+constexpr std::uint64_t kJournalDelta = 0x100000;
+
+bool queryOnHandle(platform::Handle volume, USN_JOURNAL_DATA* data) {
+    DWORD returned = 0;
+    return platform::deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, data, sizeof(*data),
+                                     &returned);
+}
+
+} // namespace
+
+ChangeJournalReader::ChangeJournalReader(const QString& drive) {
+    checkJournal(drive);
+    m_volume.open(drive, false);
+    if (!m_volume.isValid())
+        throw FileSearchException(QString(), kSource, 126);
+    JournalInfo info;
+    queryJournal(drive, &info);
+    m_journalId = info.journalID;
+}
+
+ChangeJournalReader::~ChangeJournalReader() {
+    m_volume.close();
+}
+
+void ChangeJournalReader::checkJournal(const QString& drive) {
+    VolumeHandle volume(drive);
+    USN_JOURNAL_DATA data{};
+    if (queryOnHandle(volume.get(), &data))
+        return;
+    DWORD error = platform::lastError();
+    if (error == ERROR_JOURNAL_DELETE_IN_PROGRESS) {
+        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader",
+                                "Someone is deleting the change journal now - waiting.");
+        waitForJournalDeletion(volume.get());
+        if (queryOnHandle(volume.get(), &data))
+            return;
+        error = platform::lastError();
+        if (error != ERROR_JOURNAL_NOT_ACTIVE)
+            throw FileSearchException(QStringLiteral("error = %1").arg(error), kSource, 90);
+    }
+    if (error == ERROR_JOURNAL_NOT_ACTIVE) {
+        Logger::instance()->log(LOG_DEBUG, "ChangeJournalReader",
+                                "Change Journal is not active - create it.");
+        createJournal(volume.get());
+        if (queryOnHandle(volume.get(), &data) || platform::lastError() == ERROR_SUCCESS)
+            return;
+        throw FileSearchException(QString(), kSource, 114);
+    }
+    throw FileSearchException(QStringLiteral("Querying the journal information failed, error=%1.").arg(error),
+                              kSource, 107);
+}
+
+void ChangeJournalReader::createJournal(platform::Handle volume) {
+    const CREATE_USN_JOURNAL_DATA create{kJournalSize, kJournalDelta};
+    DWORD returned = 0;
+    if (!platform::deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0,
+                                   &returned))
+        throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 64);
+}
+
+void ChangeJournalReader::waitForJournalDeletion(platform::Handle volume) {
+    // Only the notify flag: the call returns once a deletion that someone else started is over.
+    const DELETE_USN_JOURNAL_DATA del{0, USN_DELETE_FLAG_NOTIFY, 0};
+    DWORD returned = 0;
+    if (!platform::deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0,
+                                   &returned))
+        throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 45);
+}
+
+void ChangeJournalReader::queryJournal(const QString& drive, JournalInfo* out) {
+    VolumeHandle volume(drive);
+    USN_JOURNAL_DATA data{};
+    if (!queryOnHandle(volume.get(), &data)) {
+        if (platform::lastError() != ERROR_SUCCESS)
+            throw FileSearchException(QString(), kSource, 207);
+        return;
+    }
+    out->journalID = data.UsnJournalID;
+    out->firstUsn = data.FirstUsn;
+    out->nextUsn = data.NextUsn;
+}
+
+USN ChangeJournalReader::read(USN startUsn, bool wait) {
+    READ_USN_JOURNAL_DATA request{};
+    request.StartUsn = startUsn;
+    request.ReasonMask = 0xFFFFFFFF;
+    request.ReturnOnlyOnClose = 1;
+    request.Timeout = 0;
+    request.BytesToWaitFor = wait && WinUtils::isVistaOrLater() ? 9 : 0;
+    request.UsnJournalID = m_journalId;
+    if (m_cancelled)
+        return startUsn;
+
+    alignas(8) char buffer[kReadBufferSize];
+    constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
+    while (!m_cancelled) {
+        DWORD returned = 0;
+        if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
+                                       buffer, sizeof(buffer), &returned))
+            break;
+        if (returned <= sizeof(USN)) {
+            if (!wait || m_cancelled)
+                break;
+            QThread::msleep(1000);
+            if (returned < sizeof(USN))
+                continue;
+        }
+        USN batchNext;
+        std::memcpy(&batchNext, buffer, sizeof(batchNext));
+        request.StartUsn = batchNext;
+
+        // Records are checked against the bytes returned, so a malformed record ends its batch
+        // rather than reading past the buffer or looping on a zero length.
+        DWORD offset = sizeof(USN);
+        while (offset + headerSize <= returned) {
+            USN_RECORD_V2 record;
+            std::memcpy(&record, buffer + offset, headerSize);
+            if (record.RecordLength < headerSize || record.RecordLength > returned - offset ||
+                DWORD(record.FileNameOffset) + record.FileNameLength > record.RecordLength)
+                break;
+            const QString name =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + record.FileNameOffset),
+                                   record.FileNameLength / 2);
+            offset += record.RecordLength;
+            if (!(record.Reason & USN_REASON_CLOSE))
+                continue;
+            const bool isFolder = record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+            if (record.Reason & USN_REASON_FILE_CREATE)
+                emit fileAdded(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
+                               batchNext);
+            if (record.Reason & USN_REASON_RENAME_NEW_NAME)
+                emit fileRenamed(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
+                                 batchNext);
+            if (record.Reason & USN_REASON_FILE_DELETE)
+                emit fileDeleted(record.FileReferenceNumber, isFolder, batchNext);
+        }
+    }
+    return request.StartUsn;
+}
+
+bool ChangeJournalReader::cancel() {
+    m_cancelled = true;
+    if (!WinUtils::isVistaOrLater())
+        return false;
+    if (platform::cancelIo(m_volume.get()))
+        return true;
+    const DWORD error = platform::lastError();
+    if (error != ERROR_NOT_FOUND)
+        Logger::instance()->log(LOG_WARNING, "ChangeJournalReader",
+                                QStringLiteral("CancelIoEx failed, error code = %1").arg(error));
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/common/NTFSTypes.h"
+
+#include <QString>
+
+// The source of one drive's change records, through which its monitor (ChangeJournal) reads
+// them. An implementation is also a QObject whose signals are the three record operations below,
+// so that the monitor can connect to them; it emits them from the thread that runs `read`.
+class IChangeJournalReader {
+public:
+    virtual ~IChangeJournalReader() = default;
+
+    // Delivers records from `startUsn` on and returns the USN from which reading would go on.
+    // With `wait` it blocks for new records until cancelled; without it, it returns once no
+    // record is pending.
+    virtual USN read(USN startUsn, bool wait) = 0;
+    // Ends `read` after its current batch; true only when a waiting read was interrupted.
+    virtual bool cancel() = 0;
+
+    // Signals of the implementation. `nextUsn` is where reading goes on after the record's batch.
+    virtual void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) = 0;
+    virtual void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) = 0;
+    virtual void fileDeleted(FRN frn, bool isFolder, USN nextUsn) = 0;
+};

@@ -1,0 +1,549 @@
+#include "platform/Volume.h"
+
+#include "platform/FanotifyJournal.h"
+#include "platform/ScriptableVolume.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+thread_local DWORD t_lastError = ERROR_SUCCESS;
+
+DWORD errorFromErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+        return ERROR_ACCESS_DENIED;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+        return ERROR_INVALID_PARAMETER;
+    }
+}
+
+// One line of /proc/self/mountinfo.
+struct MountEntry {
+    int mountId = 0;
+    unsigned major = 0;
+    unsigned minor = 0;
+    QString root;
+    QString mountPoint;
+    QString fsType;
+    QString source;
+};
+
+// Undoes the octal escapes (\040 for a blank) that the mount table uses in paths.
+QString unescape(const QByteArray& field) {
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QFile::decodeName(out);
+}
+
+bool readMountTable(std::vector<MountEntry>& entries) {
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-");
+        if (fields.size() < 6 || separator < 6 || separator + 2 >= fields.size())
+            continue;
+        MountEntry entry;
+        entry.mountId = fields[0].toInt();
+        const QList<QByteArray> device = fields[2].split(':');
+        if (device.size() == 2) {
+            entry.major = device[0].toUInt();
+            entry.minor = device[1].toUInt();
+        }
+        entry.root = unescape(fields[3]);
+        entry.mountPoint = unescape(fields[4]);
+        entry.fsType = QString::fromLatin1(fields[separator + 1]);
+        entry.source = unescape(fields[separator + 2]);
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+// The entry mounted at `mountPoint`: the last one, which covers those mounted there before it.
+bool findMount(const QString& mountPoint, MountEntry* found) {
+    std::vector<MountEntry> entries;
+    if (!readMountTable(entries))
+        return false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->mountPoint == mountPoint) {
+            *found = *it;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isJournalFileSystem(const QString& type) {
+    static const QSet<QString> types = {
+        QStringLiteral("ext2"),   QStringLiteral("ext3"),    QStringLiteral("ext4"),
+        QStringLiteral("xfs"),    QStringLiteral("btrfs"),   QStringLiteral("f2fs"),
+        QStringLiteral("ntfs3"),  QStringLiteral("jfs"),     QStringLiteral("reiserfs"),
+        QStringLiteral("nilfs2"), QStringLiteral("bcachefs")};
+    return types.contains(type);
+}
+
+bool isNetworkFileSystem(const QString& type) {
+    static const QSet<QString> types = {QStringLiteral("nfs"),        QStringLiteral("nfs4"),
+                                        QStringLiteral("cifs"),       QStringLiteral("smb3"),
+                                        QStringLiteral("smbfs"),      QStringLiteral("fuse.sshfs"),
+                                        QStringLiteral("9p"),         QStringLiteral("ceph"),
+                                        QStringLiteral("glusterfs"),  QStringLiteral("fuse.glusterfs"),
+                                        QStringLiteral("afs"),        QStringLiteral("ncpfs"),
+                                        QStringLiteral("davfs"),      QStringLiteral("fuse.davfs2"),
+                                        QStringLiteral("fuse.rclone")};
+    return types.contains(type);
+}
+
+// The backing block device is removable (/sys/dev/block/M:m/removable, or its disk's for a
+// partition).
+bool isRemovableDevice(unsigned major, unsigned minor) {
+    const QString base = QStringLiteral("/sys/dev/block/%1:%2/").arg(major).arg(minor);
+    for (const QString& path : {base + QStringLiteral("removable"), base + QStringLiteral("../removable")}) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll().trimmed() == "1";
+    }
+    return false;
+}
+
+// The real backend's journals, one per file system, kept for the process's lifetime unless
+// deleted or their file system went away.
+struct RealJournal {
+    std::unique_ptr<FanotifyJournal> feeder;
+};
+
+struct RealBackend {
+    std::mutex mutex;
+    std::map<dev_t, std::shared_ptr<RealJournal>> journals;           // guarded by mutex
+    std::map<Handle, std::shared_ptr<EnumerationTable>> enumerations; // guarded by mutex
+};
+
+RealBackend& realBackend() {
+    static RealBackend backend;
+    return backend;
+}
+
+QString pathOfFd(int fd) {
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+}
+
+// The journal of the file system of `fd`; null when it has none. A journal whose file system was
+// unmounted since is dropped here, so a new mount on the same device starts a new journal.
+std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return nullptr;
+    *device = st.st_dev;
+    RealBackend& backend = realBackend();
+    std::lock_guard<std::mutex> lock(backend.mutex);
+    auto it = backend.journals.find(st.st_dev);
+    if (it == backend.journals.end())
+        return nullptr;
+    if (!it->second->feeder->alive()) {
+        backend.journals.erase(it);
+        return nullptr;
+    }
+    return it->second;
+}
+
+// Lists the file system below the folder of `rootFd` without crossing into other mounts.
+std::shared_ptr<EnumerationTable> walkVolume(int rootFd) {
+    auto table = std::make_shared<EnumerationTable>();
+    struct stat rootStat;
+    if (::fstat(rootFd, &rootStat) != 0)
+        return table;
+    struct Pending {
+        QByteArray path;
+        std::uint64_t frn;
+    };
+    std::deque<Pending> folders{{QByteArray("."), rootStat.st_ino}};
+    while (!folders.empty()) {
+        const Pending folder = std::move(folders.front());
+        folders.pop_front();
+        const int fd =
+            ::openat(rootFd, folder.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        DIR* dir = ::fdopendir(fd);
+        if (dir == nullptr) {
+            ::close(fd);
+            continue;
+        }
+        while (dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            bool isFolder = entry->d_type == DT_DIR;
+            std::uint64_t inode = entry->d_ino;
+            if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) {
+                struct stat st;
+                if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != rootStat.st_dev)
+                    continue; // gone, or another mount
+                isFolder = S_ISDIR(st.st_mode);
+                inode = st.st_ino;
+            }
+            if (table->count(inode))
+                continue; // another name of a file already listed
+            (*table)[inode] = EnumerationEntry{folder.frn, QFile::decodeName(QByteArray(name)), isFolder};
+            if (isFolder)
+                folders.push_back(Pending{folder.path + '/' + name, inode});
+        }
+        ::closedir(dir);
+    }
+    return table;
+}
+
+DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
+                  DWORD* bytesReturned) {
+    const int fd = static_cast<int>(handle);
+    RealBackend& backend = realBackend();
+    dev_t device = 0;
+    switch (controlCode) {
+    case FSCTL_QUERY_USN_JOURNAL: {
+        auto journal = journalOf(fd, &device);
+        if (!journal)
+            return device == 0 ? ERROR_INVALID_HANDLE : ERROR_JOURNAL_NOT_ACTIVE;
+        if (out == nullptr || outSize < sizeof(USN_JOURNAL_DATA))
+            return ERROR_INSUFFICIENT_BUFFER;
+        const USN_JOURNAL_DATA data = journal->feeder->journal()->data();
+        std::memcpy(out, &data, sizeof(data));
+        *bytesReturned = sizeof(data);
+        return ERROR_SUCCESS;
+    }
+    case FSCTL_CREATE_USN_JOURNAL: {
+        CREATE_USN_JOURNAL_DATA create{};
+        if (in == nullptr || inSize < sizeof(create))
+            return ERROR_INVALID_PARAMETER;
+        std::memcpy(&create, in, sizeof(create));
+        if (journalOf(fd, &device))
+            return ERROR_SUCCESS;
+        if (device == 0)
+            return ERROR_INVALID_HANDLE;
+        DWORD error = ERROR_SUCCESS;
+        auto journal = std::make_shared<RealJournal>();
+        journal->feeder = FanotifyJournal::start(fd, pathOfFd(fd), create.MaximumSize, &error);
+        if (!journal->feeder)
+            return error;
+        std::lock_guard<std::mutex> lock(backend.mutex);
+        backend.journals.emplace(device, std::move(journal)); // a racing creator's journal stays
+        return ERROR_SUCCESS;
+    }
+    case FSCTL_DELETE_USN_JOURNAL: {
+        DELETE_USN_JOURNAL_DATA del{};
+        if (in == nullptr || inSize < sizeof(del))
+            return ERROR_INVALID_PARAMETER;
+        std::memcpy(&del, in, sizeof(del));
+        auto journal = journalOf(fd, &device);
+        if (!(del.DeleteFlags & USN_DELETE_FLAG_DELETE))
+            return ERROR_SUCCESS; // deletion here is immediate: there is never one to wait for
+        if (!journal)
+            return ERROR_JOURNAL_NOT_ACTIVE;
+        std::shared_ptr<RealJournal> removed;
+        {
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            auto it = backend.journals.find(device);
+            if (it != backend.journals.end() && it->second == journal) {
+                removed = std::move(it->second);
+                backend.journals.erase(it);
+            }
+        }
+        removed.reset();
+        journal->feeder->journal()->retire();
+        return ERROR_SUCCESS;
+    }
+    case FSCTL_READ_USN_JOURNAL: {
+        READ_USN_JOURNAL_DATA request{};
+        if (in == nullptr || inSize < sizeof(request) || out == nullptr)
+            return ERROR_INVALID_PARAMETER;
+        std::memcpy(&request, in, sizeof(request));
+        auto journal = journalOf(fd, &device);
+        if (!journal)
+            return ERROR_JOURNAL_NOT_ACTIVE;
+        std::shared_ptr<UsnJournal> records = journal->feeder->journal();
+        journal.reset();
+        return records->read(handle, request, static_cast<char*>(out), outSize, bytesReturned);
+    }
+    case FSCTL_ENUM_USN_DATA: {
+        MFT_ENUM_DATA request{};
+        if (in == nullptr || inSize < sizeof(request) || out == nullptr)
+            return ERROR_INVALID_PARAMETER;
+        std::memcpy(&request, in, sizeof(request));
+        // The walk is taken once per enumeration (start 0) and served in number order from then on.
+        std::shared_ptr<EnumerationTable> table;
+        {
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            auto it = backend.enumerations.find(handle);
+            if (it != backend.enumerations.end() && request.StartFileReferenceNumber != 0)
+                table = it->second;
+        }
+        if (!table) {
+            table = walkVolume(fd);
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            backend.enumerations[handle] = table;
+        }
+        return fillEnumeration(*table, request, static_cast<char*>(out), outSize, bytesReturned);
+    }
+    default:
+        return ERROR_INVALID_PARAMETER;
+    }
+}
+
+// The live mount watchers, told when the registered scriptable volumes change.
+std::mutex g_watchersMutex;
+std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
+
+} // namespace
+
+namespace detail {
+
+void notifyMountTableChanged() {
+    std::lock_guard<std::mutex> lock(g_watchersMutex);
+    for (MountWatcher* watcher : g_watchers)
+        QMetaObject::invokeMethod(watcher, "rescanNow", Qt::QueuedConnection);
+}
+
+void forgetRealHandle(Handle handle) {
+    RealBackend& backend = realBackend();
+    std::lock_guard<std::mutex> lock(backend.mutex);
+    backend.enumerations.erase(handle);
+}
+
+} // namespace detail
+
+DWORD lastError() {
+    return t_lastError;
+}
+
+void setLastError(DWORD error) {
+    t_lastError = error;
+}
+
+bool logicalDrives(QStringList& mountPoints) {
+    mountPoints.clear();
+    if (!detail::realVolumesHidden()) {
+        std::vector<MountEntry> entries;
+        if (!readMountTable(entries)) {
+            setLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        for (const MountEntry& entry : entries) {
+            if (!mountPoints.contains(entry.mountPoint))
+                mountPoints.append(entry.mountPoint);
+        }
+    }
+    for (const QString& mountPoint : detail::registeredMountPoints()) {
+        if (!mountPoints.contains(mountPoint))
+            mountPoints.append(mountPoint);
+    }
+    return true;
+}
+
+bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD* serialNumber) {
+    if (auto volume = detail::registeredVolume(mountPoint))
+        return volume->volumeInformation(fileSystemName, serialNumber);
+    MountEntry entry;
+    if (!findMount(mountPoint, &entry)) {
+        setLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) != 0) {
+        setLastError(errorFromErrno(errno));
+        return false;
+    }
+    if (fileSystemName) {
+        const bool journalCapable =
+            isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
+        *fileSystemName = journalCapable ? QStringLiteral("NTFS") : entry.fsType;
+    }
+    if (serialNumber) {
+        int fsid[2];
+        std::memcpy(fsid, &fs.f_fsid, sizeof(fsid));
+        *serialNumber = static_cast<DWORD>(fsid[0]) ^ static_cast<DWORD>(fsid[1]);
+    }
+    return true;
+}
+
+DWORD driveType(const QString& mountPoint) {
+    if (auto volume = detail::registeredVolume(mountPoint))
+        return volume->driveType();
+    MountEntry entry;
+    if (!findMount(mountPoint, &entry))
+        return DRIVE_NO_ROOT_DIR;
+    if (isNetworkFileSystem(entry.fsType))
+        return DRIVE_REMOTE;
+    return isRemovableDevice(entry.major, entry.minor) ? DRIVE_REMOVABLE : DRIVE_FIXED;
+}
+
+QString mountRoot(const QString& mountPoint) {
+    if (auto volume = detail::registeredVolume(mountPoint))
+        return volume->substituted() ? QStringLiteral("/substituted") : QStringLiteral("/");
+    MountEntry entry;
+    return findMount(mountPoint, &entry) ? entry.root : QString();
+}
+
+bool isBindMount(const QString& mountPoint) {
+    if (auto volume = detail::registeredVolume(mountPoint))
+        return volume->substituted();
+    std::vector<MountEntry> entries;
+    if (!readMountTable(entries))
+        return false;
+    auto self = std::find_if(entries.rbegin(), entries.rend(),
+                             [&](const MountEntry& e) { return e.mountPoint == mountPoint; });
+    if (self == entries.rend() || self->root == QLatin1String("/"))
+        return false;
+    const QString root = self->root;
+    return std::any_of(entries.begin(), entries.end(), [&](const MountEntry& e) {
+        if (&e == &*self || e.major != self->major || e.minor != self->minor)
+            return false;
+        const QString prefix = e.root.endsWith(QLatin1Char('/')) ? e.root : e.root + QLatin1Char('/');
+        return e.root == root ? e.mountId < self->mountId : root.startsWith(prefix);
+    });
+}
+
+std::uint64_t fileId(const QString& path, bool* isFolder) {
+    // A path on a scriptable volume is answered by it: the longest registered mount point that
+    // is a prefix of the path.
+    std::shared_ptr<ScriptableVolume> best;
+    for (const QString& mountPoint : detail::registeredMountPoints()) {
+        const bool covers = path == mountPoint || path.startsWith(mountPoint.endsWith(QLatin1Char('/'))
+                                                                      ? mountPoint
+                                                                      : mountPoint + QLatin1Char('/'));
+        if (covers && (!best || mountPoint.size() > best->mountPoint().size()))
+            best = detail::registeredVolume(mountPoint);
+    }
+    if (best)
+        return best->fileId(path.mid(best->mountPoint().size()), isFolder);
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        setLastError(errorFromErrno(errno));
+        return 0;
+    }
+    if (isFolder)
+        *isFolder = S_ISDIR(st.st_mode);
+    return st.st_ino;
+}
+
+bool deviceIoControl(Handle volume, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
+                     DWORD* bytesReturned) {
+    if (auto scriptable = detail::volumeOfHandle(volume))
+        return scriptable->control(volume, controlCode, in, inSize, out, outSize, bytesReturned);
+    DWORD returned = 0;
+    const DWORD error = volume == INVALID_HANDLE_VALUE
+                            ? ERROR_INVALID_HANDLE
+                            : realControl(volume, controlCode, in, inSize, out, outSize, &returned);
+    if (bytesReturned)
+        *bytesReturned = error == ERROR_SUCCESS ? returned : 0;
+    setLastError(error);
+    return error == ERROR_SUCCESS;
+}
+
+bool cancelIo(Handle volume) {
+    bool cancelled = false;
+    if (auto scriptable = detail::volumeOfHandle(volume)) {
+        cancelled = scriptable->cancel(volume);
+    } else if (volume != INVALID_HANDLE_VALUE) {
+        dev_t device = 0;
+        if (auto journal = journalOf(static_cast<int>(volume), &device))
+            cancelled = journal->feeder->journal()->cancel(volume);
+    }
+    if (!cancelled)
+        setLastError(ERROR_NOT_FOUND);
+    return cancelled;
+}
+
+MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {}
+
+MountWatcher::~MountWatcher() {
+    {
+        std::lock_guard<std::mutex> lock(g_watchersMutex);
+        g_watchers.erase(this);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool MountWatcher::start() {
+    if (m_fd >= 0)
+        return true;
+    // The kernel flags a change of the mount table as an exceptional condition (POLLPRI) on
+    // an open mountinfo file.
+    m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    logicalDrives(m_mounts);
+    m_mounts.sort();
+    auto* notifier = new QSocketNotifier(m_fd, QSocketNotifier::Exception, this);
+    connect(notifier, &QSocketNotifier::activated, this, &MountWatcher::rescanNow);
+    std::lock_guard<std::mutex> lock(g_watchersMutex);
+    g_watchers.insert(this);
+    return true;
+}
+
+void MountWatcher::rescanNow() {
+    if (m_fd >= 0) {
+        // Reading the file to its end acknowledges the change, so the next one is signalled again.
+        char buffer[4096];
+        ::lseek(m_fd, 0, SEEK_SET);
+        while (::read(m_fd, buffer, sizeof(buffer)) > 0) {
+        }
+    }
+    QStringList mounts;
+    if (!logicalDrives(mounts))
+        return;
+    mounts.sort();
+    QStringList added, removed;
+    std::set_difference(mounts.begin(), mounts.end(), m_mounts.begin(), m_mounts.end(),
+                        std::back_inserter(added));
+    std::set_difference(m_mounts.begin(), m_mounts.end(), mounts.begin(), mounts.end(),
+                        std::back_inserter(removed));
+    m_mounts = mounts;
+    if (!added.isEmpty() || !removed.isEmpty())
+        emit mountsChanged(added, removed);
+}
+
+} // namespace platform

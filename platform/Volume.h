@@ -1,0 +1,86 @@
+#pragma once
+
+// Volumes: the mounted local file systems that stand for drives, their facts, and the control
+// calls of the change journal and the volume enumeration, answered with the Windows buffer
+// layouts and error numbers of platform/WinTypes.h.
+//
+// A handle from openVolume reaches the scriptable in-memory volume that a test registered for
+// that mount point (ScriptableVolume.h), else the real file system, whose journal is kept by
+// this layer from fanotify events for as long as the process lives.
+
+#include "platform/Handle.h"
+#include "platform/WinTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace platform {
+
+// The Win32 error of the calling thread's last failed call of this module.
+DWORD lastError();
+void setLastError(DWORD error);
+
+// Mount points of the process's mount table (and the registered scriptable volumes), in table
+// order. False, with lastError set, when the table cannot be read.
+bool logicalDrives(QStringList& mountPoints);
+
+// File-system name and serial number of the volume mounted at `mountPoint`. A local file system
+// that the journal supports and that is mounted from a block device is named "NTFS"; any other
+// keeps its own type name. The serial is 32 bits of statfs f_fsid. False when nothing is mounted
+// exactly there.
+bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD* serialNumber);
+
+// DRIVE_FIXED, DRIVE_REMOVABLE, DRIVE_REMOTE, or DRIVE_NO_ROOT_DIR when nothing is mounted there.
+DWORD driveType(const QString& mountPoint);
+
+// The root within its file system of what is mounted at `mountPoint` ("/" for a whole file
+// system, another folder for a bind mount); empty when nothing is mounted there.
+QString mountRoot(const QString& mountPoint);
+
+// What is mounted at `mountPoint` is a bind mount of a folder that is visible elsewhere too: its
+// root is not "/" and another mount of the same device shows a folder that contains that root.
+// (A btrfs subvolume mounted on its own has a root other than "/" but is no bind mount.)
+bool isBindMount(const QString& mountPoint);
+
+// The file reference number of `path` (its inode number) and whether it is a folder. Returns 0
+// with lastError set when the path cannot be examined.
+std::uint64_t fileId(const QString& path, bool* isFolder);
+
+// DeviceIoControl on a volume handle for the FSCTL_* codes of WinTypes.h. On failure returns
+// false and sets lastError; `bytesReturned` then holds 0. A journal read with bytes to wait for
+// blocks until the journal holds that many bytes past its start USN, or until cancelIo.
+bool deviceIoControl(Handle volume, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
+                     DWORD* bytesReturned);
+
+// CancelIoEx stand-in: interrupts every pending journal read on `volume`, which then fails with
+// ERROR_OPERATION_ABORTED. False with ERROR_NOT_FOUND when no read was pending.
+bool cancelIo(Handle volume);
+
+// Watches the mount table and reports mount points that came and went. Delivered on the thread
+// that owns the watcher, by its event loop.
+class MountWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit MountWatcher(QObject* parent = nullptr);
+    ~MountWatcher() override;
+
+    // Starts watching; the mount points present now are the baseline. False when the mount table
+    // cannot be watched.
+    bool start();
+
+signals:
+    // Both sorted ascending; one of the two may be empty.
+    void mountsChanged(const QStringList& added, const QStringList& removed);
+
+public slots:
+    // Compares the mount table with the last one seen and reports the difference.
+    void rescanNow();
+
+private:
+    int m_fd = -1;
+    QStringList m_mounts;
+};
+
+} // namespace platform
