@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/index/BlockAllocator.h"
+
+#include <QReadWriteLock>
+#include <functional>
+#include <map>
+#include <memory>
+
+// Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
+// unchanged until the pool is destroyed; nothing is ever removed or moved. Strings and index nodes
+// live in the pool's own block allocator. Look-ups run under the read lock, insertions under the
+// write lock; the two are separate holdings, so two threads interning the same new text at once
+// may both add a copy (both pointers stay valid; later look-ups return the first found). The
+// pool's lock is the last one taken in the index's lock order and nothing is called under it.
+class StringPool {
+public:
+    StringPool();
+    ~StringPool();
+    StringPool(const StringPool&) = delete;
+    StringPool& operator=(const StringPool&) = delete;
+
+    // The pooled copy of `text` (byte-exact), added when absent.
+    const char* intern(const char* text);
+    // Adds a copy of `text` under `hash` whether or not it is present.
+    const char* insert(const char* text, uint hash);
+    // 32-bit FNV-1 (multiply, then XOR) over `length` bytes.
+    static uint hash(const char* data, int length);
+
+    // Bytes the pool has taken from the heap for strings and index nodes.
+    long long bytesReserved() const;
+
+private:
+    using Entry = std::pair<const uint, const char*>;
+    using Index = std::multimap<uint, const char*, std::less<uint>, BlockAllocatorAdapter<Entry>>;
+
+    BlockAllocator allocator; // guarded by lock
+    Index index;              // guarded by lock
+    mutable QReadWriteLock lock;
+};
+
+using StringPoolPtr = std::shared_ptr<StringPool>;
