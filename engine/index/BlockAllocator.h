@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
-#include <new>
+#include <memory>
 #include <vector>
 
 // Bump allocator over large heap blocks that frees only as a whole: the memory of every
@@ -46,8 +45,10 @@ private:
     char* current = nullptr; // next free byte of the last block
 };
 
-// Standard-library allocator over a `BlockAllocator`, for node-based containers: each request is
-// aligned for T, and dropping a node returns nothing until the block allocator is freed.
+// Standard-library allocator over a `BlockAllocator`, for node-based containers. A single object
+// (a node) comes from the blocks, aligned for T, and is never returned singly; an array (a hash
+// table's buckets, replaced as the table grows) comes from the heap and goes back when the
+// container drops it, so that growing tables do not strand their old arrays in the blocks.
 template <typename T>
 class BlockAllocatorAdapter {
 public:
@@ -58,11 +59,16 @@ public:
     BlockAllocatorAdapter(const BlockAllocatorAdapter<U>& other) noexcept : blocks(other.blocks) {}
 
     T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()) / sizeof(T))
-            throw std::bad_alloc();
-        return reinterpret_cast<T*>(blocks->allocateAligned(static_cast<int>(n * sizeof(T)), alignof(T)));
+        if (n != 1)
+            return std::allocator<T>().allocate(n);
+        return reinterpret_cast<T*>(blocks->allocateAligned(static_cast<int>(sizeof(T)), alignof(T)));
     }
-    void deallocate(T* p, std::size_t) noexcept { blocks->deallocate(p); }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n != 1)
+            std::allocator<T>().deallocate(p, n);
+        else
+            blocks->deallocate(p);
+    }
 
     template <typename U>
     bool operator==(const BlockAllocatorAdapter<U>& other) const noexcept {

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-StringPool::StringPool() : index(std::less<uint>(), BlockAllocatorAdapter<Entry>(allocator)) {}
+StringPool::StringPool()
+    : index(/*bucket_count=*/0, std::hash<uint>(), std::equal_to<uint>(),
+            BlockAllocatorAdapter<Entry>(allocator)) {}
 
 StringPool::~StringPool() {
     QWriteLocker locker(&lock);
@@ -44,5 +46,5 @@ uint StringPool::hash(const char* data, int length) {
 
 long long StringPool::bytesReserved() const {
     QReadLocker locker(&lock);
-    return allocator.bytesReserved();
+    return allocator.bytesReserved() + static_cast<long long>(index.bucket_count() * sizeof(void*));
 }

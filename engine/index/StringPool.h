@@ -4,8 +4,8 @@
 
 #include <QReadWriteLock>
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 // Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
 // unchanged until the pool is destroyed; nothing is ever removed or moved. Strings and index nodes
@@ -27,12 +27,14 @@ public:
     // 32-bit FNV-1 (multiply, then XOR) over `length` bytes.
     static uint hash(const char* data, int length);
 
-    // Bytes the pool has taken from the heap for strings and index nodes.
+    // Bytes the pool holds: blocks of strings and index nodes, and the index's bucket array.
     long long bytesReserved() const;
 
 private:
     using Entry = std::pair<const uint, const char*>;
-    using Index = std::multimap<uint, const char*, std::less<uint>, BlockAllocatorAdapter<Entry>>;
+    // Keyed by the hash itself; equal keys are allowed. Nodes live in `allocator`.
+    using Index = std::unordered_multimap<uint, const char*, std::hash<uint>, std::equal_to<uint>,
+                                          BlockAllocatorAdapter<Entry>>;
 
     BlockAllocator allocator; // guarded by lock
     Index index;              // guarded by lock

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringView>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -30,6 +31,91 @@ QByteArray joinPathBytes(const char* path, const QByteArray& name) {
 QString extensionOf(const char* name) {
     const char* dot = std::strrchr(name, '.');
     return dot ? QString::fromUtf8(dot + 1).toLower() : QString();
+}
+
+// The text as QString::compare ignoring case sees it: each code point simply case-folded, so that
+// plain code-unit order of the keys is that comparison's order.
+QString foldedKey(const char* utf8) {
+    QString text = QString::fromUtf8(utf8);
+    ushort* units = reinterpret_cast<ushort*>(text.data());
+    const int length = text.size();
+    for (int i = 0; i < length; ++i) {
+        const ushort unit = units[i];
+        if (QChar::isLowSurrogate(unit) && i > 0 && QChar::isHighSurrogate(units[i - 1]))
+            units[i] = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(units[i - 1], unit)));
+        else if (!QChar::isSurrogate(unit))
+            units[i] = static_cast<ushort>(QChar::toCaseFolded(static_cast<uint>(unit)));
+    }
+    return text;
+}
+
+// The rank of each text's key in code-unit order; equal keys share a rank. Each distinct pointer
+// is decoded once (folder paths repeat, and so do names shared with the index), the keys are packed
+// into one buffer, and the sort moves small records whose first eight code units settle most
+// comparisons without touching the buffer.
+template <typename KeyOf>
+std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf) {
+    const std::size_t n = texts.size();
+    struct Key {
+        quint64 head; // code units 0-3, the first in the high bits; 0 past the end
+        quint64 next; // code units 4-7
+        int start;
+        int length;
+        int slot;
+    };
+    // Open addressing on the pointer: no allocation per distinct text.
+    int bits = 4;
+    while ((std::size_t(1) << bits) < 2 * n)
+        ++bits;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    std::vector<std::pair<const char*, int>> slotOfPointer(mask + 1, {nullptr, -1});
+    std::vector<ushort> buffer;
+    std::vector<Key> keys;
+    std::vector<int> slotOfText(n);
+    buffer.reserve(n * 8);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t probe = static_cast<std::size_t>(
+            (reinterpret_cast<quint64>(texts[i]) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (slotOfPointer[probe].first && slotOfPointer[probe].first != texts[i])
+            probe = (probe + 1) & mask;
+        if (!slotOfPointer[probe].first) {
+            const QString key = keyOf(texts[i]);
+            quint64 packed[2] = {0, 0};
+            for (int u = 0; u < 8; ++u)
+                packed[u / 4] = (packed[u / 4] << 16) | (u < key.size() ? key.at(u).unicode() : 0u);
+            const int slot = static_cast<int>(keys.size());
+            keys.push_back(Key{packed[0], packed[1], static_cast<int>(buffer.size()), key.size(), slot});
+            buffer.insert(buffer.end(), key.utf16(), key.utf16() + key.size());
+            slotOfPointer[probe] = {texts[i], slot};
+        }
+        slotOfText[i] = slotOfPointer[probe].second;
+    }
+
+    // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).
+    auto tail = [&buffer](const Key& key) {
+        const int skip = std::min(key.length, 8);
+        return QStringView(reinterpret_cast<const QChar*>(buffer.data()) + key.start + skip,
+                           key.length - skip);
+    };
+    auto less = [&](const Key& a, const Key& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        return tail(a) < tail(b);
+    };
+    std::sort(keys.begin(), keys.end(), less);
+    std::vector<qint64> rankOfSlot(keys.size());
+    qint64 rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && less(keys[i - 1], keys[i]))
+            ++rank;
+        rankOfSlot[keys[i].slot] = rank;
+    }
+    std::vector<qint64> ranks(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ranks[i] = rankOfSlot[slotOfText[i]];
+    return ranks;
 }
 
 qint64 timeKey(const QDateTime& time) {
@@ -290,36 +376,14 @@ void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, b
     keyed.reserve(items.size());
 
     if (column == ColumnType::Name || column == ColumnType::Path || column == ColumnType::Type) {
-        // One text per distinct pointer: folder paths repeat, and so do names shared with the index.
-        QHash<const char*, int> slotOf;
-        std::vector<QString> texts;
-        std::vector<int> slotOfItem;
-        slotOfItem.reserve(items.size());
-        for (const Item& item : items) {
-            const char* text = column == ColumnType::Path ? item.path : item.name;
-            auto it = slotOf.constFind(text);
-            if (it == slotOf.constEnd()) {
-                it = slotOf.insert(text, static_cast<int>(texts.size()));
-                texts.push_back(column == ColumnType::Type ? extensionOf(text) : QString::fromUtf8(text));
-            }
-            slotOfItem.push_back(it.value());
-        }
-        std::vector<int> order(texts.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<int>(i);
-        const Qt::CaseSensitivity cs = column == ColumnType::Type ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return QString::compare(texts[a], texts[b], cs) < 0; });
-        // Texts that compare equal share a rank.
-        std::vector<qint64> rank(texts.size());
-        qint64 current = 0;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i > 0 && QString::compare(texts[order[i - 1]], texts[order[i]], cs) != 0)
-                ++current;
-            rank[order[i]] = current;
-        }
+        std::vector<const char*> texts;
+        texts.reserve(items.size());
+        for (const Item& item : items)
+            texts.push_back(column == ColumnType::Path ? item.path : item.name);
+        const std::vector<qint64> ranks =
+            column == ColumnType::Type ? textRanks(texts, extensionOf) : textRanks(texts, foldedKey);
         for (std::size_t i = 0; i < items.size(); ++i)
-            keyed.emplace_back(rank[slotOfItem[i]], items[i]);
+            keyed.emplace_back(ranks[i], items[i]);
     } else {
         for (const Item& item : items) {
             const qint64 key = column == ColumnType::Matches

@@ -34,8 +34,8 @@ TEST(FileDetailsTest, FolderPartOfUnusualPaths) {
         QString dirPath;
     } cases[] = {
         {"/gone/away.txt", "/gone"},
-        {"/usr", "/"},            // an entry of the root keeps the root as its folder
-        {"plain", "plain"},       // no "/": taken whole
+        {"/usr", "/"},           // an entry of the root keeps the root as its folder
+        {"plain", "plain"},      // no "/": taken whole
         {"/a\\b/c\\d", "/a\\b"}, // "\" is an ordinary character
     };
     for (const auto& c : cases)

@@ -16,8 +16,8 @@ TEST(FileSearchRequestTest, IdsCountSearchesFromZeroAndPreviewsFromThousand) {
             const FileSearchRequest preview = FileSearchRequest::createMatchesRequest(second);
             const FileSearchRequest nextPreview = FileSearchRequest::createMatchesRequest(first);
             const FileSearchRequest third;
-            const bool ok = first.id == 0 && second.id == 1 && preview.id == 1000 &&
-                            nextPreview.id == 1001 && third.id == 2;
+            const bool ok = first.id == 0 && second.id == 1 && preview.id == 1000 && nextPreview.id == 1001 &&
+                            third.id == 2;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -30,7 +30,11 @@ TEST(FileSearchRequestTest, NameOnlyWithoutContentDateOrSizeCondition) {
         bool nameOnly;
     } cases[] = {
         {"defaults", [](FileSearchRequest&) {}, true},
-        {"name and folders", [](FileSearchRequest& r) { r.includeName = "a"; r.includePath = QStringList{"/x"}; },
+        {"name and folders",
+         [](FileSearchRequest& r) {
+             r.includeName = "a";
+             r.includePath = QStringList{"/x"};
+         },
          true},
         {"content", [](FileSearchRequest& r) { r.includeText = "b"; }, false},
         {"minimum size 0 is a bound", [](FileSearchRequest& r) { r.minSize = 0; }, false},
@@ -53,14 +57,10 @@ TEST(FileSearchRequestTest, MatchOptionsForNameAndContent) {
         bool forName;
         MatchOptions expected;
     } cases[] = {
-        {0, false, false, true, {0, false, true, 0, 0}},
-        {1, true, false, true, {1, true, true, 0, 0}},
-        {2, false, true, true, {2, false, true, 0, 0}},
-        {3, false, false, true, {0, false, true, 1, 0}},
-        {0, true, true, false, {0, true, false, 0, 0}},
-        {2, false, false, false, {2, false, false, 0, 1}},
-        {3, false, false, false, {0, false, false, 1, 1}},
-        {1, false, true, false, {1, false, false, 0, 0}},
+        {0, false, false, true, {0, false, true, 0, 0}},   {1, true, false, true, {1, true, true, 0, 0}},
+        {2, false, true, true, {2, false, true, 0, 0}},    {3, false, false, true, {0, false, true, 1, 0}},
+        {0, true, true, false, {0, true, false, 0, 0}},    {2, false, false, false, {2, false, false, 0, 1}},
+        {3, false, false, false, {0, false, false, 1, 1}}, {1, false, true, false, {1, false, false, 0, 0}},
     };
     for (const auto& c : cases) {
         FileSearchRequest request;
@@ -78,8 +78,8 @@ TEST(FileSearchRequestTest, MatchOptionsForNameAndContent) {
             request.nameCaseSensitive = !c.caseSensitive;
         }
         const MatchOptions o = request.matchOptions(c.forName);
-        const auto row = ::testing::Message() << "format " << c.format << " forName " << c.forName
-                                              << " scopeLine " << c.scopeLine;
+        const auto row = ::testing::Message()
+                         << "format " << c.format << " forName " << c.forName << " scopeLine " << c.scopeLine;
         EXPECT_EQ(o.mode, c.expected.mode) << row;
         EXPECT_EQ(o.caseSensitive, c.expected.caseSensitive) << row;
         EXPECT_EQ(o.wildcards, c.expected.wildcards) << row;
