@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 BlockAllocator::~BlockAllocator() {
     freeBlocks();
 }
 
 char* BlockAllocator::allocate(int size) {
-    Q_ASSERT(size >= 0);
+    if (size < 0) // a length that overflowed on the way here
+        throw std::bad_alloc();
     if (blocks.empty()) {
         addBlock(std::max(size, FirstBlockSize));
     } else if (size > BlockSize) {

@@ -9,7 +9,7 @@
 // without gaps; `allocateAligned` pads to an alignment first (map nodes need it). Nothing is freed
 // singly: `deallocate` does nothing, and every block goes back to the heap in `freeBlocks` or on
 // destruction, which invalidates every pointer handed out. Not locked: one thread at a time, under
-// the owner's lock. A refused heap block raises std::bad_alloc.
+// the owner's lock. A refused heap block and a negative size raise std::bad_alloc.
 class BlockAllocator {
 public:
     static constexpr int FirstBlockSize = 1024;

@@ -62,6 +62,7 @@ TEST(BlockAllocatorTest, RequestsArePackedBackToBackAndFreedAsAWhole) {
     EXPECT_EQ(allocator.bytesReserved(), 0);
     allocator.allocate(10); // usable again, starting with a first block
     EXPECT_EQ(allocator.blockSize(0), BlockAllocator::FirstBlockSize);
+    EXPECT_THROW(allocator.allocate(-1), std::bad_alloc);
 }
 
 // Node-based containers store pointers and 64-bit keys in their nodes; packing them behind odd
