@@ -168,6 +168,45 @@ TEST(FileSearchResultsTest, SortsByEveryTextColumn) {
     }
 }
 
+// The sort ranks precomputed keys; its order must be that of QString::compare ignoring case, also
+// beyond ASCII.
+TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
+    const QStringList names = {"Zebra",
+                               "ärger",
+                               "Ärger2",
+                               "apfel",
+                               "Ωmega",
+                               "ωmega",
+                               "straße",
+                               "STRASSE",
+                               "İstanbul",
+                               "istanbul",
+                               "\xf0\x90\x90\x80",
+                               "\xf0\x90\x90\xa8",
+                               "_x",
+                               "~y",
+                               "a",
+                               "A",
+                               "",
+                               "Ǆ",
+                               "ǆ",
+                               "résumé",
+                               "RESUME"};
+    for (bool descending : {false, true}) {
+        FileSearchResults results;
+        for (const QString& name : names)
+            results.addFile(name, "/n", 0);
+        results.sort(ColumnType::Name, descending);
+        for (int row = 1; row < results.count(); ++row) {
+            const QString before = results.fullPath(row - 1).mid(3);
+            const QString after = results.fullPath(row).mid(3);
+            const int order = QString::compare(before, after, Qt::CaseInsensitive);
+            EXPECT_TRUE(descending ? order >= 0 : order <= 0)
+                << before.toStdString() << " / " << after.toStdString() << " descending " << descending;
+        }
+    }
+}
+
 TEST(FileSearchResultsTest, SortsFoldersAndTheShownFileList) {
     FileSearchResults results;
     results.addDir(QStringLiteral("y"), "/");
