@@ -372,9 +372,6 @@ void FileSearchResults::sort(ColumnType column, bool descending) {
 void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, bool descending) {
     if (items.size() < 2)
         return;
-    std::vector<std::pair<qint64, Item>> keyed;
-    keyed.reserve(items.size());
-
     if (column == ColumnType::Name || column == ColumnType::Path || column == ColumnType::Type) {
         std::vector<const char*> texts;
         texts.reserve(items.size());
@@ -382,15 +379,26 @@ void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, b
             texts.push_back(column == ColumnType::Path ? item.path : item.name);
         const std::vector<qint64> ranks =
             column == ColumnType::Type ? textRanks(texts, extensionOf) : textRanks(texts, foldedKey);
+        // Ranks are dense from 0, so the items are placed by counting, without comparisons.
+        const qint64 top = *std::max_element(ranks.begin(), ranks.end());
+        std::vector<std::size_t> next(static_cast<std::size_t>(top) + 2, 0);
+        for (qint64 rank : ranks)
+            ++next[static_cast<std::size_t>(descending ? top - rank : rank) + 1];
+        for (std::size_t r = 1; r < next.size(); ++r)
+            next[r] += next[r - 1];
+        std::vector<Item> sorted(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            keyed.emplace_back(ranks[i], items[i]);
-    } else {
-        for (const Item& item : items) {
-            const qint64 key = column == ColumnType::Matches
-                                   ? item.matchCount
-                                   : keyReader(joinPath(item.path, item.name), column);
-            keyed.emplace_back(key, item);
-        }
+            sorted[next[static_cast<std::size_t>(descending ? top - ranks[i] : ranks[i])]++] = items[i];
+        items.swap(sorted);
+        return;
+    }
+
+    std::vector<std::pair<qint64, Item>> keyed;
+    keyed.reserve(items.size());
+    for (const Item& item : items) {
+        const qint64 key = column == ColumnType::Matches ? item.matchCount
+                                                         : keyReader(joinPath(item.path, item.name), column);
+        keyed.emplace_back(key, item);
     }
 
     if (descending)
