@@ -63,32 +63,45 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
         int length;
         int slot;
     };
-    // Open addressing on the pointer: no allocation per distinct text.
-    int bits = 4;
-    while ((std::size_t(1) << bits) < 2 * n)
-        ++bits;
-    const std::size_t mask = (std::size_t(1) << bits) - 1;
-    std::vector<std::pair<const char*, int>> slotOfPointer(mask + 1, {nullptr, -1});
+    // Open addressing on the pointer, no allocation per distinct text; the table doubles when half
+    // full, so that a few distinct folder paths keep it small.
+    int bits = 10;
+    std::vector<std::pair<const char*, int>> slotOfPointer(std::size_t(1) << bits, {nullptr, -1});
+    auto find = [&](const char* text) {
+        const std::size_t mask = slotOfPointer.size() - 1;
+        std::size_t probe = static_cast<std::size_t>(
+            (reinterpret_cast<quint64>(text) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (slotOfPointer[probe].first && slotOfPointer[probe].first != text)
+            probe = (probe + 1) & mask;
+        return probe;
+    };
     std::vector<ushort> buffer;
     std::vector<Key> keys;
     std::vector<int> slotOfText(n);
-    buffer.reserve(n * 8);
     for (std::size_t i = 0; i < n; ++i) {
-        std::size_t probe = static_cast<std::size_t>(
-            (reinterpret_cast<quint64>(texts[i]) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-        while (slotOfPointer[probe].first && slotOfPointer[probe].first != texts[i])
-            probe = (probe + 1) & mask;
-        if (!slotOfPointer[probe].first) {
+        const std::size_t probe = find(texts[i]);
+        if (slotOfPointer[probe].first) {
+            slotOfText[i] = slotOfPointer[probe].second;
+        } else {
             const QString key = keyOf(texts[i]);
             quint64 packed[2] = {0, 0};
             for (int u = 0; u < 8; ++u)
                 packed[u / 4] = (packed[u / 4] << 16) | (u < key.size() ? key.at(u).unicode() : 0u);
             const int slot = static_cast<int>(keys.size());
+            slotOfText[i] = slot;
             keys.push_back(Key{packed[0], packed[1], static_cast<int>(buffer.size()), key.size(), slot});
             buffer.insert(buffer.end(), key.utf16(), key.utf16() + key.size());
             slotOfPointer[probe] = {texts[i], slot};
+            if (2 * keys.size() > slotOfPointer.size()) {
+                std::vector<std::pair<const char*, int>> old(slotOfPointer.size() * 2, {nullptr, -1});
+                old.swap(slotOfPointer);
+                ++bits;
+                for (const auto& entry : old) {
+                    if (entry.first)
+                        slotOfPointer[find(entry.first)] = entry;
+                }
+            }
         }
-        slotOfText[i] = slotOfPointer[probe].second;
     }
 
     // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).

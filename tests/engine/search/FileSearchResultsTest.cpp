@@ -207,6 +207,25 @@ TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
     }
 }
 
+TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
+    StringPool index;
+    FileSearchResults results;
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray name = "N" + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
+        results.addFile(index.intern(name.constData()), QStringLiteral("/p%1").arg(i % 1500), 0);
+    }
+    for (ColumnType column : {ColumnType::Name, ColumnType::Path}) {
+        results.sort(column, false);
+        const int part = column == ColumnType::Name ? -1 : -2;
+        for (int row = 1; row < results.count(); ++row) {
+            const QString before = results.fullPath(row - 1).section('/', part, part);
+            const QString after = results.fullPath(row).section('/', part, part);
+            ASSERT_LE(QString::compare(before, after, Qt::CaseInsensitive), 0) << before.toStdString();
+        }
+    }
+    EXPECT_EQ(results.count(), 6000);
+}
+
 TEST(FileSearchResultsTest, SortsFoldersAndTheShownFileList) {
     FileSearchResults results;
     results.addDir(QStringLiteral("y"), "/");
