@@ -34,6 +34,8 @@ public:
     // The next entry other than "." and ".."; false at the end of the folder or on a read error.
     bool next(Entry& entry);
 
+    // The last open or read failed; `errorText` says why.
+    bool failed() const { return m_error != 0; }
     QString errorText() const;
 
 private:

@@ -17,13 +17,18 @@ bool DirReader::advance() {
     if (!m_opened) {
         m_opened = true;
         if (!m_reader.open(m_folder, m_followLink)) {
-            Logger::instance()->log(LOG_WARNING, "FileSearch",
-                                    QStringLiteral("Cannot read folder %1: %2").arg(m_folder, m_reader.errorText()));
+            Logger::instance()->log(
+                LOG_WARNING, "FileSearch",
+                QStringLiteral("Cannot read folder %1: %2").arg(m_folder, m_reader.errorText()));
             return false;
         }
     }
     if (m_reader.next(m_entry))
         return true;
+    if (m_reader.failed())
+        Logger::instance()->log(
+            LOG_WARNING, "FileSearch",
+            QStringLiteral("Cannot read folder %1: %2").arg(m_folder, m_reader.errorText()));
     m_reader.close();
     m_entry = {};
     return false;

@@ -36,13 +36,14 @@ TEST(DirectoryReaderTest, ReportsEachEntryKindAndSkipsDotEntries) {
         kinds.insert(QString::fromUtf8(entry.name, entry.nameSize), {entry.isDir, entry.isLink});
     }
     const QMap<QString, Kind> expected = {
-        {"folder", {true, false}},      {"file", {false, false}},       {"folder-link", {true, true}},
-        {"file-link", {false, true}},   {"broken-link", {false, true}},
+        {"folder", {true, false}},    {"file", {false, false}},       {"folder-link", {true, true}},
+        {"file-link", {false, true}}, {"broken-link", {false, true}},
     };
     EXPECT_EQ(kinds.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_TRUE(kinds.value(it.key()) == it.value()) << it.key().toStdString();
     EXPECT_FALSE(reader.next(entry)); // stays at the end
+    EXPECT_FALSE(reader.failed());    // the end of a folder is no failure
 }
 
 TEST(DirectoryReaderTest, RefusesLinksWhenAskedAndNamesTheError) {
@@ -53,6 +54,7 @@ TEST(DirectoryReaderTest, RefusesLinksWhenAskedAndNamesTheError) {
     EXPECT_TRUE(reader.open(dir.path() + "/link", true));
     EXPECT_FALSE(reader.open(dir.path() + "/link", false));
     EXPECT_FALSE(reader.isOpen());
+    EXPECT_TRUE(reader.failed());
     EXPECT_FALSE(reader.errorText().isEmpty());
     EXPECT_FALSE(reader.open(dir.path() + "/missing", true));
     platform::DirectoryReader::Entry entry;
