@@ -62,7 +62,8 @@ TEST_F(DirWalkerTest, WalksBreadthFirstAndReturnsSubfoldersButNotTheGivenFolder)
     EXPECT_EQ(entries.size(), 8);
     // Breadth first: no entry comes before one that lies less deep.
     for (int i = 1; i < entries.size(); ++i)
-        EXPECT_LE(entries[i - 1].count('/') - entries[i - 1].endsWith('/'), entries[i].count('/') - entries[i].endsWith('/'))
+        EXPECT_LE(entries[i - 1].count('/') - entries[i - 1].endsWith('/'),
+                  entries[i].count('/') - entries[i].endsWith('/'))
             << entries.join(' ').toStdString();
 }
 
@@ -110,9 +111,9 @@ TEST_F(DirWalkerTest, ExcludeNameMatchesWholePathComponentsOnly) {
         const char* path;
         bool excluded;
     };
-    for (const Row& row : {Row{"/usr/bin", true}, Row{"/bin/x", true}, Row{"bin", true}, Row{"/cabinet", false},
-                           Row{"/binx", false}, Row{"/x/a/b", true}, Row{"/x/a/b/c", true},
-                           Row{"/x/aa/b", false}, Row{"/x/a/bc", false}})
+    for (const Row& row : {Row{"/usr/bin", true}, Row{"/bin/x", true}, Row{"bin", true},
+                           Row{"/cabinet", false}, Row{"/binx", false}, Row{"/x/a/b", true},
+                           Row{"/x/a/b/c", true}, Row{"/x/aa/b", false}, Row{"/x/a/bc", false}})
         EXPECT_EQ(walker.isExcluded(row.path), row.excluded) << row.path;
 }
 
