@@ -43,9 +43,4 @@ private:
     int m_error = 0;
 };
 
-// The mount point of the file system that holds `path`: the longest mount point in
-// /proc/self/mountinfo that is `path` or a folder above it ("/" when nothing else fits). The path
-// is taken as written (made absolute and clean, links not resolved).
-QString mountPointOf(const QString& path);
-
 } // namespace platform

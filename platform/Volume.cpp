@@ -382,6 +382,24 @@ bool logicalDrives(QStringList& mountPoints) {
     return true;
 }
 
+QString mountPointOf(const QString& path) {
+    const QString clean =
+        QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    QString best = QStringLiteral("/");
+    QStringList mountPoints;
+    if (!logicalDrives(mountPoints))
+        return best;
+    for (const QString& mountPoint : mountPoints) {
+        const bool atOrBelow =
+            mountPoint == QLatin1String("/") ||
+            (clean.startsWith(mountPoint) &&
+             (clean.size() == mountPoint.size() || clean.at(mountPoint.size()) == QLatin1Char('/')));
+        if (atOrBelow && mountPoint.size() > best.size())
+            best = mountPoint;
+    }
+    return best;
+}
+
 bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD* serialNumber) {
     if (auto volume = detail::registeredVolume(mountPoint))
         return volume->volumeInformation(fileSystemName, serialNumber);

@@ -26,6 +26,11 @@ void setLastError(DWORD error);
 // order. False, with lastError set, when the table cannot be read.
 bool logicalDrives(QStringList& mountPoints);
 
+// The mount point of the file system that holds `path`: the longest mount point of
+// `logicalDrives` that is `path` or a folder above it ("/" when nothing else fits). The path is
+// taken as written (made absolute and clean, links not resolved).
+QString mountPointOf(const QString& path);
+
 // File-system name and serial number of the volume mounted at `mountPoint`. A local file system
 // that the journal supports and that is mounted from a block device is named "NTFS"; any other
 // keeps its own type name. The serial is 32 bits of statfs f_fsid. False when nothing is mounted

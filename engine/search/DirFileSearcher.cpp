@@ -5,6 +5,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/DirectoryReader.h"
+#include "platform/Volume.h"
 
 void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults& results,
                              const QSet<QString>& servedDrives) const {

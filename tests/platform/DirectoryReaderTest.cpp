@@ -1,4 +1,5 @@
 #include "platform/DirectoryReader.h"
+#include "platform/Volume.h"
 
 #include <gtest/gtest.h>
 

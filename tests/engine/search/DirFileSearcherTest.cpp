@@ -3,6 +3,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/DirectoryReader.h"
+#include "platform/Volume.h"
 
 #include <gtest/gtest.h>
 
