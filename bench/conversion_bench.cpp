@@ -112,11 +112,3 @@ void BM_PlainTextConversion(benchmark::State& state) {
 BENCHMARK(BM_PlainTextConversion)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

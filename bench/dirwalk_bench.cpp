@@ -67,13 +67,3 @@ void BM_WalkEveryEntryHits(benchmark::State& state) {
 BENCHMARK(BM_WalkEveryEntryHits)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the query's script engine belongs to its thread
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -21,21 +21,37 @@ namespace {
 
 constexpr int kFiles = 100000;
 
+// A reader on the mounted image with an empty folder "d"; null (and the benchmark skipped) when
+// the image cannot be mounted or its journal not read.
+std::unique_ptr<ChangeJournalReader> openReader(benchmark::State& state, Ext4Image& image) {
+    if (!image.mounted()) {
+        state.SkipWithError(("cannot mount an ext4 image: " + image.error()).toStdString().c_str());
+        return nullptr;
+    }
+    QDir().mkpath(image.path(QStringLiteral("d")));
+    try {
+        return std::make_unique<ChangeJournalReader>(image.mountPoint());
+    } catch (const FileSearchException& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
+
+void createFiles(const QByteArray& folder) {
+    char name[64];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(name, sizeof(name), "%sf%06d", folder.constData(), i);
+        if (std::FILE* file = std::fopen(name, "w"))
+            std::fclose(file);
+    }
+}
+
 void BM_JournalCreates(benchmark::State& state) {
     for (auto _ : state) {
         Ext4Image image(512LL * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("131072")});
-        if (!image.mounted()) {
-            state.SkipWithError(("cannot mount an ext4 image: " + image.error()).toStdString().c_str());
+        std::unique_ptr<ChangeJournalReader> reader = openReader(state, image);
+        if (!reader)
             return;
-        }
-        QDir().mkpath(image.path(QStringLiteral("d")));
-        std::unique_ptr<ChangeJournalReader> reader;
-        try {
-            reader = std::make_unique<ChangeJournalReader>(image.mountPoint());
-        } catch (const FileSearchException& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
         JournalInfo info;
         ChangeJournalReader::queryJournal(image.mountPoint(), &info);
 
@@ -58,12 +74,7 @@ void BM_JournalCreates(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         const QByteArray folder = QFile::encodeName(image.path(QStringLiteral("d/")));
-        char name[64];
-        for (int i = 0; i < kFiles; ++i) {
-            std::snprintf(name, sizeof(name), "%sf%06d", folder.constData(), i);
-            if (std::FILE* file = std::fopen(name, "w"))
-                std::fclose(file);
-        }
+        createFiles(folder);
         const double createSeconds = timer.nsecsElapsed() / 1e9;
         // Wait until every change arrived, or nothing more arrived for two seconds.
         int last = -1;
@@ -93,29 +104,15 @@ void BM_JournalCreates(benchmark::State& state) {
 void BM_JournalCatchUp(benchmark::State& state) {
     for (auto _ : state) {
         Ext4Image image(512LL * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("131072")});
-        if (!image.mounted()) {
-            state.SkipWithError(("cannot mount an ext4 image: " + image.error()).toStdString().c_str());
+        std::unique_ptr<ChangeJournalReader> reader = openReader(state, image);
+        if (!reader)
             return;
-        }
-        QDir().mkpath(image.path(QStringLiteral("d")));
-        std::unique_ptr<ChangeJournalReader> reader;
-        try {
-            reader = std::make_unique<ChangeJournalReader>(image.mountPoint());
-        } catch (const FileSearchException& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
         JournalInfo before;
         ChangeJournalReader::queryJournal(image.mountPoint(), &before);
         const QByteArray folder = QFile::encodeName(image.path(QStringLiteral("d/")));
-        char name[64];
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kFiles; ++i) {
-            std::snprintf(name, sizeof(name), "%sf%06d", folder.constData(), i);
-            if (std::FILE* file = std::fopen(name, "w"))
-                std::fclose(file);
-        }
+        createFiles(folder);
         // Until the layer's thread has turned every event into a record.
         JournalInfo after;
         for (USN seen = -1; seen != after.nextUsn; QThread::msleep(100)) {
@@ -142,11 +139,3 @@ void BM_JournalCatchUp(benchmark::State& state) {
 
 BENCHMARK(BM_JournalCatchUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JournalCreates)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -140,13 +140,3 @@ BENCHMARK_CAPTURE(matchAll, boolean3_cs, QStringLiteral("report and (txt or not 
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(matchAllDecoded, substring_ci_via_qstring, QStringLiteral("report"), options(0, false))
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the script engine of boolean queries belongs to its thread
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -113,5 +113,3 @@ BENCHMARK(BM_SortResults)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
