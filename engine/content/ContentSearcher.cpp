@@ -42,9 +42,9 @@ ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
       ifilter64Converter(new IFilter64Converter(helper)), htmlConverter(new HtmlConverter),
       epubConverter(new EPUBConverter(htmlConverter.get())),
       mobiConverter(new MobiConverter(htmlConverter.get())) {
-    const QList<ToPlainTextConverter*> all = {pdfConverter.get(),  ifilterConverter.get(),
+    const QList<ToPlainTextConverter*> all = {pdfConverter.get(),       ifilterConverter.get(),
                                               ifilter64Converter.get(), htmlConverter.get(),
-                                              epubConverter.get(), mobiConverter.get()};
+                                              epubConverter.get(),      mobiConverter.get()};
     for (ToPlainTextConverter* converter : all)
         converter->setTempDir(tempDir);
 }
@@ -78,8 +78,8 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     converters.swap(table);
 }
 
-bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile,
-                              QIODevice* output, const std::atomic<bool>* canceled, QString* encoding) {
+bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                              const std::atomic<bool>* canceled, QString* encoding) {
     const QString key = ToPlainTextConverter::extensionKey(fileName);
     if (key.isEmpty())
         return false;
@@ -114,13 +114,15 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
     buffer.close();
     QFile file(converted ? textPath : fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        Logger::instance()->log(LOG_WARNING, kModule, QStringLiteral("find - Failed to open %1").arg(file.fileName()));
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("find - Failed to open %1").arg(file.fileName()));
         return false;
     }
     return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count);
 }
 
-bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName, FileMatches* matches) {
+bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName,
+                              FileMatches* matches) {
     QString textPath;
     QString encoding;
     const bool converted = convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding);
@@ -153,7 +155,8 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     if (encoding.isEmpty() && (autoDetect || skipBinary)) {
         const QString detected = detectEncoding(device);
         if (detected == QLatin1String("BINARY") && skipBinary) {
-            Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("skip BINARY, file = %1").arg(fileName));
+            Logger::instance()->log(LOG_INFO, kModule,
+                                    QStringLiteral("skip BINARY, file = %1").arg(fileName));
             return false;
         }
         if (autoDetect && detected != QLatin1String("BINARY"))

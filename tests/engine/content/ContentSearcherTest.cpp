@@ -132,8 +132,8 @@ TEST_F(ContentSearcherTest, ExtensionPicksTheConverterWithoutCase) {
         bool found;
     } cases[] = {
         {"BOOK.FB2", book, "alpha", true},
-        {"BOOK.FB2", book, "FictionBook", false}, // markup is gone once converted
-        {"book.txt", book, "FictionBook", true},  // no converter: the bytes themselves
+        {"BOOK.FB2", book, "FictionBook", false},  // markup is gone once converted
+        {"book.txt", book, "FictionBook", true},   // no converter: the bytes themselves
         {"a.fb2/book", book, "FictionBook", true}, // the folder's dot is no extension
         {"REPORT.PDF", minimalPdf(), "Hello PDF", true},
         {"REPORT.PDF", minimalPdf(), "Catalog", false},
@@ -142,7 +142,8 @@ TEST_F(ContentSearcherTest, ExtensionPicksTheConverterWithoutCase) {
     };
     for (const Case& c : cases) {
         const QString path = write(QString::fromLatin1(c.name), c.content);
-        EXPECT_EQ(searcher->find(request(QString::fromLatin1(c.query)), path), c.found) << c.name << " " << c.query;
+        EXPECT_EQ(searcher->find(request(QString::fromLatin1(c.query)), path), c.found)
+            << c.name << " " << c.query;
     }
 }
 
