@@ -71,7 +71,8 @@ TEST_F(IFilter64ConverterTest, RepliesDecideTheConversion) {
     for (const Case& c : failures) {
         IFilter64Converter failing(c.helper);
         QString none;
-        EXPECT_FALSE(failing.convert(document(c.name, "x"), nullptr, &none, nullptr, QString(), nullptr)) << c.name;
+        EXPECT_FALSE(failing.convert(document(c.name, "x"), nullptr, &none, nullptr, QString(), nullptr))
+            << c.name;
         EXPECT_TRUE(none.isEmpty());
     }
 }
@@ -79,7 +80,8 @@ TEST_F(IFilter64ConverterTest, RepliesDecideTheConversion) {
 TEST_F(IFilter64ConverterTest, ContentSearchUsesTheHelperAndDeletesItsText) {
     ContentSearcher searcher(helper.get(), temp.path());
     ContentSearchSettings settings;
-    settings.filters64 = {IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("txt")}}};
+    settings.filters64 = {
+        IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Alpha"), {QStringLiteral("txt")}}};
     searcher.setSettings(settings);
     FileSearchRequest request;
     request.includeText = QStringLiteral("second");
