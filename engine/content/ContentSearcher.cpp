@@ -15,9 +15,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QReadLocker>
 #include <QTextStream>
-#include <QWriteLocker>
+#include <mutex>
 
 namespace {
 
@@ -73,7 +72,7 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     table[QStringLiteral("fb2")].append(htmlConverter.get());
     table[QStringLiteral("mobi")].append(mobiConverter.get());
 
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     settings = newSettings;
     converters.swap(table);
 }
@@ -85,7 +84,7 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
         return false;
     ConverterList list;
     {
-        QReadLocker locker(&lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         const auto it = converters.constFind(key);
         if (it == converters.constEnd())
             return false;
@@ -147,7 +146,7 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     bool autoDetect;
     bool skipBinary;
     {
-        QReadLocker locker(&lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         autoDetect = settings.autoDetectEncoding;
         skipBinary = settings.skipBinary;
     }

@@ -6,10 +6,10 @@
 #include <QHash>
 #include <QIODevice>
 #include <QList>
-#include <QReadWriteLock>
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <shared_mutex>
 
 class EPUBConverter;
 class FileSearchRequest;
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<EPUBConverter> epubConverter;
     std::unique_ptr<MobiConverter> mobiConverter;
 
-    mutable QReadWriteLock lock;
+    mutable std::shared_mutex lock;
     QHash<QString, ConverterList> converters; // guarded by lock; lists do not own the converters
     ContentSearchSettings settings;           // guarded by lock
 };
