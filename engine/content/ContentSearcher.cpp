@@ -186,11 +186,19 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     QString line;
     line.reserve(4096);
     MatchRanges ranges;
+    bool atBound = false;
     while (!stream.atEnd()) {
         if (request.canceled.load(std::memory_order_relaxed))
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
                                             QStringLiteral("ContentSearcher"), __LINE__);
         stream.readLineInto(&line, kMaxLineLength);
+        // A piece that filled the bound leaves its line end unread: the empty read that follows
+        // is that line end, not a line of its own.
+        if (atBound && line.isEmpty()) {
+            atBound = false;
+            continue;
+        }
+        atBound = line.size() == kMaxLineLength;
         MatchRanges* lineRanges = matches ? &ranges : nullptr;
         if (lineRanges)
             ranges.clear();

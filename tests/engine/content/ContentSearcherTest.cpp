@@ -254,6 +254,13 @@ TEST_F(ContentSearcherTest, LongLineIsReadInBoundedPieces) {
     EXPECT_EQ(matches.lines[0].text.size(), n);
     EXPECT_EQ(matches.lines[0].ranges.value(0).first, 10);
     EXPECT_TRUE(searcher->find(request("needle"), path));
+
+    // A line of exactly the bound keeps the numbering of the lines after it.
+    const QString exact = write("exact.txt", QByteArray(n, 'x') + "\nneedle\n");
+    FileMatches exactMatches;
+    EXPECT_TRUE(searcher->findAll(request("needle"), exact, &exactMatches));
+    EXPECT_EQ(exactMatches.lineCount, 2);
+    EXPECT_EQ(exactMatches.lines.value(0).lineNumber, 1);
 }
 
 TEST_F(ContentSearcherTest, EncodingDetectionAndBinarySkip) {
