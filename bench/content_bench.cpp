@@ -23,9 +23,10 @@
 
 namespace {
 
-const char* const kWords[] = {"the",     "search",  "index",    "volume", "record", "result", "thread", "value",
-                              "return",  "string",  "function", "const",  "error",  "buffer", "window", "folder",
-                              "content", "matcher", "line",     "query",  "file",   "system", "update", "count"};
+const char* const kWords[] = {"the",    "search", "index",  "volume", "record",   "result",
+                              "thread", "value",  "return", "string", "function", "const",
+                              "error",  "buffer", "window", "folder", "content",  "matcher",
+                              "line",   "query",  "file",   "system", "update",   "count"};
 
 struct Tree {
     QTemporaryDir dir;
@@ -100,9 +101,10 @@ void runRipgrep(benchmark::State& state, const QString& term) {
     qint64 found = 0;
     for (auto _ : state) {
         QProcess rg;
-        rg.start(QStringLiteral("rg"), {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("--no-config"),
-                                        QStringLiteral("-j"), QString::number(state.range(0)),
-                                        QStringLiteral("--"), term, t->dir.path()});
+        rg.start(QStringLiteral("rg"),
+                 {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("--no-config"),
+                  QStringLiteral("-j"), QString::number(state.range(0)), QStringLiteral("--"), term,
+                  t->dir.path()});
         if (!rg.waitForFinished(-1) || rg.exitStatus() != QProcess::NormalExit) {
             state.SkipWithError("rg did not run");
             return;
