@@ -72,7 +72,7 @@ void EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs) {
 }
 
 bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                            const QString&, const bool* canceled) {
+                            const QString&, const std::atomic<bool>* canceled) {
     QuaZip zip;
     if (input)
         zip.setIoDevice(input);

@@ -18,7 +18,7 @@ public:
     // False when the archive or its package cannot be read. Throws FileSearchCancelException
     // when `canceled` is set; a text file made by the call is removed first.
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const QString& inputEncoding, const bool* canceled) override;
+                 const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override;
 
     // The "full-path" of the first "rootfile" element; false when there is none.

@@ -228,7 +228,7 @@ QString HtmlConverter::decodeEntity(const QString& entity) {
 }
 
 bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                            const QString& inputEncoding, const bool* canceled) {
+                            const QString& inputEncoding, const std::atomic<bool>* canceled) {
     QFile file;
     if (!input) {
         file.setFileName(fileName);

@@ -13,7 +13,7 @@ public:
     // False only when `fileName` cannot be opened. Throws FileSearchCancelException when
     // `canceled` is set; a text file made by the call is removed first.
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const QString& inputEncoding, const bool* canceled) override;
+                 const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override;
 
     // The plain text of one entity ("&amp;"); the entity itself when it is not known.

@@ -61,7 +61,7 @@ HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& fi
 } // namespace
 
 std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstring& tempDirW,
-                                const bool* canceled) {
+                                const std::atomic<bool>* canceled) {
     const QString fileName = QString::fromStdWString(fileNameW);
     const QString tempDir = QString::fromStdWString(tempDirW);
     IFilter* loaded = nullptr;
@@ -129,7 +129,7 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
 }
 
 bool IFilterConverter::convert(const QString& fileName, QIODevice*, QString* textFile, QIODevice*,
-                               const QString&, const bool* canceled) {
+                               const QString&, const std::atomic<bool>* canceled) {
     const std::wstring path = extractIFilterText(fileName.toStdWString(), tempDir.toStdWString(), canceled);
     if (path.empty())
         return false;

@@ -9,7 +9,7 @@
 class IFilterConverter : public ToPlainTextConverter {
 public:
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const QString& inputEncoding, const bool* canceled) override;
+                 const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override { return QString(); }
 };
 
@@ -18,4 +18,4 @@ public:
 // filter fails to load, initialise or read a chunk, or when `canceled` is set; no file is left
 // behind then. The text is streamed to the file chunk by chunk.
 std::wstring extractIFilterText(const std::wstring& fileName, const std::wstring& tempDir,
-                                const bool* canceled);
+                                const std::atomic<bool>* canceled);

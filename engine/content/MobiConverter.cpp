@@ -70,7 +70,7 @@ std::string MobiConverter::decompressPalmDoc(const std::string& record) {
 }
 
 bool MobiConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                            const QString&, const bool* canceled) {
+                            const QString&, const std::atomic<bool>* canceled) {
     QFile file;
     if (!input) {
         file.setFileName(fileName);

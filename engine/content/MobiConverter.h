@@ -20,7 +20,7 @@ public:
     // text when it is not a readable Palm database. Throws FileSearchCancelException when
     // `canceled` is set.
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const QString& inputEncoding, const bool* canceled) override;
+                 const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override;
 
     static std::string decompressPalmDoc(const std::string& record);

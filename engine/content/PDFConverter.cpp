@@ -14,7 +14,7 @@ void PDFConverter::setExtractor(const QString& program) {
 }
 
 bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFile, QIODevice*, const QString&,
-                           const bool* canceled) {
+                           const std::atomic<bool>* canceled) {
     platform::PdfExtractor program = platform::findPdfExtractor(WinUtils::applicationDirectory());
     if (!extractor.isEmpty())
         program = {extractor, QFileInfo(extractor).fileName(), QStringLiteral("UTF-16")};

@@ -9,7 +9,7 @@
 class PDFConverter : public ToPlainTextConverter {
 public:
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const QString& inputEncoding, const bool* canceled) override;
+                 const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override { return QStringLiteral("UTF16-BE"); }
 
     // Replaces the extractor found in the program folder or on the search path (tests use

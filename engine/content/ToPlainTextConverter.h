@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <atomic>
 
 // The contract of the converter family that turns one document into plain text for the content
 // searcher. Converters keep no state between calls (only their temporary folder), so one object
@@ -17,7 +18,7 @@ public:
     // True: text was produced (possibly empty). False: this converter failed on the file and
     // leaves no file behind; the caller may try the next converter.
     virtual bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                         const QString& inputEncoding, const bool* canceled) = 0;
+                         const QString& inputEncoding, const std::atomic<bool>* canceled) = 0;
     // The codec name for reading the produced text; empty when the text starts with a byte-order
     // mark that the reader may detect.
     virtual QString encoding() const = 0;

@@ -11,15 +11,18 @@
 // - The name of a converted file: containing "hang" the helper never answers, "crash" it
 //   aborts, "slow" it waits QB_HELPER64_DELAY_MS first, "timeout" it answers "TIMEOUT".
 
+#include "engine/content/IFilterConverter.h"
+#include "platform/IFilter.h"
 #include "platform/LocalPipe.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -28,30 +31,44 @@ void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// The handlers the helper extracts with live in a key store of its own, so that registering the
+// built-in handlers never touches the user's store: the key store follows the configuration
+// folder, which points into a private folder removed when the helper ends (also before it hangs
+// or crashes on request).
+std::unique_ptr<QTemporaryDir> privateRegistry;
+
+void dropPrivateRegistry() {
+    privateRegistry.reset();
+}
+
 // Stands still as a hung helper would; ends on its own after a while so that a test run that
 // died before killing it leaves nothing behind for long.
 [[noreturn]] void hangForever() {
+    dropPrivateRegistry();
     sleepMs(30000);
     std::exit(4);
 }
 
-// The text extraction: a plain-text file's contents copied into a new UTF-16LE file with a
-// byte-order mark in `tempDir`. Returns its path, or the empty text when there is no text.
+bool prepareIFilters() {
+    static bool ready = false;
+    if (ready)
+        return true;
+    privateRegistry = std::make_unique<QTemporaryDir>();
+    if (!privateRegistry->isValid())
+        return false;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(privateRegistry->path()));
+    ready = platform::registerBuiltInIFilters();
+    return ready;
+}
+
+// The text extraction, through the IFilter layer as the real helper does it: a new UTF-16LE text
+// file with a byte-order mark in `tempDir`. Returns its path, or the empty text when no handler
+// serves the file or it yields no text.
 QString extractText(const QString& fileName, const QString& tempDir) {
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!prepareIFilters())
         return QString();
-    const QString text = QString::fromUtf8(in.readAll());
-    QTemporaryFile out(tempDir + QStringLiteral("/ifilterXXXXXX.tmp"));
-    out.setAutoRemove(false);
-    if (!out.open())
-        return QString();
-    out.write("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        const char bytes[2] = {static_cast<char>(c.unicode() & 0xFF), static_cast<char>(c.unicode() >> 8)};
-        out.write(bytes, 2);
-    }
-    return out.fileName();
+    return QString::fromStdWString(
+        extractIFilterText(fileName.toStdWString(), tempDir.toStdWString(), nullptr));
 }
 
 QString filterList(const QByteArray& mode) {
@@ -107,16 +124,20 @@ int main(int argc, char** argv) {
         const QString command = lf < 0 ? request : request.left(lf);
         const QString argument = lf < 0 ? QString() : request.mid(lf + 1);
         QString reply;
-        if (command == QLatin1String("EXIT"))
+        if (command == QLatin1String("EXIT")) {
+            dropPrivateRegistry();
             return 0;
+        }
         if (command == QLatin1String("GET_IFILTERS")) {
             if (mode != "empty")
                 reply = filterList(mode);
         } else if (command == QLatin1String("CONVERT")) {
             if (argument.contains(QLatin1String("hang")))
                 hangForever();
-            if (argument.contains(QLatin1String("crash")))
+            if (argument.contains(QLatin1String("crash"))) {
+                dropPrivateRegistry();
                 std::abort();
+            }
             if (argument.contains(QLatin1String("slow")))
                 sleepMs(qEnvironmentVariableIntValue("QB_HELPER64_DELAY_MS"));
             if (argument.contains(QLatin1String("timeout")))

@@ -40,7 +40,7 @@ protected:
     void writeBook(const Entries& entries) { ASSERT_TRUE(writeTestZip(bookPath, entries)); }
 
     // Converts into a buffer; `ok` receives the result.
-    QByteArray convertToBuffer(bool* ok, const bool* cancel = nullptr) {
+    QByteArray convertToBuffer(bool* ok, const std::atomic<bool>* cancel = nullptr) {
         QByteArray out;
         QBuffer output(&out);
         output.open(QIODevice::WriteOnly);
@@ -161,7 +161,7 @@ TEST_F(EPUBConverterTest, CancelThrowsAndLeavesNoFile) {
     writeBook({{"META-INF/container.xml", "<container><rootfile full-path=\"content.opf\"/></container>"},
                {"content.opf", package(item("a", "a.xhtml"), "<itemref idref=\"a\"/>")},
                {"a.xhtml", page("x")}});
-    const bool cancel = true;
+    const std::atomic<bool> cancel{true};
     QString textFile;
     EXPECT_THROW(converter.convert(bookPath, nullptr, &textFile, nullptr, QString(), &cancel),
                  FileSearchCancelException);

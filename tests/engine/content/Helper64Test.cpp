@@ -108,7 +108,9 @@ protected:
 TEST_F(Helper64Test, ConvertReturnsTextFileWrittenInTempFolder) {
     startHelper();
     ASSERT_EQ(helper->state(), Helper64::Connected);
-    expectTextFile(helper->convert(document(QStringLiteral("a.txt"))), QStringLiteral("hello w\u00f6rld\n"));
+    // The helper extracts through the IFilter layer, which ends a paragraph with CR LF.
+    expectTextFile(helper->convert(document(QStringLiteral("a.txt"))),
+                   QStringLiteral("hello w\u00f6rld\r\n"));
     // The connection serves any number of requests.
     expectTextFile(helper->convert(document(QStringLiteral("b.txt"), "second")), QStringLiteral("second"));
 }

@@ -26,7 +26,7 @@ QByteArray convertBytes(const QByteArray& html, const QString& encoding = QStrin
 // once `cancelAfter` bytes were read, and counts what was read.
 class EndlessLine : public QIODevice {
 public:
-    EndlessLine(qint64 size, qint64 cancelAfter, bool* cancel)
+    EndlessLine(qint64 size, qint64 cancelAfter, std::atomic<bool>* cancel)
         : size(size), cancelAfter(cancelAfter), cancel(cancel) {
         open(ReadOnly);
     }
@@ -51,7 +51,7 @@ protected:
 private:
     qint64 size;
     qint64 cancelAfter;
-    bool* cancel;
+    std::atomic<bool>* cancel;
 };
 
 } // namespace
@@ -144,7 +144,7 @@ TEST(HtmlConverterTest, HugeLineStreamsAndCancelLeavesNoFile) {
     QTemporaryDir dir;
     HtmlConverter converter;
     converter.setTempDir(dir.path());
-    bool cancel = false;
+    std::atomic<bool> cancel{false};
     EndlessLine input(2LL * 1024 * 1024 * 1024, 4 * 1024 * 1024, &cancel);
     QString textFile;
     EXPECT_THROW(converter.convert(QString(), &input, &textFile, nullptr, QStringLiteral("UTF-8"), &cancel),

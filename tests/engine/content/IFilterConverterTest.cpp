@@ -24,7 +24,7 @@ struct ScriptedChunk {
 struct Script {
     HRESULT initResult = S_OK;
     QVector<ScriptedChunk> chunks;
-    bool* cancelAfterFirstChunk = nullptr;
+    std::atomic<bool>* cancelAfterFirstChunk = nullptr;
     int getTextCalls = 0;
 };
 
@@ -90,7 +90,7 @@ protected:
 
     // Converts `name` (created empty in the test folder); the text file's bytes, or null.
     QByteArray convert(const QString& name, const QByteArray& content = QByteArray(),
-                       const bool* cancel = nullptr) {
+                       const std::atomic<bool>* cancel = nullptr) {
         const QString path = dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -155,7 +155,7 @@ TEST_F(IFilterConverterTest, ChunkFailureFailsTheConversion) {
 
 // Found by the fault "temporary text files are left behind when a conversion is cancelled".
 TEST_F(IFilterConverterTest, CancelBetweenChunksLeavesNoFile) {
-    bool cancel = false;
+    std::atomic<bool> cancel{false};
     script.cancelAfterFirstChunk = &cancel;
     script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "one", S_OK}, {S_OK, CHUNK_TEXT, CHUNK_EOP, "two", S_OK}};
     EXPECT_TRUE(convert("doc.scr", QByteArray(), &cancel).isNull());

@@ -50,7 +50,7 @@ QByteArray build(const Book& book) {
     return file;
 }
 
-QByteArray convertBook(const QByteArray& file, bool* ok, const bool* cancel = nullptr) {
+QByteArray convertBook(const QByteArray& file, bool* ok, const std::atomic<bool>* cancel = nullptr) {
     HtmlConverter html;
     MobiConverter converter(&html);
     QByteArray in = file;
@@ -174,7 +174,7 @@ TEST(MobiConverterTest, ImpossibleStructuresGiveNoTextQuickly) {
 TEST(MobiConverterTest, CancelThrowsAndMissingFileFails) {
     Book book;
     book.records = {QByteArray("<body>x</body>")};
-    const bool cancel = true;
+    const std::atomic<bool> cancel{true};
     bool ok = false;
     EXPECT_THROW(convertBook(build(book), &ok, &cancel), FileSearchCancelException);
 

@@ -121,7 +121,7 @@ TEST_F(PDFConverterTest, FailuresLeaveNoTextFile) {
 
 TEST_F(PDFConverterTest, CancelStopsTheExtractorAndLeavesNoFile) {
     converter.setExtractor(script("extractor", "exec sleep 30"));
-    bool cancel = false;
+    std::atomic<bool> cancel{false};
     std::thread canceller([&cancel] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         cancel = true;

@@ -1,0 +1,224 @@
+#include "engine/content/ContentSearcher.h"
+
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/common/Logger.h"
+#include "engine/common/ScopedFileRemover.h"
+#include "engine/content/EPUBConverter.h"
+#include "engine/content/EncodingDetection.h"
+#include "engine/content/HtmlConverter.h"
+#include "engine/content/IFilter64Converter.h"
+#include "engine/content/IFilterConverter.h"
+#include "engine/content/MobiConverter.h"
+#include "engine/content/PDFConverter.h"
+#include "engine/query/ExpressionMatcher.h"
+#include "engine/search/FileSearchRequest.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTextStream>
+#include <mutex>
+
+namespace {
+
+const char* const kModule = "ContentSearcher";
+
+QString keyOf(const QString& extension) {
+    return extension.toLower();
+}
+
+bool containsKey(const QStringList& extensions, const QString& key) {
+    for (const QString& extension : extensions) {
+        if (keyOf(extension) == key)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
+    : pdfConverter(new PDFConverter), ifilterConverter(new IFilterConverter),
+      ifilter64Converter(new IFilter64Converter(helper)), htmlConverter(new HtmlConverter),
+      epubConverter(new EPUBConverter(htmlConverter.get())),
+      mobiConverter(new MobiConverter(htmlConverter.get())) {
+    const QList<ToPlainTextConverter*> all = {pdfConverter.get(),       ifilterConverter.get(),
+                                              ifilter64Converter.get(), htmlConverter.get(),
+                                              epubConverter.get(),      mobiConverter.get()};
+    for (ToPlainTextConverter* converter : all)
+        converter->setTempDir(tempDir);
+}
+
+ContentSearcher::~ContentSearcher() = default;
+
+void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
+    QHash<QString, ConverterList> table;
+    if (newSettings.useBuiltInPDF)
+        table[QStringLiteral("pdf")].append(pdfConverter.get());
+    const auto addFilters = [&](const QList<IFilterInfo>& filters, const QStringList& disabled,
+                                ToPlainTextConverter* converter) {
+        for (const IFilterInfo& filter : filters) {
+            if (newSettings.disabledFilters.contains(filter.clsid))
+                continue;
+            for (const QString& extension : filter.extensions) {
+                const QString key = keyOf(extension);
+                if (!key.isEmpty() && !containsKey(disabled, key))
+                    table[key].append(converter);
+            }
+        }
+    };
+    addFilters(newSettings.filters, newSettings.disabledExtensions, ifilterConverter.get());
+    addFilters(newSettings.filters64, newSettings.disabledExtensions64, ifilter64Converter.get());
+    table[QStringLiteral("epub")].append(epubConverter.get());
+    table[QStringLiteral("fb2")].append(htmlConverter.get());
+    table[QStringLiteral("mobi")].append(mobiConverter.get());
+
+    std::unique_lock<std::shared_mutex> locker(lock);
+    settings = newSettings;
+    converters.swap(table);
+}
+
+bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                              const std::atomic<bool>* canceled, QString* encoding) {
+    const QString key = ToPlainTextConverter::extensionKey(fileName);
+    if (key.isEmpty())
+        return false;
+    ConverterList list;
+    {
+        std::shared_lock<std::shared_mutex> locker(lock);
+        const auto it = converters.constFind(key);
+        if (it == converters.constEnd())
+            return false;
+        list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
+    }
+    for (ToPlainTextConverter* converter : list) {
+        if (converter->convert(fileName, input, textFile, output, QString(), canceled)) {
+            *encoding = converter->encoding();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count) {
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QString textPath;
+    QString encoding;
+    const bool converted = convert(fileName, nullptr, &textPath, &buffer, &request.canceled, &encoding);
+    ScopedFileRemover remover(textPath);
+    if (converted && textPath.isEmpty()) {
+        buffer.seek(0);
+        return findInStream(request, fileName, &buffer, encoding, nullptr, count);
+    }
+    buffer.close();
+    QFile file(converted ? textPath : fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("find - Failed to open %1").arg(file.fileName()));
+        return false;
+    }
+    return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count);
+}
+
+bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName,
+                              FileMatches* matches) {
+    QString textPath;
+    QString encoding;
+    const bool converted = convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding);
+    if (!textPath.isEmpty()) {
+        matches->textFile = textPath;
+        matches->removeTextFile = true;
+    } else {
+        matches->textFile = fileName;
+    }
+    QFile file(matches->textFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("findAll - Failed to open %1").arg(matches->textFile));
+        return false;
+    }
+    return findInStream(request, fileName, &file, converted ? encoding : QString(), matches, nullptr);
+}
+
+bool ContentSearcher::findInStream(const FileSearchRequest& request, const QString& fileName,
+                                   QIODevice* device, const QString& givenEncoding, FileMatches* matches,
+                                   int* count) {
+    bool autoDetect;
+    bool skipBinary;
+    {
+        std::shared_lock<std::shared_mutex> locker(lock);
+        autoDetect = settings.autoDetectEncoding;
+        skipBinary = settings.skipBinary;
+    }
+    QString encoding = givenEncoding;
+    if (encoding.isEmpty() && (autoDetect || skipBinary)) {
+        const QString detected = detectEncoding(device);
+        if (detected == QLatin1String("BINARY") && skipBinary) {
+            Logger::instance()->log(LOG_INFO, kModule,
+                                    QStringLiteral("skip BINARY, file = %1").arg(fileName));
+            return false;
+        }
+        if (autoDetect && detected != QLatin1String("BINARY"))
+            encoding = detected;
+    }
+
+    QTextStream stream(device);
+    if (!encoding.isEmpty())
+        stream.setCodec(encoding.toLatin1().constData());
+    stream.seek(0);
+
+    const MatchOptions options = request.matchOptions(false);
+    ExpressionMatcher verdictMatcher(request.includeText, options);
+    // An accumulating matcher stops testing a term once it has been seen in the file, so it can
+    // neither count a term's later hits nor report them in later lines. Hits are then taken from
+    // a matcher that tests every term on every line, and the verdict from the accumulating one.
+    std::unique_ptr<ExpressionMatcher> hitMatcher;
+    if (options.accumulate && (matches || count)) {
+        MatchOptions perLine = options;
+        perLine.accumulate = 0;
+        hitMatcher.reset(new ExpressionMatcher(request.includeText, perLine));
+    }
+    // With a count or a match list the whole text is read; otherwise the first deciding line ends it.
+    const bool readToEnd = matches || count;
+
+    bool matched = false;
+    int lineNumber = 0;
+    QString line;
+    line.reserve(4096);
+    MatchRanges ranges;
+    bool atBound = false;
+    while (!stream.atEnd()) {
+        if (request.canceled.load(std::memory_order_relaxed))
+            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
+                                            QStringLiteral("ContentSearcher"), __LINE__);
+        stream.readLineInto(&line, kMaxLineLength);
+        // A piece that filled the bound leaves its line end unread: the empty read that follows
+        // is that line end, not a line of its own.
+        if (atBound && line.isEmpty()) {
+            atBound = false;
+            continue;
+        }
+        atBound = line.size() == kMaxLineLength;
+        MatchRanges* lineRanges = matches ? &ranges : nullptr;
+        if (lineRanges)
+            ranges.clear();
+        int result;
+        if (hitMatcher) {
+            result = matched ? ExpressionMatcher::Match : verdictMatcher.match(line);
+            hitMatcher->match(line, lineRanges, count);
+        } else {
+            result = verdictMatcher.match(line, lineRanges, count);
+        }
+        if (result == ExpressionMatcher::Match) {
+            if (!readToEnd)
+                return true;
+            matched = true;
+        }
+        if (lineRanges && !ranges.isEmpty())
+            matches->lines.append(LineMatch{lineNumber, ranges, line});
+        ++lineNumber;
+    }
+    if (matches)
+        matches->lineCount = lineNumber;
+    return matched || verdictMatcher.finalResult() == ExpressionMatcher::Match;
+}

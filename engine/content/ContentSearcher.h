@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/common/ContentSearchSettings.h"
+#include "engine/content/FileMatches.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <shared_mutex>
+
+class EPUBConverter;
+class FileSearchRequest;
+class Helper64;
+class HtmlConverter;
+class IFilter64Converter;
+class IFilterConverter;
+class MobiConverter;
+class PDFConverter;
+class ToPlainTextConverter;
+
+// Answers the content condition of a search: does the text of one file match the request's
+// content query (`find`, many pool threads at once), and which of its lines match (`findAll`, the
+// match preview). Text comes from the converters listed for the file's extension (tried in order);
+// a file without a converter, or whose converters all fail, is searched as its own bytes.
+//
+// The extension table and the settings flags are guarded by a read-write lock, so `setSettings`
+// may run on the GUI thread while searches run. Extensions are keyed without case.
+//
+// Lines are read at most `kMaxLineLength` UTF-16 units at a time: a longer line (a file without
+// line ends) is searched, counted and numbered as consecutive pieces of that length, so memory
+// per search stays bounded; a term that straddles a piece boundary is not found.
+class ContentSearcher {
+public:
+    static constexpr int kMaxLineLength = 1 << 20;
+
+    ContentSearcher(Helper64* helper, const QString& tempDir);
+    ~ContentSearcher();
+    ContentSearcher(const ContentSearcher&) = delete;
+    ContentSearcher& operator=(const ContentSearcher&) = delete;
+
+    // Copies the settings and rebuilds the extension table.
+    void setSettings(const ContentSearchSettings& settings);
+
+    // True when the file's text matches `request.includeText`. With `count` the hits of every
+    // term in the whole text are added to it (the file is then read to its end). A converted
+    // temporary text file is deleted before returning. Throws FileSearchCancelException when the
+    // request is cancelled.
+    bool find(const FileSearchRequest& request, const QString& fileName, int* count = nullptr);
+    // Fills `matches` with every line holding a term hit and the text file they come from (a
+    // converted text file then belongs to `matches`); the result is the verdict of the whole text.
+    bool findAll(const FileSearchRequest& request, const QString& fileName, FileMatches* matches);
+
+private:
+    using ConverterList = QList<ToPlainTextConverter*>;
+
+    bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                 const std::atomic<bool>* canceled, QString* encoding);
+    bool findInStream(const FileSearchRequest& request, const QString& fileName, QIODevice* device,
+                      const QString& encoding, FileMatches* matches, int* count);
+
+    std::unique_ptr<PDFConverter> pdfConverter;
+    std::unique_ptr<IFilterConverter> ifilterConverter;
+    std::unique_ptr<IFilter64Converter> ifilter64Converter;
+    std::unique_ptr<HtmlConverter> htmlConverter;
+    std::unique_ptr<EPUBConverter> epubConverter;
+    std::unique_ptr<MobiConverter> mobiConverter;
+
+    mutable std::shared_mutex lock;
+    QHash<QString, ConverterList> converters; // guarded by lock; lists do not own the converters
+    ContentSearchSettings settings;           // guarded by lock
+};

@@ -1,0 +1,321 @@
+#include "engine/content/ContentSearcher.h"
+
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/content/Helper64.h"
+#include "engine/search/FileSearchRequest.h"
+#include "platform/IFilter.h"
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A one-page PDF with the text "Hello PDF".
+QByteArray minimalPdf() {
+    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (Hello PDF) Tj ET";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 144] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// An in-process handler for ".scr" files whose text is always "converted alpha".
+class FixedFilter : public IFilter {
+public:
+    HRESULT load(const QString&) override { return S_OK; }
+    HRESULT Init(ULONG, ULONG, const void*, ULONG*) override { return S_OK; }
+    HRESULT GetChunk(STAT_CHUNK* chunk) override {
+        if (given)
+            return FILTER_E_END_OF_CHUNKS;
+        given = true;
+        chunk->flags = CHUNK_TEXT;
+        chunk->breakType = CHUNK_EOP;
+        return S_OK;
+    }
+    HRESULT GetText(ULONG* count, WCHAR* buffer) override {
+        if (read)
+            return FILTER_E_NO_MORE_TEXT;
+        read = true;
+        const std::u16string text = u"converted alpha";
+        std::copy(text.begin(), text.end(), buffer);
+        *count = ULONG(text.size());
+        return FILTER_S_LAST_TEXT;
+    }
+
+private:
+    bool given = false;
+    bool read = false;
+};
+
+const QString kScriptedClsid = QStringLiteral("{cccc}");
+
+class ContentSearcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        setRegistryRoot(dir.filePath("registry"));
+        const QString classes = QStringLiteral("Software\\Classes\\");
+        regSetValue(HKEY_LOCAL_MACHINE, classes + ".scr\\PersistentHandler", QString(), "{dddd}");
+        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{dddd}\\PersistentAddinsRegistered\\" + IID_IFilter,
+                    QString(), kScriptedClsid);
+        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\" + kScriptedClsid + "\\InprocServer32", QString(),
+                    "test:fixed");
+        registerIFilterServer("test:fixed", [] { return new FixedFilter; });
+        tempDir = dir.filePath("tmp");
+        ASSERT_TRUE(QDir().mkpath(tempDir));
+        searcher = std::make_unique<ContentSearcher>(nullptr, tempDir);
+        settings.filters = {IFilterInfo{kScriptedClsid, QStringLiteral("Fixed"), {QStringLiteral("scr")}}};
+        settings.useBuiltInPDF = true;
+        searcher->setSettings(settings);
+    }
+    void TearDown() override {
+        searcher.reset();
+        unregisterIFilterServer("test:fixed");
+        EXPECT_TRUE(QDir(tempDir).isEmpty()) << "converted text files left behind";
+    }
+
+    QString write(const QString& name, const QByteArray& content) {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+    static FileSearchRequest request(const QString& text, int format = 0, bool scopeLine = false) {
+        FileSearchRequest r;
+        r.includeText = text;
+        r.textFormat = format;
+        r.textScopeLine = scopeLine;
+        return r;
+    }
+
+    QTemporaryDir dir;
+    QString tempDir;
+    ContentSearchSettings settings;
+    std::unique_ptr<ContentSearcher> searcher;
+};
+
+TEST_F(ContentSearcherTest, ExtensionPicksTheConverterWithoutCase) {
+    const QByteArray book = "<FictionBook><body><p>alpha</p></body></FictionBook>";
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* query;
+        bool found;
+    } cases[] = {
+        {"BOOK.FB2", book, "alpha", true},
+        {"BOOK.FB2", book, "FictionBook", false},  // markup is gone once converted
+        {"book.txt", book, "FictionBook", true},   // no converter: the bytes themselves
+        {"a.fb2/book", book, "FictionBook", true}, // the folder's dot is no extension
+        {"REPORT.PDF", minimalPdf(), "Hello PDF", true},
+        {"REPORT.PDF", minimalPdf(), "Catalog", false},
+        {"doc.SCR", "raw bytes", "converted alpha", true},
+        {"doc.scr", "raw bytes", "raw", false},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(QString::fromLatin1(c.name), c.content);
+        EXPECT_EQ(searcher->find(request(QString::fromLatin1(c.query)), path), c.found)
+            << c.name << " " << c.query;
+    }
+}
+
+TEST_F(ContentSearcherTest, DisabledFiltersAndExtensionsAreSearchedDirectly) {
+    const QString path = write("doc.scr", "raw bytes");
+    ContentSearchSettings byFilter = settings;
+    byFilter.disabledFilters = QStringList{kScriptedClsid};
+    ContentSearchSettings byExtension = settings;
+    byExtension.disabledExtensions = QStringList{QStringLiteral("SCR")};
+    ContentSearchSettings only64 = settings; // the 64-bit list does not disable the 32-bit handler
+    only64.disabledExtensions64 = QStringList{QStringLiteral("scr")};
+    for (const ContentSearchSettings& s : {byFilter, byExtension}) {
+        searcher->setSettings(s);
+        EXPECT_TRUE(searcher->find(request("raw"), path));
+    }
+    searcher->setSettings(only64);
+    EXPECT_FALSE(searcher->find(request("raw"), path));
+}
+
+TEST_F(ContentSearcherTest, FindAllOwnsTheConvertedTextUntilDestroyed) {
+    const QString converted = write("doc.scr", "raw bytes");
+    {
+        FileMatches matches;
+        EXPECT_TRUE(searcher->findAll(request("alpha"), converted, &matches));
+        EXPECT_TRUE(matches.removeTextFile);
+        EXPECT_TRUE(matches.textFile.startsWith(tempDir));
+        EXPECT_TRUE(QFile::exists(matches.textFile));
+        ASSERT_EQ(matches.lines.size(), 1);
+        EXPECT_EQ(matches.lines[0].text, QStringLiteral("converted alpha"));
+    }
+    EXPECT_TRUE(QDir(tempDir).isEmpty());
+
+    // A failed conversion searches the file itself, which the record must not delete.
+    const QString broken = write("broken.pdf", "not a pdf\nalpha");
+    {
+        FileMatches matches;
+        EXPECT_TRUE(searcher->findAll(request("alpha"), broken, &matches));
+        EXPECT_EQ(matches.textFile, broken);
+        EXPECT_FALSE(matches.removeTextFile);
+        EXPECT_EQ(matches.lineCount, 2);
+    }
+    EXPECT_TRUE(QFile::exists(broken));
+
+    FileMatches missing;
+    EXPECT_FALSE(searcher->findAll(request("alpha"), dir.filePath("missing.txt"), &missing));
+    EXPECT_FALSE(searcher->find(request("alpha"), dir.filePath("missing.txt")));
+}
+
+TEST_F(ContentSearcherTest, FindAllRecordsEveryLineWithAHitAndJudgesTheWholeText) {
+    const QString path = write("a.txt", "alpha one\nnothing\nalpha two\n");
+    FileMatches matches;
+    EXPECT_FALSE(searcher->findAll(request("alpha and beta", 3), path, &matches));
+    EXPECT_EQ(matches.lineCount, 3);
+    ASSERT_EQ(matches.lines.size(), 2); // the second "alpha" line too, though the term was seen
+    EXPECT_EQ(matches.lines[0].lineNumber, 0);
+    EXPECT_EQ(matches.lines[1].lineNumber, 2);
+    EXPECT_EQ(matches.lines[1].text, QStringLiteral("alpha two"));
+    ASSERT_EQ(matches.lines[1].ranges.size(), 1);
+    EXPECT_EQ(matches.lines[1].ranges[0].first, 0);
+    EXPECT_EQ(matches.lines[1].ranges[0].second, 5);
+
+    // Line scope: the verdict is of the whole text, not of its last line.
+    FileMatches scoped;
+    EXPECT_TRUE(searcher->findAll(request("alpha", 0, true), path, &scoped));
+}
+
+TEST_F(ContentSearcherTest, EmptyTextAndNegation) {
+    const QString path = write("empty.txt", "");
+    FileMatches matches;
+    EXPECT_TRUE(searcher->findAll(request("not x", 3), path, &matches));
+    EXPECT_EQ(matches.lineCount, 0);
+    EXPECT_TRUE(searcher->find(request("not x", 3), path));
+    EXPECT_FALSE(searcher->find(request("x"), path));
+}
+
+TEST_F(ContentSearcherTest, TextScope) {
+    const QString apart = write("apart.txt", "alpha\nbeta\n");
+    const QString together = write("together.txt", "gamma\nalpha beta\n");
+    EXPECT_TRUE(searcher->find(request("alpha beta"), apart));
+    EXPECT_FALSE(searcher->find(request("alpha beta", 0, true), apart));
+    EXPECT_TRUE(searcher->find(request("alpha beta", 0, true), together));
+}
+
+// Found by the fault "the Matches count covers only the lines up to the deciding one".
+TEST_F(ContentSearcherTest, CountMatchesCoversTheWholeFile) {
+    const QString path = write("a.txt", "alpha\nbeta alpha\nalpha alpha\nbeta\n");
+    for (const bool scopeLine : {false, true}) {
+        int count = 0;
+        EXPECT_TRUE(searcher->find(request("alpha beta", 0, scopeLine), path, &count));
+        EXPECT_EQ(count, 6) << "scope line " << scopeLine;
+    }
+    int count = 0;
+    EXPECT_FALSE(searcher->find(request("alpha gamma"), path, &count));
+    EXPECT_EQ(count, 4);
+}
+
+// Found by the fault "a file without line ends is read as one line of any length".
+TEST_F(ContentSearcherTest, LongLineIsReadInBoundedPieces) {
+    const int n = ContentSearcher::kMaxLineLength;
+    QByteArray text(n * 2 + n / 2, 'x');
+    text.replace(n + 10, 6, "needle");
+    const QString path = write("long.txt", text);
+    FileMatches matches;
+    EXPECT_TRUE(searcher->findAll(request("needle"), path, &matches));
+    EXPECT_EQ(matches.lineCount, 3);
+    ASSERT_EQ(matches.lines.size(), 1);
+    EXPECT_EQ(matches.lines[0].lineNumber, 1);
+    EXPECT_EQ(matches.lines[0].text.size(), n);
+    EXPECT_EQ(matches.lines[0].ranges.value(0).first, 10);
+    EXPECT_TRUE(searcher->find(request("needle"), path));
+
+    // A line of exactly the bound keeps the numbering of the lines after it.
+    const QString exact = write("exact.txt", QByteArray(n, 'x') + "\nneedle\n");
+    FileMatches exactMatches;
+    EXPECT_TRUE(searcher->findAll(request("needle"), exact, &exactMatches));
+    EXPECT_EQ(exactMatches.lineCount, 2);
+    EXPECT_EQ(exactMatches.lines.value(0).lineNumber, 1);
+}
+
+TEST_F(ContentSearcherTest, EncodingDetectionAndBinarySkip) {
+    const QString utf16 = write("u16.txt", QByteArray("h\0e\0l\0l\0o\0 \0b\0i\0g\0 \0w\0o\0r\0l\0d\0", 30));
+    const QString binary = write("bin.dat", QByteArray("alpha\0\0\0\x01\x02", 10));
+    EXPECT_FALSE(searcher->find(request("big world"), utf16));
+    EXPECT_TRUE(searcher->find(request("alpha"), binary));
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    searcher->setSettings(settings);
+    EXPECT_TRUE(searcher->find(request("big world"), utf16));
+    EXPECT_FALSE(searcher->find(request("alpha"), binary));
+}
+
+TEST_F(ContentSearcherTest, CancelThrowsAndLeavesNoTextFile) {
+    const QString plain = write("a.txt", "alpha\n");
+    const QString converted = write("doc.scr", "raw");
+    FileSearchRequest r = request("alpha");
+    r.id = 42;
+    r.canceled = true;
+    for (const QString& path : {plain, converted}) {
+        try {
+            searcher->find(r, path);
+            ADD_FAILURE() << "no cancel for " << path.toStdString();
+        } catch (const FileSearchCancelException& e) {
+            EXPECT_NE(std::string(e.what()).find("Request 42 canceled"), std::string::npos);
+        }
+        FileMatches matches;
+        EXPECT_THROW(searcher->findAll(r, path, &matches), FileSearchCancelException);
+    }
+}
+
+TEST_F(ContentSearcherTest, SettingsChangeWhileSearchesRun) {
+    const QString converted = write("doc.scr", "raw");
+    const QString plain = write("a.txt", "alpha\n");
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            const FileSearchRequest r = request("alpha");
+            while (!stop) {
+                if (!searcher->find(r, plain))
+                    ++wrong;
+                searcher->find(r, converted); // either route, never a crash
+            }
+        });
+    ContentSearchSettings off = settings;
+    off.disabledFilters = QStringList{kScriptedClsid};
+    for (int i = 0; i < 200; ++i)
+        searcher->setSettings(i % 2 ? settings : off);
+    stop = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
