@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -36,8 +37,9 @@ struct Tree {
 
 // About 64 MB in 1000 files of 20 to 110 KB, lines of 4 to 20 words; "zanzibar" closes every
 // hundredth file.
+// Made on first use and removed when the program ends.
 Tree* tree() {
-    static Tree* t = [] {
+    static const std::unique_ptr<Tree> t([] {
         auto* made = new Tree;
         QRandomGenerator random(42);
         for (int i = 0; i < 1000; ++i) {
@@ -63,8 +65,8 @@ Tree* tree() {
             made->bytes += text.size();
         }
         return made;
-    }();
-    return t;
+    }());
+    return t.get();
 }
 
 void runSearch(benchmark::State& state, const QString& term, bool count) {
@@ -134,12 +136,3 @@ BENCHMARK(BM_FindCountCommonTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RipgrepCountCommonTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete tree();
-    return 0;
-}

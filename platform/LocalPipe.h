@@ -18,13 +18,6 @@
 
 namespace platform {
 
-constexpr DWORD ERROR_BROKEN_PIPE = 109;
-constexpr DWORD ERROR_SEM_TIMEOUT = 121;
-constexpr DWORD ERROR_PIPE_BUSY = 231;
-constexpr DWORD ERROR_NO_DATA = 232;
-constexpr DWORD ERROR_PIPE_NOT_CONNECTED = 233;
-constexpr DWORD ERROR_MORE_DATA = 234;
-
 class LocalPipe {
 public:
     LocalPipe();

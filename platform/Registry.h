@@ -21,8 +21,6 @@ extern const HKEY HKEY_CURRENT_USER;
 
 constexpr DWORD KEY_READ = 0x20019;
 constexpr DWORD KEY_WRITE = 0x20006;
-constexpr DWORD ERROR_MORE_DATA = 234;
-constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
 
 // Opens `subKey` below `root` (a hive or an open key); ERROR_FILE_NOT_FOUND when it is missing.
 DWORD regOpenKeyEx(HKEY root, const QString& subKey, DWORD access, HKEY* result);

@@ -89,7 +89,7 @@ void Helper64Thread::onRead() {
     for (;;) {
         DWORD bytesRead = 0;
         const bool complete = pipe.read(piece, readPieceBytes, &bytesRead);
-        if (!complete && pipe.lastError() != platform::ERROR_MORE_DATA) {
+        if (!complete && pipe.lastError() != ERROR_MORE_DATA) {
             Logger::instance()->log(LOG_WARNING, "Helper64Thread",
                                     QStringLiteral("Read pipe failed, error=%1").arg(pipe.lastError()));
             this->complete(false);

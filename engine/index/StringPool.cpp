@@ -7,7 +7,7 @@ StringPool::StringPool()
             BlockAllocatorAdapter<Entry>(allocator)) {}
 
 StringPool::~StringPool() {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     index.clear();
     allocator.freeBlocks();
 }
@@ -16,7 +16,7 @@ const char* StringPool::intern(const char* text) {
     const int length = static_cast<int>(std::strlen(text));
     const uint key = hash(text, length);
     {
-        QReadLocker locker(&lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         const auto range = index.equal_range(key);
         for (auto it = range.first; it != range.second; ++it) {
             if (std::strcmp(it->second, text) == 0)
@@ -28,7 +28,7 @@ const char* StringPool::intern(const char* text) {
 
 const char* StringPool::insert(const char* text, uint hash) {
     const std::size_t length = std::strlen(text);
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     char* copy = allocator.allocate(static_cast<int>(length + 1));
     std::memcpy(copy, text, length + 1);
     index.emplace(hash, copy);
@@ -45,6 +45,6 @@ uint StringPool::hash(const char* data, int length) {
 }
 
 long long StringPool::bytesReserved() const {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return allocator.bytesReserved() + static_cast<long long>(index.bucket_count() * sizeof(void*));
 }

@@ -2,9 +2,10 @@
 
 #include "engine/index/BlockAllocator.h"
 
-#include <QReadWriteLock>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 // Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
@@ -38,7 +39,7 @@ private:
 
     BlockAllocator allocator; // guarded by lock
     Index index;              // guarded by lock
-    mutable QReadWriteLock lock;
+    mutable std::shared_mutex lock;
 };
 
 using StringPoolPtr = std::shared_ptr<StringPool>;

@@ -3,21 +3,20 @@
 #include "engine/common/WinUtils.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QScriptEngine>
 #include <QScriptSyntaxCheckResult>
 #include <QThread>
+#include <mutex>
 
 namespace {
 
 // Constructed at program start; serialises the creation and every use of scriptEngine.
-QMutex scriptEngineMutex;
+std::mutex scriptEngineMutex;
 // Created by the first parser and kept until the process ends.
 QScriptEngine* scriptEngine = nullptr; // guarded by scriptEngineMutex
 
 void ensureScriptEngine() {
-    QMutexLocker locker(&scriptEngineMutex);
+    std::lock_guard<std::mutex> locker(scriptEngineMutex);
     if (scriptEngine)
         return;
     scriptEngine = new QScriptEngine();
@@ -84,7 +83,7 @@ QString ExpressionParser::substituted(std::uint32_t mask) const {
 bool ExpressionParser::runScript(std::uint32_t mask) const {
     const QString text = substituted(mask);
     m_scriptRuns.fetch_add(1, std::memory_order_relaxed);
-    QMutexLocker locker(&scriptEngineMutex);
+    std::lock_guard<std::mutex> locker(scriptEngineMutex);
     const QScriptValue value = scriptEngine->evaluate(text, QString(), 1);
     if (scriptEngine->hasUncaughtException()) {
         // The thrown error object would read as true and match every text.
@@ -110,13 +109,13 @@ bool ExpressionParser::evaluate(std::uint32_t mask) const {
     }
 
     {
-        QReadLocker locker(&m_cacheLock);
+        std::shared_lock<std::shared_mutex> locker(m_cacheLock);
         const auto it = m_cache.constFind(key);
         if (it != m_cache.constEnd())
             return it.value();
     }
     const bool result = runScript(key);
-    QWriteLocker locker(&m_cacheLock);
+    std::unique_lock<std::shared_mutex> locker(m_cacheLock);
     m_cache.insert(key, result);
     return result;
 }

@@ -4,10 +4,11 @@
 #include "engine/query/TokenKind.h"
 
 #include <QHash>
-#include <QReadWriteLock>
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 
 // The boolean expression of a query, written as a script for the process-wide script engine with
 // one placeholder "%N " per term N (from 1). The script's syntax check is the query's syntax check:
@@ -48,7 +49,7 @@ private:
     bool m_valid = false;
     // Slot per mask: 0 not known yet, 1 false, 2 true. Only when m_termCount <= kMaxTableTerms.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_table;
-    mutable QReadWriteLock m_cacheLock;
+    mutable std::shared_mutex m_cacheLock;
     mutable QHash<std::uint32_t, bool> m_cache; // guarded by m_cacheLock
     mutable std::atomic<int> m_scriptRuns{0};
 };

@@ -142,24 +142,24 @@ FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileK
 FileSearchResults::~FileSearchResults() = default;
 
 void FileSearchResults::addDir(const QString& name, const QString& path) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     dirs.push_back(
         Item{namePool.intern(name.toUtf8().constData()), pathPool.intern(path.toUtf8().constData()), 0});
 }
 
 void FileSearchResults::addDir(const char* name, const QString& path) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     dirs.push_back(Item{name, pathPool.intern(path.toUtf8().constData()), 0});
 }
 
 void FileSearchResults::addFile(const QString& name, const QString& path, int matchCount) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     appendFileLocked(Item{namePool.intern(name.toUtf8().constData()),
                           pathPool.intern(path.toUtf8().constData()), matchCount});
 }
 
 void FileSearchResults::addFile(const char* name, const QString& path, int matchCount) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     appendFileLocked(Item{name, pathPool.intern(path.toUtf8().constData()), matchCount});
 }
 
@@ -170,7 +170,7 @@ void FileSearchResults::appendFileLocked(const Item& item) {
 }
 
 void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     filter = newFilter;
     categories = newCategories;
     activeExtensions.clear();
@@ -186,12 +186,12 @@ void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newC
 }
 
 int FileSearchResults::typeFilter() const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     return filter;
 }
 
 bool FileSearchResults::matchesTypeFilter(const char* name) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     return matchesTypeFilterLocked(name);
 }
 
@@ -201,7 +201,7 @@ bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
 }
 
 int FileSearchResults::count() const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     return countLocked();
 }
 
@@ -214,12 +214,12 @@ int FileSearchResults::countLocked() const {
 }
 
 int FileSearchResults::totalCount() const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     return static_cast<int>(dirs.size() + files.size());
 }
 
 FileSearchResults::Counts FileSearchResults::counts() const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     Counts result;
     if (filter < 2)
         result.dirs = static_cast<int>(dirs.size());
@@ -231,12 +231,12 @@ FileSearchResults::Counts FileSearchResults::counts() const {
 }
 
 bool FileSearchResults::isDir(int row) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     return filter < 2 && row >= 0 && row < static_cast<int>(dirs.size());
 }
 
 QString FileSearchResults::fullPath(int row, int* matchCount) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (row < 0 || row >= countLocked())
         return QString();
     const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
@@ -249,14 +249,14 @@ QString FileSearchResults::fullPath(int row, int* matchCount) const {
 }
 
 QString FileSearchResults::dirFullPath(int i) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (i < 0 || i >= static_cast<int>(dirs.size()))
         return QString();
     return joinPath(dirs[i].path, dirs[i].name);
 }
 
 QString FileSearchResults::fileFullPath(int i) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     const std::vector<Item>& shown = filter >= 2 ? filteredFiles : files;
     if (i < 0 || i >= static_cast<int>(shown.size()))
         return QString();
@@ -264,7 +264,7 @@ QString FileSearchResults::fileFullPath(int i) const {
 }
 
 int FileSearchResults::findFile(const char* name, const char* path) const {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     const int i = findFileLocked(name, path);
     return i < 0 ? -1 : static_cast<int>(dirs.size()) + i;
 }
@@ -278,7 +278,7 @@ int FileSearchResults::findFileLocked(const char* name, const char* path) const 
 }
 
 void FileSearchResults::remove(const QList<int>& rows) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     QList<int> ordered = rows;
     std::sort(ordered.begin(), ordered.end());
     ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
@@ -302,7 +302,7 @@ void FileSearchResults::remove(const QList<int>& rows) {
 }
 
 void FileSearchResults::rename(int row, const QString& newName) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (row < 0 || row >= countLocked())
         return;
     const QByteArray utf8 = newName.toUtf8();
@@ -350,7 +350,7 @@ void FileSearchResults::renamePathsBelow(const QByteArray& oldPath, const QByteA
 }
 
 void FileSearchResults::setKeyReader(KeyReader reader) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     keyReader = reader ? std::move(reader) : KeyReader(&FileSearchResults::readFileKey);
 }
 
@@ -371,7 +371,7 @@ qint64 FileSearchResults::readFileKey(const QString& fullPath, ColumnType column
 }
 
 void FileSearchResults::sort(ColumnType column, bool descending) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (filter < 2)
         sortItems(dirs, column, descending);
     if (filter == 0)

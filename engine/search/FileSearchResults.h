@@ -4,11 +4,11 @@
 #include "engine/search/ColumnType.h"
 
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // The result set of one search. The engine's threads append folders and files while the GUI
@@ -101,5 +101,5 @@ private:
     QStringList activeExtensions;    // guarded by lock
     int filter = 0;                  // guarded by lock
     KeyReader keyReader;             // guarded by lock
-    mutable QMutex lock;
+    mutable std::mutex lock;
 };

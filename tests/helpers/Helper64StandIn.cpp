@@ -90,7 +90,7 @@ bool readMessage(platform::LocalPipe& pipe, QString& message) {
     for (;;) {
         DWORD n = 0;
         const bool complete = pipe.read(piece, sizeof piece, &n);
-        if (!complete && pipe.lastError() != platform::ERROR_MORE_DATA)
+        if (!complete && pipe.lastError() != ERROR_MORE_DATA)
             return false;
         message.append(reinterpret_cast<const QChar*>(piece), static_cast<int>(n / 2));
         if (complete)
