@@ -11,10 +11,12 @@
 namespace {
 
 void putBig16(QByteArray& bytes, int at, quint16 value) {
-    qToBigEndian(value, bytes.data() + at);
+    const quint16 big = qToBigEndian(value);
+    bytes.replace(at, int(sizeof big), reinterpret_cast<const char*>(&big), int(sizeof big));
 }
 void putBig32(QByteArray& bytes, int at, quint32 value) {
-    qToBigEndian(value, bytes.data() + at);
+    const quint32 big = qToBigEndian(value);
+    bytes.replace(at, int(sizeof big), reinterpret_cast<const char*>(&big), int(sizeof big));
 }
 
 struct Book {
