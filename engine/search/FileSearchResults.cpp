@@ -1,0 +1,410 @@
+#include "engine/search/FileSearchResults.h"
+
+#include "engine/search/FileDetails.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStringView>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QString joinPath(const char* path, const char* name) {
+    QString result = QString::fromUtf8(path);
+    if (!result.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    result += QString::fromUtf8(name);
+    return result;
+}
+
+QByteArray joinPathBytes(const char* path, const QByteArray& name) {
+    QByteArray result(path);
+    if (!result.endsWith('/'))
+        result += '/';
+    result += name;
+    return result;
+}
+
+// The text after the last "." in lower case; null when the name holds no ".".
+QString extensionOf(const char* name) {
+    const char* dot = std::strrchr(name, '.');
+    return dot ? QString::fromUtf8(dot + 1).toLower() : QString();
+}
+
+// The text as QString::compare ignoring case sees it: each code point simply case-folded, so that
+// plain code-unit order of the keys is that comparison's order.
+QString foldedKey(const char* utf8) {
+    QString text = QString::fromUtf8(utf8);
+    ushort* units = reinterpret_cast<ushort*>(text.data());
+    const int length = text.size();
+    for (int i = 0; i < length; ++i) {
+        const ushort unit = units[i];
+        if (QChar::isLowSurrogate(unit) && i > 0 && QChar::isHighSurrogate(units[i - 1]))
+            units[i] = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(units[i - 1], unit)));
+        else if (!QChar::isSurrogate(unit))
+            units[i] = static_cast<ushort>(QChar::toCaseFolded(static_cast<uint>(unit)));
+    }
+    return text;
+}
+
+// The rank of each text's key in code-unit order; equal keys share a rank. Each distinct pointer
+// is decoded once (folder paths repeat, and so do names shared with the index), the keys are packed
+// into one buffer, and the sort moves small records whose first eight code units settle most
+// comparisons without touching the buffer.
+template <typename KeyOf>
+std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf) {
+    const std::size_t n = texts.size();
+    struct Key {
+        quint64 head; // code units 0-3, the first in the high bits; 0 past the end
+        quint64 next; // code units 4-7
+        int start;
+        int length;
+        int slot;
+    };
+    // Open addressing on the pointer: no allocation per distinct text.
+    int bits = 4;
+    while ((std::size_t(1) << bits) < 2 * n)
+        ++bits;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    std::vector<std::pair<const char*, int>> slotOfPointer(mask + 1, {nullptr, -1});
+    std::vector<ushort> buffer;
+    std::vector<Key> keys;
+    std::vector<int> slotOfText(n);
+    buffer.reserve(n * 8);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t probe = static_cast<std::size_t>(
+            (reinterpret_cast<quint64>(texts[i]) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (slotOfPointer[probe].first && slotOfPointer[probe].first != texts[i])
+            probe = (probe + 1) & mask;
+        if (!slotOfPointer[probe].first) {
+            const QString key = keyOf(texts[i]);
+            quint64 packed[2] = {0, 0};
+            for (int u = 0; u < 8; ++u)
+                packed[u / 4] = (packed[u / 4] << 16) | (u < key.size() ? key.at(u).unicode() : 0u);
+            const int slot = static_cast<int>(keys.size());
+            keys.push_back(Key{packed[0], packed[1], static_cast<int>(buffer.size()), key.size(), slot});
+            buffer.insert(buffer.end(), key.utf16(), key.utf16() + key.size());
+            slotOfPointer[probe] = {texts[i], slot};
+        }
+        slotOfText[i] = slotOfPointer[probe].second;
+    }
+
+    // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).
+    auto tail = [&buffer](const Key& key) {
+        const int skip = std::min(key.length, 8);
+        return QStringView(reinterpret_cast<const QChar*>(buffer.data()) + key.start + skip,
+                           key.length - skip);
+    };
+    auto less = [&](const Key& a, const Key& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        return tail(a) < tail(b);
+    };
+    std::sort(keys.begin(), keys.end(), less);
+    std::vector<qint64> rankOfSlot(keys.size());
+    qint64 rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && less(keys[i - 1], keys[i]))
+            ++rank;
+        rankOfSlot[keys[i].slot] = rank;
+    }
+    std::vector<qint64> ranks(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ranks[i] = rankOfSlot[slotOfText[i]];
+    return ranks;
+}
+
+qint64 timeKey(const QDateTime& time) {
+    return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {}
+
+FileSearchResults::~FileSearchResults() = default;
+
+void FileSearchResults::addDir(const QString& name, const QString& path) {
+    QMutexLocker locker(&lock);
+    dirs.push_back(
+        Item{namePool.intern(name.toUtf8().constData()), pathPool.intern(path.toUtf8().constData()), 0});
+}
+
+void FileSearchResults::addDir(const char* name, const QString& path) {
+    QMutexLocker locker(&lock);
+    dirs.push_back(Item{name, pathPool.intern(path.toUtf8().constData()), 0});
+}
+
+void FileSearchResults::addFile(const QString& name, const QString& path, int matchCount) {
+    QMutexLocker locker(&lock);
+    appendFileLocked(Item{namePool.intern(name.toUtf8().constData()),
+                          pathPool.intern(path.toUtf8().constData()), matchCount});
+}
+
+void FileSearchResults::addFile(const char* name, const QString& path, int matchCount) {
+    QMutexLocker locker(&lock);
+    appendFileLocked(Item{name, pathPool.intern(path.toUtf8().constData()), matchCount});
+}
+
+void FileSearchResults::appendFileLocked(const Item& item) {
+    files.push_back(item);
+    if (filter >= 2 && matchesTypeFilterLocked(item.name))
+        filteredFiles.push_back(item);
+}
+
+void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories) {
+    QMutexLocker locker(&lock);
+    filter = newFilter;
+    categories = newCategories;
+    activeExtensions.clear();
+    filteredFiles.clear();
+    if (filter < 2)
+        return;
+    if (filter - 2 < categories.size())
+        activeExtensions = categories.at(filter - 2).second.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    for (const Item& item : files) {
+        if (matchesTypeFilterLocked(item.name))
+            filteredFiles.push_back(item);
+    }
+}
+
+int FileSearchResults::typeFilter() const {
+    QMutexLocker locker(&lock);
+    return filter;
+}
+
+bool FileSearchResults::matchesTypeFilter(const char* name) const {
+    QMutexLocker locker(&lock);
+    return matchesTypeFilterLocked(name);
+}
+
+bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
+    const QString extension = extensionOf(name);
+    return !extension.isNull() && activeExtensions.contains(extension);
+}
+
+int FileSearchResults::count() const {
+    QMutexLocker locker(&lock);
+    return countLocked();
+}
+
+int FileSearchResults::countLocked() const {
+    if (filter == 0)
+        return static_cast<int>(dirs.size() + files.size());
+    if (filter == 1)
+        return static_cast<int>(dirs.size());
+    return static_cast<int>(filteredFiles.size());
+}
+
+int FileSearchResults::totalCount() const {
+    QMutexLocker locker(&lock);
+    return static_cast<int>(dirs.size() + files.size());
+}
+
+FileSearchResults::Counts FileSearchResults::counts() const {
+    QMutexLocker locker(&lock);
+    Counts result;
+    if (filter < 2)
+        result.dirs = static_cast<int>(dirs.size());
+    if (filter == 0)
+        result.files = static_cast<int>(files.size());
+    else if (filter >= 2)
+        result.files = static_cast<int>(filteredFiles.size());
+    return result;
+}
+
+bool FileSearchResults::isDir(int row) const {
+    QMutexLocker locker(&lock);
+    return filter < 2 && row >= 0 && row < static_cast<int>(dirs.size());
+}
+
+QString FileSearchResults::fullPath(int row, int* matchCount) const {
+    QMutexLocker locker(&lock);
+    if (row < 0 || row >= countLocked())
+        return QString();
+    const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
+    if (row < dirCount)
+        return joinPath(dirs[row].path, dirs[row].name);
+    const Item& item = filter == 0 ? files[row - dirCount] : filteredFiles[row];
+    if (matchCount)
+        *matchCount = item.matchCount;
+    return joinPath(item.path, item.name);
+}
+
+QString FileSearchResults::dirFullPath(int i) const {
+    QMutexLocker locker(&lock);
+    if (i < 0 || i >= static_cast<int>(dirs.size()))
+        return QString();
+    return joinPath(dirs[i].path, dirs[i].name);
+}
+
+QString FileSearchResults::fileFullPath(int i) const {
+    QMutexLocker locker(&lock);
+    const std::vector<Item>& shown = filter >= 2 ? filteredFiles : files;
+    if (i < 0 || i >= static_cast<int>(shown.size()))
+        return QString();
+    return joinPath(shown[i].path, shown[i].name);
+}
+
+int FileSearchResults::findFile(const char* name, const char* path) const {
+    QMutexLocker locker(&lock);
+    const int i = findFileLocked(name, path);
+    return i < 0 ? -1 : static_cast<int>(dirs.size()) + i;
+}
+
+int FileSearchResults::findFileLocked(const char* name, const char* path) const {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].name == name && files[i].path == path)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FileSearchResults::remove(const QList<int>& rows) {
+    QMutexLocker locker(&lock);
+    QList<int> ordered = rows;
+    std::sort(ordered.begin(), ordered.end());
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    // Last to first, so that the rows still to go keep their indexes.
+    for (auto it = ordered.crbegin(); it != ordered.crend(); ++it) {
+        const int row = *it;
+        if (row < 0 || row >= countLocked())
+            continue;
+        if (filter >= 2) {
+            const Item item = filteredFiles[row];
+            filteredFiles.erase(filteredFiles.begin() + row);
+            const int i = findFileLocked(item.name, item.path);
+            if (i >= 0)
+                files.erase(files.begin() + i);
+        } else if (row < static_cast<int>(dirs.size())) {
+            dirs.erase(dirs.begin() + row);
+        } else {
+            files.erase(files.begin() + (row - static_cast<int>(dirs.size())));
+        }
+    }
+}
+
+void FileSearchResults::rename(int row, const QString& newName) {
+    QMutexLocker locker(&lock);
+    if (row < 0 || row >= countLocked())
+        return;
+    const QByteArray utf8 = newName.toUtf8();
+    const char* name = namePool.intern(utf8.constData());
+    if (filter >= 2) {
+        Item& item = filteredFiles[row];
+        const int i = findFileLocked(item.name, item.path);
+        if (i >= 0)
+            files[i].name = name;
+        item.name = name;
+    } else if (row < static_cast<int>(dirs.size())) {
+        Item& item = dirs[row];
+        const QByteArray oldPath = joinPathBytes(item.path, QByteArray(item.name));
+        const QByteArray newPath = joinPathBytes(item.path, utf8);
+        item.name = name;
+        renamePathsBelow(oldPath, newPath);
+    } else {
+        files[row - dirs.size()].name = name;
+    }
+}
+
+// Every item held in `oldPath` or below it gets the same place under `newPath`.
+void FileSearchResults::renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath) {
+    QHash<const char*, const char*> renamed; // each distinct path is examined once
+    auto update = [&](std::vector<Item>& items) {
+        for (Item& item : items) {
+            auto it = renamed.constFind(item.path);
+            if (it == renamed.constEnd()) {
+                const char* path = item.path;
+                const std::size_t length = std::strlen(path);
+                const auto oldLength = static_cast<std::size_t>(oldPath.size());
+                if (length >= oldLength && std::memcmp(path, oldPath.constData(), oldLength) == 0 &&
+                    (length == oldLength || path[oldLength] == '/')) {
+                    const QByteArray moved = newPath + QByteArray(path + oldLength);
+                    path = pathPool.intern(moved.constData());
+                }
+                it = renamed.insert(item.path, path);
+            }
+            item.path = it.value();
+        }
+    };
+    update(dirs);
+    update(files);
+    update(filteredFiles);
+}
+
+void FileSearchResults::setKeyReader(KeyReader reader) {
+    QMutexLocker locker(&lock);
+    keyReader = reader ? std::move(reader) : KeyReader(&FileSearchResults::readFileKey);
+}
+
+qint64 FileSearchResults::readFileKey(const QString& fullPath, ColumnType column) {
+    const QFileInfo info(fullPath);
+    switch (column) {
+    case ColumnType::Size:
+        return info.size();
+    case ColumnType::Created:
+        return timeKey(FileDetails::createdTime(info));
+    case ColumnType::Modified:
+        return timeKey(info.lastModified());
+    case ColumnType::LastAccessed:
+        return timeKey(info.lastRead());
+    default:
+        return 0;
+    }
+}
+
+void FileSearchResults::sort(ColumnType column, bool descending) {
+    QMutexLocker locker(&lock);
+    if (filter < 2)
+        sortItems(dirs, column, descending);
+    if (filter == 0)
+        sortItems(files, column, descending);
+    if (filter >= 2)
+        sortItems(filteredFiles, column, descending);
+}
+
+// Reads every item's key once, as a 64-bit number (text keys become their rank among the distinct
+// texts), so that no comparison touches the file system or decodes a string.
+void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, bool descending) {
+    if (items.size() < 2)
+        return;
+    if (column == ColumnType::Name || column == ColumnType::Path || column == ColumnType::Type) {
+        std::vector<const char*> texts;
+        texts.reserve(items.size());
+        for (const Item& item : items)
+            texts.push_back(column == ColumnType::Path ? item.path : item.name);
+        const std::vector<qint64> ranks =
+            column == ColumnType::Type ? textRanks(texts, extensionOf) : textRanks(texts, foldedKey);
+        // Ranks are dense from 0, so the items are placed by counting, without comparisons.
+        const qint64 top = *std::max_element(ranks.begin(), ranks.end());
+        std::vector<std::size_t> next(static_cast<std::size_t>(top) + 2, 0);
+        for (qint64 rank : ranks)
+            ++next[static_cast<std::size_t>(descending ? top - rank : rank) + 1];
+        for (std::size_t r = 1; r < next.size(); ++r)
+            next[r] += next[r - 1];
+        std::vector<Item> sorted(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            sorted[next[static_cast<std::size_t>(descending ? top - ranks[i] : ranks[i])]++] = items[i];
+        items.swap(sorted);
+        return;
+    }
+
+    std::vector<std::pair<qint64, Item>> keyed;
+    keyed.reserve(items.size());
+    for (const Item& item : items) {
+        const qint64 key = column == ColumnType::Matches ? item.matchCount
+                                                         : keyReader(joinPath(item.path, item.name), column);
+        keyed.emplace_back(key, item);
+    }
+
+    if (descending)
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    else
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = keyed[i].second;
+}

@@ -1,0 +1,89 @@
+#include "engine/index/StringPool.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+TEST(StringPoolTest, HashIsFnv1MultiplyThenXor) {
+    const struct {
+        QByteArray text;
+        uint hash;
+    } cases[] = {
+        {"", 0x811C9DC5u},         {"a", 0x050C5D7Eu},    // FNV-1a would give 0xE40C292C
+        {"foobar", 0x31F0B262u},   {"\xff", 0x050C5DE0u}, // bytes are unsigned
+        {"\xc3\xa9", 0xCE77C1FDu},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringPool::hash(c.text.constData(), c.text.size()), c.hash) << c.text.toHex().constData();
+}
+
+TEST(StringPoolTest, InterningIsByteExact) {
+    StringPool pool;
+    const char* empty = pool.intern("");
+    EXPECT_STREQ(empty, "");
+    EXPECT_EQ(pool.intern(""), empty);
+
+    const char* name = pool.intern("Report.txt");
+    EXPECT_STREQ(name, "Report.txt");
+    EXPECT_EQ(pool.intern("Report.txt"), name);
+    const char* lower = pool.intern("report.txt");
+    EXPECT_NE(lower, name);
+    EXPECT_STREQ(lower, "report.txt");
+
+    char buffer[] = "Report.txt";
+    EXPECT_NE(name, buffer);
+    EXPECT_EQ(pool.intern(buffer), name); // the pool keeps its own copy
+    buffer[0] = 'X';
+    EXPECT_STREQ(name, "Report.txt");
+}
+
+TEST(StringPoolTest, TextsSharingAHashAreToldApartByComparison) {
+    StringPool pool;
+    const uint shared = StringPool::hash("first", 5);
+    const char* other = pool.insert("second", shared);
+    const char* first = pool.intern("first");
+    EXPECT_NE(first, other);
+    EXPECT_STREQ(first, "first");
+    EXPECT_EQ(pool.intern("first"), first);
+    EXPECT_STREQ(other, "second");
+}
+
+TEST(StringPoolTest, PointersStayValidAcrossManyBlocks) {
+    StringPool pool;
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pointers;
+    for (int i = 0; i < 60000; ++i) {
+        texts.push_back(QByteArray("name-") + QByteArray::number(i) + QByteArray(i % 13, 'x'));
+        pointers.push_back(pool.intern(texts.back().constData()));
+    }
+    EXPECT_GT(pool.bytesReserved(), 2LL * 1048576);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_STREQ(pointers[i], texts[i].constData());
+        ASSERT_EQ(pool.intern(texts[i].constData()), pointers[i]);
+    }
+}
+
+TEST(StringPoolTest, ConcurrentInternsGiveValidCopies) {
+    StringPool pool;
+    constexpr int Threads = 4;
+    constexpr int Count = 5000;
+    std::vector<std::vector<const char*>> results(Threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&pool, &results, t] {
+            for (int i = 0; i < Count; ++i)
+                results[t].push_back(pool.intern(QByteArray::number(i).constData()));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < Count; ++i) {
+        const char* settled = pool.intern(QByteArray::number(i).constData());
+        EXPECT_EQ(pool.intern(QByteArray::number(i).constData()), settled);
+        for (int t = 0; t < Threads; ++t)
+            ASSERT_STREQ(results[t][i], QByteArray::number(i).constData());
+    }
+}
