@@ -52,8 +52,13 @@ QString f(const QString& path) {
 } // namespace
 
 TEST_F(NTFSDriveDBTest, IncludeAndExcludeScopes) {
-    const QStringList all{d("docs"),    d("docs/sub"),         d("\u00dcn\u00efcode"), f("docs/a.txt"),
-                          f("docs/sub/deep.txt"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")};
+    const QStringList all{d("docs"),
+                          d("docs/sub"),
+                          d("\u00dcn\u00efcode"),
+                          f("docs/a.txt"),
+                          f("docs/sub/deep.txt"),
+                          f("top.txt"),
+                          f("\u00dcn\u00efcode/b.txt")};
     struct Case {
         const char* label;
         QStringList include;
@@ -64,21 +69,37 @@ TEST_F(NTFSDriveDBTest, IncludeAndExcludeScopes) {
     const QString docs = kDrive + QStringLiteral("/docs");
     const Case cases[] = {
         {"no include folders: whole drive", {}, {}, true, all},
-        {"root, no subfolders: direct children", {kDrive}, {}, false, {d("docs"), d("\u00dcn\u00efcode"), f("top.txt")}},
+        {"root, no subfolders: direct children",
+         {kDrive},
+         {},
+         false,
+         {d("docs"), d("\u00dcn\u00efcode"), f("top.txt")}},
         {"root with subfolders: whole drive", {kDrive + QStringLiteral("/")}, {}, true, all},
-        {"folder with subfolders: not itself", {docs}, {}, true, {d("docs/sub"), f("docs/a.txt"), f("docs/sub/deep.txt")}},
+        {"folder with subfolders: not itself",
+         {docs},
+         {},
+         true,
+         {d("docs/sub"), f("docs/a.txt"), f("docs/sub/deep.txt")}},
         {"folder without subfolders", {docs}, {}, false, {d("docs/sub"), f("docs/a.txt")}},
         {"other drive only", {QStringLiteral("/elsewhere/x")}, {}, true, {}},
         {"include names a file only", {kDrive + QStringLiteral("/top.txt")}, {}, true, {}},
-        {"exclude folder with subfolders", {}, {docs}, true, {d("\u00dcn\u00efcode"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}},
+        {"exclude folder with subfolders",
+         {},
+         {docs},
+         true,
+         {d("\u00dcn\u00efcode"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}},
         {"exclude folder without subfolders drops it and its children",
          {},
          {docs},
          false,
          {d("\u00dcn\u00efcode"), f("docs/sub/deep.txt"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}},
         {"exclude root", {}, {kDrive}, true, {}},
-        {"exclude a file", {}, {kDrive + QStringLiteral("/top.txt")}, true,
-         {d("docs"), d("docs/sub"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("docs/sub/deep.txt"), f("\u00dcn\u00efcode/b.txt")}},
+        {"exclude a file",
+         {},
+         {kDrive + QStringLiteral("/top.txt")},
+         true,
+         {d("docs"), d("docs/sub"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("docs/sub/deep.txt"),
+          f("\u00dcn\u00efcode/b.txt")}},
         {"missing exclude path is skipped", {}, {kDrive + QStringLiteral("/gone")}, true, all},
     };
     auto db = filled();
@@ -93,7 +114,8 @@ TEST_F(NTFSDriveDBTest, IncludeAndExcludeScopes) {
 
 TEST_F(NTFSDriveDBTest, NameQuerySizeBoundAndExcludedNames) {
     auto db = filled();
-    EXPECT_EQ(searchRows(*db, QStringLiteral("d")), (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/sub/deep.txt")}));
+    EXPECT_EQ(searchRows(*db, QStringLiteral("d")),
+              (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/sub/deep.txt")}));
 
     FileSearchRequest sized;
     sized.minSize = 1;
@@ -109,7 +131,8 @@ TEST_F(NTFSDriveDBTest, NameQuerySizeBoundAndExcludedNames) {
     EXPECT_EQ(searchRows(*db), QStringList());
     settings.excludePaths = QStringList{QStringLiteral("sub")};
     db->setIndexingSettings(settings);
-    EXPECT_EQ(searchRows(*db), (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}));
+    EXPECT_EQ(searchRows(*db), (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("top.txt"),
+                                            f("\u00dcn\u00efcode/b.txt")}));
 }
 
 TEST_F(NTFSDriveDBTest, ChangesOverwriteIgnoreAndSkipBrokenChains) {
@@ -121,7 +144,8 @@ TEST_F(NTFSDriveDBTest, ChangesOverwriteIgnoreAndSkipBrokenChains) {
     db->addFile(30, 31, QStringLiteral("loopA"), true);      // a cycle of parents
     db->addFile(31, 30, QStringLiteral("loopB"), true);
     db->addFile(32, 30, QStringLiteral("inLoop.txt"), false);
-    EXPECT_EQ(searchRows(*db, QStringLiteral(".txt")), (QStringList{f("docs/a.txt"), f("docs/moved.txt"), f("\u00dcn\u00efcode/b.txt")}));
+    EXPECT_EQ(searchRows(*db, QStringLiteral(".txt")),
+              (QStringList{f("docs/a.txt"), f("docs/moved.txt"), f("\u00dcn\u00efcode/b.txt")}));
     EXPECT_EQ(db->fileCount(), 5);
     EXPECT_EQ(db->folderCount(), 5);
 
@@ -140,7 +164,8 @@ TEST_F(NTFSDriveDBTest, RootMountPointIsNotDoubled) {
     volume->addFile(11, 10, QStringLiteral("bin"), true);
     NTFSDriveDB db(QStringLiteral("/"), nullptr, {});
     db.create(nullptr);
-    EXPECT_EQ(searchRows(db, QStringLiteral("usr;bin")), (QStringList{QStringLiteral("D /usr"), QStringLiteral("D /usr/bin")}));
+    EXPECT_EQ(searchRows(db, QStringLiteral("usr;bin")),
+              (QStringList{QStringLiteral("D /usr"), QStringLiteral("D /usr/bin")}));
     ScriptableVolume::unmount(QStringLiteral("/"));
 }
 
