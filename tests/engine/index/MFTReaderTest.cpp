@@ -18,9 +18,10 @@ protected:
 
     QStringList readAll(const std::atomic<bool>* canceled = nullptr) {
         MFTReader reader;
-        QObject::connect(&reader, &MFTReader::fileFound, [this](FRN frn, FRN parent, const QString& name, bool isFolder) {
-            m_found << QStringLiteral("%1 %2 %3 %4").arg(frn).arg(parent).arg(name).arg(isFolder);
-        });
+        QObject::connect(
+            &reader, &MFTReader::fileFound, [this](FRN frn, FRN parent, const QString& name, bool isFolder) {
+                m_found << QStringLiteral("%1 %2 %3 %4").arg(frn).arg(parent).arg(name).arg(isFolder);
+            });
         reader.read(kDrive, canceled);
         return m_found;
     }

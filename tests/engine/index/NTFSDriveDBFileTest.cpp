@@ -36,7 +36,9 @@ protected:
     }
     void TearDown() override { ScriptableVolume::unmount(kDrive); }
 
-    std::unique_ptr<NTFSDriveDB> makeDB() { return std::make_unique<NTFSDriveDB>(kDrive, nullptr, m_settings); }
+    std::unique_ptr<NTFSDriveDB> makeDB() {
+        return std::make_unique<NTFSDriveDB>(kDrive, nullptr, m_settings);
+    }
     QString filePath() const { return NTFSDriveDB::dbFilePath(m_settings.dbPath, kSerial); }
 
     // A saved database of the volume above, as bytes.
@@ -77,7 +79,8 @@ const QStringList kAll{QStringLiteral("D /scripted/f/docs"), QStringLiteral("F /
 } // namespace
 
 TEST_F(NTFSDriveDBFileTest, FileNameIsTheSerialInLowerCaseHex) {
-    EXPECT_EQ(NTFSDriveDB::dbFilePath(QStringLiteral("/data"), 0x00ABCDEF), QStringLiteral("/data/DB/abcdef"));
+    EXPECT_EQ(NTFSDriveDB::dbFilePath(QStringLiteral("/data"), 0x00ABCDEF),
+              QStringLiteral("/data/DB/abcdef"));
     EXPECT_EQ(NTFSDriveDB::dbFilePath(QStringLiteral("/data"), 0), QStringLiteral("/data/DB/0"));
 }
 
@@ -101,7 +104,8 @@ TEST_F(NTFSDriveDBFileTest, SaveWritesTheExactLayoutAndLoadsBack) {
     record(10, 20, "a.txt", false);
     record(5, 21, QStringLiteral("\u00fcber.txt").toUtf8(), false);
     EXPECT_EQ(bytes.toHex(), expected.toHex());
-    EXPECT_EQ(QDir(m_settings.dbPath + QStringLiteral("/DB")).entryList(QDir::Files), QStringList{QStringLiteral("abcdef")});
+    EXPECT_EQ(QDir(m_settings.dbPath + QStringLiteral("/DB")).entryList(QDir::Files),
+              QStringList{QStringLiteral("abcdef")});
 
     auto db = makeDB();
     ASSERT_TRUE(db->load(nullptr));
@@ -137,7 +141,8 @@ TEST_F(NTFSDriveDBFileTest, UnusableFilesFallBackToTheVolume) {
         {"count larger than the file holds", header(kJournalId, 5000, 0x7FFFFFFF) + records, false},
         {"negative count", header(kJournalId, 5000, -1) + records, false},
         {"name length beyond the cap",
-         header(kJournalId, 5000, 1) + QByteArray::fromHex("00000000000000000000000000000005000004010000"), false},
+         header(kJournalId, 5000, 1) + QByteArray::fromHex("00000000000000000000000000000005000004010000"),
+         false},
         {"huge version string", QByteArray::fromHex("7ffffff0") + good.mid(10), false},
     };
     for (const Case& c : cases) {
@@ -145,7 +150,8 @@ TEST_F(NTFSDriveDBFileTest, UnusableFilesFallBackToTheVolume) {
         auto db = makeDB();
         EXPECT_EQ(db->load(nullptr), c.loads) << c.label;
         if (!c.loads) {
-            EXPECT_EQ(db->folderCount() + db->fileCount(), 0) << c.label << ": a refused file leaves nothing behind";
+            EXPECT_EQ(db->folderCount() + db->fileCount(), 0)
+                << c.label << ": a refused file leaves nothing behind";
         }
         db->loadOrCreate(nullptr);
         EXPECT_EQ(searchRows(*db), kAll) << c.label;
@@ -159,7 +165,8 @@ TEST_F(NTFSDriveDBFileTest, LoadReplaysTheJournalFromTheSavedUsn) {
     m_volume->appendRecord(20, 10, QStringLiteral("a.txt"), USN_REASON_FILE_DELETE | USN_REASON_CLOSE);
     auto db = makeDB();
     ASSERT_TRUE(db->load(nullptr));
-    const QStringList expected{QStringLiteral("D /scripted/f/docs"), QStringLiteral("F /scripted/f/docs/new.txt"),
+    const QStringList expected{QStringLiteral("D /scripted/f/docs"),
+                               QStringLiteral("F /scripted/f/docs/new.txt"),
                                QStringLiteral("F /scripted/f/\u00fcber.txt")};
     for (int i = 0; i < 500 && searchRows(*db) != expected; ++i)
         QThread::msleep(10);
@@ -187,19 +194,27 @@ TEST_F(NTFSDriveDBFileTest, MutatedFilesNeverCrashOrHang) {
     for (FRN frn = 100; frn < 140; ++frn)
         m_volume->addFile(frn, frn % 3 == 0 ? 10 : frn - 1, QStringLiteral("n%1").arg(frn), frn % 2 == 0);
     const QByteArray good = savedFile();
-    const int iterations = qEnvironmentVariableIsSet("QB_FUZZ_ITERATIONS") ? qEnvironmentVariableIntValue("QB_FUZZ_ITERATIONS") : 700;
+    const int iterations = qEnvironmentVariableIsSet("QB_FUZZ_ITERATIONS")
+                               ? qEnvironmentVariableIntValue("QB_FUZZ_ITERATIONS")
+                               : 700;
     std::mt19937 random(20261214);
     int loaded = 0;
     for (int i = 0; i < iterations; ++i) {
         QByteArray bytes = good;
         const int edits = 1 + int(random() % 4);
-        for (int e = 0; e < edits; ++e) {
+        for (int e = 0; e < edits && bytes.size() > 31; ++e) {
             // Mostly past the header, so the journal check passes and the records are parsed.
             const int at = 30 + int(random() % uint(bytes.size() - 30));
             switch (random() % 4) {
-            case 0: bytes[at] = char(random()); break;
-            case 1: bytes.truncate(at); break;
-            case 2: bytes.insert(at, QByteArray(int(random() % 16), char(random()))); break;
+            case 0:
+                bytes[at] = char(random());
+                break;
+            case 1:
+                bytes.truncate(at);
+                break;
+            case 2:
+                bytes.insert(at, QByteArray(int(random() % 16), char(random())));
+                break;
             default: {
                 // A parent field pointed at another record's number: cycles and orphans.
                 const int from = 30 + int(random() % uint(bytes.size() - 30));
