@@ -63,12 +63,13 @@ void MFTReader::read(const QString& drive, const std::atomic<bool>* canceled) {
             if (nameOffset < headerSize || DWORD(nameOffset) + nameLength > length)
                 break;
             const FRN frn = readAt<std::uint64_t>(record + offsetof(USN_RECORD_V2, FileReferenceNumber));
-            const FRN parent = readAt<std::uint64_t>(record + offsetof(USN_RECORD_V2, ParentFileReferenceNumber));
+            const FRN parent =
+                readAt<std::uint64_t>(record + offsetof(USN_RECORD_V2, ParentFileReferenceNumber));
             const DWORD attributes = readAt<DWORD>(record + offsetof(USN_RECORD_V2, FileAttributes));
             QString name(nameLength / 2, Qt::Uninitialized);
             std::memcpy(name.data(), record + nameOffset, (nameLength / 2) * 2);
-            const bool metadata = recordCount < MetadataRecordCount && name.startsWith(QLatin1Char('$')) &&
-                                  parent != rootFRN;
+            const bool metadata =
+                recordCount < MetadataRecordCount && name.startsWith(QLatin1Char('$')) && parent != rootFRN;
             ++recordCount;
             offset += length;
             if (!metadata)

@@ -126,7 +126,8 @@ private:
 
 } // namespace
 
-NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool, const IndexingSettings& settings)
+NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
+                         const IndexingSettings& settings)
     : m_drive(drive), m_folders(std::less<FRN>(), EntryMap::allocator_type(m_allocator)),
       m_files(std::less<FRN>(), EntryMap::allocator_type(m_allocator)) {
     Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Init DB for drive %1").arg(drive));
@@ -136,8 +137,10 @@ NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
     m_journal->setReader(drive, new ChangeJournalReader(drive));
     ChangeJournalReader::queryJournal(drive, &m_journalInfo);
     connect(m_journal.get(), &ChangeJournal::fileAdded, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
-    connect(m_journal.get(), &ChangeJournal::fileRenamed, this, &NTFSDriveDB::renameFile, Qt::DirectConnection);
-    connect(m_journal.get(), &ChangeJournal::fileDeleted, this, &NTFSDriveDB::deleteFile, Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::fileRenamed, this, &NTFSDriveDB::renameFile,
+            Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::fileDeleted, this, &NTFSDriveDB::deleteFile,
+            Qt::DirectConnection);
 }
 
 NTFSDriveDB::~NTFSDriveDB() {
@@ -153,6 +156,11 @@ int NTFSDriveDB::folderCount() const {
 int NTFSDriveDB::fileCount() const {
     QReadLocker locker(&lock);
     return int(m_files.size());
+}
+
+long long NTFSDriveDB::bytesReserved() const {
+    QReadLocker locker(&lock);
+    return m_allocator.bytesReserved();
 }
 
 void NTFSDriveDB::forEachEntry(const std::function<void(FRN, const FileEntry&, bool)>& visit) const {
@@ -173,7 +181,8 @@ void NTFSDriveDB::renameFile(FRN frn, FRN frnParent, const QString& name, bool i
 
 void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir, const char* operation) {
     if (name.isEmpty()) {
-        Logger::instance()->log(LOG_WARNING, kModule, QStringLiteral("%1: Tried to add empty name").arg(QLatin1String(operation)));
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("%1: Tried to add empty name").arg(QLatin1String(operation)));
         return;
     }
     char stackBuffer[kStackNameBytes];
@@ -188,8 +197,9 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
     QWriteLocker locker(&lock);
     const char* pooled = m_pool->intern(utf8);
     if (!pooled) {
-        Logger::instance()->log(LOG_WARNING, kModule,
-                                QStringLiteral("%1: Got empty name from string pool").arg(QLatin1String(operation)));
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("%1: Got empty name from string pool").arg(QLatin1String(operation)));
         return;
     }
     EntryMap& map = isDir ? m_folders : m_files;
@@ -245,14 +255,16 @@ bool NTFSDriveDB::folderPath(const FileEntry& entry, PathScratch& scratch) const
     std::size_t length = 0;
     while (key != 0) {
         if (scratch.names.size() >= maxSteps) {
-            Logger::instance()->log(LOG_WARNING, kModule,
-                                    QStringLiteral("File %1 has a cycle of parents").arg(QString::fromUtf8(entry.name)));
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("File %1 has a cycle of parents").arg(QString::fromUtf8(entry.name)));
             return false;
         }
         const auto it = m_folders.find(key);
         if (it == m_folders.end()) {
-            Logger::instance()->log(LOG_WARNING, kModule,
-                                    QStringLiteral("File %1 has no parent").arg(QString::fromUtf8(entry.name)));
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("File %1 has no parent").arg(QString::fromUtf8(entry.name)));
             return false;
         }
         if (!it->second.name) {
@@ -317,7 +329,8 @@ void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QL
             continue;
         bool nested = false;
         for (const QString& mount : mounts) {
-            if (mount.size() > drive.size() && startsWithFolder(mount, drive) && startsWithFolder(path, mount)) {
+            if (mount.size() > drive.size() && startsWithFolder(mount, drive) &&
+                startsWithFolder(path, mount)) {
                 nested = true;
                 break;
             }
@@ -406,7 +419,8 @@ void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results)
     };
     const auto checkCanceled = [&] {
         if (request->canceled.load(std::memory_order_relaxed))
-            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource, 415);
+            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource,
+                                            415);
     };
 
     if (request->minSize == -1 && request->maxSize == -1) {
@@ -456,13 +470,15 @@ bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
         }
     }
     USN lastUsn = 0;
-    if (!parseFile(QByteArray::fromRawData(data, data ? int(qMin<qint64>(size, INT_MAX)) : 0), canceled, &lastUsn)) {
+    if (!parseFile(QByteArray::fromRawData(data, data ? int(qMin<qint64>(size, INT_MAX)) : 0), canceled,
+                   &lastUsn)) {
         clearMaps();
         return false;
     }
     file.close();
-    Logger::instance()->log(LOG_INFO, kModule,
-                            QStringLiteral("Loading disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("Loading disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
     m_journal->start(lastUsn);
     return true;
 }
@@ -474,8 +490,8 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
     qint64 usn = 0;
     qint32 count = 0;
     // A null version string is stored as 0xFFFFFFFF and has no bytes.
-    if (!in.read(&versionBytes) || (versionBytes != 0xFFFFFFFFu && !in.skip(versionBytes)) || !in.read(&journalId) ||
-        !in.read(&usn)) {
+    if (!in.read(&versionBytes) || (versionBytes != 0xFFFFFFFFu && !in.skip(versionBytes)) ||
+        !in.read(&journalId) || !in.read(&usn)) {
         Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
         return false;
     }
@@ -501,8 +517,8 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
         qint64 frn = 0;
         qint32 length = 0;
         qint8 isFolder = 0;
-        if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 || length > MaxNameLength ||
-            in.left() < qint64(length) + 1) {
+        if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 ||
+            length > MaxNameLength || in.left() < qint64(length) + 1) {
             Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
             return false;
         }
@@ -553,11 +569,13 @@ void NTFSDriveDB::save(std::uint32_t serial) {
     writeMap(m_folders, true);
     writeMap(m_files, false);
     if (!out.flush() || !file.commit()) {
-        Logger::instance()->log(LOG_ERROR, kModule, QStringLiteral("Saving %1 failed: %2").arg(path, file.errorString()));
+        Logger::instance()->log(LOG_ERROR, kModule,
+                                QStringLiteral("Saving %1 failed: %2").arg(path, file.errorString()));
         throw FileSearchException("Failed to write a file", kSource, 292);
     }
-    Logger::instance()->log(LOG_INFO, kModule,
-                            QStringLiteral("Saving disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("Saving disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
 }
 
 USN NTFSDriveDB::stopMonitoring() {
@@ -571,7 +589,8 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
     // Direct: the drive database may belong to another thread than the one reading.
     connect(&reader, &MFTReader::fileFound, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
     reader.read(m_drive, canceled);
-    Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
 }
 
 void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
@@ -586,5 +605,6 @@ void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
 void NTFSDriveDB::loadOrCreate(const std::atomic<bool>* canceled) {
     if (!load(canceled))
         create(canceled);
-    Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Files count: %1").arg(folderCount() + fileCount()));
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("Files count: %1").arg(folderCount() + fileCount()));
 }

@@ -39,7 +39,8 @@ class FileSearchResults;
 class NTFSDriveDB : public QObject {
     Q_OBJECT
 public:
-    using EntryMap = std::map<FRN, FileEntry, std::less<FRN>, BlockAllocatorAdapter<std::pair<const FRN, FileEntry>>>;
+    using EntryMap =
+        std::map<FRN, FileEntry, std::less<FRN>, BlockAllocatorAdapter<std::pair<const FRN, FileEntry>>>;
     // The longest name the database file holds, in bytes.
     static constexpr int MaxNameLength = 1024;
 
@@ -53,6 +54,8 @@ public:
     JournalInfo journalInfo() const { return m_journalInfo; }
     int folderCount() const;
     int fileCount() const;
+    // Heap bytes of the two maps' nodes (the shared pool reports its own).
+    long long bytesReserved() const;
 
     void setIndexingSettings(const IndexingSettings& settings);
     // Adds the matching entries of this drive to `results`. Raises FileSearchException for a null
