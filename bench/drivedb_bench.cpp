@@ -5,6 +5,7 @@
 //   build/bench/drivedb_bench [entries]   (default 1000000)
 
 #include "engine/common/FileSearchException.h"
+#include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/index/NTFSUtils.h"
 #include "tests/platform/Ext4Image.h"
@@ -61,7 +62,8 @@ long long makeTree(const QString& root, long long entries) {
 long long walk(const QString& root) {
     long long count = 0;
     std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(QFile::encodeName(root).toStdString(), error);
+    for (auto it =
+             std::filesystem::recursive_directory_iterator(QFile::encodeName(root).toStdString(), error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error))
         ++count;
     return count;
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const long long target = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
     const qint64 imageSize = qMax<qint64>(256LL << 20, target * 1600);
-    Ext4Image image(imageSize, {QStringLiteral("-N"), QString::number(target + target / 10 + 1024), QStringLiteral("-I"),
-                                QStringLiteral("128")});
+    Ext4Image image(imageSize, {QStringLiteral("-N"), QString::number(target + target / 10 + 1024),
+                                QStringLiteral("-I"), QStringLiteral("128")});
     if (!image.mounted()) {
         std::printf("Skipped: cannot mount an ext4 image (%s)\n", qPrintable(image.error()));
         return 0;
@@ -93,11 +95,23 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     timer.restart();
     QProcess updatedb;
-    updatedb.start(QStringLiteral("updatedb"), {QStringLiteral("-U"), root, QStringLiteral("-o"),
-                                                data.filePath(QStringLiteral("plocate.db")),
-                                                QStringLiteral("--require-visibility"), QStringLiteral("no")});
+    updatedb.start(QStringLiteral("updatedb"),
+                   {QStringLiteral("-U"), root, QStringLiteral("-o"),
+                    data.filePath(QStringLiteral("plocate.db")), QStringLiteral("--require-visibility"),
+                    QStringLiteral("no")});
     const bool updatedbRan = updatedb.waitForFinished(600000) && updatedb.exitCode() == 0;
     const double updatedbSeconds = timer.nsecsElapsed() / 1e9;
+
+    // The volume layer's enumeration and its decoding alone, without the index.
+    timer.restart();
+    long long enumerated = 0;
+    {
+        MFTReader reader;
+        QObject::connect(&reader, &MFTReader::fileFound,
+                         [&enumerated](FRN, FRN, const QString&, bool) { ++enumerated; });
+        reader.read(root, nullptr);
+    }
+    const double enumerateSeconds = timer.nsecsElapsed() / 1e9;
 
     IndexingSettings settings;
     settings.dbPath = data.path();
@@ -134,16 +148,18 @@ int main(int argc, char** argv) {
     std::printf("  build / updatedb      %.2f  (goal <= 1)%s\n", buildSeconds / updatedbSeconds,
                 updatedbRan ? "" : "  [updatedb failed]");
     std::printf("  build / walk (floor)  %.2f\n", buildSeconds / walkSeconds);
-    std::printf("  load / build          %.2f  (goal < 0.25)%s\n", loadSeconds / buildSeconds, loadedOk ? "" : "  [load refused]");
+    std::printf("  load / build          %.2f  (goal < 0.25)%s\n", loadSeconds / buildSeconds,
+                loadedOk ? "" : "  [load refused]");
     std::printf("  memory per entry      %.1f bytes resident, %.1f bytes own (goal < 120)\n",
                 double(rssAfter - rssBefore) / indexed, double(ownBytes) / indexed);
     std::printf("\nfigures\n");
     std::printf("  entries indexed       %lld (walk saw %lld)\n", indexed, walked);
     std::printf("  build                 %.3f s, %.0f entries/s\n", buildSeconds, indexed / buildSeconds);
     std::printf("  walk                  %.3f s, %.0f entries/s\n", walkSeconds, walked / walkSeconds);
+    std::printf("  enumeration alone     %.3f s (%lld records)\n", enumerateSeconds, enumerated);
     std::printf("  updatedb              %.3f s\n", updatedbSeconds);
-    std::printf("  save                  %.3f s, file %lld bytes (%.1f per entry)\n", saveSeconds, (long long)fileSize,
-                double(fileSize) / indexed);
+    std::printf("  save                  %.3f s, file %lld bytes (%.1f per entry)\n", saveSeconds,
+                (long long)fileSize, double(fileSize) / indexed);
     std::printf("  load                  %.3f s, %.0f entries/s\n", loadSeconds, indexed / loadSeconds);
     return 0;
 }

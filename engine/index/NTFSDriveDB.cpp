@@ -508,6 +508,7 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
         Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
         return false;
     }
+    m_pool->reserve(count); // bounded above by what the file holds
     QWriteLocker locker(&lock);
     char name[MaxNameLength + 1];
     for (qint32 i = 0; i < count; ++i) {
