@@ -57,16 +57,19 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
               (QStringList{QStringLiteral("F ") + p + QStringLiteral("projects/alpha/notes.txt"),
                            QStringLiteral("F ") + p + QStringLiteral("projects/old.txt"),
                            QStringLiteral("F ") + p + QStringLiteral("top \u00e9t\u00e9.txt")}));
-    EXPECT_EQ(searchRows(*db, QStringLiteral("alpha")), QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
+    EXPECT_EQ(searchRows(*db, QStringLiteral("alpha")),
+              QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
 
     // Changes reach the index through the journal.
     ASSERT_TRUE(touch(image.path(QStringLiteral("projects/alpha/fresh.txt"))));
-    ASSERT_TRUE(QFile::rename(image.path(QStringLiteral("projects/old.txt")), image.path(QStringLiteral("projects/alpha/moved.txt"))));
+    ASSERT_TRUE(QFile::rename(image.path(QStringLiteral("projects/old.txt")),
+                              image.path(QStringLiteral("projects/alpha/moved.txt"))));
     ASSERT_TRUE(QFile::remove(image.path(QStringLiteral("projects/alpha/notes.txt"))));
     const QStringList afterChanges{QStringLiteral("F ") + p + QStringLiteral("projects/alpha/fresh.txt"),
                                    QStringLiteral("F ") + p + QStringLiteral("projects/alpha/moved.txt"),
                                    QStringLiteral("F ") + p + QStringLiteral("top \u00e9t\u00e9.txt")};
-    EXPECT_TRUE(eventually(*db, QStringLiteral("txt"), afterChanges)) << searchRows(*db, QStringLiteral("txt")).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(eventually(*db, QStringLiteral("txt"), afterChanges))
+        << searchRows(*db, QStringLiteral("txt")).join(QLatin1Char('|')).toStdString();
 
     const std::uint32_t serial = NTFSUtils::volumeSerialNumber(mount);
     db->save(serial);
@@ -76,7 +79,8 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
 
     db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
     ASSERT_TRUE(db->load(nullptr));
-    QStringList afterReplay = QStringList(afterChanges) << QStringLiteral("F ") + p + QStringLiteral("late.txt");
+    QStringList afterReplay = QStringList(afterChanges)
+                              << QStringLiteral("F ") + p + QStringLiteral("late.txt");
     afterReplay.sort();
     EXPECT_TRUE(eventually(*db, QStringLiteral("txt"), afterReplay))
         << searchRows(*db, QStringLiteral("txt")).join(QLatin1Char('|')).toStdString();
@@ -84,5 +88,6 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     FileSearchRequest request;
     request.includePath = QStringList{mount + QStringLiteral("/projects")};
     request.includeSubfolders = false;
-    EXPECT_EQ(searchRows(*db, request), QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
+    EXPECT_EQ(searchRows(*db, request),
+              QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
 }
