@@ -6,7 +6,7 @@
 //     $(pkg-config --cflags Qt5Core) tests/fuzz/DriveDBLoadFuzz.cpp engine/index/NTFSDriveDB.cpp \
 //     build/engine/libengine.a build/platform/libplatform.a $(pkg-config --libs Qt5Core Qt5Script Qt5Gui) \
 //     -lquazip1-qt5 -o build/drivedb_load_fuzz
-//   build/drivedb_load_fuzz -detect_leaks=0 -max_total_time=600 -max_len=4096 <corpus folder>
+//   ASAN_OPTIONS=detect_leaks=0 build/drivedb_load_fuzz -max_total_time=600 -max_len=4096 <corpus folder>
 // (leak detection off: the process-wide script engine of the name matcher lives until exit.)
 // An input is the file after its journal id and USN: the record count, then the records.
 
