@@ -44,6 +44,12 @@ uint StringPool::hash(const char* data, int length) {
     return value;
 }
 
+void StringPool::reserve(int count) {
+    QWriteLocker locker(&lock);
+    if (count > 0)
+        index.reserve(index.size() + static_cast<std::size_t>(count));
+}
+
 long long StringPool::bytesReserved() const {
     std::shared_lock<std::shared_mutex> locker(lock);
     return allocator.bytesReserved() + static_cast<long long>(index.bucket_count() * sizeof(void*));

@@ -28,6 +28,9 @@ public:
     // 32-bit FNV-1 (multiply, then XOR) over `length` bytes.
     static uint hash(const char* data, int length);
 
+    // Makes room in the index for `count` more strings, so that a bulk fill does not rehash.
+    void reserve(int count);
+
     // Bytes the pool holds: blocks of strings and index nodes, and the index's bucket array.
     long long bytesReserved() const;
 

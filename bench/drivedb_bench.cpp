@@ -1,0 +1,165 @@
+// Building, saving and loading the index of one volume of about a million entries, through the
+// real volume backend on a loop-mounted ext4 image, against a plain single-threaded directory
+// walk of the same tree (the floor) and plocate's updatedb on it. Prints the ratios first.
+// Needs root (loop mount, fanotify on a whole file system). Run by hand:
+//   build/bench/drivedb_bench [entries]   (default 1000000)
+
+#include "engine/common/FileSearchException.h"
+#include "engine/index/MFTReader.h"
+#include "engine/index/NTFSDriveDB.h"
+#include "engine/index/NTFSUtils.h"
+#include "tests/platform/Ext4Image.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Resident memory of this process in bytes.
+long long residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+}
+
+// 1% folders in two levels, the rest files of 15 to 25 byte names spread over them.
+long long makeTree(const QString& root, long long entries) {
+    const int top = 100;
+    const long long folders = qMax<long long>(top * 2, entries / 100);
+    const int perTop = int(folders / top);
+    const long long files = entries - top - top * perTop;
+    long long made = 0;
+    QByteArray path;
+    for (int t = 0; t < top; ++t) {
+        const QString topPath = QStringLiteral("%1/top_%2").arg(root).arg(t);
+        QDir().mkpath(topPath);
+        ++made;
+        for (int s = 0; s < perTop; ++s) {
+            const QString sub = QStringLiteral("%1/folder_%2").arg(topPath).arg(s);
+            QDir().mkdir(sub);
+            ++made;
+            const long long slot = (long long)t * perTop + s;
+            const long long count = files / (top * perTop) + (slot < files % (top * perTop) ? 1 : 0);
+            for (long long f = 0; f < count; ++f) {
+                path = QFile::encodeName(QStringLiteral("%1/document_%2_%3.txt").arg(sub).arg(slot).arg(f));
+                if (std::FILE* file = std::fopen(path.constData(), "w")) {
+                    std::fclose(file);
+                    ++made;
+                }
+            }
+        }
+    }
+    return made;
+}
+
+long long walk(const QString& root) {
+    long long count = 0;
+    std::error_code error;
+    for (auto it =
+             std::filesystem::recursive_directory_iterator(QFile::encodeName(root).toStdString(), error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const long long target = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    const qint64 imageSize = qMax<qint64>(256LL << 20, target * 1600);
+    Ext4Image image(imageSize, {QStringLiteral("-N"), QString::number(target + target / 10 + 1024),
+                                QStringLiteral("-I"), QStringLiteral("128")});
+    if (!image.mounted()) {
+        std::printf("Skipped: cannot mount an ext4 image (%s)\n", qPrintable(image.error()));
+        return 0;
+    }
+    const QString root = image.mountPoint();
+    QElapsedTimer timer;
+    timer.start();
+    const long long made = makeTree(root, target);
+    std::printf("tree: %lld entries made in %.1f s\n", made, timer.elapsed() / 1000.0);
+
+    walk(root); // warm the caches for every contender alike
+    timer.restart();
+    const long long walked = walk(root);
+    const double walkSeconds = timer.nsecsElapsed() / 1e9;
+
+    QTemporaryDir data;
+    timer.restart();
+    QProcess updatedb;
+    updatedb.start(QStringLiteral("updatedb"),
+                   {QStringLiteral("-U"), root, QStringLiteral("-o"),
+                    data.filePath(QStringLiteral("plocate.db")), QStringLiteral("--require-visibility"),
+                    QStringLiteral("no")});
+    const bool updatedbRan = updatedb.waitForFinished(600000) && updatedb.exitCode() == 0;
+    const double updatedbSeconds = timer.nsecsElapsed() / 1e9;
+
+    // The volume layer's enumeration and its decoding alone, without the index.
+    timer.restart();
+    long long enumerated = 0;
+    {
+        MFTReader reader;
+        QObject::connect(&reader, &MFTReader::fileFound,
+                         [&enumerated](FRN, FRN, const QString&, bool) { ++enumerated; });
+        reader.read(root, nullptr);
+    }
+    const double enumerateSeconds = timer.nsecsElapsed() / 1e9;
+
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    auto pool = std::make_shared<StringPool>();
+    const long long rssBefore = residentBytes();
+    std::unique_ptr<NTFSDriveDB> db;
+    try {
+        db = std::make_unique<NTFSDriveDB>(root, pool, settings);
+    } catch (const FileSearchException& e) {
+        std::printf("Skipped: no journal on the image (%s)\n", e.what());
+        return 0;
+    }
+    timer.restart();
+    db->create(nullptr);
+    const double buildSeconds = timer.nsecsElapsed() / 1e9;
+    const long long indexed = db->folderCount() + db->fileCount();
+    const long long rssAfter = residentBytes();
+    const long long ownBytes = db->bytesReserved() + pool->bytesReserved();
+
+    const std::uint32_t serial = NTFSUtils::volumeSerialNumber(root);
+    timer.restart();
+    db->save(serial);
+    const double saveSeconds = timer.nsecsElapsed() / 1e9;
+    const qint64 fileSize = QFileInfo(NTFSDriveDB::dbFilePath(data.path(), serial)).size();
+    db.reset();
+
+    auto loadPool = std::make_shared<StringPool>();
+    auto loaded = std::make_unique<NTFSDriveDB>(root, loadPool, settings);
+    timer.restart();
+    const bool loadedOk = loaded->load(nullptr);
+    const double loadSeconds = timer.nsecsElapsed() / 1e9;
+
+    std::printf("\nratios\n");
+    std::printf("  build / updatedb      %.2f  (goal <= 1)%s\n", buildSeconds / updatedbSeconds,
+                updatedbRan ? "" : "  [updatedb failed]");
+    std::printf("  build / walk (floor)  %.2f\n", buildSeconds / walkSeconds);
+    std::printf("  load / build          %.2f  (goal < 0.25)%s\n", loadSeconds / buildSeconds,
+                loadedOk ? "" : "  [load refused]");
+    std::printf("  memory per entry      %.1f bytes resident, %.1f bytes own (goal < 120)\n",
+                double(rssAfter - rssBefore) / indexed, double(ownBytes) / indexed);
+    std::printf("\nfigures\n");
+    std::printf("  entries indexed       %lld (walk saw %lld)\n", indexed, walked);
+    std::printf("  build                 %.3f s, %.0f entries/s\n", buildSeconds, indexed / buildSeconds);
+    std::printf("  walk                  %.3f s, %.0f entries/s\n", walkSeconds, walked / walkSeconds);
+    std::printf("  enumeration alone     %.3f s (%lld records)\n", enumerateSeconds, enumerated);
+    std::printf("  updatedb              %.3f s\n", updatedbSeconds);
+    std::printf("  save                  %.3f s, file %lld bytes (%.1f per entry)\n", saveSeconds,
+                (long long)fileSize, double(fileSize) / indexed);
+    std::printf("  load                  %.3f s, %.0f entries/s\n", loadSeconds, indexed / loadSeconds);
+    return 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/common/NTFSTypes.h"
+
+// One folder or file of a drive's index, the value of both maps of `NTFSDriveDB` (the key is the
+// entry's own file reference number).
+struct FileEntry {
+    FRN parentFRN = 0;          // the holding folder; 0 for the drive root
+    const char* name = nullptr; // UTF-8, interned in the drive's string pool; never null when stored
+};

@@ -1,0 +1,611 @@
+#include "engine/index/NTFSDriveDB.h"
+
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/common/FileUtils.h"
+#include "engine/common/Logger.h"
+#include "engine/index/ChangeJournal.h"
+#include "engine/index/ChangeJournalReader.h"
+#include "engine/index/MFTReader.h"
+#include "engine/index/NTFSUtils.h"
+#include "engine/query/ExpressionMatcher.h"
+#include "engine/search/FileSearchRequest.h"
+#include "engine/search/FileSearchResults.h"
+#include "platform/Volume.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const QString kSource = QStringLiteral("NTFSDriveDB");
+const char* const kModule = "NTFSDriveDB";
+
+// Parent, frn, length and folder flag: the smallest record of the file.
+constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1;
+// Longest UTF-8 form of a name that is converted without touching the heap.
+constexpr int kStackNameBytes = 3 * 1024 + 1;
+
+// UTF-16 to NUL-terminated UTF-8 into `out` (at least 3 * size + 1 bytes); unpaired surrogates
+// become U+FFFD, as QString::toUtf8 does.
+int encodeUtf8(const QChar* text, int size, char* out) {
+    char* p = out;
+    for (int i = 0; i < size; ++i) {
+        uint c = text[i].unicode();
+        if (c < 0x80) {
+            *p++ = char(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(ushort(c), text[++i].unicode());
+            *p++ = char(0xF0 | (c >> 18));
+            *p++ = char(0x80 | ((c >> 12) & 0x3F));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c))
+            c = 0xFFFD;
+        *p++ = char(0xE0 | (c >> 12));
+        *p++ = char(0x80 | ((c >> 6) & 0x3F));
+        *p++ = char(0x80 | (c & 0x3F));
+    }
+    *p = '\0';
+    return int(p - out);
+}
+
+bool startsWithFolder(const QString& path, const QString& folder) {
+    if (folder == QLatin1String("/"))
+        return path.startsWith(QLatin1Char('/'));
+    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'));
+}
+
+// Big-endian reader over the bytes of a database file; every read is bounded by what is left.
+class FileReader {
+public:
+    FileReader(const char* data, qint64 size) : p(data), end(data + size) {}
+    qint64 left() const { return end - p; }
+    template <typename T>
+    bool read(T* value) {
+        if (left() < qint64(sizeof(T)))
+            return false;
+        *value = qFromBigEndian<T>(p);
+        p += sizeof(T);
+        return true;
+    }
+    bool skip(qint64 n) {
+        if (n < 0 || left() < n)
+            return false;
+        p += n;
+        return true;
+    }
+    const char* current() const { return p; }
+
+private:
+    const char* p;
+    const char* end;
+};
+
+// Chunked big-endian writer for the database file.
+class FileWriter {
+public:
+    explicit FileWriter(QIODevice* device) : device(device) { buffer.reserve(ChunkSize + 2048); }
+    template <typename T>
+    void write(T value) {
+        char bytes[sizeof(T)];
+        qToBigEndian<T>(value, bytes);
+        buffer.append(bytes, sizeof(T));
+    }
+    void writeBytes(const char* data, int size) {
+        buffer.append(data, std::size_t(size));
+        if (buffer.size() >= ChunkSize)
+            flush();
+    }
+    bool flush() {
+        if (!buffer.empty() && device->write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
+            ok = false;
+        buffer.clear();
+        return ok;
+    }
+
+private:
+    static constexpr std::size_t ChunkSize = 1 << 20;
+    QIODevice* device;
+    std::string buffer;
+    bool ok = true;
+};
+
+} // namespace
+
+NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
+                         const IndexingSettings& settings)
+    : m_drive(drive), m_folders(std::less<FRN>(), EntryMap::allocator_type(m_allocator)),
+      m_files(std::less<FRN>(), EntryMap::allocator_type(m_allocator)) {
+    Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Init DB for drive %1").arg(drive));
+    m_pool = pool ? std::move(pool) : std::make_shared<StringPool>();
+    setIndexingSettings(settings);
+    m_journal = std::make_unique<ChangeJournal>();
+    m_journal->setReader(drive, new ChangeJournalReader(drive));
+    ChangeJournalReader::queryJournal(drive, &m_journalInfo);
+    connect(m_journal.get(), &ChangeJournal::fileAdded, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::fileRenamed, this, &NTFSDriveDB::renameFile,
+            Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::fileDeleted, this, &NTFSDriveDB::deleteFile,
+            Qt::DirectConnection);
+}
+
+NTFSDriveDB::~NTFSDriveDB() {
+    m_journal->stop();
+    m_journal.reset();
+}
+
+int NTFSDriveDB::folderCount() const {
+    QReadLocker locker(&lock);
+    return int(m_folders.size());
+}
+
+int NTFSDriveDB::fileCount() const {
+    QReadLocker locker(&lock);
+    return int(m_files.size());
+}
+
+long long NTFSDriveDB::bytesReserved() const {
+    QReadLocker locker(&lock);
+    return m_allocator.bytesReserved();
+}
+
+void NTFSDriveDB::forEachEntry(const std::function<void(FRN, const FileEntry&, bool)>& visit) const {
+    QReadLocker locker(&lock);
+    for (const auto& item : m_folders)
+        visit(item.first, item.second, true);
+    for (const auto& item : m_files)
+        visit(item.first, item.second, false);
+}
+
+void NTFSDriveDB::addFile(FRN frn, FRN frnParent, const QString& name, bool isDir) {
+    store(frn, frnParent, name, isDir, "addFile");
+}
+
+void NTFSDriveDB::renameFile(FRN frn, FRN frnParent, const QString& name, bool isDir) {
+    store(frn, frnParent, name, isDir, "renameFile");
+}
+
+void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir, const char* operation) {
+    if (name.isEmpty()) {
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("%1: Tried to add empty name").arg(QLatin1String(operation)));
+        return;
+    }
+    char stackBuffer[kStackNameBytes];
+    QByteArray heapBuffer;
+    const char* utf8 = stackBuffer;
+    if (name.size() <= MaxNameLength) {
+        encodeUtf8(name.constData(), name.size(), stackBuffer);
+    } else {
+        heapBuffer = name.toUtf8();
+        utf8 = heapBuffer.constData();
+    }
+    QWriteLocker locker(&lock);
+    const char* pooled = m_pool->intern(utf8);
+    if (!pooled) {
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("%1: Got empty name from string pool").arg(QLatin1String(operation)));
+        return;
+    }
+    EntryMap& map = isDir ? m_folders : m_files;
+    // The enumeration delivers ascending numbers: append at the end without a search.
+    if (map.empty() || map.rbegin()->first < frn)
+        map.emplace_hint(map.end(), frn, FileEntry{frnParent, pooled});
+    else
+        map.insert_or_assign(frn, FileEntry{frnParent, pooled});
+}
+
+void NTFSDriveDB::deleteFile(FRN frn, bool isFolder) {
+    QWriteLocker locker(&lock);
+    (isFolder ? m_folders : m_files).erase(frn);
+}
+
+void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
+    m_excludedNames.clear();
+    for (const QString& entry : settings.excludePaths) {
+        if (entry.contains(QLatin1Char('/')))
+            continue; // a path: resolved by the search
+        const QByteArray utf8 = entry.toLower().toUtf8();
+        m_excludedNames.insert(StringPool::hash(utf8.constData(), utf8.size()));
+    }
+    m_settings = settings;
+}
+
+std::uint32_t NTFSDriveDB::nameHash(const char* name) {
+    // FNV-1 over the lower-cased bytes; ASCII names are lower-cased in place of a Unicode round trip.
+    std::uint32_t hash = 0x811C9DC5u;
+    for (const char* p = name; *p; ++p) {
+        uchar c = uchar(*p);
+        if (c > 0x7F) {
+            const QByteArray lower = QString::fromUtf8(name).toLower().toUtf8();
+            return StringPool::hash(lower.constData(), lower.size());
+        }
+        if (c >= 'A' && c <= 'Z')
+            c = uchar(c + ('a' - 'A'));
+        hash = (hash * 16777619u) ^ c;
+    }
+    return hash;
+}
+
+bool NTFSDriveDB::isExcludedName(const char* name) const {
+    return m_excludedNames.count(nameHash(name)) != 0;
+}
+
+bool NTFSDriveDB::folderPath(const FileEntry& entry, PathScratch& scratch) const {
+    scratch.names.clear();
+    const bool testNames = !m_excludedNames.empty();
+    const std::size_t maxSteps = m_folders.size();
+    const char* current = entry.name;
+    FRN key = entry.parentFRN;
+    std::size_t length = 0;
+    while (key != 0) {
+        if (scratch.names.size() >= maxSteps) {
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("File %1 has a cycle of parents").arg(QString::fromUtf8(entry.name)));
+            return false;
+        }
+        const auto it = m_folders.find(key);
+        if (it == m_folders.end()) {
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("File %1 has no parent").arg(QString::fromUtf8(entry.name)));
+            return false;
+        }
+        if (!it->second.name) {
+            Logger::instance()->log(LOG_WARNING, kModule, "Record has an empty name");
+            return false;
+        }
+        if (testNames && isExcludedName(current)) {
+            Logger::instance()->log(LOG_DEBUG, kModule, "Excluding the object");
+            return false;
+        }
+        scratch.names.push_back(it->second.name);
+        length += std::strlen(it->second.name) + 1;
+        current = it->second.name;
+        key = it->second.parentFRN;
+    }
+    if (scratch.names.empty())
+        return false; // the root itself
+    scratch.utf8.clear();
+    scratch.utf8.reserve(int(length));
+    for (auto it = scratch.names.rbegin(); it != scratch.names.rend(); ++it) {
+        if (!scratch.utf8.isEmpty() && !scratch.utf8.endsWith('/'))
+            scratch.utf8.append('/');
+        scratch.utf8.append(*it);
+    }
+    return true;
+}
+
+QString NTFSDriveDB::buildPath(const FileEntry& entry) const {
+    PathScratch scratch;
+    return folderPath(entry, scratch) ? QString::fromUtf8(scratch.utf8) : QString();
+}
+
+bool NTFSDriveDB::isInFolder(FRN folder, FRN key, const FileEntry& entry) const {
+    if (key == folder)
+        return false;
+    const std::size_t maxSteps = m_folders.size();
+    FRN current = entry.parentFRN;
+    for (std::size_t steps = 0;; ++steps) {
+        if (current == folder)
+            return true;
+        if (current == 0 || steps > maxSteps)
+            return false;
+        const auto it = m_folders.find(current);
+        if (it == m_folders.end())
+            return false;
+        current = it->second.parentFRN;
+    }
+}
+
+void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
+                              QList<FRN>* files, bool* rootFound) {
+    const FRN rootFRN = NTFSUtils::fileReferenceNumber(drive);
+    // A path belongs to the volume with the longest mount point above it (nested mounts).
+    QStringList mounts;
+    if (!platform::logicalDrives(mounts))
+        mounts.clear();
+    QList<FRN> folderList;
+    QList<FRN> fileList;
+    for (const QString& raw : paths) {
+        const QString path = QDir::cleanPath(raw);
+        if (!startsWithFolder(path, drive))
+            continue;
+        bool nested = false;
+        for (const QString& mount : mounts) {
+            if (mount.size() > drive.size() && startsWithFolder(mount, drive) &&
+                startsWithFolder(path, mount)) {
+                nested = true;
+                break;
+            }
+        }
+        if (nested)
+            continue;
+        bool isDir = false;
+        const FRN frn = NTFSUtils::fileReferenceNumber(path, &isDir);
+        if (frn == 0)
+            continue;
+        if (frn == rootFRN) {
+            if (rootFound)
+                *rootFound = true;
+            return;
+        }
+        (isDir ? folderList : fileList).append(frn);
+    }
+    if (folders)
+        *folders = folderList;
+    if (files)
+        *files = fileList;
+}
+
+void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results) {
+    QReadLocker locker(&lock);
+    if (!request)
+        throw FileSearchException("Bad argument", kSource, 362);
+
+    const bool subfolders = request->includeSubfolders;
+    QList<FRN> includes;
+    if (!request->includePath.isEmpty()) {
+        bool rootFound = false;
+        pathsToFRNs(request->includePath, m_drive, &includes, nullptr, &rootFound);
+        if (!rootFound && includes.isEmpty())
+            return;
+        if (rootFound) {
+            includes.clear();
+            if (!subfolders)
+                includes.append(NTFSUtils::fileReferenceNumber(m_drive));
+        }
+    }
+
+    QStringList excludePaths = request->excludePath;
+    for (const QString& entry : m_settings.excludePaths) {
+        if (entry.contains(QLatin1Char('/')))
+            excludePaths.append(entry);
+    }
+    QList<FRN> excludedFolders;
+    QList<FRN> excludedFiles;
+    if (!excludePaths.isEmpty()) {
+        bool rootFound = false;
+        pathsToFRNs(excludePaths, m_drive, &excludedFolders, &excludedFiles, &rootFound);
+        if (rootFound)
+            return;
+    }
+
+    ExpressionMatcher matcher(request->includeName, request->matchOptions(true));
+    PathScratch scratch;
+    scratch.names.reserve(64);
+
+    // Whether `folder` holds the entry by the request's rule: direct parent, or any ancestor.
+    const auto holds = [&](FRN folder, FRN key, const FileEntry& entry) {
+        return subfolders ? isInFolder(folder, key, entry) : entry.parentFRN == folder;
+    };
+    const auto accepted = [&](FRN key, const FileEntry& entry, bool folderPass) {
+        if (matcher.matchUtf8(entry.name, int(std::strlen(entry.name))) != ExpressionMatcher::Match)
+            return false;
+        if (!includes.isEmpty()) {
+            bool inside = false;
+            for (FRN folder : includes) {
+                if (holds(folder, key, entry)) {
+                    inside = true;
+                    break;
+                }
+            }
+            if (!inside)
+                return false;
+        }
+        for (FRN folder : excludedFolders) {
+            if ((folderPass && key == folder) || holds(folder, key, entry))
+                return false;
+        }
+        if (!folderPass && excludedFiles.contains(key))
+            return false;
+        return folderPath(entry, scratch);
+    };
+    const auto checkCanceled = [&] {
+        if (request->canceled.load(std::memory_order_relaxed))
+            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource,
+                                            415);
+    };
+
+    if (request->minSize == -1 && request->maxSize == -1) {
+        for (const auto& item : m_folders) {
+            checkCanceled();
+            if (accepted(item.first, item.second, true))
+                results->addDir(item.second.name, QString::fromUtf8(scratch.utf8));
+        }
+    }
+    for (const auto& item : m_files) {
+        checkCanceled();
+        if (accepted(item.first, item.second, false))
+            results->addFile(item.second.name, QString::fromUtf8(scratch.utf8), 0);
+    }
+}
+
+QString NTFSDriveDB::dbFilePath(const QString& dbPath, std::uint32_t serial) {
+    return dbPath + QStringLiteral("/DB/") + QString::number(serial, 16);
+}
+
+void NTFSDriveDB::removeDBFile(const QString& dbPath, std::uint32_t serial) {
+    QFile::remove(dbFilePath(dbPath, serial));
+}
+
+void NTFSDriveDB::clearMaps() {
+    QWriteLocker locker(&lock);
+    m_folders.clear();
+    m_files.clear();
+    // Nodes are never returned singly: with both maps empty the blocks can go back as a whole.
+    m_allocator.freeBlocks();
+}
+
+bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(dbFilePath(m_settings.dbPath, NTFSUtils::volumeSerialNumber(m_drive)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    QByteArray copy;
+    const char* data = nullptr;
+    if (size > 0) {
+        data = reinterpret_cast<const char*>(file.map(0, size));
+        if (!data) {
+            copy = file.readAll();
+            data = copy.constData();
+        }
+    }
+    USN lastUsn = 0;
+    if (!parseFile(QByteArray::fromRawData(data, data ? int(qMin<qint64>(size, INT_MAX)) : 0), canceled,
+                   &lastUsn)) {
+        clearMaps();
+        return false;
+    }
+    file.close();
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("Loading disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
+    m_journal->start(lastUsn);
+    return true;
+}
+
+bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* canceled, USN* lastUsn) {
+    FileReader in(bytes.constData(), bytes.size());
+    quint32 versionBytes = 0;
+    qint64 journalId = 0;
+    qint64 usn = 0;
+    qint32 count = 0;
+    // A null version string is stored as 0xFFFFFFFF and has no bytes.
+    if (!in.read(&versionBytes) || (versionBytes != 0xFFFFFFFFu && !in.skip(versionBytes)) ||
+        !in.read(&journalId) || !in.read(&usn)) {
+        Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
+        return false;
+    }
+    if (JournalID(journalId) != m_journalInfo.journalID) {
+        Logger::instance()->log(LOG_INFO, kModule, "Skip loading: change journal id changed");
+        return false;
+    }
+    if (usn < m_journalInfo.firstUsn) {
+        Logger::instance()->log(LOG_INFO, kModule, "Skip loading: records are missing");
+        return false;
+    }
+    // A count the file cannot hold is a damaged file, refused before anything is read.
+    if (!in.read(&count) || count < 0 || qint64(count) > in.left() / kMinRecordSize) {
+        Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
+        return false;
+    }
+    m_pool->reserve(count); // bounded above by what the file holds
+    QWriteLocker locker(&lock);
+    char name[MaxNameLength + 1];
+    for (qint32 i = 0; i < count; ++i) {
+        if (canceled && canceled->load(std::memory_order_relaxed))
+            throw FileSearchCancelException("Canceled", kSource, 255);
+        qint64 parent = 0;
+        qint64 frn = 0;
+        qint32 length = 0;
+        qint8 isFolder = 0;
+        if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 ||
+            length > MaxNameLength || in.left() < qint64(length) + 1) {
+            Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
+            return false;
+        }
+        std::memcpy(name, in.current(), std::size_t(length));
+        name[length] = '\0';
+        in.skip(length);
+        in.read(&isFolder);
+        const char* pooled = m_pool->intern(name);
+        EntryMap& map = isFolder ? m_folders : m_files;
+        const FileEntry entry{FRN(parent), pooled};
+        if (map.empty() || map.rbegin()->first < FRN(frn))
+            map.emplace_hint(map.end(), FRN(frn), entry);
+        else
+            map.insert_or_assign(FRN(frn), entry);
+    }
+    *lastUsn = usn;
+    return true;
+}
+
+void NTFSDriveDB::save(std::uint32_t serial) {
+    const USN usn = m_journal->stop();
+    QWriteLocker locker(&lock);
+    QElapsedTimer timer;
+    timer.start();
+    const QString path = dbFilePath(m_settings.dbPath, serial);
+    FileUtils::makePath(FileUtils::directoryName(path));
+    // Written beside the old file and renamed over it once complete, so that a save cut short
+    // leaves the previous file (or none), never a truncated one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileSearchException("Failed to create a file", kSource, 292);
+    FileWriter out(&file);
+    static const char version[] = {0, 0, 0, 6, 0, '1', 0, '.', 0, '0'};
+    out.writeBytes(version, sizeof(version));
+    out.write<qint64>(qint64(m_journalInfo.journalID));
+    out.write<qint64>(usn);
+    out.write<qint32>(qint32(m_folders.size() + m_files.size()));
+    const auto writeMap = [&out](const EntryMap& map, bool isFolder) {
+        for (const auto& item : map) {
+            const int length = qMin(int(std::strlen(item.second.name)), MaxNameLength);
+            out.write<qint64>(qint64(item.second.parentFRN));
+            out.write<qint64>(qint64(item.first));
+            out.write<qint32>(length);
+            out.writeBytes(item.second.name, length);
+            out.write<qint8>(isFolder ? 1 : 0);
+        }
+    };
+    writeMap(m_folders, true);
+    writeMap(m_files, false);
+    if (!out.flush() || !file.commit()) {
+        Logger::instance()->log(LOG_ERROR, kModule,
+                                QStringLiteral("Saving %1 failed: %2").arg(path, file.errorString()));
+        throw FileSearchException("Failed to write a file", kSource, 292);
+    }
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("Saving disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
+}
+
+USN NTFSDriveDB::stopMonitoring() {
+    return m_journal->stop();
+}
+
+void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
+    QElapsedTimer timer;
+    timer.start();
+    MFTReader reader;
+    // Direct: the drive database may belong to another thread than the one reading.
+    connect(&reader, &MFTReader::fileFound, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
+    reader.read(m_drive, canceled);
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
+}
+
+void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
+    Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Create DB for %1").arg(m_drive));
+    JournalInfo info = m_journalInfo;
+    ChangeJournalReader::queryJournal(m_drive, &info);
+    m_journalInfo = info;
+    readMFT(canceled);
+    m_journal->start(info.nextUsn);
+}
+
+void NTFSDriveDB::loadOrCreate(const std::atomic<bool>* canceled) {
+    if (!load(canceled))
+        create(canceled);
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("Files count: %1").arg(folderCount() + fileCount()));
+}

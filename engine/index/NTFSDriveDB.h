@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/common/IndexingSettings.h"
+#include "engine/index/BlockAllocator.h"
+#include "engine/index/FileEntry.h"
+#include "engine/index/JournalInfo.h"
+#include "engine/index/StringPool.h"
+
+#include <QList>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class ChangeJournal;
+class FileSearchRequest;
+class FileSearchResults;
+
+// The index of one drive (a volume named by its mount point): every folder and file as its file
+// reference number, its parent's number and its pooled UTF-8 name, in two ordered maps whose nodes
+// live in the drive's block allocator. Filled once by `loadOrCreate` (from its database file or by
+// enumerating the volume), kept current by the drive's change-journal monitor through the three
+// slots, searched by name on any number of search threads at once.
+//
+// Invariants: the folder map holds the root under the root folder's number, with parent 0 and the
+// mount point as its name; every other chain of parents ends there. A damaged database file may
+// break that; every parent walk is bounded by the folder count, so a cycle ends the walk as a
+// missing parent does.
+//
+// Locks: the maps are guarded by `lock` (writers take it per record); the pool's lock is taken
+// inside it. The excluded-name set and the settings copy change only while no search runs.
+class NTFSDriveDB : public QObject {
+    Q_OBJECT
+public:
+    using EntryMap =
+        std::map<FRN, FileEntry, std::less<FRN>, BlockAllocatorAdapter<std::pair<const FRN, FileEntry>>>;
+    // The longest name the database file holds, in bytes.
+    static constexpr int MaxNameLength = 1024;
+
+    // Raises FileSearchException when the drive's change journal cannot be queried or made, or the
+    // volume cannot be opened. Without `pool` the drive keeps a pool of its own.
+    NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool, const IndexingSettings& settings);
+    ~NTFSDriveDB() override;
+
+    // The drive's mount point.
+    QString driveLetter() const { return m_drive; }
+    JournalInfo journalInfo() const { return m_journalInfo; }
+    int folderCount() const;
+    int fileCount() const;
+    // Heap bytes of the two maps' nodes (the shared pool reports its own).
+    long long bytesReserved() const;
+
+    void setIndexingSettings(const IndexingSettings& settings);
+    // Adds the matching entries of this drive to `results`. Raises FileSearchException for a null
+    // request and FileSearchCancelException when the request is cancelled.
+    void search(FileSearchRequest* request, FileSearchResults* results);
+    // The folder path that holds `entry` ("/"-joined from the mount point), or empty when it has
+    // no complete parent chain, a parent without name, or an excluded name on its way up. Call
+    // with the lock held (or before the drive is published).
+    QString buildPath(const FileEntry& entry) const;
+    // `folder` is a proper ancestor of the entry stored under `key`.
+    bool isInFolder(FRN folder, FRN key, const FileEntry& entry) const;
+    // Resolves the paths that lie on `drive` into folder and file numbers (either list may be
+    // absent). Returns at once with `rootFound` set when one of them is the drive's root.
+    static void pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
+                            QList<FRN>* files, bool* rootFound);
+
+    // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
+    static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
+    static void removeDBFile(const QString& dbPath, std::uint32_t serial);
+    // Fills the maps from the database file and starts monitoring from its USN. False (maps left
+    // empty) when the file is missing, belongs to another journal, is older than the journal or is
+    // damaged in any way. `canceled` may be null.
+    bool load(const std::atomic<bool>* canceled);
+    // Enumerates the volume and starts monitoring from the journal's USN taken before.
+    void create(const std::atomic<bool>* canceled);
+    void loadOrCreate(const std::atomic<bool>* canceled);
+    void readMFT(const std::atomic<bool>* canceled);
+    // Stops monitoring and writes the file of `serial` whole: a save that fails midway leaves the
+    // previous file in place. Raises FileSearchException when the file cannot be written.
+    void save(std::uint32_t serial);
+    USN stopMonitoring();
+
+    // Reads the maps under the read lock (for the drive set's counts and for tests).
+    void forEachEntry(const std::function<void(FRN, const FileEntry&, bool isFolder)>& visit) const;
+
+public slots:
+    void addFile(FRN frn, FRN frnParent, const QString& name, bool isDir);
+    void renameFile(FRN frn, FRN frnParent, const QString& name, bool isDir);
+    void deleteFile(FRN frn, bool isFolder);
+
+private:
+    struct PathScratch {
+        std::vector<const char*> names;
+        QByteArray utf8;
+    };
+    void store(FRN frn, FRN frnParent, const QString& name, bool isDir, const char* operation);
+    // Appends the folder path of `entry` to `scratch.utf8`; false when the entry must not be shown.
+    bool folderPath(const FileEntry& entry, PathScratch& scratch) const;
+    bool isExcludedName(const char* name) const;
+    static std::uint32_t nameHash(const char* name);
+    bool parseFile(const QByteArray& bytes, const std::atomic<bool>* canceled, USN* lastUsn);
+    void clearMaps();
+
+    const QString m_drive;
+    BlockAllocator m_allocator;
+    EntryMap m_folders; // guarded by lock
+    EntryMap m_files;   // guarded by lock
+    std::set<std::uint32_t> m_excludedNames;
+    JournalInfo m_journalInfo;
+    std::unique_ptr<ChangeJournal> m_journal;
+    std::shared_ptr<StringPool> m_pool;
+    mutable QReadWriteLock lock;
+    IndexingSettings m_settings;
+};

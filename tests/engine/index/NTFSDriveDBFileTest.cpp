@@ -1,0 +1,237 @@
+#include "engine/index/NTFSDriveDB.h"
+
+#include "DriveDBTestUtils.h"
+#include "engine/common/FileSearchCancelException.h"
+#include "platform/ScriptableVolume.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <random>
+
+#include <gtest/gtest.h>
+
+using platform::ScriptableVolume;
+
+namespace {
+
+const QString kDrive = QStringLiteral("/scripted/f");
+constexpr DWORD kSerial = 0x00ABCDEF;
+constexpr std::uint64_t kJournalId = 0x1D0000000000042;
+
+class NTFSDriveDBFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings.dbPath = m_dir.filePath(QStringLiteral("not/yet"));
+        m_volume = ScriptableVolume::mount(kDrive);
+        m_volume->setSerialNumber(kSerial);
+        m_volume->createJournal(kJournalId, 1000);
+        m_volume->setJournalRange(1000, 5000);
+        m_volume->addFile(10, 5, QStringLiteral("docs"), true);
+        m_volume->addFile(20, 10, QStringLiteral("a.txt"), false);
+        m_volume->addFile(21, 5, QStringLiteral("\u00fcber.txt"), false);
+    }
+    void TearDown() override { ScriptableVolume::unmount(kDrive); }
+
+    std::unique_ptr<NTFSDriveDB> makeDB() {
+        return std::make_unique<NTFSDriveDB>(kDrive, nullptr, m_settings);
+    }
+    QString filePath() const { return NTFSDriveDB::dbFilePath(m_settings.dbPath, kSerial); }
+
+    // A saved database of the volume above, as bytes.
+    QByteArray savedFile() {
+        auto db = makeDB();
+        db->create(nullptr);
+        db->save(kSerial);
+        QFile file(filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    void writeFile(const QByteArray& bytes) {
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+    IndexingSettings m_settings;
+    std::shared_ptr<ScriptableVolume> m_volume;
+};
+
+QByteArray header(std::uint64_t journalId, qint64 usn, qint32 count) {
+    QByteArray bytes("\x00\x00\x00\x06\x00\x31\x00\x2E\x00\x30", 10);
+    char number[8];
+    qToBigEndian<qint64>(qint64(journalId), number);
+    bytes.append(number, 8);
+    qToBigEndian<qint64>(usn, number);
+    bytes.append(number, 8);
+    qToBigEndian<qint32>(count, number);
+    bytes.append(number, 4);
+    return bytes;
+}
+
+const QStringList kAll{QStringLiteral("D /scripted/f/docs"), QStringLiteral("F /scripted/f/docs/a.txt"),
+                       QStringLiteral("F /scripted/f/\u00fcber.txt")};
+
+} // namespace
+
+TEST_F(NTFSDriveDBFileTest, FileNameIsTheSerialInLowerCaseHex) {
+    EXPECT_EQ(NTFSDriveDB::dbFilePath(QStringLiteral("/data"), 0x00ABCDEF),
+              QStringLiteral("/data/DB/abcdef"));
+    EXPECT_EQ(NTFSDriveDB::dbFilePath(QStringLiteral("/data"), 0), QStringLiteral("/data/DB/0"));
+}
+
+TEST_F(NTFSDriveDBFileTest, SaveWritesTheExactLayoutAndLoadsBack) {
+    const QByteArray bytes = savedFile(); // the folder did not exist yet
+    // Header, then the folders (root 5, docs 10) and the files (20, 21) in ascending numbers.
+    QByteArray expected = header(kJournalId, 5000, 4);
+    const auto record = [&expected](qint64 parent, qint64 frn, const QByteArray& name, bool folder) {
+        char number[8];
+        qToBigEndian<qint64>(parent, number);
+        expected.append(number, 8);
+        qToBigEndian<qint64>(frn, number);
+        expected.append(number, 8);
+        qToBigEndian<qint32>(name.size(), number);
+        expected.append(number, 4);
+        expected.append(name);
+        expected.append(char(folder ? 1 : 0));
+    };
+    record(0, 5, "/scripted/f", true);
+    record(5, 10, "docs", true);
+    record(10, 20, "a.txt", false);
+    record(5, 21, QStringLiteral("\u00fcber.txt").toUtf8(), false);
+    EXPECT_EQ(bytes.toHex(), expected.toHex());
+    EXPECT_EQ(QDir(m_settings.dbPath + QStringLiteral("/DB")).entryList(QDir::Files),
+              QStringList{QStringLiteral("abcdef")});
+
+    auto db = makeDB();
+    ASSERT_TRUE(db->load(nullptr));
+    EXPECT_EQ(searchRows(*db), kAll);
+    EXPECT_EQ(m_volume->callCount(FSCTL_ENUM_USN_DATA), 2); // only the first build enumerated
+
+    NTFSDriveDB::removeDBFile(m_settings.dbPath, kSerial);
+    EXPECT_FALSE(QFile::exists(filePath()));
+}
+
+TEST_F(NTFSDriveDBFileTest, EmptyDatabaseIsTheHeaderAlone) {
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    writeFile(header(kJournalId, 1000, 0));
+    auto db = makeDB();
+    EXPECT_TRUE(db->load(nullptr));
+    EXPECT_EQ(db->folderCount() + db->fileCount(), 0);
+}
+
+TEST_F(NTFSDriveDBFileTest, UnusableFilesFallBackToTheVolume) {
+    const QByteArray good = savedFile();
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        bool loads;
+    };
+    const QByteArray records = good.mid(30);
+    const Case cases[] = {
+        {"saved USN equal to the first USN", header(kJournalId, 1000, 4) + records, true},
+        {"saved USN one below the first USN", header(kJournalId, 999, 4) + records, false},
+        {"another journal id", header(kJournalId + 1, 5000, 4) + records, false},
+        {"ends inside the records", good.left(good.size() - 3), false},
+        {"ends inside the header", good.left(20), false},
+        {"count larger than the file holds", header(kJournalId, 5000, 0x7FFFFFFF) + records, false},
+        {"negative count", header(kJournalId, 5000, -1) + records, false},
+        {"name length beyond the cap",
+         header(kJournalId, 5000, 1) + QByteArray::fromHex("00000000000000000000000000000005000004010000"),
+         false},
+        {"huge version string", QByteArray::fromHex("7ffffff0") + good.mid(10), false},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.bytes);
+        auto db = makeDB();
+        EXPECT_EQ(db->load(nullptr), c.loads) << c.label;
+        if (!c.loads) {
+            EXPECT_EQ(db->folderCount() + db->fileCount(), 0)
+                << c.label << ": a refused file leaves nothing behind";
+        }
+        db->loadOrCreate(nullptr);
+        EXPECT_EQ(searchRows(*db), kAll) << c.label;
+    }
+}
+
+TEST_F(NTFSDriveDBFileTest, LoadReplaysTheJournalFromTheSavedUsn) {
+    savedFile();
+    // Changes made after the save, while no drive database watched the volume.
+    m_volume->appendRecord(30, 10, QStringLiteral("new.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    m_volume->appendRecord(20, 10, QStringLiteral("a.txt"), USN_REASON_FILE_DELETE | USN_REASON_CLOSE);
+    auto db = makeDB();
+    ASSERT_TRUE(db->load(nullptr));
+    const QStringList expected{QStringLiteral("D /scripted/f/docs"),
+                               QStringLiteral("F /scripted/f/docs/new.txt"),
+                               QStringLiteral("F /scripted/f/\u00fcber.txt")};
+    for (int i = 0; i < 500 && searchRows(*db) != expected; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(searchRows(*db), expected);
+    std::atomic<bool> canceled{true};
+    auto other = makeDB();
+    EXPECT_THROW(other->load(&canceled), FileSearchCancelException);
+}
+
+TEST_F(NTFSDriveDBFileTest, SaveFailureRaisesAndKeepsNoPartialFile) {
+    // A file where the database folder should be: nothing can be created beneath it.
+    QDir().mkpath(m_dir.path());
+    QFile blocker(m_settings.dbPath);
+    QDir().mkpath(m_dir.filePath(QStringLiteral("not")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto db = makeDB();
+    db->create(nullptr);
+    EXPECT_THROW(db->save(kSerial), FileSearchException);
+}
+
+// Mutated copies of a valid file must load or be refused, never crash or hang, and whatever
+// loads must be searchable. QB_FUZZ_ITERATIONS runs longer by hand.
+TEST_F(NTFSDriveDBFileTest, MutatedFilesNeverCrashOrHang) {
+    for (FRN frn = 100; frn < 140; ++frn)
+        m_volume->addFile(frn, frn % 3 == 0 ? 10 : frn - 1, QStringLiteral("n%1").arg(frn), frn % 2 == 0);
+    const QByteArray good = savedFile();
+    const int iterations = qEnvironmentVariableIsSet("QB_FUZZ_ITERATIONS")
+                               ? qEnvironmentVariableIntValue("QB_FUZZ_ITERATIONS")
+                               : 700;
+    std::mt19937 random(20261214);
+    int loaded = 0;
+    for (int i = 0; i < iterations; ++i) {
+        QByteArray bytes = good;
+        const int edits = 1 + int(random() % 4);
+        for (int e = 0; e < edits && bytes.size() > 31; ++e) {
+            // Mostly past the header, so the journal check passes and the records are parsed.
+            const int at = 30 + int(random() % uint(bytes.size() - 30));
+            switch (random() % 4) {
+            case 0:
+                bytes[at] = char(random());
+                break;
+            case 1:
+                bytes.truncate(at);
+                break;
+            case 2:
+                bytes.insert(at, QByteArray(int(random() % 16), char(random())));
+                break;
+            default: {
+                // A parent field pointed at another record's number: cycles and orphans.
+                const int from = 30 + int(random() % uint(bytes.size() - 30));
+                const int to = 30 + int(random() % uint(bytes.size() - 30));
+                bytes.replace(to, qMin(8, bytes.size() - to), bytes.mid(from, 8));
+            }
+            }
+        }
+        writeFile(bytes);
+        auto fresh = makeDB();
+        if (fresh->load(nullptr)) {
+            ++loaded;
+            searchRows(*fresh);
+            FileSearchRequest request;
+            request.includePath = QStringList{kDrive + QStringLiteral("/docs")};
+            searchRows(*fresh, request);
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}

@@ -1,0 +1,188 @@
+#include "engine/index/NTFSDriveDB.h"
+
+#include "DriveDBTestUtils.h"
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/common/FileSearchException.h"
+#include "platform/ScriptableVolume.h"
+
+#include <gtest/gtest.h>
+
+using platform::ScriptableVolume;
+
+namespace {
+
+const QString kDrive = QStringLiteral("/scripted/d");
+
+// root 5
+//   docs 10 / sub 11 / deep.txt 21
+//   docs 10 / a.txt 20
+//   top.txt 22
+//   Ünïcode 12 / b.txt 23
+class NTFSDriveDBTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_volume = ScriptableVolume::mount(kDrive);
+        m_volume->createJournal(0x77, 0);
+        m_volume->addFile(10, 5, QStringLiteral("docs"), true);
+        m_volume->addFile(11, 10, QStringLiteral("sub"), true);
+        m_volume->addFile(12, 5, QStringLiteral("\u00dcn\u00efcode"), true);
+        m_volume->addFile(20, 10, QStringLiteral("a.txt"), false);
+        m_volume->addFile(21, 11, QStringLiteral("deep.txt"), false);
+        m_volume->addFile(22, 5, QStringLiteral("top.txt"), false);
+        m_volume->addFile(23, 12, QStringLiteral("b.txt"), false);
+    }
+    void TearDown() override { ScriptableVolume::unmount(kDrive); }
+
+    std::unique_ptr<NTFSDriveDB> filled(const IndexingSettings& settings = {}) {
+        auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, settings);
+        db->create(nullptr);
+        return db;
+    }
+
+    std::shared_ptr<ScriptableVolume> m_volume;
+};
+
+QString d(const QString& path) {
+    return QStringLiteral("D /scripted/d/") + path;
+}
+QString f(const QString& path) {
+    return QStringLiteral("F /scripted/d/") + path;
+}
+
+} // namespace
+
+TEST_F(NTFSDriveDBTest, IncludeAndExcludeScopes) {
+    const QStringList all{d("docs"),
+                          d("docs/sub"),
+                          d("\u00dcn\u00efcode"),
+                          f("docs/a.txt"),
+                          f("docs/sub/deep.txt"),
+                          f("top.txt"),
+                          f("\u00dcn\u00efcode/b.txt")};
+    struct Case {
+        const char* label;
+        QStringList include;
+        QStringList exclude;
+        bool subfolders;
+        QStringList expected;
+    };
+    const QString docs = kDrive + QStringLiteral("/docs");
+    const Case cases[] = {
+        {"no include folders: whole drive", {}, {}, true, all},
+        {"root, no subfolders: direct children",
+         {kDrive},
+         {},
+         false,
+         {d("docs"), d("\u00dcn\u00efcode"), f("top.txt")}},
+        {"root with subfolders: whole drive", {kDrive + QStringLiteral("/")}, {}, true, all},
+        {"folder with subfolders: not itself",
+         {docs},
+         {},
+         true,
+         {d("docs/sub"), f("docs/a.txt"), f("docs/sub/deep.txt")}},
+        {"folder without subfolders", {docs}, {}, false, {d("docs/sub"), f("docs/a.txt")}},
+        {"other drive only", {QStringLiteral("/elsewhere/x")}, {}, true, {}},
+        {"include names a file only", {kDrive + QStringLiteral("/top.txt")}, {}, true, {}},
+        {"exclude folder with subfolders",
+         {},
+         {docs},
+         true,
+         {d("\u00dcn\u00efcode"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}},
+        {"exclude folder without subfolders drops it and its children",
+         {},
+         {docs},
+         false,
+         {d("\u00dcn\u00efcode"), f("docs/sub/deep.txt"), f("top.txt"), f("\u00dcn\u00efcode/b.txt")}},
+        {"exclude root", {}, {kDrive}, true, {}},
+        {"exclude a file",
+         {},
+         {kDrive + QStringLiteral("/top.txt")},
+         true,
+         {d("docs"), d("docs/sub"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("docs/sub/deep.txt"),
+          f("\u00dcn\u00efcode/b.txt")}},
+        {"missing exclude path is skipped", {}, {kDrive + QStringLiteral("/gone")}, true, all},
+    };
+    auto db = filled();
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        request.includePath = c.include;
+        request.excludePath = c.exclude;
+        request.includeSubfolders = c.subfolders;
+        EXPECT_EQ(searchRows(*db, request), c.expected) << c.label;
+    }
+}
+
+TEST_F(NTFSDriveDBTest, NameQuerySizeBoundAndExcludedNames) {
+    auto db = filled();
+    EXPECT_EQ(searchRows(*db, QStringLiteral("d")),
+              (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/sub/deep.txt")}));
+
+    FileSearchRequest sized;
+    sized.minSize = 1;
+    EXPECT_EQ(searchRows(*db, sized).filter(QStringLiteral("D ")), QStringList());
+    EXPECT_EQ(searchRows(*db, sized).size(), 4);
+
+    // Bare names hide entries of that name and everything beneath, ignoring case by Unicode rules;
+    // an entry with "/" is a path.
+    IndexingSettings settings;
+    settings.excludePaths = QStringList{QStringLiteral("DOCS"), QStringLiteral("\u00fcN\u00cfCODE"),
+                                        kDrive + QStringLiteral("/top.txt")};
+    db->setIndexingSettings(settings);
+    EXPECT_EQ(searchRows(*db), QStringList());
+    settings.excludePaths = QStringList{QStringLiteral("sub")};
+    db->setIndexingSettings(settings);
+    EXPECT_EQ(searchRows(*db), (QStringList{d("docs"), d("\u00dcn\u00efcode"), f("docs/a.txt"), f("top.txt"),
+                                            f("\u00dcn\u00efcode/b.txt")}));
+}
+
+TEST_F(NTFSDriveDBTest, ChangesOverwriteIgnoreAndSkipBrokenChains) {
+    auto db = filled();
+    db->addFile(22, 10, QStringLiteral("moved.txt"), false); // overwrite parent and name
+    db->deleteFile(999, false);                              // absent: nothing
+    db->addFile(50, 10, QString(), false);                   // empty name: ignored
+    db->deleteFile(11, true);                                // deep.txt loses its parent
+    db->addFile(30, 31, QStringLiteral("loopA"), true);      // a cycle of parents
+    db->addFile(31, 30, QStringLiteral("loopB"), true);
+    db->addFile(32, 30, QStringLiteral("inLoop.txt"), false);
+    EXPECT_EQ(searchRows(*db, QStringLiteral(".txt")),
+              (QStringList{f("docs/a.txt"), f("docs/moved.txt"), f("\u00dcn\u00efcode/b.txt")}));
+    EXPECT_EQ(db->fileCount(), 5);
+    EXPECT_EQ(db->folderCount(), 5);
+
+    FileEntry rootChild{5, "x"};
+    EXPECT_EQ(db->buildPath(rootChild), kDrive);
+    EXPECT_TRUE(db->isInFolder(5, 21, FileEntry{10, "y"}));
+    EXPECT_FALSE(db->isInFolder(10, 10, FileEntry{5, "docs"}));
+    EXPECT_FALSE(db->isInFolder(10, 32, FileEntry{30, "inLoop.txt"}));
+}
+
+TEST_F(NTFSDriveDBTest, RootMountPointIsNotDoubled) {
+    ScriptableVolume::unmount(kDrive);
+    auto volume = ScriptableVolume::mount(QStringLiteral("/"));
+    volume->createJournal(1, 0);
+    volume->addFile(10, 5, QStringLiteral("usr"), true);
+    volume->addFile(11, 10, QStringLiteral("bin"), true);
+    NTFSDriveDB db(QStringLiteral("/"), nullptr, {});
+    db.create(nullptr);
+    EXPECT_EQ(searchRows(db, QStringLiteral("usr;bin")),
+              (QStringList{QStringLiteral("D /usr"), QStringLiteral("D /usr/bin")}));
+    ScriptableVolume::unmount(QStringLiteral("/"));
+}
+
+TEST_F(NTFSDriveDBTest, BadRequestAndCancellation) {
+    auto db = filled();
+    FileSearchResults results;
+    EXPECT_THROW(db->search(nullptr, &results), FileSearchException);
+    FileSearchRequest request;
+    request.canceled = true;
+    EXPECT_THROW(db->search(&request, &results), FileSearchCancelException);
+    EXPECT_EQ(results.count(), 0);
+    // The read lock was released on the way out.
+    db->addFile(60, 5, QStringLiteral("after"), false);
+    EXPECT_EQ(db->fileCount(), 5);
+}
+
+TEST_F(NTFSDriveDBTest, ConstructionFailsWithoutAVolume) {
+    m_volume->setOpenFails(true);
+    EXPECT_THROW(NTFSDriveDB(kDrive, nullptr, {}), FileSearchException);
+}
