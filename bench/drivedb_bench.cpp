@@ -2,7 +2,7 @@
 // real volume backend on a loop-mounted ext4 image, against a plain single-threaded directory
 // walk of the same tree (the floor) and plocate's updatedb on it. Prints the ratios first.
 // Needs root (loop mount, fanotify on a whole file system). Run by hand:
-//   build/bench/drivedb_bench [entries]   (default 1000000)
+//   build/bench/drivedb_bench   (one run over 1,000,000 entries; the figures are printed as well)
 
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -69,17 +71,14 @@ long long walk(const QString& root) {
     return count;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const long long target = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+// Makes the tree, times every contender on it and prints the figures, ratios first.
+void runOnce(benchmark::State& state, long long target) {
     const qint64 imageSize = qMax<qint64>(256LL << 20, target * 1600);
     Ext4Image image(imageSize, {QStringLiteral("-N"), QString::number(target + target / 10 + 1024),
                                 QStringLiteral("-I"), QStringLiteral("128")});
     if (!image.mounted()) {
-        std::printf("Skipped: cannot mount an ext4 image (%s)\n", qPrintable(image.error()));
-        return 0;
+        state.SkipWithError(("cannot mount an ext4 image: " + image.error()).toStdString().c_str());
+        return;
     }
     const QString root = image.mountPoint();
     QElapsedTimer timer;
@@ -121,8 +120,8 @@ int main(int argc, char** argv) {
     try {
         db = std::make_unique<NTFSDriveDB>(root, pool, settings);
     } catch (const FileSearchException& e) {
-        std::printf("Skipped: no journal on the image (%s)\n", e.what());
-        return 0;
+        state.SkipWithError(e.what());
+        return;
     }
     timer.restart();
     db->create(nullptr);
@@ -161,5 +160,17 @@ int main(int argc, char** argv) {
     std::printf("  save                  %.3f s, file %lld bytes (%.1f per entry)\n", saveSeconds,
                 (long long)fileSize, double(fileSize) / indexed);
     std::printf("  load                  %.3f s, %.0f entries/s\n", loadSeconds, indexed / loadSeconds);
-    return 0;
+    state.SetIterationTime(buildSeconds);
+    state.counters["build_per_updatedb"] = buildSeconds / updatedbSeconds;
+    state.counters["load_per_build"] = loadSeconds / buildSeconds;
+    state.counters["own_bytes_per_entry"] = double(ownBytes) / indexed;
 }
+
+void BM_DriveDatabase(benchmark::State& state) {
+    for (auto _ : state)
+        runOnce(state, state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_DriveDatabase)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

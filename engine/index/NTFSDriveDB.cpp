@@ -149,22 +149,22 @@ NTFSDriveDB::~NTFSDriveDB() {
 }
 
 int NTFSDriveDB::folderCount() const {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return int(m_folders.size());
 }
 
 int NTFSDriveDB::fileCount() const {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return int(m_files.size());
 }
 
 long long NTFSDriveDB::bytesReserved() const {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return m_allocator.bytesReserved();
 }
 
 void NTFSDriveDB::forEachEntry(const std::function<void(FRN, const FileEntry&, bool)>& visit) const {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     for (const auto& item : m_folders)
         visit(item.first, item.second, true);
     for (const auto& item : m_files)
@@ -194,7 +194,7 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
         heapBuffer = name.toUtf8();
         utf8 = heapBuffer.constData();
     }
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     const char* pooled = m_pool->intern(utf8);
     if (!pooled) {
         Logger::instance()->log(
@@ -211,7 +211,7 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
 }
 
 void NTFSDriveDB::deleteFile(FRN frn, bool isFolder) {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     (isFolder ? m_folders : m_files).erase(frn);
 }
 
@@ -355,7 +355,7 @@ void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QL
 }
 
 void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results) {
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     if (!request)
         throw FileSearchException("Bad argument", kSource, 362);
 
@@ -446,7 +446,7 @@ void NTFSDriveDB::removeDBFile(const QString& dbPath, std::uint32_t serial) {
 }
 
 void NTFSDriveDB::clearMaps() {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     m_folders.clear();
     m_files.clear();
     // Nodes are never returned singly: with both maps empty the blocks can go back as a whole.
@@ -509,7 +509,7 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
         return false;
     }
     m_pool->reserve(count); // bounded above by what the file holds
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     char name[MaxNameLength + 1];
     for (qint32 i = 0; i < count; ++i) {
         if (canceled && canceled->load(std::memory_order_relaxed))
@@ -541,7 +541,7 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
 
 void NTFSDriveDB::save(std::uint32_t serial) {
     const USN usn = m_journal->stop();
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     QElapsedTimer timer;
     timer.start();
     const QString path = dbFilePath(m_settings.dbPath, serial);

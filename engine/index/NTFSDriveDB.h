@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -16,7 +15,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <vector>
 
 class ChangeJournal;
@@ -117,6 +118,6 @@ private:
     JournalInfo m_journalInfo;
     std::unique_ptr<ChangeJournal> m_journal;
     std::shared_ptr<StringPool> m_pool;
-    mutable QReadWriteLock lock;
+    mutable std::shared_mutex lock;
     IndexingSettings m_settings;
 };

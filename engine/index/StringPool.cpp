@@ -45,7 +45,7 @@ uint StringPool::hash(const char* data, int length) {
 }
 
 void StringPool::reserve(int count) {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     if (count > 0)
         index.reserve(index.size() + static_cast<std::size_t>(count));
 }
