@@ -32,7 +32,9 @@ protected:
         ASSERT_TRUE(temp.isValid());
         settings.program = QStringLiteral(QB_HELPER64_STANDIN);
         settings.startWithoutWow64 = true;
-        settings.requestTimeoutMs = 500;
+        // Generous for answers (a loaded machine running a sanitizer build is slow); the tests of
+        // a hanging helper shorten it with `expectHangs`.
+        settings.requestTimeoutMs = 10000;
         settings.connectTimeoutMs = 5000;
         qunsetenv("QB_HELPER64_MODE");
         qunsetenv("QB_HELPER64_DELAY_MS");
@@ -50,6 +52,8 @@ protected:
         helper = std::make_unique<Helper64>(temp.path(), settings);
         notePid();
     }
+    // The helper will be asked for a file it never answers: give up on it soon.
+    void expectHangs() { settings.requestTimeoutMs = 1500; }
     void notePid() {
         if (helper && helper->processId() != 0)
             pids.push_back(helper->processId());
@@ -198,6 +202,7 @@ TEST(Helper64ParseTest, GetIFiltersReplies) {
 
 TEST_F(Helper64Test, HungConversionRestartsHelperForNextFile) {
     // One slow file must not fail every later file of the search.
+    expectHangs();
     startHelper();
     const qint64 first = helper->processId();
     QElapsedTimer timer;
@@ -227,6 +232,7 @@ TEST_F(Helper64Test, CrashedHelperFailsRequestAtOnceAndIsRestarted) {
 }
 
 TEST_F(Helper64Test, FailedRestartIsNotRetriedPerFileButOnRestartIfHanged) {
+    expectHangs();
     startHelper();
     helper->convert(document(QStringLiteral("hang.txt")));
     ASSERT_EQ(helper->state(), Helper64::Hanged);
@@ -279,6 +285,7 @@ TEST_F(Helper64Test, NothingStartsWhenProcessIsNotWow64) {
 
 TEST_F(Helper64Test, ShutdownWhileHelperHangsEndsPromptly) {
     // The pipe thread is blocked reading from the silent helper; shutdown must free it.
+    expectHangs();
     startHelper();
     helper->convert(document(QStringLiteral("hang.txt")));
     ASSERT_EQ(helper->state(), Helper64::Hanged);
@@ -315,6 +322,7 @@ TEST_F(Helper64Test, NoQueuedCallIsDeliveredWhileStartingRequestingOrShuttingDow
 
 TEST_F(Helper64Test, HangAndRestartAreLoggedOnceWithFileName) {
     if (isLoggingChild()) {
+        expectHangs();
         startHelper();
         helper->convert(document(QStringLiteral("hang.txt")));
         helper->getIFilters();
