@@ -31,7 +31,8 @@ NTFSDB::NTFSDB(QObject* parent)
     : QObject(parent), m_pool(std::make_shared<StringPool>()),
       m_notifier(std::make_unique<DriveConnectionNotifier>()) {
     connect(m_notifier.get(), &DriveConnectionNotifier::driveConnected, this, &NTFSDB::onDriveConnected);
-    connect(m_notifier.get(), &DriveConnectionNotifier::driveDisconnected, this, &NTFSDB::onDriveDisconnected);
+    connect(m_notifier.get(), &DriveConnectionNotifier::driveDisconnected, this,
+            &NTFSDB::onDriveDisconnected);
     m_notifier->start();
 }
 
@@ -176,7 +177,7 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
         const QString drive = connectedDriveLetterLocked(serial);
         if (drive.isEmpty() || m_drives.find(serial) != m_drives.end())
             continue;
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive))
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive, serial))
             m_drives[serial] = std::move(db);
     }
     for (std::uint32_t serial : remove) {
@@ -190,10 +191,19 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
         m_drives.erase(serial);
 }
 
-std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel, const QString& drive) {
+std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel, const QString& drive,
+                                                std::uint32_t serial) {
     try {
         auto db = std::make_unique<NTFSDriveDB>(drive, m_pool, m_settings);
         db->loadOrCreate(cancel);
+        // A volume unmounted while it was read may have ended the enumeration early, and that
+        // looks like the end of the table: keep no index that could be saved incomplete. The
+        // serial stays listed, so the drive is read again when it returns.
+        if (NTFSUtils::volumeSerialNumber(drive) != serial) {
+            Logger::instance()->log(LOG_WARNING, kModule,
+                                    QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+            return nullptr;
+        }
         return db;
     } catch (const std::exception& e) {
         Logger::instance()->log(LOG_WARNING, kModule, QString::fromUtf8(e.what()));
@@ -217,7 +227,7 @@ void NTFSDB::rebuildIndex(const std::atomic<bool>* cancel) {
     }
     m_drives.clear();
     for (const auto& drive : drives) {
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second))
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first))
             m_drives[drive.first] = std::move(db);
     }
 }

@@ -80,7 +80,9 @@ private:
     void updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std::uint32_t>& add,
                             const QList<std::uint32_t>& remove, const QList<std::uint32_t>& drop);
     QString connectedDriveLetterLocked(std::uint32_t serial) const;
-    std::unique_ptr<NTFSDriveDB> buildDrive(const std::atomic<bool>* cancel, const QString& drive);
+    // The loaded or enumerated drive; null (logged) when it cannot be built.
+    std::unique_ptr<NTFSDriveDB> buildDrive(const std::atomic<bool>* cancel, const QString& drive,
+                                            std::uint32_t serial);
     void runSlotUpdate();
 
     // Serialises the operations that change the drive set, the letter map and the settings.
