@@ -80,7 +80,9 @@ protected:
         std::sort(paths.begin(), paths.end());
         return paths;
     }
-    bool fileOf(DWORD serial) const { return QFile::exists(NTFSDriveDB::dbFilePath(m_settings.dbPath, serial)); }
+    bool fileOf(DWORD serial) const {
+        return QFile::exists(NTFSDriveDB::dbFilePath(m_settings.dbPath, serial));
+    }
 
     QTemporaryDir m_dir;
     IndexingSettings m_settings;
@@ -211,8 +213,8 @@ TEST_F(NTFSDBTest, RemovedDriveIsSavedAndLoadedFromItsFileWhenItReturns) {
     EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
     EXPECT_EQ(again->callCount(FSCTL_ENUM_USN_DATA), 0);
     EXPECT_GT(other->callCount(FSCTL_ENUM_USN_DATA), 0);
-    EXPECT_EQ(found(QStringLiteral("a.txt")),
-              (QStringList{kDriveA + QStringLiteral("/docs/a.txt"), kDriveB + QStringLiteral("/docs/a.txt")}));
+    EXPECT_EQ(found(QStringLiteral("a.txt")), (QStringList{kDriveA + QStringLiteral("/docs/a.txt"),
+                                                           kDriveB + QStringLiteral("/docs/a.txt")}));
 }
 
 TEST_F(NTFSDBTest, RebuildSavesDeletesAndReadsEveryDriveAgain) {
