@@ -69,13 +69,18 @@ void NTFSDB::objectCounts(std::map<QString, int>& counts) {
 }
 
 IndexingSettings NTFSDB::indexingSettings() const {
-    std::lock_guard<std::mutex> operation(m_operationMutex);
+    std::lock_guard<std::mutex> locker(m_settingsMutex);
     return m_settings;
+}
+
+void NTFSDB::setSettings(const IndexingSettings& settings) {
+    std::lock_guard<std::mutex> locker(m_settingsMutex);
+    m_settings = settings;
 }
 
 void NTFSDB::init(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
     std::lock_guard<std::mutex> operation(m_operationMutex);
-    m_settings = settings;
+    setSettings(settings);
     for (const QString& drive : NTFSUtils::ntfsDrives()) {
         const std::uint32_t serial = NTFSUtils::volumeSerialNumber(drive);
         // A volume unmounted since the listing answers 0; it is no drive to remember.
@@ -95,7 +100,7 @@ void NTFSDB::updateIndexing(const std::atomic<bool>* cancel, const IndexingSetti
 }
 
 void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
-    m_settings = settings;
+    setSettings(settings);
     for (auto it = m_letters.begin(); it != m_letters.end();) {
         const std::uint32_t serial = NTFSUtils::volumeSerialNumber(it->first);
         if (serial == 0) {
@@ -136,10 +141,13 @@ void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const Indexin
     if (!add.isEmpty() || !remove.isEmpty() || !drop.isEmpty())
         updateDrivesLocked(cancel, add, remove, drop);
 
-    {
+    // Mount reports of unrelated file systems come often; they must not wait for the searches
+    // in progress only to hand over the settings the drives already hold.
+    if (m_settings != m_handedSettings) {
         std::unique_lock<std::shared_mutex> locker(m_lock);
         for (auto& drive : m_drives)
             drive.second->setIndexingSettings(m_settings);
+        m_handedSettings = m_settings;
     }
 
     for (const QString& drive : NTFSUtils::ntfsDrives()) {
@@ -157,7 +165,10 @@ void NTFSDB::autoAdd(const QString& drive, std::uint32_t serial) {
         return;
     const bool fixed = NTFSUtils::isFixedDrive(drive);
     if ((fixed && m_settings.autoAddFixed) || (!fixed && m_settings.autoAddRemovable)) {
-        m_settings.indexDrives.append(serial);
+        {
+            std::lock_guard<std::mutex> locker(m_settingsMutex);
+            m_settings.indexDrives.append(serial);
+        }
         Logger::instance()->log(LOG_INFO, kModule,
                                 QStringLiteral("Drive %1 added to the index automatically").arg(drive));
     }
@@ -265,7 +276,9 @@ QString NTFSDB::connectedDriveLetterLocked(std::uint32_t serial) const {
 void NTFSDB::onDriveConnected(const QString& driveLetter) {
     std::lock_guard<std::mutex> operation(m_operationMutex);
     const std::uint32_t serial = NTFSUtils::volumeSerialNumber(driveLetter);
-    if (serial != 0)
+    // A bind mount shows a folder of a volume that is mounted elsewhere too, under the same
+    // serial; it must not become the name of that volume's drive.
+    if (serial != 0 && !NTFSUtils::isSubstDrive(driveLetter))
         m_letters[driveLetter] = serial;
     runSlotUpdate();
 }

@@ -329,3 +329,20 @@ TEST_F(NTFSDBTest, FailedSaveOfARemovedDriveKeepsItAndEndsTheBracket) {
     EXPECT_EQ(counts().size(), 1u);
     m_db.reset(); // the destructor's save fails too, and is only logged
 }
+
+TEST_F(NTFSDBTest, BindMountOfAnIndexedVolumeNeverNamesItsDrive) {
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ScriptableVolume::unmount(kDriveA);
+    deliverMountReports();
+    ASSERT_TRUE(counts().empty());
+
+    // A folder of the same volume shown elsewhere, under the same serial.
+    const QString bind = QStringLiteral("/scripted/set/0-bind");
+    mountVolume(bind, kSerialA)->setSubstituted(true);
+    deliverMountReports();
+    EXPECT_TRUE(counts().empty());
+    EXPECT_TRUE(db.connectedDriveLetter(kSerialA).isEmpty());
+    ScriptableVolume::unmount(bind);
+}
