@@ -40,9 +40,10 @@ TEST(NTFSFileSearcherTest, ForwardsRelaysOnItsOwnThreadAndSavesWhenDestroyed) {
     QStringList events;
     QObject::connect(searcher.get(), &NTFSFileSearcher::updateStarted, [&] {
         events << (QThread::currentThread() == searcher->thread() ? QStringLiteral("started")
-                                                                   : QStringLiteral("started elsewhere"));
+                                                                  : QStringLiteral("started elsewhere"));
     });
-    QObject::connect(searcher.get(), &NTFSFileSearcher::updateFinished, [&] { events << QStringLiteral("finished"); });
+    QObject::connect(searcher.get(), &NTFSFileSearcher::updateFinished,
+                     [&] { events << QStringLiteral("finished"); });
 
     std::thread worker([&] { searcher->init(nullptr, settings); });
     worker.join();
