@@ -346,3 +346,33 @@ TEST_F(NTFSDBTest, BindMountOfAnIndexedVolumeNeverNamesItsDrive) {
     EXPECT_TRUE(db.connectedDriveLetter(kSerialA).isEmpty());
     ScriptableVolume::unmount(bind);
 }
+
+TEST_F(NTFSDBTest, SearchesRunWhileDrivesComeAndGo) {
+    mountVolume(kDriveA, kSerialA);
+    mountVolume(kDriveB, kSerialB);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    std::atomic<bool> stop{false};
+    std::atomic<int> searches{0};
+    std::thread searcher([&] {
+        while (!stop) {
+            FileSearchRequest request;
+            request.includeName = QStringLiteral("a.txt");
+            FileSearchResults results;
+            db.search(&request, &results);
+            // Each drive is searched whole or not at all.
+            EXPECT_LE(results.count(), 2);
+            ++searches;
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        ScriptableVolume::unmount(kDriveA);
+        deliverMountReports();
+        mountVolume(kDriveA, kSerialA);
+        deliverMountReports();
+    }
+    stop = true;
+    searcher.join();
+    EXPECT_GT(searches.load(), 0);
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+}
