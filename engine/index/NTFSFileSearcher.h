@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/common/IndexingSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <map>
+#include <memory>
+
+class FileSearchRequest;
+class FileSearchResults;
+class NTFSDB;
+
+// The engine's handle on the index: owns the drive set, forwards each call unchanged and relays
+// its two signals. Create it on the GUI thread (the drive set watches the mount table there);
+// changes made on a worker thread reach its signals queued, in order, on the GUI thread.
+// Destroying it saves every drive; the caller must first wait for the workers that call `init`,
+// `updateIndexing` or `rebuildIndex`.
+class NTFSFileSearcher : public QObject {
+    Q_OBJECT
+public:
+    explicit NTFSFileSearcher(QObject* parent = nullptr);
+    ~NTFSFileSearcher() override;
+
+    // Any thread; raises FileSearchCancelException when the request is cancelled.
+    void search(FileSearchRequest* request, FileSearchResults* results);
+    // Per indexed drive (by mount point): its folders plus its files.
+    void objectCounts(std::map<QString, int>& counts);
+    IndexingSettings indexingSettings() const;
+    void init(const std::atomic<bool>* cancel, const IndexingSettings& settings);
+    void rebuildIndex(const std::atomic<bool>* cancel);
+    void updateIndexing(const std::atomic<bool>* cancel, const IndexingSettings& settings);
+
+signals:
+    void updateStarted();
+    void updateFinished();
+
+private:
+    std::unique_ptr<NTFSDB> m_db;
+};
