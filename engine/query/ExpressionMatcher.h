@@ -32,6 +32,13 @@ public:
     int matchUtf8(const char* data, int size);
     int finalResult() const;
 
+    // True when, with `accumulate`, the verdict and the count over a text of many lines equal
+    // those of matching its lines one by one (see StringMatcher::matchesAcrossLines).
+    bool matchesAcrossLines() const;
+    // match() without ranges over a run of whole lines at once; only when matchesAcrossLines().
+    // With `count` every term is tested and counted, as a non-accumulating matcher would.
+    int matchLines(const QChar* data, int size, int* count = nullptr);
+
     int termCount() const { return m_termCount; }
 
 private:
