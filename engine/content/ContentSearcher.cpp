@@ -347,6 +347,38 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
         }
     }
 
+    // Line scope: when only a line with a hit can match, runs of lines without any hit are passed
+    // over; the lines of a run with one are judged one by one.
+    if (!matches && !count && verdictMatcher.needsAHit()) {
+        QString runLine;
+        for (;;) {
+            const QChar* data = nullptr;
+            int size = 0;
+            const TextReader::Run run = reader.readLines(&data, &size);
+            if (run == TextReader::Run::End)
+                return false; // every line was judged no match, or there was none
+            if (run == TextReader::Run::LongLine)
+                break;
+            checkCanceled();
+            if (!verdictMatcher.hitsAnyTerm(data, size))
+                continue;
+            for (int start = 0; start < size;) {
+                int end = findLineFeed(data + start, size - start);
+                const int next = end < 0 ? size : start + end + 1;
+                end = end < 0 ? size : start + end;
+                // A run ends with a line feed unless it ends the text; either way the line end
+                // ("\n", "\r\n", or "\r" at the end of the text) is no part of the line.
+                if (end > start && data[end - 1] == QLatin1Char('\r'))
+                    --end;
+                runLine.resize(end - start);
+                std::copy(data + start, data + end, runLine.data());
+                if (verdictMatcher.match(runLine) == ExpressionMatcher::Match)
+                    return true;
+                start = next;
+            }
+        }
+    }
+
     // An accumulating matcher stops testing a term once it has been seen in the file, so it can
     // neither count a term's later hits nor report them in later lines. Hits are then taken from
     // a matcher that tests every term on every line, and the verdict from the accumulating one.

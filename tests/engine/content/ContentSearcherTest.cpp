@@ -303,29 +303,34 @@ TEST_F(ContentSearcherTest, RunsOfLinesAnswerAsTheLineLoop) {
         while (stream.readLineInto(&line, ContentSearcher::kMaxLineLength))
             streamLines << line;
         for (const QString& query : queries) {
-            for (const int format : {0, 1}) {
-                for (const bool caseSensitive : {false, format == 0}) {
-                    FileSearchRequest r = request(query, format);
-                    r.textCaseSensitive = caseSensitive;
-                    const std::string where = path.toStdString() + " " + query.toStdString() + " format " +
-                                              std::to_string(format) + " cs " + std::to_string(caseSensitive);
-                    FileMatches matches;
-                    const bool expected = searcher->findAll(r, path, &matches);
-                    int hits = 0;
-                    for (const LineMatch& m : matches.lines) {
-                        hits += m.ranges.size();
-                        if (m.text.size() < ContentSearcher::kMaxLineLength) {
-                            EXPECT_EQ(m.text, streamLines.value(m.lineNumber)) << where;
-                        }
+            // (format, case-sensitive, line scope): whole words, case, and the line-scope road
+            const struct {
+                int format;
+                bool caseSensitive;
+                bool scopeLine;
+            } variants[] = {{0, false, false}, {0, true, false}, {1, false, false}, {0, false, true}};
+            for (const auto& v : variants) {
+                FileSearchRequest r = request(query, v.format, v.scopeLine);
+                r.textCaseSensitive = v.caseSensitive;
+                const std::string where =
+                    path.toStdString() + " " + query.toStdString() + " format " + std::to_string(v.format) +
+                    " cs " + std::to_string(v.caseSensitive) + " line " + std::to_string(v.scopeLine);
+                FileMatches matches;
+                const bool expected = searcher->findAll(r, path, &matches);
+                int hits = 0;
+                for (const LineMatch& m : matches.lines) {
+                    hits += m.ranges.size();
+                    if (m.text.size() < ContentSearcher::kMaxLineLength) {
+                        EXPECT_EQ(m.text, streamLines.value(m.lineNumber)) << where;
                     }
-                    if (content.size() < ContentSearcher::kMaxLineLength) {
-                        EXPECT_EQ(matches.lineCount, streamLines.size()) << where;
-                    }
-                    EXPECT_EQ(searcher->find(r, path), expected) << where;
-                    int count = 0;
-                    EXPECT_EQ(searcher->find(r, path, &count), expected) << where;
-                    EXPECT_EQ(count, hits) << where;
                 }
+                if (content.size() < ContentSearcher::kMaxLineLength) {
+                    EXPECT_EQ(matches.lineCount, streamLines.size()) << where;
+                }
+                EXPECT_EQ(searcher->find(r, path), expected) << where;
+                int count = 0;
+                EXPECT_EQ(searcher->find(r, path, &count), expected) << where;
+                EXPECT_EQ(count, hits) << where;
             }
         }
     }
