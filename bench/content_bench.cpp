@@ -2,8 +2,9 @@
 // files, logs and prose, no converter involved), in MB of file data per second, with ripgrep
 // ("rg -c") on the same files in the same run for comparison. Both search case-insensitively for
 // a term that appears near the end of a few files only, so both read every file whole; the
-// count-matches run counts every hit of a common term. The argument is the number of threads:
-// the search runs one `find` per file on that many threads, ripgrep gets "-j" of the same.
+// count-matches run counts every hit of a common term; the line-scope run judges line by line. The argument
+// is the number of threads: the search runs one `find` per file on that many threads, ripgrep gets "-j" of
+// the same.
 
 #include "engine/content/ContentSearcher.h"
 #include "engine/search/FileSearchRequest.h"
@@ -69,13 +70,14 @@ Tree* tree() {
     return t.get();
 }
 
-void runSearch(benchmark::State& state, const QString& term, bool count) {
+void runSearch(benchmark::State& state, const QString& term, bool count, bool scopeLine = false) {
     Tree* t = tree();
     ContentSearcher searcher(nullptr, t->dir.filePath(QStringLiteral("tmp")));
     searcher.setSettings(ContentSearchSettings());
     FileSearchRequest request;
     request.includeText = term;
     request.countMatches = count;
+    request.textScopeLine = scopeLine;
     const int threads = int(state.range(0));
     qint64 found = 0;
     for (auto _ : state) {
@@ -120,6 +122,10 @@ void runRipgrep(benchmark::State& state, const QString& term) {
 void BM_FindRareTerm(benchmark::State& state) {
     runSearch(state, QStringLiteral("zanzibar"), false);
 }
+// Line scope judges every line on its own, so it takes the line-by-line road.
+void BM_FindRareTermLineScope(benchmark::State& state) {
+    runSearch(state, QStringLiteral("zanzibar"), false, true);
+}
 void BM_RipgrepRareTerm(benchmark::State& state) {
     runRipgrep(state, QStringLiteral("zanzibar"));
 }
@@ -131,6 +137,7 @@ void BM_RipgrepCountCommonTerm(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FindRareTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindRareTermLineScope)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RipgrepRareTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindCountCommonTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RipgrepCountCommonTerm)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -51,3 +51,21 @@ int ExpressionMatcher::matchUtf8(const char* data, int size) {
 int ExpressionMatcher::finalResult() const {
     return m_parser->evaluate(m_seenMask) ? Match : NoMatch;
 }
+
+bool ExpressionMatcher::matchesAcrossLines() const {
+    return m_options.accumulate && m_termCount > 0 && m_matcher->matchesAcrossLines();
+}
+
+int ExpressionMatcher::matchLines(const QChar* data, int size, int* count) {
+    const std::uint32_t mask = count ? WinUtils::lowBitsMask(m_termCount) : maskToTest();
+    return verdict(m_matcher->matchUnits(data, size, mask, count));
+}
+
+bool ExpressionMatcher::needsAHit() const {
+    return !m_options.accumulate && m_termCount > 0 && m_matcher->matchesAcrossLines() &&
+           !m_parser->evaluate(0);
+}
+
+bool ExpressionMatcher::hitsAnyTerm(const QChar* data, int size) {
+    return m_matcher->matchUnits(data, size, WinUtils::lowBitsMask(m_termCount)) != 0;
+}

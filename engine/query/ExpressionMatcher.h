@@ -32,6 +32,19 @@ public:
     int matchUtf8(const char* data, int size);
     int finalResult() const;
 
+    // True when, with `accumulate`, the verdict and the count over a text of many lines equal
+    // those of matching its lines one by one (see StringMatcher::matchesAcrossLines).
+    bool matchesAcrossLines() const;
+    // match() without ranges over a run of whole lines at once; only when matchesAcrossLines().
+    // With `count` every term is tested and counted, as a non-accumulating matcher would.
+    int matchLines(const QChar* data, int size, int* count = nullptr);
+    // True when, without `accumulate`, a text in which no term hits never matches and a run of
+    // many lines hits a term exactly when one of its lines does: lines of a run without hits can
+    // then be passed over unread.
+    bool needsAHit() const;
+    // Whether any term hits the `size` units at `data`; leaves the matcher's state alone.
+    bool hitsAnyTerm(const QChar* data, int size);
+
     int termCount() const { return m_termCount; }
 
 private:

@@ -2,10 +2,81 @@
 
 #include "engine/common/WinUtils.h"
 
+#include <QStringView>
+
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// The simple case folding of every UTF-16 unit, as QString's case-insensitive search applies it
+// to units that are not part of a surrogate pair, and for each folded value the units folding to
+// it. Built once, shared read-only by every thread.
+struct FoldTables {
+    ushort fold[0x10000];
+    int classStart[0x10001]; // units folding to f: members[classStart[f] .. classStart[f + 1])
+    ushort members[0x10000];
+    FoldTables() {
+        std::memset(classStart, 0, sizeof classStart);
+        for (uint u = 0; u < 0x10000; ++u) {
+            fold[u] = static_cast<ushort>(QChar::toCaseFolded(u));
+            ++classStart[fold[u] + 1];
+        }
+        for (int f = 0; f < 0x10000; ++f)
+            classStart[f + 1] += classStart[f];
+        std::vector<int> next(classStart, classStart + 0x10000);
+        for (uint u = 0; u < 0x10000; ++u)
+            members[next[fold[u]]++] = static_cast<ushort>(u);
+    }
+};
+
+const FoldTables& foldTables() {
+    static const std::unique_ptr<FoldTables> tables(new FoldTables);
+    return *tables;
+}
+
+// How rare a unit is in ordinary text; the rarest unit of a term anchors its search.
+int rarity(ushort u) {
+    static const char kByFrequency[] = " etaoinshrdlcumwfgypbvkjxqz";
+    if (u >= 0x80)
+        return 40;
+    const char c = static_cast<char>(u >= 'A' && u <= 'Z' ? u + 0x20 : u);
+    if (const char* at = std::strchr(kByFrequency, c); at && c)
+        return int(at - kByFrequency);
+    return 30;
+}
+
+// First position in [from, end) whose unit is one of `candidates` (1 to 4 of them), or -1.
+int findAny(const ushort* s, int from, int end, const ushort* candidates, int count) {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i c0 = _mm_set1_epi16(static_cast<short>(candidates[0]));
+    const __m128i c1 = _mm_set1_epi16(static_cast<short>(candidates[count > 1 ? 1 : 0]));
+    const __m128i c2 = _mm_set1_epi16(static_cast<short>(candidates[count > 2 ? 2 : 0]));
+    const __m128i c3 = _mm_set1_epi16(static_cast<short>(candidates[count > 3 ? 3 : 0]));
+    for (; i + 8 <= end; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, c0), _mm_cmpeq_epi16(v, c1)),
+                                        _mm_or_si128(_mm_cmpeq_epi16(v, c2), _mm_cmpeq_epi16(v, c3)));
+        const int bits = _mm_movemask_epi8(eq);
+        if (bits)
+            return i + __builtin_ctz(static_cast<unsigned>(bits)) / 2;
+    }
+#endif
+    for (; i < end; ++i) {
+        const ushort u = s[i];
+        for (int k = 0; k < count; ++k)
+            if (u == candidates[k])
+                return i;
+    }
+    return -1;
+}
 
 constexpr bool isAsciiUpper(uchar c) {
     return c >= 'A' && c <= 'Z';
@@ -137,6 +208,42 @@ bool containsWord(const uchar* text, int size, const QByteArray& needle, bool ca
 
 } // namespace
 
+// A case-insensitive match at p means fold(text[p + k]) == fold(term[k]) for every k: a term unit
+// outside surrogates folds to a unit outside surrogates, so no text unit of a pair can compare
+// equal and the pairing QString considers never matters. A term holding surrogates is left to
+// QString.
+StringMatcher::Needle StringMatcher::makeNeedle(const QString& term, bool caseSensitive) {
+    Needle needle;
+    const FoldTables& tables = foldTables();
+    const ushort* units = reinterpret_cast<const ushort*>(term.constData());
+    for (int k = 0; k < term.size(); ++k) {
+        if (!caseSensitive && QChar::isSurrogate(units[k]))
+            return Needle();
+        needle.units.append(caseSensitive ? units[k] : tables.fold[units[k]]);
+    }
+    int best = -1;
+    for (int k = 0; k < needle.units.size(); ++k) {
+        const ushort u = needle.units[k];
+        const int variants = caseSensitive ? 1 : tables.classStart[u + 1] - tables.classStart[u];
+        if (variants < 1 || variants > 4)
+            continue;
+        const int score = rarity(u) * 8 - variants;
+        if (best < 0 || score > best) {
+            best = score;
+            needle.anchor = k;
+            needle.candidateCount = variants;
+            if (caseSensitive)
+                needle.candidates[0] = u;
+            else
+                std::memcpy(needle.candidates, tables.members + tables.classStart[u],
+                            variants * sizeof(ushort));
+        }
+    }
+    if (best < 0)
+        return Needle();
+    return needle;
+}
+
 StringMatcher::StringMatcher(const QStringList& terms, const MatchOptions& options)
     : m_patterns(terms), m_mode(options.mode), m_caseSensitive(options.caseSensitive),
       m_wildcards(options.wildcards) {
@@ -148,6 +255,7 @@ void StringMatcher::compile() {
     m_wildcardPatterns.clear();
     m_kinds.clear();
     m_asciiTerms.clear();
+    m_needles.clear();
     const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < m_patterns.size(); ++i) {
         const QString& term = m_patterns[i];
@@ -177,6 +285,11 @@ void StringMatcher::compile() {
                     c = static_cast<char>(kFold.map[static_cast<uchar>(c)]);
         }
         m_asciiTerms.append(ascii);
+
+        Needle needle;
+        if (kind == Kind::Substring || kind == Kind::WholeWord)
+            needle = makeNeedle(term, m_caseSensitive);
+        m_needles.append(needle);
     }
 }
 
@@ -194,18 +307,44 @@ bool StringMatcher::wildcardMatch(const QString& pattern, const QString& text, b
                               reinterpret_cast<const ushort*>(text.constData()), text.size(), caseSensitive);
 }
 
-bool StringMatcher::testOccurrences(int i, const QString& text, MatchRanges* termRanges, int* count) const {
-    const QString& term = m_patterns[i];
-    const int n = term.size();
-    const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+int StringMatcher::indexOf(int i, const ushort* text, int size, int from) const {
+    const Needle& needle = m_needles[i];
+    const int n = m_patterns[i].size();
+    if (needle.candidateCount == 0)
+        return QStringView(reinterpret_cast<const QChar*>(text), size)
+            .indexOf(m_patterns[i], from, m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const ushort* units = needle.units.constData();
+    const ushort* fold = foldTables().fold;
+    const int anchorEnd = size - n + needle.anchor + 1;
+    for (int a = from + needle.anchor; a < anchorEnd; ++a) {
+        a = findAny(text, a, anchorEnd, needle.candidates, needle.candidateCount);
+        if (a < 0)
+            return -1;
+        const ushort* at = text + (a - needle.anchor);
+        int k = 0;
+        if (m_caseSensitive)
+            while (k < n && at[k] == units[k])
+                ++k;
+        else
+            while (k < n && fold[at[k]] == units[k])
+                ++k;
+        if (k == n)
+            return a - needle.anchor;
+    }
+    return -1;
+}
+
+bool StringMatcher::testOccurrences(int i, const ushort* text, int size, MatchRanges* termRanges,
+                                    int* count) const {
+    const int n = m_patterns[i].size();
     const bool wholeWord = m_kinds[i] == Kind::WholeWord;
     const bool walkAll = termRanges || count;
     bool hit = false;
-    for (int p = text.indexOf(term, 0, cs); p >= 0; p = text.indexOf(term, p + n, cs)) {
+    for (int p = indexOf(i, text, size, 0); p >= 0; p = indexOf(i, text, size, p + n)) {
         if (wholeWord) {
-            if (p > 0 && isWordCharacter(text[p - 1]))
+            if (p > 0 && isWordCharacter(QChar(text[p - 1])))
                 continue;
-            if (p + n < text.size() && isWordCharacter(text[p + n]))
+            if (p + n < size && isWordCharacter(QChar(text[p + n])))
                 continue;
         }
         hit = true;
@@ -247,7 +386,8 @@ bool StringMatcher::testTerm(int i, const QString& text, MatchRanges* termRanges
         return testRegExp(i, text, termRanges, count);
     case Kind::Substring:
     case Kind::WholeWord:
-        return testOccurrences(i, text, termRanges, count);
+        return testOccurrences(i, reinterpret_cast<const ushort*>(text.constData()), text.size(), termRanges,
+                               count);
     }
     return false;
 }
@@ -307,6 +447,39 @@ std::uint32_t StringMatcher::matchUtf8(const char* data, int size, std::uint32_t
                 decoded = true;
             }
             hit = testTerm(i, m_decoded, nullptr, nullptr);
+        }
+        hits = WinUtils::setBit(hits, i, hit);
+    }
+    return hits;
+}
+
+bool StringMatcher::matchesAcrossLines() const {
+    for (int i = 0; i < m_patterns.size(); ++i) {
+        if (m_kinds[i] != Kind::Never && m_kinds[i] != Kind::Substring && m_kinds[i] != Kind::WholeWord)
+            return false;
+        if (m_patterns[i].contains(QLatin1Char('\n')) || m_patterns[i].contains(QLatin1Char('\r')))
+            return false;
+    }
+    return true;
+}
+
+std::uint32_t StringMatcher::matchUnits(const QChar* data, int size, std::uint32_t mask, int* count) {
+    std::uint32_t hits = 0;
+    const ushort* units = reinterpret_cast<const ushort*>(data);
+    for (int i = 0; i < m_patterns.size(); ++i) {
+        if (!WinUtils::testBit(mask, i))
+            continue;
+        bool hit = false;
+        switch (m_kinds[i]) {
+        case Kind::Substring:
+        case Kind::WholeWord:
+            hit = testOccurrences(i, units, size, nullptr, count);
+            break;
+        case Kind::Never:
+            break;
+        default: // not a term of a text of many lines
+            hit = testTerm(i, QString(data, size), nullptr, count);
+            break;
         }
         hits = WinUtils::setBit(hits, i, hit);
     }

@@ -29,6 +29,13 @@ public:
     // buffer of the matcher's own that is reused from name to name.
     std::uint32_t matchUtf8(const char* data, int size, std::uint32_t mask);
 
+    // True when the hits of a text made of several lines (joined by line ends) are the union of
+    // the hits of its lines and its count the sum of theirs: every term is a plain or whole-word
+    // term without a line end character, so no hit can span or touch a line end differently.
+    bool matchesAcrossLines() const;
+    // match() over `size` units at `data`, without ranges; tests the terms of `mask`.
+    std::uint32_t matchUnits(const QChar* data, int size, std::uint32_t mask, int* count = nullptr);
+
     // Whole-text match of `pattern` ("*" any run, "?" any one character but ".").
     static bool wildcardMatch(const QString& pattern, const QString& text, bool caseSensitive);
     // A letter, a digit (ASCII or another decimal digit) or "_".
@@ -39,7 +46,8 @@ private:
 
     void compile();
     bool testTerm(int i, const QString& text, MatchRanges* termRanges, int* count);
-    bool testOccurrences(int i, const QString& text, MatchRanges* termRanges, int* count) const;
+    bool testOccurrences(int i, const ushort* text, int size, MatchRanges* termRanges, int* count) const;
+    int indexOf(int i, const ushort* text, int size, int from) const;
     bool testRegExp(int i, const QString& text, MatchRanges* termRanges, int* count);
 
     QStringList m_patterns;
@@ -54,4 +62,17 @@ private:
     // an ASCII text answers exactly as the general path; else empty.
     QVector<QByteArray> m_asciiTerms;
     QString m_decoded; // reused by matchUtf8
+
+    // Per plain or whole-word term: the units to compare (case-folded unless case-sensitive), the
+    // position of its rarest unit and every text unit that can stand there (at most four). A term
+    // without candidates (a case-insensitive term holding surrogates, or a unit with more than four
+    // case variants) is searched by QString.
+    struct Needle {
+        QVector<ushort> units;
+        int anchor = 0;
+        int candidateCount = 0;
+        ushort candidates[4] = {};
+    };
+    QVector<Needle> m_needles;
+    static Needle makeNeedle(const QString& term, bool caseSensitive);
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -261,6 +262,83 @@ TEST_F(ContentSearcherTest, LongLineIsReadInBoundedPieces) {
     EXPECT_TRUE(searcher->findAll(request("needle"), exact, &exactMatches));
     EXPECT_EQ(exactMatches.lineCount, 2);
     EXPECT_EQ(exactMatches.lines.value(0).lineNumber, 1);
+}
+
+// `find` without line output judges and counts runs of whole lines at once; the match preview
+// reads line by line. Both must answer alike, and the preview must see the lines a text stream
+// reads: line ends "\n" and "\r\n", a lone "\r", byte-order marks, a multi-byte character and a
+// term cut by the end of a read block, a line beyond the length bound, no final line end.
+TEST_F(ContentSearcherTest, RunsOfLinesAnswerAsTheLineLoop) {
+    const int block = 1 << 18; // bytes decoded at a time
+    QByteArray filler;
+    while (filler.size() < block - 40)
+        filler += "x beta y\n";
+    filler += QByteArray(block - 3 - filler.size(), 'z');
+    static const char16_t utf16Text[] = u"alpha\r\n\u212aey beta\n";
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(utf16Text),
+                                                                    int(sizeof utf16Text - sizeof(char16_t)));
+    const QList<QByteArray> files{
+        "",
+        "\n\n",
+        "alpha",
+        "alpha\r\nbeta\r\n",
+        "a\rb alpha\r",
+        "beta\n\nALPHA beta alpha\n",
+        "\xef\xbb\xbf"
+        "caf\xc3\xa9 alpha\n\xe2\x84\xaa"
+        "ey\n",
+        utf16,
+        filler + "caf\xc3\xa9 alpha\nalp" + "ha key\n", // "\xc3\xa9" spans the block end
+        filler.left(filler.size() - 2) + " alpha\nkey", // "alpha" spans the block end
+        QByteArray(ContentSearcher::kMaxLineLength + 5, 'q') + " alpha key\nbeta alpha\n",
+    };
+    const QStringList queries{"alpha", "alpha beta", "key", "caf\u00e9", "\u00e9", "alpha gamma"};
+    int file = 0;
+    for (const QByteArray& content : files) {
+        const QString path = write(QStringLiteral("runs%1.txt").arg(file++), content);
+        QFile text(path);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QTextStream stream(&text);
+        QStringList streamLines;
+        QString line;
+        while (stream.readLineInto(&line, ContentSearcher::kMaxLineLength))
+            streamLines << line;
+        // Large texts are slow to read under the sanitizers: the queries their cuts concern suffice.
+        const QStringList used = content.size() > ContentSearcher::kMaxLineLength ? QStringList{queries[1]}
+                                 : content.size() >= block ? QStringList{queries[0], queries[3]}
+                                                           : queries;
+        for (const QString& query : used) {
+            // (format, case-sensitive, line scope): whole words, case, and the line-scope road
+            const struct {
+                int format;
+                bool caseSensitive;
+                bool scopeLine;
+            } variants[] = {{0, false, false}, {0, true, false}, {1, false, false}, {0, false, true}};
+            for (const auto& v : variants) {
+                FileSearchRequest r = request(query, v.format, v.scopeLine);
+                r.textCaseSensitive = v.caseSensitive;
+                const std::string where =
+                    path.toStdString() + " " + query.toStdString() + " format " + std::to_string(v.format) +
+                    " cs " + std::to_string(v.caseSensitive) + " line " + std::to_string(v.scopeLine);
+                FileMatches matches;
+                const bool expected = searcher->findAll(r, path, &matches);
+                int hits = 0;
+                for (const LineMatch& m : matches.lines) {
+                    hits += m.ranges.size();
+                    if (m.text.size() < ContentSearcher::kMaxLineLength) {
+                        EXPECT_EQ(m.text, streamLines.value(m.lineNumber)) << where;
+                    }
+                }
+                if (content.size() < ContentSearcher::kMaxLineLength) {
+                    EXPECT_EQ(matches.lineCount, streamLines.size()) << where;
+                }
+                EXPECT_EQ(searcher->find(r, path), expected) << where;
+                int count = 0;
+                EXPECT_EQ(searcher->find(r, path, &count), expected) << where;
+                EXPECT_EQ(count, hits) << where;
+            }
+        }
+    }
 }
 
 TEST_F(ContentSearcherTest, EncodingDetectionAndBinarySkip) {

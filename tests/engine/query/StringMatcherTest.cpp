@@ -191,3 +191,127 @@ TEST(StringMatcherTest, Utf8PathEqualsDecodedPath) {
         }
     }
 }
+
+namespace {
+
+// What the matcher answered before it searched by a term's rarest unit: QString's own search,
+// advancing past each occurrence.
+void referenceMatch(const QStringList& terms, int mode, bool caseSensitive, const QString& text,
+                    std::uint32_t* hits, MatchRanges* ranges, int* count) {
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int i = 0; i < terms.size(); ++i) {
+        const QString& term = terms[i];
+        if (term.isEmpty())
+            continue;
+        for (int p = text.indexOf(term, 0, cs); p >= 0; p = text.indexOf(term, p + term.size(), cs)) {
+            if (mode == 1 &&
+                ((p > 0 && StringMatcher::isWordCharacter(text[p - 1])) ||
+                 (p + term.size() < text.size() && StringMatcher::isWordCharacter(text[p + term.size()]))))
+                continue;
+            *hits |= 1u << i;
+            ranges->append(MatchRange(p, term.size()));
+            ++*count;
+        }
+    }
+}
+
+} // namespace
+
+// Case variants that fold across scripts or sizes (KELVIN SIGN, LONG S, final sigma, dotted I),
+// surrogate pairs in the text and in the term (Deseret capital and small letters), terms at both
+// ends of the text, overlapping candidates, and a random sweep over the same alphabet: the search
+// by anchor unit finds exactly the occurrences QString finds.
+TEST(StringMatcherTest, AnchoredSearchEqualsQStringSearch) {
+    const QString deseretUpper = QString::fromUcs4(U"\U00010400");
+    const QString deseretLower = QString::fromUcs4(U"\U00010428");
+    const QStringList alphabet{"a",      "k",      "K",      "\u212a",     "s",          "S",      "\u017f",
+                               "\u03c3", "\u03a3", "\u03c2", "i",          "\u0130",     "\u0131", " ",
+                               "_",      "\u00e9", "\u00c9", deseretUpper, deseretLower, "\n"};
+    QStringList texts{"",
+                      "k",
+                      "\u212aelvin KELVIN kelvin",
+                      "mi\u017f\u017f MISS miss",
+                      "\u03a3\u03c3\u03c2 \u03c3\u03c3",
+                      "\u0130stanbul istanbul \u0131stanbul",
+                      "aaaa",
+                      "x" + deseretUpper + "y " + deseretLower + "y",
+                      "kk\u212a",
+                      "word_k k. \u212a"};
+    QStringList terms{"k",      "K",      "\u212a", "kelvin",   "MISS", "\u03c3\u03c3",     "\u03c2",
+                      "i",      "\u0130", "aa",     "kk\u212a", "x",    deseretLower + "y", deseretUpper,
+                      "\u00e9", "a k"};
+    std::uint32_t seed = 7;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % std::uint32_t(n));
+    };
+    for (int t = 0; t < 200; ++t) {
+        QString text;
+        for (int n = next(30); n > 0; --n)
+            text += alphabet[next(alphabet.size())];
+        texts << text;
+    }
+    for (int t = 0; t < 40; ++t) {
+        QString term;
+        for (int n = 1 + next(3); n > 0; --n)
+            term += alphabet[next(alphabet.size())];
+        terms << term;
+    }
+    for (int mode : {0, 1}) {
+        for (bool caseSensitive : {false, true}) {
+            for (int first = 0; first < terms.size(); first += 16) {
+                const QStringList group = terms.mid(first, 16);
+                StringMatcher matcher(group, options(mode, caseSensitive));
+                for (const QString& text : texts) {
+                    std::uint32_t expectedHits = 0;
+                    MatchRanges expectedRanges;
+                    int expectedCount = 0;
+                    referenceMatch(group, mode, caseSensitive, text, &expectedHits, &expectedRanges,
+                                   &expectedCount);
+                    MatchRanges ranges;
+                    int count = 0;
+                    const std::string where = text.toStdString() + " mode " + std::to_string(mode) + " cs " +
+                                              std::to_string(caseSensitive) + " group " +
+                                              std::to_string(first);
+                    EXPECT_EQ(matcher.match(text, 0, &ranges, &count), expectedHits) << where;
+                    EXPECT_EQ(ranges, expectedRanges) << where;
+                    EXPECT_EQ(count, expectedCount) << where;
+                    int unitsCount = 0;
+                    EXPECT_EQ(matcher.matchUnits(text.constData(), text.size(), 0xFFFFu, &unitsCount),
+                              expectedHits)
+                        << where;
+                    EXPECT_EQ(unitsCount, expectedCount) << where;
+                }
+            }
+        }
+    }
+}
+
+// A run of lines is searched at once when no hit can span or touch a line end differently: then
+// its hits are the union of its lines' hits and its count their sum.
+TEST(StringMatcherTest, RunOfLinesAnswersAsItsLines) {
+    const QStringList lines{"alpha beta", "", "BETA\r", "alphabet \u212aey", "key", "\r", "alpha"};
+    const QString joined = lines.join(QLatin1Char('\n'));
+    const QStringList terms{"alpha", "key", "beta", "a", "t"};
+    for (int mode : {0, 1}) {
+        for (bool caseSensitive : {false, true}) {
+            StringMatcher matcher(terms, options(mode, caseSensitive));
+            ASSERT_TRUE(matcher.matchesAcrossLines());
+            std::uint32_t hits = 0;
+            int count = 0;
+            for (const QString& line : lines) {
+                QString content = line;
+                if (content.endsWith(QLatin1Char('\r')))
+                    content.chop(1); // a line read from "\r\n" loses its carriage return
+                hits |= matcher.match(content, 0x1Fu, nullptr, &count);
+            }
+            int joinedCount = 0;
+            EXPECT_EQ(matcher.matchUnits(joined.constData(), joined.size(), 0x1Fu, &joinedCount), hits)
+                << "mode " << mode << " cs " << caseSensitive;
+            EXPECT_EQ(joinedCount, count) << "mode " << mode << " cs " << caseSensitive;
+        }
+    }
+    EXPECT_FALSE(StringMatcher({"a.b"}, options(2, false)).matchesAcrossLines());
+    EXPECT_FALSE(StringMatcher({"a\nb"}, options(0, false)).matchesAcrossLines());
+    EXPECT_FALSE(StringMatcher({"*.txt"}, options(0, false, true)).matchesAcrossLines());
+}
