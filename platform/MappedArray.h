@@ -59,7 +59,8 @@ public:
             return true;
         const std::size_t page = 4096;
         const std::size_t bytes = (count * sizeof(T) + page - 1) / page * page;
-        void* mapped = m_data == nullptr ? detail::mapPages(bytes) : detail::remapPages(m_data, m_bytes, bytes);
+        void* mapped =
+            m_data == nullptr ? detail::mapPages(bytes) : detail::remapPages(m_data, m_bytes, bytes);
         if (mapped == nullptr)
             return false;
         m_data = static_cast<T*>(mapped);

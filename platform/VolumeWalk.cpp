@@ -54,7 +54,8 @@ struct Part {
 
 // Ascending number; several names of one file by parent and name, so which name a walk keeps
 // does not depend on which thread found which.
-bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b, const char* bNames) {
+bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b,
+                 const char* bNames) {
     if (a.frn != b.frn)
         return a.frn < b.frn;
     if (a.parentFrn != b.parentFrn)
@@ -126,8 +127,8 @@ private:
         part.entries.truncate(std::size_t(last - part.entries.begin()));
     }
 
-    static bool add(Part& part, std::size_t index, std::uint64_t frn, std::uint64_t parentFrn, const char* name,
-                    std::size_t length, bool isFolder) {
+    static bool add(Part& part, std::size_t index, std::uint64_t frn, std::uint64_t parentFrn,
+                    const char* name, std::size_t length, bool isFolder) {
         if (part.names.size() + length > std::numeric_limits<std::uint32_t>::max())
             return false;
         const auto offset = static_cast<std::uint32_t>(part.names.size());
@@ -141,7 +142,8 @@ private:
 
     // Lists one folder: itself (below the root) and its files; its folders go to `found`.
     // False only when memory ran out.
-    bool readFolder(const Pending& folder, std::size_t index, Part& part, char* buffer, std::vector<Pending>& found) {
+    bool readFolder(const Pending& folder, std::size_t index, Part& part, char* buffer,
+                    std::vector<Pending>& found) {
         const bool isRoot = folder.path.empty();
         if (!isRoot && m_options.beforeFolder)
             m_options.beforeFolder(folder.path.c_str());
@@ -154,8 +156,8 @@ private:
             // Gone or replaced by something else: nothing to list. Unreadable: listed, not entered.
             if (isRoot || errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
                 return true;
-            if (::fstatat(m_rootFd, folder.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != m_device ||
-                !S_ISDIR(st.st_mode))
+            if (::fstatat(m_rootFd, folder.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                st.st_dev != m_device || !S_ISDIR(st.st_mode))
                 return true;
             return add(part, index, st.st_ino, folder.parentFrn, name, nameLength, true);
         }
@@ -180,7 +182,8 @@ private:
                 std::uint64_t inode = entry->d_ino;
                 if (type == DT_UNKNOWN) {
                     struct stat child;
-                    if (::fstatat(fd, entryName, &child, AT_SYMLINK_NOFOLLOW) != 0 || child.st_dev != m_device)
+                    if (::fstatat(fd, entryName, &child, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        child.st_dev != m_device)
                         continue; // gone, or another mount
                     type = S_ISDIR(child.st_mode) ? DT_DIR : DT_REG;
                     inode = child.st_ino;
@@ -237,7 +240,8 @@ DWORD VolumeWalk::walk(int rootFd, const Options& options) {
 }
 
 bool VolumeWalk::empty() const {
-    return std::all_of(m_parts.begin(), m_parts.end(), [](const MappedArray<Entry>& part) { return part.empty(); });
+    return std::all_of(m_parts.begin(), m_parts.end(),
+                       [](const MappedArray<Entry>& part) { return part.empty(); });
 }
 
 void VolumeWalk::clear() {
@@ -263,8 +267,8 @@ DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, D
             if (head == m_parts[p].end())
                 continue;
             if (best == nullptr || head->frn < best->frn ||
-                (head->frn == best->frn && entryBefore(*head, m_arenas[head->arena].data(), *best,
-                                                       m_arenas[best->arena].data())))
+                (head->frn == best->frn &&
+                 entryBefore(*head, m_arenas[head->arena].data(), *best, m_arenas[best->arena].data())))
                 best = head;
         }
         return best;

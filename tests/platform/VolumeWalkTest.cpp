@@ -39,8 +39,8 @@ std::uint64_t inodeOf(const QString& path) {
 // that does not follow links. An object with several names is expected under any one of them.
 void listTree(const QString& folder, std::map<std::uint64_t, std::vector<Listed>>& out) {
     const std::uint64_t parent = inodeOf(folder);
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                             QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const bool isFolder = entry.isDir() && !entry.isSymLink();
         out[inodeOf(entry.filePath())].push_back(Listed{parent, entry.fileName(), isFolder});
@@ -71,7 +71,8 @@ Enumerated enumerate(const VolumeWalk& walk, DWORD bufferSize) {
             std::memcpy(&r, buffer + offset, offsetof(USN_RECORD_V2, FileName));
             EXPECT_EQ(r.RecordLength % 8, 0u);
             EXPECT_EQ(r.MajorVersion, 2);
-            EXPECT_LT(r.FileReferenceNumber, request.StartFileReferenceNumber) << "cursor must pass the batch";
+            EXPECT_LT(r.FileReferenceNumber, request.StartFileReferenceNumber)
+                << "cursor must pass the batch";
             std::vector<char16_t> name(r.FileNameLength / 2);
             std::memcpy(name.data(), buffer + offset + r.FileNameOffset, r.FileNameLength);
             result.order.push_back(r.FileReferenceNumber);
@@ -196,7 +197,8 @@ TEST_F(VolumeWalkTest, FolderRemovedWhileWalkingIsLeftOutWithItsContents) {
     for (const auto& [frn, listed] : enumerate(walk, 65544).byFrn)
         names << listed.name;
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("inner"), QStringLiteral("keep"), QStringLiteral("kept.txt")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("inner"), QStringLiteral("keep"), QStringLiteral("kept.txt")}));
 }
 
 TEST_F(VolumeWalkTest, BuffersTooSmallOrPastTheEndAreRefused) {
@@ -211,7 +213,8 @@ TEST_F(VolumeWalkTest, BuffersTooSmallOrPastTheEndAreRefused) {
     EXPECT_EQ(walk.fill(request, buffer, 4, &returned), ERROR_INSUFFICIENT_BUFFER);
     ASSERT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_SUCCESS);
     std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
-    EXPECT_EQ(request.StartFileReferenceNumber, inodeOf(path(QStringLiteral("a-rather-long-file-name-that-needs-room.txt"))) + 1);
+    EXPECT_EQ(request.StartFileReferenceNumber,
+              inodeOf(path(QStringLiteral("a-rather-long-file-name-that-needs-room.txt"))) + 1);
     EXPECT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
     walk.clear();
     EXPECT_TRUE(walk.empty());
@@ -223,10 +226,11 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("outer/mounted"))));
     makeFile(QStringLiteral("outer/beside.txt"));
     QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"),
-                                          path(QStringLiteral("outer/mounted"))});
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                          QStringLiteral("tmpfs"), path(QStringLiteral("outer/mounted"))});
     if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
-        GTEST_SKIP() << "Skipped: cannot mount a tmpfs here (" << mount.readAllStandardError().toStdString() << ")";
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs here (" << mount.readAllStandardError().toStdString()
+                     << ")";
     makeFile(QStringLiteral("outer/mounted/inside.txt"));
 
     VolumeWalk walk;
