@@ -8,6 +8,7 @@
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/index/NTFSUtils.h"
+#include "platform/Volume.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -101,6 +103,25 @@ void runOnce(benchmark::State& state, long long target) {
     const bool updatedbRan = updatedb.waitForFinished(600000) && updatedb.exitCode() == 0;
     const double updatedbSeconds = timer.nsecsElapsed() / 1e9;
 
+    // The volume layer alone: its walk (the first call) and the refills of the buffer after it.
+    double layerWalkSeconds = 0;
+    double layerSeconds = 0;
+    {
+        const platform::Handle volume = platform::openVolume(root, false);
+        MFT_ENUM_DATA request{0, 0, 0x7FFFFFFFFFFFFFFFLL};
+        std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[MFTReader::BufferSize / 8]);
+        DWORD returned = 0;
+        timer.restart();
+        while (platform::deviceIoControl(volume, FSCTL_ENUM_USN_DATA, &request, sizeof(request), buffer.get(),
+                                         MFTReader::BufferSize, &returned)) {
+            if (layerWalkSeconds == 0)
+                layerWalkSeconds = timer.nsecsElapsed() / 1e9;
+            std::memcpy(&request.StartFileReferenceNumber, buffer.get(), 8);
+        }
+        layerSeconds = timer.nsecsElapsed() / 1e9;
+        platform::closeHandle(volume);
+    }
+
     // The volume layer's enumeration and its decoding alone, without the index.
     timer.restart();
     long long enumerated = 0;
@@ -155,7 +176,10 @@ void runOnce(benchmark::State& state, long long target) {
     std::printf("  entries indexed       %lld (walk saw %lld)\n", indexed, walked);
     std::printf("  build                 %.3f s, %.0f entries/s\n", buildSeconds, indexed / buildSeconds);
     std::printf("  walk                  %.3f s, %.0f entries/s\n", walkSeconds, walked / walkSeconds);
-    std::printf("  enumeration alone     %.3f s (%lld records)\n", enumerateSeconds, enumerated);
+    std::printf("  layer enumeration     %.3f s (walk %.3f s, buffer refills %.3f s)\n", layerSeconds,
+                layerWalkSeconds, layerSeconds - layerWalkSeconds);
+    std::printf("  enumeration alone     %.3f s (%lld records, through MFTReader)\n", enumerateSeconds,
+                enumerated);
     std::printf("  updatedb              %.3f s\n", updatedbSeconds);
     std::printf("  save                  %.3f s, file %lld bytes (%.1f per entry)\n", saveSeconds,
                 (long long)fileSize, double(fileSize) / indexed);

@@ -2,6 +2,7 @@
 
 #include "platform/FanotifyJournal.h"
 #include "platform/ScriptableVolume.h"
+#include "platform/VolumeWalk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -158,8 +157,8 @@ struct RealJournal {
 
 struct RealBackend {
     std::mutex mutex;
-    std::map<dev_t, std::shared_ptr<RealJournal>> journals;           // guarded by mutex
-    std::map<Handle, std::shared_ptr<EnumerationTable>> enumerations; // guarded by mutex
+    std::map<dev_t, std::shared_ptr<RealJournal>> journals;     // guarded by mutex
+    std::map<Handle, std::shared_ptr<VolumeWalk>> enumerations; // guarded by mutex
 };
 
 RealBackend& realBackend() {
@@ -188,53 +187,6 @@ std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device) {
         return nullptr;
     }
     return it->second;
-}
-
-// Lists the file system below the folder of `rootFd` without crossing into other mounts.
-std::shared_ptr<EnumerationTable> walkVolume(int rootFd) {
-    auto table = std::make_shared<EnumerationTable>();
-    struct stat rootStat;
-    if (::fstat(rootFd, &rootStat) != 0)
-        return table;
-    struct Pending {
-        QByteArray path;
-        std::uint64_t frn;
-    };
-    std::deque<Pending> folders{{QByteArray("."), rootStat.st_ino}};
-    while (!folders.empty()) {
-        const Pending folder = std::move(folders.front());
-        folders.pop_front();
-        const int fd =
-            ::openat(rootFd, folder.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        DIR* dir = ::fdopendir(fd);
-        if (dir == nullptr) {
-            ::close(fd);
-            continue;
-        }
-        while (dirent* entry = ::readdir(dir)) {
-            const char* name = entry->d_name;
-            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-                continue;
-            bool isFolder = entry->d_type == DT_DIR;
-            std::uint64_t inode = entry->d_ino;
-            if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) {
-                struct stat st;
-                if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != rootStat.st_dev)
-                    continue; // gone, or another mount
-                isFolder = S_ISDIR(st.st_mode);
-                inode = st.st_ino;
-            }
-            if (table->count(inode))
-                continue; // another name of a file already listed
-            (*table)[inode] = EnumerationEntry{folder.frn, QFile::decodeName(QByteArray(name)), isFolder};
-            if (isFolder)
-                folders.push_back(Pending{folder.path + '/' + name, inode});
-        }
-        ::closedir(dir);
-    }
-    return table;
 }
 
 DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
@@ -313,19 +265,31 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&request, in, sizeof(request));
         // The walk is taken once per enumeration (start 0) and served in number order from then on.
-        std::shared_ptr<EnumerationTable> table;
+        std::shared_ptr<VolumeWalk> walk;
         {
             std::lock_guard<std::mutex> lock(backend.mutex);
             auto it = backend.enumerations.find(handle);
             if (it != backend.enumerations.end() && request.StartFileReferenceNumber != 0)
-                table = it->second;
+                walk = it->second;
         }
-        if (!table) {
-            table = walkVolume(fd);
+        if (!walk) {
+            walk = std::make_shared<VolumeWalk>();
+            const DWORD error = walk->walk(fd);
+            if (error != ERROR_SUCCESS)
+                return error;
             std::lock_guard<std::mutex> lock(backend.mutex);
-            backend.enumerations[handle] = table;
+            backend.enumerations[handle] = walk;
         }
-        return fillEnumeration(*table, request, static_cast<char*>(out), outSize, bytesReturned);
+        const DWORD error = walk->fill(request, static_cast<char*>(out), outSize, bytesReturned);
+        if (error == ERROR_HANDLE_EOF) {
+            // Served to the end: the snapshot's memory goes back now, not when the handle closes.
+            // An empty one stays, so asking again answers the end rather than walking again.
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            auto it = backend.enumerations.find(handle);
+            if (it != backend.enumerations.end() && it->second == walk)
+                it->second = std::make_shared<VolumeWalk>();
+        }
+        return error;
     }
     default:
         return ERROR_INVALID_PARAMETER;

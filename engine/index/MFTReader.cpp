@@ -37,6 +37,8 @@ void MFTReader::read(const QString& drive, const std::atomic<bool>* canceled) {
     char* buffer = reinterpret_cast<char*>(storage.get());
     long long recordCount = 0;
     constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
+    // One name for every record: its storage is reused unless a receiver kept a copy.
+    QString name;
 
     for (;;) {
         DWORD returned = 0;
@@ -66,7 +68,7 @@ void MFTReader::read(const QString& drive, const std::atomic<bool>* canceled) {
             const FRN parent =
                 readAt<std::uint64_t>(record + offsetof(USN_RECORD_V2, ParentFileReferenceNumber));
             const DWORD attributes = readAt<DWORD>(record + offsetof(USN_RECORD_V2, FileAttributes));
-            QString name(nameLength / 2, Qt::Uninitialized);
+            name.resize(nameLength / 2);
             std::memcpy(name.data(), record + nameOffset, (nameLength / 2) * 2);
             const bool metadata =
                 recordCount < MetadataRecordCount && name.startsWith(QLatin1Char('$')) && parent != rootFRN;

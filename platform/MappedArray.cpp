@@ -1,0 +1,46 @@
+#include "platform/MappedArray.h"
+
+#include <sys/mman.h>
+
+namespace platform {
+namespace detail {
+
+namespace {
+
+// Faults the pages in with one call: the array is about to be written through, and one fault per
+// page costs far more (notably in a virtual machine). Where the kernel cannot, the pages fault in
+// one by one as before.
+void populate(void* pages, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(pages, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)pages;
+    (void)bytes;
+#endif
+}
+
+} // namespace
+
+void* mapPages(std::size_t bytes) {
+    void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        return nullptr;
+    populate(pages, bytes);
+    return pages;
+}
+
+void* remapPages(void* pages, std::size_t oldBytes, std::size_t newBytes) {
+    void* moved = ::mremap(pages, oldBytes, newBytes, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        return nullptr;
+    if (newBytes > oldBytes)
+        populate(static_cast<char*>(moved) + oldBytes, newBytes - oldBytes);
+    return moved;
+}
+
+void unmapPages(void* pages, std::size_t bytes) {
+    ::munmap(pages, bytes);
+}
+
+} // namespace detail
+} // namespace platform

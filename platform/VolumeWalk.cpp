@@ -1,0 +1,333 @@
+#include "platform/VolumeWalk.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::int64_t kWindowsEpochOffset = 116444736000000000LL; // 100 ns units from 1601 to 1970
+constexpr std::size_t kDirentBufferSize = 64 * 1024;
+constexpr DWORD kHeaderSize = offsetof(USN_RECORD_V2, FileName);
+
+// The kernel's record of getdents64.
+struct LinuxDirent64 {
+    std::uint64_t d_ino;
+    std::int64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+// A folder waiting to be read: its path from the root ("" for the root itself), where its own
+// name starts in that path, and the number of the folder that holds it.
+struct Pending {
+    std::string path;
+    std::uint32_t nameStart;
+    std::uint64_t parentFrn;
+};
+
+struct Part {
+    MappedArray<VolumeWalk::Entry> entries;
+    MappedArray<char> names;
+};
+
+// Ascending number; several names of one file by parent and name, so which name a walk keeps
+// does not depend on which thread found which.
+bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b,
+                 const char* bNames) {
+    if (a.frn != b.frn)
+        return a.frn < b.frn;
+    if (a.parentFrn != b.parentFrn)
+        return a.parentFrn < b.parentFrn;
+    const int common = std::min(a.nameLength, b.nameLength);
+    const int order = std::memcmp(aNames + a.nameOffset, bNames + b.nameOffset, std::size_t(common));
+    return order != 0 ? order < 0 : a.nameLength < b.nameLength;
+}
+
+class Walker {
+public:
+    Walker(int rootFd, dev_t device, std::uint64_t rootFrn, int threads, const VolumeWalk::Options& options)
+        : m_rootFd(rootFd), m_device(device), m_options(options), m_parts(threads) {
+        m_queue.push_back(Pending{std::string(), 0, rootFrn});
+    }
+
+    // Runs the walk on every thread; false when memory ran out.
+    bool run(std::vector<MappedArray<char>>& arenas, std::vector<MappedArray<VolumeWalk::Entry>>& sorted) {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 1; i < m_parts.size(); ++i)
+            threads.emplace_back([this, i] { work(i); });
+        work(0);
+        for (std::thread& thread : threads)
+            thread.join();
+        if (m_failed.load())
+            return false;
+        for (Part& part : m_parts) {
+            arenas.push_back(std::move(part.names));
+            sorted.push_back(std::move(part.entries));
+        }
+        return true;
+    }
+
+private:
+    void work(std::size_t index) {
+        Part& part = m_parts[index];
+        std::unique_ptr<char[]> buffer(new char[kDirentBufferSize]);
+        std::vector<Pending> found;
+        for (;;) {
+            Pending folder;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_queue.empty() || m_active == 0 || m_failed.load(); });
+                if (m_queue.empty() || m_failed.load())
+                    break;
+                folder = std::move(m_queue.back());
+                m_queue.pop_back();
+                ++m_active;
+            }
+            if (!readFolder(folder, index, part, buffer.get(), found))
+                m_failed.store(true);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (Pending& next : found)
+                m_queue.push_back(std::move(next));
+            --m_active;
+            if (!found.empty() || m_active == 0 || m_failed.load())
+                m_changed.notify_all();
+            found.clear();
+        }
+        // Each thread orders its own finds; the snapshot merges the ordered parts.
+        const char* names = part.names.data();
+        std::sort(part.entries.begin(), part.entries.end(),
+                  [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
+                      return entryBefore(a, names, b, names);
+                  });
+        VolumeWalk::Entry* last = std::unique(
+            part.entries.begin(), part.entries.end(),
+            [](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) { return a.frn == b.frn; });
+        part.entries.truncate(std::size_t(last - part.entries.begin()));
+    }
+
+    static bool add(Part& part, std::size_t index, std::uint64_t frn, std::uint64_t parentFrn,
+                    const char* name, std::size_t length, bool isFolder) {
+        if (part.names.size() + length > std::numeric_limits<std::uint32_t>::max())
+            return false;
+        const auto offset = static_cast<std::uint32_t>(part.names.size());
+        char* slot = part.names.append(length);
+        if (slot == nullptr)
+            return false;
+        std::memcpy(slot, name, length);
+        return part.entries.push_back(VolumeWalk::Entry{frn, parentFrn, offset, std::uint16_t(length),
+                                                        std::uint8_t(index), std::uint8_t(isFolder)});
+    }
+
+    // Lists one folder: itself (below the root) and its files; its folders go to `found`.
+    // False only when memory ran out.
+    bool readFolder(const Pending& folder, std::size_t index, Part& part, char* buffer,
+                    std::vector<Pending>& found) {
+        const bool isRoot = folder.path.empty();
+        if (!isRoot && m_options.beforeFolder)
+            m_options.beforeFolder(folder.path.c_str());
+        const char* name = folder.path.c_str() + folder.nameStart;
+        const std::size_t nameLength = folder.path.size() - folder.nameStart;
+        const int fd = ::openat(m_rootFd, isRoot ? "." : folder.path.c_str(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0) {
+            // Gone or replaced by something else: nothing to list. Unreadable: listed, not entered.
+            if (isRoot || errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+                return true;
+            if (::fstatat(m_rootFd, folder.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                st.st_dev != m_device || !S_ISDIR(st.st_mode))
+                return true;
+            return add(part, index, st.st_ino, folder.parentFrn, name, nameLength, true);
+        }
+        if (::fstat(fd, &st) != 0 || st.st_dev != m_device) {
+            ::close(fd); // another mount
+            return true;
+        }
+        const std::uint64_t frn = st.st_ino;
+        bool ok = isRoot || add(part, index, frn, folder.parentFrn, name, nameLength, true);
+        while (ok) {
+            const long read = ::syscall(SYS_getdents64, fd, buffer, kDirentBufferSize);
+            if (read <= 0)
+                break;
+            for (long offset = 0; offset < read && ok;) {
+                const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
+                offset += entry->d_reclen;
+                const char* entryName = entry->d_name;
+                if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
+                    continue;
+                const std::size_t length = std::strlen(entryName);
+                unsigned char type = entry->d_type;
+                std::uint64_t inode = entry->d_ino;
+                if (type == DT_UNKNOWN) {
+                    struct stat child;
+                    if (::fstatat(fd, entryName, &child, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        child.st_dev != m_device)
+                        continue; // gone, or another mount
+                    type = S_ISDIR(child.st_mode) ? DT_DIR : DT_REG;
+                    inode = child.st_ino;
+                }
+                if (type == DT_DIR) {
+                    // Listed when it is read: only then is it known to be on this device.
+                    Pending next;
+                    next.path.reserve(folder.path.size() + 1 + length);
+                    next.path = folder.path;
+                    if (!isRoot)
+                        next.path += '/';
+                    next.nameStart = std::uint32_t(next.path.size());
+                    next.path.append(entryName, length);
+                    next.parentFrn = frn;
+                    found.push_back(std::move(next));
+                } else {
+                    ok = add(part, index, inode, frn, entryName, length, false);
+                }
+            }
+        }
+        ::close(fd);
+        return ok;
+    }
+
+    const int m_rootFd;
+    const dev_t m_device;
+    const VolumeWalk::Options& m_options;
+    std::vector<Part> m_parts; // one per thread, touched by that thread alone until the walk ends
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Pending> m_queue; // guarded by m_mutex; taken last in, first out to keep it short
+    int m_active = 0;             // guarded by m_mutex; folders being read
+    std::atomic<bool> m_failed{false};
+};
+
+} // namespace
+
+DWORD VolumeWalk::walk(int rootFd, const Options& options) {
+    clear();
+    struct stat root;
+    if (::fstat(rootFd, &root) != 0)
+        return ERROR_INVALID_HANDLE;
+    int threads = options.threads;
+    if (threads <= 0)
+        threads = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    threads = std::min(threads, 64);
+
+    Walker walker(rootFd, root.st_dev, root.st_ino, threads, options);
+    if (!walker.run(m_arenas, m_parts)) {
+        clear();
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    return ERROR_SUCCESS;
+}
+
+bool VolumeWalk::empty() const {
+    return std::all_of(m_parts.begin(), m_parts.end(),
+                       [](const MappedArray<Entry>& part) { return part.empty(); });
+}
+
+void VolumeWalk::clear() {
+    m_parts.clear();
+    m_arenas.clear();
+}
+
+DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, DWORD* bytesReturned) const {
+    *bytesReturned = 0;
+    if (outSize < sizeof(std::uint64_t))
+        return ERROR_INSUFFICIENT_BUFFER;
+    // Each part is ordered and holds a number once; the parts are merged here, a number found by
+    // several threads (several names of one file) taken from the part that orders it first.
+    const std::size_t partCount = m_parts.size();
+    std::vector<const Entry*> heads(partCount);
+    for (std::size_t p = 0; p < partCount; ++p)
+        heads[p] = std::lower_bound(m_parts[p].begin(), m_parts[p].end(), request.StartFileReferenceNumber,
+                                    [](const Entry& e, std::uint64_t frn) { return e.frn < frn; });
+    auto nextEntry = [&]() -> const Entry* {
+        const Entry* best = nullptr;
+        for (std::size_t p = 0; p < partCount; ++p) {
+            const Entry* head = heads[p];
+            if (head == m_parts[p].end())
+                continue;
+            if (best == nullptr || head->frn < best->frn ||
+                (head->frn == best->frn &&
+                 entryBefore(*head, m_arenas[head->arena].data(), *best, m_arenas[best->arena].data())))
+                best = head;
+        }
+        return best;
+    };
+    const Entry* it = nextEntry();
+    if (it == nullptr)
+        return ERROR_HANDLE_EOF;
+
+    USN_RECORD_V2 header{};
+    header.MajorVersion = 2;
+    header.TimeStamp = QDateTime::currentMSecsSinceEpoch() * 10000 + kWindowsEpochOffset;
+    header.FileNameOffset = static_cast<std::uint16_t>(kHeaderSize);
+    DWORD used = sizeof(std::uint64_t);
+    QString decoded;
+    std::uint64_t lastFrn = 0;
+    for (; it != nullptr; it = nextEntry()) {
+        const char* name = m_arenas[it->arena].data() + it->nameOffset;
+        const int length = it->nameLength;
+        bool ascii = true;
+        for (int i = 0; i < length && ascii; ++i)
+            ascii = static_cast<unsigned char>(name[i]) < 0x80;
+        const char16_t* wide = nullptr;
+        int units = length;
+        if (!ascii) {
+            decoded = QFile::decodeName(QByteArray::fromRawData(name, length));
+            wide = reinterpret_cast<const char16_t*>(decoded.utf16());
+            units = decoded.size();
+        }
+        const DWORD recordLength = (kHeaderSize + DWORD(units) * 2 + 7) & ~DWORD(7);
+        if (recordLength > outSize - used)
+            break;
+        char* record = out + used;
+        header.RecordLength = recordLength;
+        header.FileReferenceNumber = it->frn;
+        header.ParentFileReferenceNumber = it->parentFrn;
+        header.FileAttributes = it->isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+        header.FileNameLength = static_cast<std::uint16_t>(units * 2);
+        std::memcpy(record, &header, kHeaderSize);
+        char16_t* target = reinterpret_cast<char16_t*>(record + kHeaderSize);
+        if (ascii) {
+            for (int i = 0; i < length; ++i)
+                target[i] = char16_t(static_cast<unsigned char>(name[i]));
+        } else {
+            std::memcpy(target, wide, std::size_t(units) * 2);
+        }
+        std::memset(record + kHeaderSize + units * 2, 0, recordLength - kHeaderSize - DWORD(units) * 2);
+        used += recordLength;
+        lastFrn = it->frn;
+        for (std::size_t p = 0; p < partCount; ++p) {
+            if (heads[p] != m_parts[p].end() && heads[p]->frn == lastFrn)
+                ++heads[p];
+        }
+    }
+    if (used == sizeof(std::uint64_t))
+        return ERROR_INSUFFICIENT_BUFFER;
+    const std::uint64_t cursor = it != nullptr ? it->frn : lastFrn + 1;
+    std::memcpy(out, &cursor, sizeof(cursor));
+    *bytesReturned = used;
+    return ERROR_SUCCESS;
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+// One snapshot of the files and folders of a volume, taken for FSCTL_ENUM_USN_DATA: everything
+// below the folder of a descriptor that lies on that folder's device (other mounts are neither
+// listed nor entered), each object once (a file with several names is listed under one of them,
+// the same one on every walk), held in file reference number order.
+//
+// The walk reads folders with getdents64 on several threads; names stay raw bytes in mapped
+// arenas until a buffer is filled, and all of it goes back to the system with the snapshot.
+// A folder that disappears while it is walked is left out with what was below it.
+
+#include "platform/MappedArray.h"
+#include "platform/WinTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class VolumeWalk {
+public:
+    struct Options {
+        // Walking threads; 0 picks a few by the machine.
+        int threads = 0;
+        // Called on a walking thread before a folder below the root is opened, with its path
+        // from the root ("a/b"); lets a test change the tree in the middle of the walk.
+        std::function<void(const char* path)> beforeFolder;
+    };
+
+    // Walks the tree below the folder open at `rootFd`. ERROR_SUCCESS, or the error that stopped
+    // it (the root cannot be examined, memory ran out); the snapshot is empty then.
+    DWORD walk(int rootFd, const Options& options);
+    DWORD walk(int rootFd) { return walk(rootFd, Options()); }
+
+    bool empty() const;
+
+    // FSCTL_ENUM_USN_DATA over the snapshot: the number to continue from, then version-2 records
+    // (USN 0) of the entries from the request's start number on, as many as fit.
+    // ERROR_HANDLE_EOF when none is left; ERROR_INSUFFICIENT_BUFFER when not even one fits.
+    DWORD fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, DWORD* bytesReturned) const;
+
+    // Hands the snapshot's memory back; the snapshot is empty afterwards.
+    void clear();
+
+    struct Entry {
+        std::uint64_t frn;
+        std::uint64_t parentFrn;
+        std::uint32_t nameOffset; // in the arena of the thread that found it
+        std::uint16_t nameLength; // bytes
+        std::uint8_t arena;
+        std::uint8_t isFolder;
+    };
+
+private:
+    // One per walking thread: its finds by ascending frn, each frn once (several threads may
+    // hold the same one: a file with several names), and the names they point into.
+    std::vector<MappedArray<Entry>> m_parts;
+    std::vector<MappedArray<char>> m_arenas;
+};
+
+} // namespace platform

@@ -1,0 +1,246 @@
+// The walk behind the real volume's enumeration, on trees the tests make in temporary folders,
+// against a plain recursive listing of the same tree.
+
+#include "platform/VolumeWalk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct Listed {
+    std::uint64_t parent;
+    QString name;
+    bool isFolder;
+    bool operator==(const Listed& other) const {
+        return parent == other.parent && name == other.name && isFolder == other.isFolder;
+    }
+};
+
+std::uint64_t inodeOf(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// What the enumeration must list below `root`: every object once, by a plain recursive listing
+// that does not follow links. An object with several names is expected under any one of them.
+void listTree(const QString& folder, std::map<std::uint64_t, std::vector<Listed>>& out) {
+    const std::uint64_t parent = inodeOf(folder);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const bool isFolder = entry.isDir() && !entry.isSymLink();
+        out[inodeOf(entry.filePath())].push_back(Listed{parent, entry.fileName(), isFolder});
+        if (isFolder)
+            listTree(entry.filePath(), out);
+    }
+}
+
+struct Enumerated {
+    std::map<std::uint64_t, Listed> byFrn;
+    std::vector<std::uint64_t> order;
+    int batches = 0;
+};
+
+// Reads the whole snapshot through buffers of `bufferSize` bytes, continuing from each cursor.
+Enumerated enumerate(const VolumeWalk& walk, DWORD bufferSize) {
+    Enumerated result;
+    std::vector<std::uint64_t> storage(bufferSize / 8 + 1);
+    char* buffer = reinterpret_cast<char*>(storage.data());
+    MFT_ENUM_DATA request{0, 0, 0x7FFFFFFFFFFFFFFFLL};
+    DWORD returned = 0;
+    DWORD error;
+    while ((error = walk.fill(request, buffer, bufferSize, &returned)) == ERROR_SUCCESS) {
+        ++result.batches;
+        std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
+        for (DWORD offset = 8; offset < returned;) {
+            USN_RECORD_V2 r;
+            std::memcpy(&r, buffer + offset, offsetof(USN_RECORD_V2, FileName));
+            EXPECT_EQ(r.RecordLength % 8, 0u);
+            EXPECT_EQ(r.MajorVersion, 2);
+            EXPECT_LT(r.FileReferenceNumber, request.StartFileReferenceNumber)
+                << "cursor must pass the batch";
+            std::vector<char16_t> name(r.FileNameLength / 2);
+            std::memcpy(name.data(), buffer + offset + r.FileNameOffset, r.FileNameLength);
+            result.order.push_back(r.FileReferenceNumber);
+            result.byFrn[r.FileReferenceNumber] =
+                Listed{r.ParentFileReferenceNumber, QString::fromUtf16(name.data(), int(name.size())),
+                       (r.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
+            offset += r.RecordLength;
+        }
+    }
+    EXPECT_EQ(error, ERROR_HANDLE_EOF);
+    return result;
+}
+
+class VolumeWalkTest : public ::testing::Test {
+protected:
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    void makeFile(const QString& relative) {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << relative.toStdString();
+    }
+    int rootFd() {
+        if (m_fd < 0)
+            m_fd = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return m_fd;
+    }
+    void TearDown() override {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    QTemporaryDir m_dir;
+    int m_fd = -1;
+};
+
+} // namespace
+
+TEST_F(VolumeWalkTest, ListsEveryObjectOnceInNumberOrderAcrossSmallBuffers) {
+    // Enough folders that every thread gets some, names of several kinds, a link not followed,
+    // and a file with two names.
+    for (int a = 0; a < 6; ++a) {
+        for (int b = 0; b < 5; ++b) {
+            const QString folder = QStringLiteral("top%1/sub%2").arg(a).arg(b);
+            ASSERT_TRUE(QDir().mkpath(path(folder)));
+            for (int f = 0; f < 7; ++f)
+                makeFile(QStringLiteral("%1/file%2.txt").arg(folder).arg(f));
+        }
+    }
+    makeFile(QStringLiteral("top0/Grüße – 日本.txt"));
+    makeFile(QStringLiteral("top0/back\\slash"));
+    makeFile(QStringLiteral(".hidden"));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("empty/deeper/deepest"))));
+    ASSERT_EQ(::symlink("..", QFile::encodeName(path(QStringLiteral("top1/up"))).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("top2/sub0/file0.txt"))).constData(),
+                     QFile::encodeName(path(QStringLiteral("top3/second-name"))).constData()),
+              0);
+
+    std::map<std::uint64_t, std::vector<Listed>> expected;
+    listTree(m_dir.path(), expected);
+
+    for (int threads : {1, 4}) {
+        VolumeWalk walk;
+        VolumeWalk::Options options;
+        options.threads = threads;
+        ASSERT_EQ(walk.walk(rootFd(), options), ERROR_SUCCESS);
+        // 200 bytes hold one or two records: every cursor is resumed from.
+        const Enumerated got = enumerate(walk, 200);
+        EXPECT_GT(got.batches, 100);
+        EXPECT_TRUE(std::is_sorted(got.order.begin(), got.order.end()));
+        EXPECT_EQ(std::adjacent_find(got.order.begin(), got.order.end()), got.order.end()) << "listed twice";
+        ASSERT_EQ(got.byFrn.size(), expected.size()) << threads << " threads";
+        for (const auto& [frn, names] : expected) {
+            auto it = got.byFrn.find(frn);
+            ASSERT_NE(it, got.byFrn.end()) << names.front().name.toStdString();
+            EXPECT_NE(std::find(names.begin(), names.end(), it->second), names.end())
+                << it->second.name.toStdString();
+        }
+    }
+}
+
+TEST_F(VolumeWalkTest, FileWithSeveralNamesKeepsTheSameNameOnEveryWalk) {
+    for (const char* folder : {"a", "b", "c", "d"})
+        ASSERT_TRUE(QDir().mkpath(path(QLatin1String(folder))));
+    makeFile(QStringLiteral("a/one"));
+    for (const char* other : {"b/two", "c/three", "d/four", "a/zero"})
+        ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("a/one"))).constData(),
+                         QFile::encodeName(path(QLatin1String(other))).constData()),
+                  0);
+    const std::uint64_t frn = inodeOf(path(QStringLiteral("a/one")));
+
+    QString first;
+    for (int threads : {1, 2, 4, 4, 8}) {
+        VolumeWalk walk;
+        VolumeWalk::Options options;
+        options.threads = threads;
+        ASSERT_EQ(walk.walk(rootFd(), options), ERROR_SUCCESS);
+        const Enumerated got = enumerate(walk, 65544);
+        ASSERT_EQ(got.byFrn.count(frn), 1u);
+        EXPECT_EQ(got.byFrn.size(), 5u); // four folders and the file once
+        if (first.isEmpty())
+            first = got.byFrn.at(frn).name;
+        EXPECT_EQ(got.byFrn.at(frn).name, first) << threads << " threads";
+    }
+}
+
+TEST_F(VolumeWalkTest, FolderRemovedWhileWalkingIsLeftOutWithItsContents) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("keep/inner"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("gone/inner"))));
+    makeFile(QStringLiteral("keep/inner/kept.txt"));
+    makeFile(QStringLiteral("gone/inner/lost.txt"));
+    makeFile(QStringLiteral("gone/lost-too.txt"));
+
+    VolumeWalk walk;
+    VolumeWalk::Options options;
+    options.threads = 2;
+    const QString gone = path(QStringLiteral("gone"));
+    options.beforeFolder = [&gone](const char* folder) {
+        if (std::strcmp(folder, "gone") == 0)
+            QDir(gone).removeRecursively();
+    };
+    ASSERT_EQ(walk.walk(rootFd(), options), ERROR_SUCCESS);
+    QStringList names;
+    for (const auto& [frn, listed] : enumerate(walk, 65544).byFrn)
+        names << listed.name;
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("inner"), QStringLiteral("keep"), QStringLiteral("kept.txt")}));
+}
+
+TEST_F(VolumeWalkTest, BuffersTooSmallOrPastTheEndAreRefused) {
+    makeFile(QStringLiteral("a-rather-long-file-name-that-needs-room.txt"));
+    VolumeWalk walk;
+    ASSERT_EQ(walk.walk(rootFd()), ERROR_SUCCESS);
+    alignas(8) char buffer[256];
+    DWORD returned = 1;
+    MFT_ENUM_DATA request{0, 0, 0x7FFFFFFFFFFFFFFFLL};
+    EXPECT_EQ(walk.fill(request, buffer, 100, &returned), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(returned, 0u);
+    EXPECT_EQ(walk.fill(request, buffer, 4, &returned), ERROR_INSUFFICIENT_BUFFER);
+    ASSERT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_SUCCESS);
+    std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
+    EXPECT_EQ(request.StartFileReferenceNumber,
+              inodeOf(path(QStringLiteral("a-rather-long-file-name-that-needs-room.txt"))) + 1);
+    EXPECT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
+    walk.clear();
+    EXPECT_TRUE(walk.empty());
+    request.StartFileReferenceNumber = 0;
+    EXPECT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
+}
+
+TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("outer/mounted"))));
+    makeFile(QStringLiteral("outer/beside.txt"));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                          QStringLiteral("tmpfs"), path(QStringLiteral("outer/mounted"))});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs here (" << mount.readAllStandardError().toStdString()
+                     << ")";
+    makeFile(QStringLiteral("outer/mounted/inside.txt"));
+
+    VolumeWalk walk;
+    const DWORD error = walk.walk(rootFd());
+    QStringList names;
+    for (const auto& [frn, listed] : enumerate(walk, 65544).byFrn)
+        names << listed.name;
+    QProcess::execute(QStringLiteral("umount"), {path(QStringLiteral("outer/mounted"))});
+
+    EXPECT_EQ(error, ERROR_SUCCESS);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("beside.txt"), QStringLiteral("outer")}));
+}
