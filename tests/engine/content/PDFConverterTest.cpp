@@ -1,7 +1,6 @@
 #include "engine/content/PDFConverter.h"
 #include "tests/engine/content/ContentFixtures.h"
 
-#include "tests/engine/content/ContentFixtures.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
