@@ -1,0 +1,34 @@
+#include "engine/search/FileSearcherWorker.h"
+
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/common/Logger.h"
+#include "platform/Process.h"
+
+#include <utility>
+
+FileSearcherWorker::FileSearcherWorker(Job job, QObject* parent) : QThread(parent), job(std::move(job)) {}
+
+FileSearcherWorker::~FileSearcherWorker() {
+    // Deleting a running QThread aborts the process; every owner waits first.
+    Q_ASSERT(!isRunning());
+}
+
+bool FileSearcherWorker::runGuarded(const Job& job, const char* module) {
+    try {
+        job();
+        return true;
+    } catch (const FileSearchCancelException& e) {
+        Logger::instance()->log(LOG_INFO, module, e.what());
+    } catch (const std::exception& e) {
+        Logger::instance()->log(LOG_ERROR, module, e.what());
+    }
+    return false;
+}
+
+void FileSearcherWorker::run() {
+    const bool com = platform::coInitialize() >= 0;
+    if (job)
+        runGuarded(job, "FileSearcherWorker");
+    if (com)
+        platform::coUninitialize();
+}
