@@ -85,16 +85,16 @@ void FileSearch::run() {
         // Also after an error while queueing: the queued checks use this object.
         waitForTasks();
     }
-    Logger::instance()->log(LOG_INFO, kModule,
-                            QStringLiteral("File search finished: id = %1, %2 objects found")
-                                .arg(id)
-                                .arg(results->count()));
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("File search finished: id = %1, %2 objects found").arg(id).arg(results->count()));
     if (!request->canceled.load())
         emit finished(id);
 }
 
 void FileSearch::namePhase(FileSearchResults& target) {
-    Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("File search started: %1").arg(request->toString()));
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("File search started: %1").arg(request->toString()));
     QSet<QString> servedDrives;
     if (ntfsSearcher) {
         ntfsSearcher->search(request, &target);

@@ -4,11 +4,11 @@
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/content/IFilterRegistry.h"
+#include "engine/index/NTFSFileSearcher.h"
 #include "engine/search/DirFileSearcher.h"
 #include "engine/search/FileSearch.h"
 #include "engine/search/FileSearcherWorker.h"
 #include "engine/search/MatchesSearch.h"
-#include "engine/index/NTFSFileSearcher.h"
 
 #include <utility>
 #include <vector>
@@ -19,6 +19,8 @@ const char* const kModule = "FileSearcher";
 
 FileSearcher::FileSearcher(const QString& tempDir, int options, QObject* parent)
     : QObject(parent), optionBits(options) {
+    // Receivers that connect by signature (and QSignalSpy) look the argument type up by name.
+    qRegisterMetaType<FileSearchRequest::Id>("FileSearchRequest::Id");
     dirSearcher = std::make_unique<DirFileSearcher>();
     helper = std::make_unique<Helper64>(tempDir);
     contentSearcher = std::make_unique<ContentSearcher>(helper.get(), tempDir);
@@ -33,7 +35,8 @@ FileSearcher::~FileSearcher() {
     stopAll();
 }
 
-void FileSearcher::init(const IndexingSettings& indexingSettings, const ContentSearchSettings& contentSettings) {
+void FileSearcher::init(const IndexingSettings& indexingSettings,
+                        const ContentSearchSettings& contentSettings) {
     contentSearcher->setSettings(contentSettings);
     if (!ntfsSearcher) {
         setReady();
@@ -117,7 +120,8 @@ void FileSearcher::findMatches(FileSearchRequest* request, const QString& filePa
         slot->cancel();
     }
     slot = std::make_unique<MatchesSearch>(contentSearcher.get(), request, filePath, matches);
-    connect(slot.get(), &MatchesSearch::finished, this, &FileSearcher::onFindMatchesFinished, Qt::QueuedConnection);
+    connect(slot.get(), &MatchesSearch::finished, this, &FileSearcher::onFindMatchesFinished,
+            Qt::QueuedConnection);
     slot->start();
 }
 

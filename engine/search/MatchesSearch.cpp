@@ -5,7 +5,8 @@
 
 MatchesSearch::MatchesSearch(ContentSearcher* contentSearcher, FileSearchRequest* request,
                              const QString& filePath, FileMatches* matches)
-    : contentSearcher(contentSearcher), request(request), filePath(filePath), matches(matches), id(request->id) {}
+    : contentSearcher(contentSearcher), request(request), filePath(filePath), matches(matches),
+      id(request->id) {}
 
 MatchesSearch::~MatchesSearch() {
     if (worker)

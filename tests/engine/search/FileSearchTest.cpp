@@ -25,7 +25,8 @@ protected:
         settings.filters = {blockingFilterInfo()};
         content->setSettings(settings);
         // Room for every blocked check of these tests at once, whatever the machine.
-        QThreadPool::globalInstance()->setMaxThreadCount(std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
     }
     void TearDown() override {
         unregisterBlockingFilter();
@@ -34,13 +35,16 @@ protected:
     }
 
     std::unique_ptr<FileSearch> makeSearch(FileSearchRequest& request, FileSearchResults& results) {
-        auto search = std::make_unique<FileSearch>(nullptr, &dirSearcher, content.get(), nullptr, &request, &results);
+        auto search =
+            std::make_unique<FileSearch>(nullptr, &dirSearcher, content.get(), nullptr, &request, &results);
         QObject::connect(
             search.get(), &FileSearch::finished, &context,
             [this](FileSearchRequest::Id id) { finished.push_back(id); }, Qt::QueuedConnection);
         return search;
     }
-    int finishedCount(FileSearchRequest::Id id) const { return int(std::count(finished.begin(), finished.end(), id)); }
+    int finishedCount(FileSearchRequest::Id id) const {
+        return int(std::count(finished.begin(), finished.end(), id));
+    }
     bool runToEnd(FileSearch& search) {
         search.start();
         return waitFor([&] { return finishedCount(search.requestId()) > 0; });
@@ -90,11 +94,38 @@ TEST_F(FileSearchTest, ContentDateAndSizeConditions) {
         qint64 minSize, maxSize;
         QStringList expected;
     } cases[] = {
-        {"content only; folders never pass", "", "needle", {}, {}, -1, -1,
+        {"content only; folders never pass",
+         "",
+         "needle",
+         {},
+         {},
+         -1,
+         -1,
          {"F a/match.txt", "F a/today.log", "F a/yesterday.log"}},
-        {"whole last day counts, the day before does not", ".log", "", today, today, -1, -1, {"F a/today.log"}},
-        {"content and date", "", "needle", today.addDays(-1), today.addDays(-1), -1, -1, {"F a/yesterday.log"}},
-        {"bounds are inclusive; no folder passes a size bound", "", "", {}, {}, 100, 100, {"F a/size100.dat"}},
+        {"whole last day counts, the day before does not",
+         ".log",
+         "",
+         today,
+         today,
+         -1,
+         -1,
+         {"F a/today.log"}},
+        {"content and date",
+         "",
+         "needle",
+         today.addDays(-1),
+         today.addDays(-1),
+         -1,
+         -1,
+         {"F a/yesterday.log"}},
+        {"bounds are inclusive; no folder passes a size bound",
+         "",
+         "",
+         {},
+         {},
+         100,
+         100,
+         {"F a/size100.dat"}},
         {"content and size", "", "needle", {}, {}, 7, -1, {"F a/match.txt"}},
         {"date bounds apply to folders", "folder", "", today, {}, -1, -1, {"D a/folder.d"}},
         {"nothing after tomorrow", "", "", today.addDays(1), {}, -1, -1, {}},
