@@ -13,6 +13,7 @@ std::atomic<int> live{0};
 ContentSearchWorker::ContentSearchWorker(Job job) : job(std::move(job)) {
     setAutoDelete(true);
     live.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard<std::mutex> lock(handOver);
 }
 
 ContentSearchWorker::~ContentSearchWorker() {
@@ -20,6 +21,7 @@ ContentSearchWorker::~ContentSearchWorker() {
 }
 
 void ContentSearchWorker::run() {
+    { std::lock_guard<std::mutex> lock(handOver); }
     const bool com = platform::coInitialize() >= 0;
     if (job)
         FileSearcherWorker::runGuarded(job, "FileSearch");

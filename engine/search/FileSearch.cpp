@@ -33,7 +33,7 @@ FileSearch::FileSearch(NTFSFileSearcher* ntfsSearcher, const DirFileSearcher* di
 
 FileSearch::~FileSearch() {
     if (worker)
-        worker->wait();
+        worker->join();
     waitForTasks();
 }
 
@@ -70,7 +70,7 @@ void FileSearch::cancel() {
     if (worker) {
         // The thread stops queueing checks and waits for those of this search, which end at once
         // or through the content searcher's cancel exception.
-        worker->wait();
+        worker->join();
         worker.reset();
     }
     waitForTasks();

@@ -182,7 +182,7 @@ std::list<IFilterInfo> FileSearcher::getIFilters64() const {
 void FileSearcher::onInitFinished() {
     setReady();
     if (initWorker) {
-        initWorker->wait();
+        initWorker->join();
         initWorker.reset();
     }
     emit initFinished();
@@ -214,7 +214,7 @@ void FileSearcher::onFindMatchesFinished(FileSearchRequest::Id requestId) {
 
 void FileSearcher::onUpdateIndexingFinished() {
     if (updateWorker) {
-        updateWorker->wait();
+        updateWorker->join();
         updateWorker.reset();
     }
     emit updateFinished();
@@ -225,7 +225,7 @@ void FileSearcher::stopWorker(std::unique_ptr<FileSearcherWorker>& worker, std::
         return;
     cancel = true;
     worker->disconnect();
-    worker->wait();
+    worker->join();
     worker.reset();
 }
 

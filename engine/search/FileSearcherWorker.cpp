@@ -25,10 +25,16 @@ bool FileSearcherWorker::runGuarded(const Job& job, const char* module) {
     return false;
 }
 
+void FileSearcherWorker::join() {
+    wait();
+    std::lock_guard<std::mutex> lock(endMutex);
+}
+
 void FileSearcherWorker::run() {
     const bool com = platform::coInitialize() >= 0;
     if (job)
         runGuarded(job, "FileSearcherWorker");
     if (com)
         platform::coUninitialize();
+    std::lock_guard<std::mutex> lock(endMutex);
 }

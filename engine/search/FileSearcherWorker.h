@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <functional>
+#include <mutex>
 
 // A named engine thread that runs one job: the index load ("INIT"), an index change ("UPDATE"),
 // a search ("FIND") or a match preview ("FIND_MATCHES"). No exception leaves the job: a cancel is
@@ -9,7 +10,7 @@
 // `finished` signal always fires.
 //
 // The object belongs to the thread that created it; it may be deleted only after its thread has
-// ended (`wait`).
+// ended (`join`).
 class FileSearcherWorker : public QThread {
     Q_OBJECT
 public:
@@ -23,9 +24,15 @@ public:
     // ERROR, both under `module`. Returns false when the job ended by an exception.
     static bool runGuarded(const Job& job, const char* module);
 
+    // Waits until the thread has ended (at once when it never started). Unlike a bare `wait`,
+    // it also hands the job's writes over through a standard lock, which the thread sanitizer
+    // sees (it cannot see Qt's own).
+    void join();
+
 protected:
     void run() override;
 
 private:
     Job job;
+    std::mutex endMutex; // taken at the end of the job and after the wait, to order the two
 };

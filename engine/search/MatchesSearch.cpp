@@ -10,7 +10,7 @@ MatchesSearch::MatchesSearch(ContentSearcher* contentSearcher, FileSearchRequest
 
 MatchesSearch::~MatchesSearch() {
     if (worker)
-        worker->wait();
+        worker->join();
 }
 
 void MatchesSearch::start() {
@@ -30,7 +30,7 @@ void MatchesSearch::start() {
 void MatchesSearch::cancel() {
     request->canceled = true;
     if (worker) {
-        worker->wait();
+        worker->join();
         worker.reset();
     }
 }

@@ -27,7 +27,8 @@ protected:
         tempDir = work.filePath("tmp");
         QDir().mkpath(tempDir);
         contentSettings.filters = {blockingFilterInfo()};
-        QThreadPool::globalInstance()->setMaxThreadCount(std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
     }
     void TearDown() override {
         unregisterBlockingFilter();
@@ -326,7 +327,12 @@ TEST_F(FileSearcherTest, EndToEndOnAnIndexedExt4Volume) {
          "",
          -1,
          {"D " + m + "docs/alpha.d", "F " + m + "docs/alpha.txt", "F walked/alpha.log"}},
-        {"content only", {mount + "/docs"}, "", "needle", -1, {"F " + m + "docs/alpha.txt", "F " + m + "docs/big.txt"}},
+        {"content only",
+         {mount + "/docs"},
+         "",
+         "needle",
+         -1,
+         {"F " + m + "docs/alpha.txt", "F " + m + "docs/big.txt"}},
         {"content and size", {mount}, "", "needle", 1000, {"F " + m + "docs/big.txt"}},
     };
     for (const Case& c : cases) {

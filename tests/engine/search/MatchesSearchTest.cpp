@@ -80,7 +80,8 @@ protected:
         content = std::make_unique<ContentSearcher>(helper.get(), tempDir);
         ContentSearchSettings settings;
         settings.filters = {blockingFilterInfo()};
-        settings.filters64 = {IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Text64"), {QStringLiteral("txt")}}};
+        settings.filters64 = {
+            IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Text64"), {QStringLiteral("txt")}}};
         settings.useBuiltInPDF = true;
         content->setSettings(settings);
     }
@@ -99,7 +100,9 @@ protected:
             [this](FileSearchRequest::Id id) { finished.push_back(id); }, Qt::QueuedConnection);
         return preview;
     }
-    int finishedCount(FileSearchRequest::Id id) const { return int(std::count(finished.begin(), finished.end(), id)); }
+    int finishedCount(FileSearchRequest::Id id) const {
+        return int(std::count(finished.begin(), finished.end(), id));
+    }
 
     TestTree tree;
     QTemporaryDir work;
@@ -114,15 +117,15 @@ TEST_F(MatchesSearchTest, PreviewOfEachConverterFileType) {
     ASSERT_EQ(helper->state(), Helper64::Connected);
     BlockGate::open() = true;
     const QByteArray page = "<html><body><p>one alpha line</p></body></html>";
-    ASSERT_TRUE(writeTestZip(tree.path("book.epub"),
-                             {{"META-INF/container.xml",
-                               "<?xml version=\"1.0\"?><container><rootfiles><rootfile full-path=\"OEBPS/c.opf\" "
-                               "media-type=\"application/oebps-package+xml\"/></rootfiles></container>"},
-                              {"OEBPS/c.opf",
-                               "<?xml version=\"1.0\"?><package><manifest><item id=\"p\" href=\"p.xhtml\" "
-                               "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p\"/>"
-                               "</spine></package>"},
-                              {"OEBPS/p.xhtml", page}}));
+    ASSERT_TRUE(writeTestZip(
+        tree.path("book.epub"),
+        {{"META-INF/container.xml",
+          "<?xml version=\"1.0\"?><container><rootfiles><rootfile full-path=\"OEBPS/c.opf\" "
+          "media-type=\"application/oebps-package+xml\"/></rootfiles></container>"},
+         {"OEBPS/c.opf", "<?xml version=\"1.0\"?><package><manifest><item id=\"p\" href=\"p.xhtml\" "
+                         "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p\"/>"
+                         "</spine></package>"},
+         {"OEBPS/p.xhtml", page}}));
     struct Case {
         const char* file;
         QByteArray bytes; // empty: written above
