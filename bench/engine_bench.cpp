@@ -29,11 +29,11 @@
 
 namespace {
 
-const char* const kWords[] = {"report", "invoice", "photo",  "notes",   "backup", "draft",
-                              "budget", "summary", "letter", "contract", "scan",   "readme",
-                              "config", "module",  "test",   "design",  "meeting", "plan",
-                              "export", "index",   "album",  "travel",  "family", "project"};
-const char* const kExtensions[] = {".txt", ".pdf", ".jpg", ".docx", ".cpp", ".h",   ".log",
+const char* const kWords[] = {"report", "invoice", "photo",  "notes",    "backup",  "draft",
+                              "budget", "summary", "letter", "contract", "scan",    "readme",
+                              "config", "module",  "test",   "design",   "meeting", "plan",
+                              "export", "index",   "album",  "travel",   "family",  "project"};
+const char* const kExtensions[] = {".txt", ".pdf", ".jpg",  ".docx", ".cpp", ".h",    ".log",
                                    ".md",  ".png", ".xlsx", ".json", ".mp3", ".html", ".zip"};
 constexpr int kWordCount = int(sizeof kWords / sizeof *kWords);
 constexpr int kExtensionCount = int(sizeof kExtensions / sizeof *kExtensions);
@@ -45,11 +45,13 @@ long long makeNameTree(const QString& root, long long entries, QRandomGenerator&
     const long long files = entries - top - top * perTop;
     long long made = 0, serial = 0;
     for (int t = 0; t < top; ++t) {
-        const QString topPath = QStringLiteral("%1/%2_%3").arg(root, QLatin1String(kWords[t % kWordCount])).arg(t);
+        const QString topPath =
+            QStringLiteral("%1/%2_%3").arg(root, QLatin1String(kWords[t % kWordCount])).arg(t);
         QDir().mkpath(topPath);
         ++made;
         for (int s = 0; s < perTop; ++s) {
-            const QString sub = QStringLiteral("%1/%2_%3").arg(topPath, QLatin1String(kWords[(t + s) % kWordCount])).arg(s);
+            const QString sub =
+                QStringLiteral("%1/%2_%3").arg(topPath, QLatin1String(kWords[(t + s) % kWordCount])).arg(s);
             QDir().mkdir(sub);
             ++made;
             const long long count = files / (top * perTop);
@@ -108,11 +110,11 @@ Timed timeSearch(FileSearcher& engine, const std::function<void(FileSearchReques
         setUp(request);
         FileSearchResults results;
         QEventLoop loop;
-        const auto connection = QObject::connect(&engine, &FileSearcher::findFinished, &loop,
-                                                 [&](FileSearchRequest::Id id) {
-                                                     if (id == request.id)
-                                                         loop.quit();
-                                                 });
+        const auto connection =
+            QObject::connect(&engine, &FileSearcher::findFinished, &loop, [&](FileSearchRequest::Id id) {
+                if (id == request.id)
+                    loop.quit();
+            });
         QElapsedTimer timer;
         timer.start();
         engine.find(&request, &results);
@@ -131,8 +133,8 @@ Timed timeRipgrep(const QString& term, const QString& folder, int runs = 3) {
         QElapsedTimer timer;
         timer.start();
         QProcess rg;
-        rg.start(QStringLiteral("rg"), {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("--no-config"),
-                                        QStringLiteral("--"), term, folder});
+        rg.start(QStringLiteral("rg"), {QStringLiteral("-c"), QStringLiteral("-i"),
+                                        QStringLiteral("--no-config"), QStringLiteral("--"), term, folder});
         if (!rg.waitForFinished(-1))
             return {};
         const double ms = timer.nsecsElapsed() / 1e6;
@@ -189,7 +191,7 @@ void runOnce(benchmark::State& state, long long target) {
     } nameQueries[] = {
         {"substring, common term", "BUDGET", 0},
         {"substring, rare term", "zanzibar", 0},
-        {"wildcard", "report*_1?.pdf", 0},
+        {"wildcard", "report*1?.pdf", 0},
         {"regular expression", "^invoice_[a-z]+_[0-9]*7\\.json$", 2},
     };
     std::vector<Timed> nameTimes;
@@ -223,10 +225,12 @@ void runOnce(benchmark::State& state, long long target) {
         std::printf("  content %-28s engine / rg -c  %.2f  (goal <= 2)\n", contentQueries[i].label,
                     ours[i].ms / theirs[i].ms);
     for (size_t i = 0; i < std::size(nameQueries); ++i)
-        std::printf("  name %-31s time / 100 ms    %.2f  (goal < 1)\n", nameQueries[i].label, nameTimes[i].ms / 100);
+        std::printf("  name %-31s time / 100 ms    %.2f  (goal < 1)\n", nameQueries[i].label,
+                    nameTimes[i].ms / 100);
     std::printf("\nfigures (best of 3)\n");
     for (size_t i = 0; i < std::size(nameQueries); ++i)
-        std::printf("  name %-31s %8.1f ms, %d rows\n", nameQueries[i].label, nameTimes[i].ms, nameTimes[i].rows);
+        std::printf("  name %-31s %8.1f ms, %d rows\n", nameQueries[i].label, nameTimes[i].ms,
+                    nameTimes[i].rows);
     for (size_t i = 0; i < std::size(contentQueries); ++i)
         std::printf("  content %-28s %8.1f ms (%d files); rg %.1f ms (%d files); %.0f MB/s\n",
                     contentQueries[i].label, ours[i].ms, ours[i].rows, theirs[i].ms, theirs[i].rows,

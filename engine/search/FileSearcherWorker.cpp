@@ -6,7 +6,10 @@
 
 #include <utility>
 
-FileSearcherWorker::FileSearcherWorker(Job job, QObject* parent) : QThread(parent), job(std::move(job)) {}
+FileSearcherWorker::FileSearcherWorker(Job job, QObject* parent) : QThread(parent), job(std::move(job)) {
+    // Released here, taken first in `run`: the job's hand-over to the new thread.
+    std::lock_guard<std::mutex> lock(endMutex);
+}
 
 FileSearcherWorker::~FileSearcherWorker() {
     // Deleting a running QThread aborts the process; every owner waits first.
@@ -31,6 +34,7 @@ void FileSearcherWorker::join() {
 }
 
 void FileSearcherWorker::run() {
+    { std::lock_guard<std::mutex> lock(endMutex); }
     const bool com = platform::coInitialize() >= 0;
     if (job)
         runGuarded(job, "FileSearcherWorker");

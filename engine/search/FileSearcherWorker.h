@@ -25,7 +25,7 @@ public:
     static bool runGuarded(const Job& job, const char* module);
 
     // Waits until the thread has ended (at once when it never started). Unlike a bare `wait`,
-    // it also hands the job's writes over through a standard lock, which the thread sanitizer
+    // it also takes over the job's writes through a standard lock, which the thread sanitizer
     // sees (it cannot see Qt's own).
     void join();
 
@@ -34,5 +34,7 @@ protected:
 
 private:
     Job job;
-    std::mutex endMutex; // taken at the end of the job and after the wait, to order the two
+    // Taken around the start and the end of the job and after the wait, so that the hand-overs
+    // to and from the thread are ordered by a lock the thread sanitizer sees.
+    std::mutex endMutex;
 };
