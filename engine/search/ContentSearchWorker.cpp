@@ -4,11 +4,16 @@
 #include "platform/Process.h"
 
 #include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace {
 std::atomic<int> live{0};
-}
+// Released after construction, taken before the job runs: orders the hand-over through the
+// pool's queue for the thread sanitizer, which cannot see Qt's own locks. One lock for all tasks,
+// since a lock inside the task would itself be handed over unordered.
+std::mutex handOver;
+} // namespace
 
 ContentSearchWorker::ContentSearchWorker(Job job) : job(std::move(job)) {
     setAutoDelete(true);

@@ -2,7 +2,6 @@
 
 #include <QRunnable>
 #include <functional>
-#include <mutex>
 
 // A task of the process-wide thread pool that runs one job (one candidate check of a content
 // search). The pool deletes it after it ran. No exception leaves it: a cancel is logged as
@@ -23,7 +22,4 @@ public:
 
 private:
     Job job;
-    // Taken after construction and before the job runs: orders the hand-over through the pool's
-    // queue for the thread sanitizer, which cannot see Qt's own locks.
-    std::mutex handOver;
 };

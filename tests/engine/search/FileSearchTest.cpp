@@ -205,9 +205,11 @@ TEST_F(FileSearchTest, FilterChecksAreQueuedInBoundedBatches) {
 // does not hold this search back.
 TEST_F(FileSearchTest, FindThreadWaitsForItsOwnPoolTasksOnly) {
     std::atomic<bool> release{false};
+    std::atomic<bool> foreignEnded{false};
     QThreadPool::globalInstance()->start(new ContentSearchWorker([&] {
         while (!release)
             QThread::msleep(1);
+        foreignEnded = true;
     }));
     tree.write("a.txt", "alpha\n");
     tree.write("b.txt", "beta\n");
@@ -217,6 +219,8 @@ TEST_F(FileSearchTest, FindThreadWaitsForItsOwnPoolTasksOnly) {
     auto search = makeSearch(request, results);
     const bool ended = runToEnd(*search);
     release = true;
+    while (!foreignEnded)
+        QThread::msleep(1);
     ASSERT_TRUE(ended);
     EXPECT_EQ(tree.rows(results), QStringList{"F a.txt"});
 }

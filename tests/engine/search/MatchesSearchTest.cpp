@@ -71,18 +71,9 @@ protected:
         registerBlockingFilter(work.filePath("registry"));
         tempDir = work.filePath("tmp");
         QDir().mkpath(tempDir);
-        qunsetenv("QB_HELPER64_MODE");
-        Helper64::Settings helperSettings;
-        helperSettings.program = QStringLiteral(QB_HELPER64_STANDIN);
-        helperSettings.startWithoutWow64 = true;
-        helperSettings.requestTimeoutMs = 5000;
-        helper = std::make_unique<Helper64>(tempDir, helperSettings);
-        content = std::make_unique<ContentSearcher>(helper.get(), tempDir);
-        ContentSearchSettings settings;
         settings.filters = {blockingFilterInfo()};
-        settings.filters64 = {
-            IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Text64"), {QStringLiteral("txt")}}};
         settings.useBuiltInPDF = true;
+        content = std::make_unique<ContentSearcher>(nullptr, tempDir);
         content->setSettings(settings);
     }
     void TearDown() override {
@@ -90,6 +81,33 @@ protected:
         content.reset();
         helper.reset();
         EXPECT_TRUE(QDir(tempDir).isEmpty()) << "converted text left behind";
+    }
+    // Replaces the content searcher by one whose ".txt" files go through the stand-in helper.
+    void useHelperProgram() {
+        qunsetenv("QB_HELPER64_MODE");
+        Helper64::Settings helperSettings;
+        helperSettings.program = QStringLiteral(QB_HELPER64_STANDIN);
+        helperSettings.startWithoutWow64 = true;
+        helperSettings.requestTimeoutMs = 5000;
+        helper = std::make_unique<Helper64>(tempDir, helperSettings);
+        content = std::make_unique<ContentSearcher>(helper.get(), tempDir);
+        settings.filters64 = {
+            IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Text64"), {QStringLiteral("txt")}}};
+        content->setSettings(settings);
+    }
+    // Previews `path` for "alpha" and checks the one line found and who owns its text.
+    void expectPreview(const QString& path, bool converted) {
+        FileSearchRequest request = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+        request.includeText = QStringLiteral("alpha");
+        FileMatches matches;
+        auto preview = makePreview(request, path, matches);
+        preview->start();
+        ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+        preview.reset();
+        ASSERT_EQ(matches.lines.size(), 1);
+        EXPECT_TRUE(matches.lines[0].text.contains(QStringLiteral("alpha")));
+        EXPECT_EQ(matches.removeTextFile, converted);
+        EXPECT_TRUE(QFile::exists(matches.textFile));
     }
 
     std::unique_ptr<MatchesSearch> makePreview(FileSearchRequest& request, const QString& path,
@@ -107,14 +125,14 @@ protected:
     TestTree tree;
     QTemporaryDir work;
     QString tempDir;
-    std::unique_ptr<Helper64> helper;
+    ContentSearchSettings settings;
+    std::unique_ptr<Helper64> helper; // none unless a test asks for the helper program
     std::unique_ptr<ContentSearcher> content;
     QObject context;
     std::vector<FileSearchRequest::Id> finished;
 };
 
 TEST_F(MatchesSearchTest, PreviewOfEachConverterFileType) {
-    ASSERT_EQ(helper->state(), Helper64::Connected);
     BlockGate::open() = true;
     const QByteArray page = "<html><body><p>one alpha line</p></body></html>";
     ASSERT_TRUE(writeTestZip(
@@ -136,23 +154,18 @@ TEST_F(MatchesSearchTest, PreviewOfEachConverterFileType) {
         {"book.fb2", "<FictionBook><body><p>fb alpha</p></body></FictionBook>", true},
         {"book.epub", {}, true},
         {"book.mobi", minimalMobi(page), true},
-        {"doc.blk", "raw bytes", true},            // an in-process IFilter handler
-        {"sixty-four.txt", "x\nalpha 64\n", true}, // the 64-bit helper program
+        {"doc.blk", "raw bytes", true}, // an in-process IFilter handler
     };
     for (const Case& c : cases) {
-        const QString path = c.bytes.isEmpty() ? tree.path(c.file) : tree.write(c.file, c.bytes);
-        FileSearchRequest request = FileSearchRequest::createMatchesRequest(FileSearchRequest());
-        request.includeText = QStringLiteral("alpha");
-        FileMatches matches;
-        auto preview = makePreview(request, path, matches);
-        preview->start();
-        ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; })) << c.file;
-        preview.reset();
-        ASSERT_EQ(matches.lines.size(), 1) << c.file;
-        EXPECT_TRUE(matches.lines[0].text.contains(QStringLiteral("alpha"))) << c.file;
-        EXPECT_EQ(matches.removeTextFile, c.converted) << c.file;
-        EXPECT_TRUE(QFile::exists(matches.textFile)) << c.file;
+        SCOPED_TRACE(c.file);
+        expectPreview(c.bytes.isEmpty() ? tree.path(c.file) : tree.write(c.file, c.bytes), c.converted);
     }
+}
+
+TEST_F(MatchesSearchTest, PreviewThroughTheHelperProgram) {
+    useHelperProgram();
+    ASSERT_EQ(helper->state(), Helper64::Connected);
+    expectPreview(tree.write("sixty-four.txt", "x\nalpha 64\n"), true);
 }
 
 TEST_F(MatchesSearchTest, NoHitStillEnds) {
