@@ -31,7 +31,8 @@ NTFSDB::NTFSDB(QObject* parent)
     : QObject(parent), m_pool(std::make_shared<StringPool>()),
       m_notifier(std::make_unique<DriveConnectionNotifier>()) {
     connect(m_notifier.get(), &DriveConnectionNotifier::driveConnected, this, &NTFSDB::onDriveConnected);
-    connect(m_notifier.get(), &DriveConnectionNotifier::driveDisconnected, this, &NTFSDB::onDriveDisconnected);
+    connect(m_notifier.get(), &DriveConnectionNotifier::driveDisconnected, this,
+            &NTFSDB::onDriveDisconnected);
     m_notifier->start();
 }
 
@@ -68,13 +69,18 @@ void NTFSDB::objectCounts(std::map<QString, int>& counts) {
 }
 
 IndexingSettings NTFSDB::indexingSettings() const {
-    std::lock_guard<std::mutex> operation(m_operationMutex);
+    std::lock_guard<std::mutex> locker(m_settingsMutex);
     return m_settings;
+}
+
+void NTFSDB::setSettings(const IndexingSettings& settings) {
+    std::lock_guard<std::mutex> locker(m_settingsMutex);
+    m_settings = settings;
 }
 
 void NTFSDB::init(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
     std::lock_guard<std::mutex> operation(m_operationMutex);
-    m_settings = settings;
+    setSettings(settings);
     for (const QString& drive : NTFSUtils::ntfsDrives()) {
         const std::uint32_t serial = NTFSUtils::volumeSerialNumber(drive);
         // A volume unmounted since the listing answers 0; it is no drive to remember.
@@ -94,7 +100,7 @@ void NTFSDB::updateIndexing(const std::atomic<bool>* cancel, const IndexingSetti
 }
 
 void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
-    m_settings = settings;
+    setSettings(settings);
     for (auto it = m_letters.begin(); it != m_letters.end();) {
         const std::uint32_t serial = NTFSUtils::volumeSerialNumber(it->first);
         if (serial == 0) {
@@ -135,10 +141,13 @@ void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const Indexin
     if (!add.isEmpty() || !remove.isEmpty() || !drop.isEmpty())
         updateDrivesLocked(cancel, add, remove, drop);
 
-    {
+    // Mount reports of unrelated file systems come often; they must not wait for the searches
+    // in progress only to hand over the settings the drives already hold.
+    if (m_settings != m_handedSettings) {
         std::unique_lock<std::shared_mutex> locker(m_lock);
         for (auto& drive : m_drives)
             drive.second->setIndexingSettings(m_settings);
+        m_handedSettings = m_settings;
     }
 
     for (const QString& drive : NTFSUtils::ntfsDrives()) {
@@ -156,7 +165,10 @@ void NTFSDB::autoAdd(const QString& drive, std::uint32_t serial) {
         return;
     const bool fixed = NTFSUtils::isFixedDrive(drive);
     if ((fixed && m_settings.autoAddFixed) || (!fixed && m_settings.autoAddRemovable)) {
-        m_settings.indexDrives.append(serial);
+        {
+            std::lock_guard<std::mutex> locker(m_settingsMutex);
+            m_settings.indexDrives.append(serial);
+        }
         Logger::instance()->log(LOG_INFO, kModule,
                                 QStringLiteral("Drive %1 added to the index automatically").arg(drive));
     }
@@ -176,7 +188,7 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
         const QString drive = connectedDriveLetterLocked(serial);
         if (drive.isEmpty() || m_drives.find(serial) != m_drives.end())
             continue;
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive))
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive, serial))
             m_drives[serial] = std::move(db);
     }
     for (std::uint32_t serial : remove) {
@@ -190,10 +202,19 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
         m_drives.erase(serial);
 }
 
-std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel, const QString& drive) {
+std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel, const QString& drive,
+                                                std::uint32_t serial) {
     try {
         auto db = std::make_unique<NTFSDriveDB>(drive, m_pool, m_settings);
         db->loadOrCreate(cancel);
+        // A volume unmounted while it was read may have ended the enumeration early, and that
+        // looks like the end of the table: keep no index that could be saved incomplete. The
+        // serial stays listed, so the drive is read again when it returns.
+        if (NTFSUtils::volumeSerialNumber(drive) != serial) {
+            Logger::instance()->log(LOG_WARNING, kModule,
+                                    QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+            return nullptr;
+        }
         return db;
     } catch (const std::exception& e) {
         Logger::instance()->log(LOG_WARNING, kModule, QString::fromUtf8(e.what()));
@@ -217,7 +238,7 @@ void NTFSDB::rebuildIndex(const std::atomic<bool>* cancel) {
     }
     m_drives.clear();
     for (const auto& drive : drives) {
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second))
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first))
             m_drives[drive.first] = std::move(db);
     }
 }
@@ -255,7 +276,9 @@ QString NTFSDB::connectedDriveLetterLocked(std::uint32_t serial) const {
 void NTFSDB::onDriveConnected(const QString& driveLetter) {
     std::lock_guard<std::mutex> operation(m_operationMutex);
     const std::uint32_t serial = NTFSUtils::volumeSerialNumber(driveLetter);
-    if (serial != 0)
+    // A bind mount shows a folder of a volume that is mounted elsewhere too, under the same
+    // serial; it must not become the name of that volume's drive.
+    if (serial != 0 && !NTFSUtils::isSubstDrive(driveLetter))
         m_letters[driveLetter] = serial;
     runSlotUpdate();
 }

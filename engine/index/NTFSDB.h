@@ -76,11 +76,14 @@ private slots:
 
 private:
     void autoAdd(const QString& drive, std::uint32_t serial);
+    void setSettings(const IndexingSettings& settings);
     void updateIndexingLocked(const std::atomic<bool>* cancel, const IndexingSettings& settings);
     void updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std::uint32_t>& add,
                             const QList<std::uint32_t>& remove, const QList<std::uint32_t>& drop);
     QString connectedDriveLetterLocked(std::uint32_t serial) const;
-    std::unique_ptr<NTFSDriveDB> buildDrive(const std::atomic<bool>* cancel, const QString& drive);
+    // The loaded or enumerated drive; null (logged) when it cannot be built.
+    std::unique_ptr<NTFSDriveDB> buildDrive(const std::atomic<bool>* cancel, const QString& drive,
+                                            std::uint32_t serial);
     void runSlotUpdate();
 
     // Serialises the operations that change the drive set, the letter map and the settings.
@@ -91,5 +94,10 @@ private:
     std::unique_ptr<DriveConnectionNotifier> m_notifier;
     std::map<QString, std::uint32_t> m_letters; // guarded by m_operationMutex
     mutable std::shared_mutex m_lock;
-    IndexingSettings m_settings; // guarded by m_operationMutex
+    // Written under m_operationMutex and m_settingsMutex, so the operation in progress reads it
+    // freely and `indexingSettings` never waits for a drive being read.
+    IndexingSettings m_settings; // guarded by m_settingsMutex
+    mutable std::mutex m_settingsMutex;
+    // The settings every drive database holds now.
+    IndexingSettings m_handedSettings; // guarded by m_operationMutex
 };

@@ -1,0 +1,378 @@
+#include "engine/index/NTFSDB.h"
+
+#include "engine/common/FileSearchException.h"
+#include "engine/index/NTFSDriveDB.h"
+#include "engine/search/FileSearchRequest.h"
+#include "engine/search/FileSearchResults.h"
+#include "platform/ScriptableVolume.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using platform::ScriptableVolume;
+
+namespace {
+
+const QString kDriveA = QStringLiteral("/scripted/set/a");
+const QString kDriveB = QStringLiteral("/scripted/set/b");
+constexpr DWORD kSerialA = 0xA0A0;
+constexpr DWORD kSerialB = 0xB0B0;
+// Root, "docs" and "docs/a.txt": two folders and one file.
+constexpr int kObjects = 3;
+
+std::shared_ptr<ScriptableVolume> mountVolume(const QString& drive, DWORD serial, DWORD type = DRIVE_FIXED) {
+    auto volume = ScriptableVolume::mount(drive);
+    volume->setSerialNumber(serial);
+    volume->setDriveType(type);
+    volume->createJournal(0x1D00000000000000ULL + serial, 1000);
+    volume->setJournalRange(1000, 5000);
+    volume->addFile(10, 5, QStringLiteral("docs"), true);
+    volume->addFile(20, 10, QStringLiteral("a.txt"), false);
+    return volume;
+}
+
+// Lets the mount watch deliver what the scriptable volumes reported.
+void deliverMountReports() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+class NTFSDBTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ScriptableVolume::setRealVolumesHidden(true);
+        m_settings.dbPath = m_dir.path();
+    }
+    void TearDown() override {
+        m_db.reset();
+        ScriptableVolume::unmount(kDriveA);
+        ScriptableVolume::unmount(kDriveB);
+        ScriptableVolume::setRealVolumesHidden(false);
+        deliverMountReports();
+    }
+
+    NTFSDB& makeDB() {
+        m_db = std::make_unique<NTFSDB>();
+        QObject::connect(m_db.get(), &NTFSDB::updateStarted, [this] { ++m_started; });
+        QObject::connect(m_db.get(), &NTFSDB::updateFinished, [this] { ++m_finished; });
+        return *m_db;
+    }
+    std::map<QString, int> counts() {
+        std::map<QString, int> result;
+        m_db->objectCounts(result);
+        return result;
+    }
+    QStringList found(const QString& name) {
+        FileSearchRequest request;
+        request.includeName = name;
+        FileSearchResults results;
+        m_db->search(&request, &results);
+        QStringList paths;
+        for (int i = 0; i < results.count(); ++i)
+            paths << results.fullPath(i);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+    bool fileOf(DWORD serial) const {
+        return QFile::exists(NTFSDriveDB::dbFilePath(m_settings.dbPath, serial));
+    }
+
+    QTemporaryDir m_dir;
+    IndexingSettings m_settings;
+    std::unique_ptr<NTFSDB> m_db;
+    int m_started = 0;
+    int m_finished = 0;
+};
+
+} // namespace
+
+TEST_F(NTFSDBTest, AutomaticAdditionFollowsTheDriveKindAndNeverOverridesTheLists) {
+    struct Row {
+        const char* name;
+        DWORD type;
+        const char* fileSystem;
+        bool substituted;
+        bool autoAddFixed;
+        bool autoAddRemovable;
+        bool listedToIndex;
+        bool listedNotToIndex;
+        bool indexed;
+    };
+    const Row rows[] = {
+        {"fixed, fixed on", DRIVE_FIXED, "NTFS", false, true, false, false, false, true},
+        {"removable, removable off", DRIVE_REMOVABLE, "NTFS", false, true, false, false, false, false},
+        {"removable, removable on", DRIVE_REMOVABLE, "NTFS", false, false, true, false, false, true},
+        {"fixed, fixed off", DRIVE_FIXED, "NTFS", false, false, true, false, false, false},
+        {"fixed, excluded by the user", DRIVE_FIXED, "NTFS", false, true, true, false, true, false},
+        {"listed in both lists", DRIVE_FIXED, "NTFS", false, true, false, true, true, false},
+        {"listed, fixed off", DRIVE_FIXED, "NTFS", false, false, false, true, false, true},
+        {"not journal-capable", DRIVE_FIXED, "tmpfs", false, true, true, false, false, false},
+        {"bind mount", DRIVE_FIXED, "NTFS", true, true, true, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto volume = mountVolume(kDriveA, kSerialA, row.type);
+        volume->setFileSystemName(QString::fromLatin1(row.fileSystem));
+        volume->setSubstituted(row.substituted);
+        IndexingSettings settings = m_settings;
+        settings.autoAddFixed = row.autoAddFixed;
+        settings.autoAddRemovable = row.autoAddRemovable;
+        if (row.listedToIndex)
+            settings.indexDrives << kSerialA;
+        if (row.listedNotToIndex)
+            settings.noIndexDrives << kSerialA;
+
+        NTFSDB& db = makeDB();
+        db.init(nullptr, settings);
+        const IndexingSettings after = db.indexingSettings();
+        EXPECT_EQ(after.indexDrives.count(kSerialA), (row.indexed || row.listedToIndex) ? 1 : 0);
+        EXPECT_EQ(after.noIndexDrives, settings.noIndexDrives);
+        EXPECT_EQ(counts().count(kDriveA), row.indexed ? 1u : 0u);
+        m_db.reset();
+        ScriptableVolume::unmount(kDriveA);
+        deliverMountReports();
+    }
+}
+
+TEST_F(NTFSDBTest, DriveAddedAutomaticallyStaysWhenTheCallerHandsBackItsOwnLists) {
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ASSERT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}}));
+
+    // Settings edited from a copy taken before the drive was added.
+    IndexingSettings edited = m_settings;
+    edited.excludePaths << QStringLiteral("docs");
+    m_started = m_finished = 0;
+    db.updateIndexing(nullptr, edited);
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}}));
+    EXPECT_EQ(m_started, 0) << "the drive must not be removed and added again";
+    EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{kSerialA});
+    EXPECT_TRUE(found(QStringLiteral("a.txt")).isEmpty()) << "the new exclusions reach the drive";
+}
+
+TEST_F(NTFSDBTest, ExcludingOrUnlistingADriveTakesItOutOfTheIndex) {
+    auto volume = mountVolume(kDriveA, kSerialA);
+    mountVolume(kDriveB, kSerialB);
+    m_settings.autoAddFixed = false;
+    m_settings.indexDrives = {kSerialA, kSerialB};
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ASSERT_EQ(counts().size(), 2u);
+    EXPECT_EQ(m_started, 1);
+    EXPECT_EQ(m_finished, 1);
+
+    // Listed as not to index: dropped without saving.
+    IndexingSettings settings = m_settings;
+    settings.indexDrives = {kSerialB};
+    settings.noIndexDrives = {kSerialA};
+    db.updateIndexing(nullptr, settings);
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveB, kObjects}}));
+    EXPECT_FALSE(fileOf(kSerialA));
+    EXPECT_EQ(m_started, 2);
+    EXPECT_EQ(m_finished, 2);
+
+    // Simply left out of the list: saved, dropped, then its file deleted.
+    settings.indexDrives.clear();
+    settings.noIndexDrives.clear();
+    settings.autoAddFixed = false;
+    db.updateIndexing(nullptr, settings);
+    EXPECT_TRUE(counts().empty());
+    EXPECT_FALSE(fileOf(kSerialB));
+    EXPECT_EQ(m_started, 3);
+    EXPECT_EQ(m_finished, 3);
+    EXPECT_EQ(volume->callCount(FSCTL_ENUM_USN_DATA) > 0, true);
+}
+
+TEST_F(NTFSDBTest, RemovedDriveIsSavedAndLoadedFromItsFileWhenItReturns) {
+    m_settings.autoAddFixed = false;
+    m_settings.indexDrives = {kSerialA, kSerialB};
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    // B is listed but not connected: no drive, no error.
+    ASSERT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}}));
+
+    ScriptableVolume::unmount(kDriveA);
+    deliverMountReports();
+    EXPECT_TRUE(counts().empty());
+    EXPECT_TRUE(fileOf(kSerialA)) << "a removed drive is saved";
+    EXPECT_EQ(db.indexingSettings().indexDrives, (QList<std::uint32_t>{kSerialA, kSerialB}));
+
+    // Back with the same journal: loaded from its file, the volume not enumerated again.
+    auto again = mountVolume(kDriveA, kSerialA);
+    auto other = mountVolume(kDriveB, kSerialB);
+    deliverMountReports();
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+    EXPECT_EQ(again->callCount(FSCTL_ENUM_USN_DATA), 0);
+    EXPECT_GT(other->callCount(FSCTL_ENUM_USN_DATA), 0);
+    EXPECT_EQ(found(QStringLiteral("a.txt")), (QStringList{kDriveA + QStringLiteral("/docs/a.txt"),
+                                                           kDriveB + QStringLiteral("/docs/a.txt")}));
+}
+
+TEST_F(NTFSDBTest, RebuildSavesDeletesAndReadsEveryDriveAgain) {
+    auto a = mountVolume(kDriveA, kSerialA);
+    auto b = mountVolume(kDriveB, kSerialB);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ASSERT_EQ(counts().size(), 2u);
+    const int enumeratedA = a->callCount(FSCTL_ENUM_USN_DATA);
+    const int enumeratedB = b->callCount(FSCTL_ENUM_USN_DATA);
+    b->addFile(30, 5, QStringLiteral("late.txt"), false); // not in the journal: only a new read sees it
+
+    m_started = m_finished = 0;
+    db.rebuildIndex(nullptr);
+    EXPECT_GT(a->callCount(FSCTL_ENUM_USN_DATA), enumeratedA);
+    EXPECT_GT(b->callCount(FSCTL_ENUM_USN_DATA), enumeratedB);
+    EXPECT_FALSE(fileOf(kSerialA));
+    EXPECT_FALSE(fileOf(kSerialB));
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects + 1}}));
+    EXPECT_EQ(found(QStringLiteral("late")), QStringList{kDriveB + QStringLiteral("/late.txt")});
+    EXPECT_EQ(m_started, 0) << "the engine front brackets a rebuild itself";
+}
+
+TEST_F(NTFSDBTest, DriveThatCannotBeBuiltIsLeftOutAndTriedAgainOnArrival) {
+    mountVolume(kDriveA, kSerialA);
+    auto broken = mountVolume(kDriveB, kSerialB);
+    broken->setOpenFails(true);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}}));
+    EXPECT_TRUE(db.indexingSettings().indexDrives.contains(kSerialB));
+    EXPECT_EQ(found(QStringLiteral("a.txt")), QStringList{kDriveA + QStringLiteral("/docs/a.txt")});
+
+    ScriptableVolume::unmount(kDriveB);
+    deliverMountReports();
+    mountVolume(kDriveB, kSerialB);
+    deliverMountReports();
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+}
+
+TEST_F(NTFSDBTest, VolumeGoneBeforeItsRemovalIsReportedIsSavedAndForgotten) {
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ASSERT_EQ(counts().size(), 1u);
+
+    // The worker applies new settings before the mount watch has told the drive set.
+    ScriptableVolume::unmount(kDriveA);
+    db.updateIndexing(nullptr, db.indexingSettings());
+    EXPECT_TRUE(counts().empty());
+    EXPECT_TRUE(fileOf(kSerialA));
+    EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{kSerialA}) << "no serial 0 is added";
+    EXPECT_TRUE(db.connectedDriveLetter(kSerialA).isEmpty());
+
+    deliverMountReports(); // the late report changes nothing
+    EXPECT_TRUE(counts().empty());
+    EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{kSerialA});
+}
+
+TEST_F(NTFSDBTest, VolumeUnmountedWhileItsTableIsReadIsNotKeptAndReturnsWhole) {
+    auto volume = mountVolume(kDriveA, kSerialA);
+    constexpr int kFiles = 40000;
+    for (int i = 0; i < kFiles; ++i)
+        volume->addFile(100 + i, 10, QStringLiteral("f%1.bin").arg(i), false);
+    NTFSDB& db = makeDB();
+    std::thread init([&db, this] { db.init(nullptr, m_settings); });
+    while (volume->callCount(FSCTL_ENUM_USN_DATA) == 0)
+        std::this_thread::yield();
+    ScriptableVolume::unmount(kDriveA);
+    const int callsAtUnmount = volume->callCount(FSCTL_ENUM_USN_DATA);
+    init.join();
+    const bool unmountedMidway = callsAtUnmount < volume->callCount(FSCTL_ENUM_USN_DATA);
+    deliverMountReports();
+    // Whether the read ended before or after the unmount, no drive of a gone volume remains; one
+    // read only in part was not kept, so nothing of it was saved.
+    EXPECT_TRUE(counts().empty());
+    if (unmountedMidway) {
+        EXPECT_FALSE(fileOf(kSerialA));
+    }
+    EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{kSerialA});
+
+    auto back = mountVolume(kDriveA, kSerialA);
+    for (int i = 0; i < kFiles; ++i)
+        back->addFile(100 + i, 10, QStringLiteral("f%1.bin").arg(i), false);
+    deliverMountReports();
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects + kFiles}}));
+}
+
+TEST_F(NTFSDBTest, FailedSaveOfARemovedDriveKeepsItAndEndsTheBracket) {
+    // "DB" cannot be created under a plain file.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    m_settings.dbPath = blocker;
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ASSERT_EQ(counts().size(), 1u);
+
+    m_started = m_finished = 0;
+    EXPECT_THROW(db.updateDrives(nullptr, {}, {kSerialA}, {}), FileSearchException);
+    EXPECT_EQ(counts().size(), 1u);
+    EXPECT_EQ(m_started, 1);
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_THROW(db.saveAll(), FileSearchException);
+
+    // The slot logs the same failure instead of letting it into the event loop.
+    ScriptableVolume::unmount(kDriveA);
+    deliverMountReports();
+    EXPECT_EQ(counts().size(), 1u);
+    m_db.reset(); // the destructor's save fails too, and is only logged
+}
+
+TEST_F(NTFSDBTest, BindMountOfAnIndexedVolumeNeverNamesItsDrive) {
+    mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    ScriptableVolume::unmount(kDriveA);
+    deliverMountReports();
+    ASSERT_TRUE(counts().empty());
+
+    // A folder of the same volume shown elsewhere, under the same serial.
+    const QString bind = QStringLiteral("/scripted/set/0-bind");
+    mountVolume(bind, kSerialA)->setSubstituted(true);
+    deliverMountReports();
+    EXPECT_TRUE(counts().empty());
+    EXPECT_TRUE(db.connectedDriveLetter(kSerialA).isEmpty());
+    ScriptableVolume::unmount(bind);
+}
+
+TEST_F(NTFSDBTest, SearchesRunWhileDrivesComeAndGo) {
+    mountVolume(kDriveA, kSerialA);
+    mountVolume(kDriveB, kSerialB);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    std::atomic<bool> stop{false};
+    std::atomic<int> searches{0};
+    std::thread searcher([&] {
+        while (!stop) {
+            FileSearchRequest request;
+            request.includeName = QStringLiteral("a.txt");
+            FileSearchResults results;
+            db.search(&request, &results);
+            // Each drive is searched whole or not at all.
+            EXPECT_LE(results.count(), 2);
+            ++searches;
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        ScriptableVolume::unmount(kDriveA);
+        deliverMountReports();
+        mountVolume(kDriveA, kSerialA);
+        deliverMountReports();
+    }
+    stop = true;
+    searcher.join();
+    EXPECT_GT(searches.load(), 0);
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+}
