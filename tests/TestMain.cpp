@@ -18,12 +18,13 @@ using TestApplication = QCoreApplication;
 // Suppressions for the sanitizer builds, compiled into every test program so that no environment
 // needs setting. The process-wide script engine of the boolean query language lives until the
 // process ends; the system's Qt is not built for the thread sanitizer, which therefore cannot see
-// QMutex, QReadWriteLock or the hand-over of queued events.
+// QMutex, QReadWriteLock or the hand-over of queued events. QTime::currentTime reaches libc's
+// time-zone state, which libc guards with a lock of its own that the sanitizer cannot see.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt5Script.so\n";
 }
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so\ncalled_from_lib:libQt5Script.so\n";
+    return "called_from_lib:libQt5Core.so\ncalled_from_lib:libQt5Script.so\nrace:tzset_internal\n";
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,204 @@
+#include "engine/search/FileSearch.h"
+
+#include "engine/common/FileSearchCancelException.h"
+#include "engine/common/FileUtils.h"
+#include "engine/common/IndexingSettings.h"
+#include "engine/common/Logger.h"
+#include "engine/content/ContentSearcher.h"
+#include "engine/content/Helper64.h"
+#include "engine/index/NTFSFileSearcher.h"
+#include "engine/index/NTFSUtils.h"
+#include "engine/search/ContentSearchWorker.h"
+#include "engine/search/DirFileSearcher.h"
+#include "engine/search/FileSearchResults.h"
+#include "engine/search/FileSearcherWorker.h"
+#include "platform/Volume.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSet>
+#include <QThreadPool>
+#include <algorithm>
+
+namespace {
+const char* const kModule = "FileSearch";
+}
+
+FileSearch::FileSearch(NTFSFileSearcher* ntfsSearcher, const DirFileSearcher* dirSearcher,
+                       ContentSearcher* contentSearcher, Helper64* helper, FileSearchRequest* request,
+                       FileSearchResults* results)
+    : helper(helper), candidates(std::make_unique<FileSearchResults>()), ntfsSearcher(ntfsSearcher),
+      dirSearcher(dirSearcher), contentSearcher(contentSearcher), request(request), results(results),
+      id(request->id) {}
+
+FileSearch::~FileSearch() {
+    if (worker)
+        worker->join();
+    waitForTasks();
+}
+
+int FileSearch::maxPendingTasks() {
+    // Enough to keep every pool thread busy while the "FIND" thread sleeps between refills.
+    return std::max(16, 4 * QThreadPool::globalInstance()->maxThreadCount());
+}
+
+bool FileSearch::isStarted() const {
+    return worker != nullptr;
+}
+
+bool FileSearch::isRunning() const {
+    return worker && worker->isRunning();
+}
+
+void FileSearch::start() {
+    if (worker)
+        return;
+    worker = std::make_unique<FileSearcherWorker>([this] { run(); });
+    worker->setObjectName(QStringLiteral("FIND"));
+    worker->start(QThread::InheritPriority);
+}
+
+void FileSearch::progress(int* processedCount, int* total) const {
+    if (processedCount)
+        *processedCount = processed.load(std::memory_order_relaxed);
+    if (total)
+        *total = candidates->count();
+}
+
+void FileSearch::cancel() {
+    request->canceled = true;
+    if (worker) {
+        // The thread stops queueing checks and waits for those of this search, which end at once
+        // or through the content searcher's cancel exception.
+        worker->join();
+        worker.reset();
+    }
+    waitForTasks();
+}
+
+void FileSearch::run() {
+    const bool nameOnly = request->isNameOnly();
+    FileSearchResults& target = nameOnly ? *results : *candidates;
+    FileSearcherWorker::runGuarded([&] { namePhase(target); }, "FileSearcherWorker");
+    if (!nameOnly && !request->canceled.load()) {
+        FileSearcherWorker::runGuarded([this] { filterPhase(); }, "FileSearcherWorker");
+        // Also after an error while queueing: the queued checks use this object.
+        waitForTasks();
+    }
+    Logger::instance()->log(
+        LOG_INFO, kModule,
+        QStringLiteral("File search finished: id = %1, %2 objects found").arg(id).arg(results->count()));
+    if (!request->canceled.load())
+        emit finished(id);
+}
+
+void FileSearch::namePhase(FileSearchResults& target) {
+    Logger::instance()->log(LOG_INFO, kModule,
+                            QStringLiteral("File search started: %1").arg(request->toString()));
+    QSet<QString> servedDrives;
+    if (ntfsSearcher) {
+        ntfsSearcher->search(request, &target);
+        const IndexingSettings settings = ntfsSearcher->indexingSettings();
+        for (const QString& folder : request->includePath) {
+            if (folder.isEmpty())
+                continue;
+            const QString drive = platform::mountPointOf(folder);
+            if (NTFSUtils::isNetworkDrive(drive) || NTFSUtils::isSubstDrive(drive))
+                continue;
+            if (settings.indexDrives.contains(NTFSUtils::volumeSerialNumber(drive)))
+                servedDrives.insert(drive);
+        }
+    }
+    dirSearcher->search(*request, target, servedDrives);
+}
+
+void FileSearch::filterPhase() {
+    if (helper)
+        helper->restartIfHanged();
+    const int n = candidates->count();
+    processed = 0;
+    const int bound = maxPendingTasks();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    try {
+        for (int row = 0; row < n; ++row) {
+            if (request->canceled.load())
+                throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
+            {
+                std::unique_lock<std::mutex> lock(taskMutex);
+                taskEndedCondition.wait(lock, [&] { return pendingTasks < bound; });
+                ++pendingTasks;
+            }
+            const QString path = candidates->fullPath(row);
+            const bool isDir = candidates->isDir(row);
+            pool->start(new ContentSearchWorker([this, path, isDir] { checkCandidate(path, isDir); }), 0);
+        }
+    } catch (const FileSearchCancelException& e) {
+        Logger::instance()->log(LOG_INFO, kModule, e.what());
+    }
+}
+
+void FileSearch::checkCandidate(const QString& path, bool isDir) {
+    // Ends the task's use of this object on every way out, exceptions included; the search may
+    // be destroyed as soon as the last task has ended.
+    struct TaskEnd {
+        FileSearch* search;
+        bool examined = false;
+        ~TaskEnd() {
+            if (examined)
+                search->processed.fetch_add(1, std::memory_order_relaxed);
+            search->taskEnded();
+        }
+    } end{this};
+    if (request->canceled.load(std::memory_order_relaxed))
+        return;
+    end.examined = true;
+    int count = 0;
+    if (!checkFile(path, isDir, request->countMatches ? &count : nullptr))
+        return;
+    const QString name = FileUtils::fileName(path);
+    QString folder = FileUtils::directoryName(path);
+    if (folder.isEmpty())
+        folder = QStringLiteral("/"); // an entry directly under the root
+    std::lock_guard<std::mutex> lock(appendMutex);
+    if (isDir)
+        results->addDir(name, folder);
+    else
+        results->addFile(name, folder, count);
+}
+
+bool FileSearch::checkFile(const QString& path, bool isDir, int* count) {
+    if (!request->includeText.isEmpty()) {
+        if (isDir || !contentSearcher->find(*request, path, count))
+            return false;
+    }
+    const bool dates = request->minDate.isValid() || request->maxDate.isValid();
+    const bool sizes = request->minSize != -1 || request->maxSize != -1;
+    if (!dates && !sizes)
+        return true;
+    const QFileInfo info(path);
+    if (dates) {
+        const QDateTime modified = info.lastModified();
+        if (request->minDate.isValid() && modified < request->minDate.startOfDay())
+            return false;
+        if (request->maxDate.isValid() && modified >= request->maxDate.addDays(1).startOfDay())
+            return false;
+    }
+    if (request->minSize != -1 && (isDir || info.size() < request->minSize))
+        return false;
+    if (request->maxSize != -1 && (isDir || info.size() > request->maxSize))
+        return false;
+    return true;
+}
+
+void FileSearch::waitForTasks() {
+    std::unique_lock<std::mutex> lock(taskMutex);
+    taskEndedCondition.wait(lock, [this] { return pendingTasks == 0; });
+}
+
+void FileSearch::taskEnded() {
+    // Notified under the lock: the waiter cannot wake, and free this object, before the task is
+    // done with the condition.
+    std::lock_guard<std::mutex> lock(taskMutex);
+    --pendingTasks;
+    taskEndedCondition.notify_all();
+}

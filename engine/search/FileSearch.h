@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/search/FileSearchRequest.h"
+
+#include <QObject>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class ContentSearcher;
+class DirFileSearcher;
+class FileSearchResults;
+class FileSearcherWorker;
+class Helper64;
+class NTFSFileSearcher;
+
+// One running search of one request into one page's results store, on its own "FIND" thread.
+// The thread runs both phases in order: the name phase (the index, then a walk of the include
+// folders the index does not serve) and, for a request with a content, date or size condition,
+// the filter phase, which checks every name hit as a task on the process-wide thread pool and
+// appends those that pass. Each phase has its own error handling: a failed name phase still lets
+// the filter phase check what was found. At the end `finished` is emitted from the "FIND" thread
+// unless the request was cancelled; the receiver must connect with a queued connection and must
+// still tell a late `finished` of a search it cancelled meanwhile by the id.
+//
+// The filter phase keeps at most `maxPendingTasks` of its checks queued or running at a time, so
+// the pool holds a bounded number of tasks however many candidates there are, and it waits for
+// its own tasks only: other searches' tasks on the shared pool go on.
+//
+// The object lives on the GUI thread, which creates, starts, queries, cancels and deletes it. The
+// request and the results are the page's and must outlive the search (or its `cancel`).
+class FileSearch : public QObject {
+    Q_OBJECT
+public:
+    // `ntfsSearcher` is null when the engine runs without the index; `helper` may be null.
+    FileSearch(NTFSFileSearcher* ntfsSearcher, const DirFileSearcher* dirSearcher,
+               ContentSearcher* contentSearcher, Helper64* helper, FileSearchRequest* request,
+               FileSearchResults* results);
+    // Waits for the "FIND" thread and for this search's tasks.
+    ~FileSearch() override;
+
+    // Starts the "FIND" thread; a search is started at most once.
+    void start();
+    // Candidates examined so far and the number of candidates; both 0 for a name-only request.
+    void progress(int* processed, int* total) const;
+    // Sets the request's cancel flag and returns once the thread and this search's tasks have
+    // ended; nothing of the search reads the request or the results afterwards. No `finished`
+    // is emitted after a cancel that came before the end of the run.
+    void cancel();
+    // Sets the cancel flag only, so that several runs can be told to stop before any is waited for.
+    void requestCancel() { request->canceled = true; }
+
+    FileSearchRequest::Id requestId() const { return id; }
+    bool isStarted() const;
+    // The "FIND" thread runs (either phase, or the wait for this search's checks).
+    bool isRunning() const;
+
+    // The bound on the checks of one search that are queued or running at once.
+    static int maxPendingTasks();
+
+signals:
+    void finished(FileSearchRequest::Id requestId);
+
+private:
+    void run();
+    void namePhase(FileSearchResults& target);
+    void filterPhase();
+    void checkCandidate(const QString& path, bool isDir);
+    bool checkFile(const QString& path, bool isDir, int* count);
+    void waitForTasks();
+    void taskEnded();
+
+    Helper64* helper;
+    std::unique_ptr<FileSearcherWorker> worker;
+    std::unique_ptr<FileSearchResults> candidates;
+    std::atomic<int> processed{0};
+    NTFSFileSearcher* ntfsSearcher;
+    const DirFileSearcher* dirSearcher;
+    ContentSearcher* contentSearcher;
+    FileSearchRequest* request;
+    FileSearchResults* results;
+    const FileSearchRequest::Id id;
+    std::mutex appendMutex; // keeps one task's append to `results` whole
+    std::mutex taskMutex;
+    std::condition_variable taskEndedCondition;
+    int pendingTasks = 0; // guarded by taskMutex
+};

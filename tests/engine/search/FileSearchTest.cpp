@@ -1,0 +1,292 @@
+#include "engine/search/FileSearch.h"
+
+#include "SearchTestUtils.h"
+#include "engine/content/ContentSearcher.h"
+#include "engine/search/ContentSearchWorker.h"
+#include "engine/search/DirFileSearcher.h"
+
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One search run over a temporary tree, without the index and without the helper program.
+class FileSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tree.dir.isValid());
+        ASSERT_TRUE(work.isValid());
+        registerBlockingFilter(work.filePath("registry"));
+        QDir().mkpath(work.filePath("tmp"));
+        content = std::make_unique<ContentSearcher>(nullptr, work.filePath("tmp"));
+        ContentSearchSettings settings;
+        settings.filters = {blockingFilterInfo()};
+        content->setSettings(settings);
+        // Room for every blocked check of these tests at once, whatever the machine.
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
+    }
+    void TearDown() override {
+        unregisterBlockingFilter();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(ContentSearchWorker::liveCount(), 0);
+    }
+
+    std::unique_ptr<FileSearch> makeSearch(FileSearchRequest& request, FileSearchResults& results) {
+        auto search =
+            std::make_unique<FileSearch>(nullptr, &dirSearcher, content.get(), nullptr, &request, &results);
+        QObject::connect(
+            search.get(), &FileSearch::finished, &context,
+            [this](FileSearchRequest::Id id) { finished.push_back(id); }, Qt::QueuedConnection);
+        return search;
+    }
+    int finishedCount(FileSearchRequest::Id id) const {
+        return int(std::count(finished.begin(), finished.end(), id));
+    }
+    bool runToEnd(FileSearch& search) {
+        search.start();
+        return waitFor([&] { return finishedCount(search.requestId()) > 0; });
+    }
+
+    TestTree tree;
+    QTemporaryDir work;
+    DirFileSearcher dirSearcher;
+    std::unique_ptr<ContentSearcher> content;
+    QObject context;
+    std::vector<FileSearchRequest::Id> finished;
+};
+
+TEST_F(FileSearchTest, NameOnlyHitsGoStraightIntoTheResults) {
+    tree.write("alpha.txt", "x");
+    tree.write("sub/beta.txt", "alpha");
+    tree.write("sub/alpha2.txt", "x");
+    tree.mkdir("sub/alpha_dir");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    EXPECT_EQ(tree.rows(results), QStringList({"D sub/alpha_dir", "F alpha.txt", "F sub/alpha2.txt"}));
+    int processed = -1, total = -1;
+    search->progress(&processed, &total);
+    EXPECT_EQ(processed, 0);
+    EXPECT_EQ(total, 0);
+    drainEvents(50);
+    EXPECT_EQ(finishedCount(request.id), 1);
+}
+
+TEST_F(FileSearchTest, ContentDateAndSizeConditions) {
+    const QDate today = QDate::currentDate();
+    tree.write("a/match.txt", "one needle\ntwo needle needle\n");
+    tree.write("a/other.txt", "nothing here\n");
+    tree.write("a/size100.dat", QByteArray(100, 'x'));
+    tree.write("a/size101.dat", QByteArray(101, 'x'));
+    tree.write("a/today.log", "needle", QDateTime(today, QTime(10, 0)));
+    tree.write("a/yesterday.log", "needle", QDateTime(today.addDays(-1), QTime(23, 59)));
+    tree.mkdir("a/folder.d");
+    struct Case {
+        const char* label;
+        QString name;
+        QString text;
+        QDate minDate, maxDate;
+        qint64 minSize, maxSize;
+        QStringList expected;
+    } cases[] = {
+        {"content only; folders never pass",
+         "",
+         "needle",
+         {},
+         {},
+         -1,
+         -1,
+         {"F a/match.txt", "F a/today.log", "F a/yesterday.log"}},
+        {"whole last day counts, the day before does not",
+         ".log",
+         "",
+         today,
+         today,
+         -1,
+         -1,
+         {"F a/today.log"}},
+        {"content and date",
+         "",
+         "needle",
+         today.addDays(-1),
+         today.addDays(-1),
+         -1,
+         -1,
+         {"F a/yesterday.log"}},
+        {"bounds are inclusive; no folder passes a size bound",
+         "",
+         "",
+         {},
+         {},
+         100,
+         100,
+         {"F a/size100.dat"}},
+        {"content and size", "", "needle", {}, {}, 7, -1, {"F a/match.txt"}},
+        {"date bounds apply to folders", "folder", "", today, {}, -1, -1, {"D a/folder.d"}},
+        {"nothing after tomorrow", "", "", today.addDays(1), {}, -1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        setRequest(request, {tree.root}, c.name, c.text);
+        request.minDate = c.minDate;
+        request.maxDate = c.maxDate;
+        request.minSize = c.minSize;
+        request.maxSize = c.maxSize;
+        FileSearchResults results;
+        auto search = makeSearch(request, results);
+        ASSERT_TRUE(runToEnd(*search)) << c.label;
+        EXPECT_EQ(tree.rows(results), c.expected) << c.label;
+        int processed = 0, total = 0;
+        search->progress(&processed, &total);
+        EXPECT_EQ(processed, total) << c.label;
+    }
+}
+
+TEST_F(FileSearchTest, MatchCountCoversEveryHitOfTheFile) {
+    tree.write("m.txt", "needle\nneedle needle\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "needle");
+    request.countMatches = true;
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    int count = 0;
+    EXPECT_FALSE(results.fullPath(0, &count).isEmpty());
+    EXPECT_EQ(count, 3);
+}
+
+// Found by the fault "the filter phase runs in the handler of the thread's end": the checks are
+// queued and awaited inside the "FIND" thread's own run, which is still running meanwhile.
+TEST_F(FileSearchTest, FilterPhaseRunsInsideTheFindThreadsRun) {
+    tree.write("a.blk", "x");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    search->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 1; }));
+    EXPECT_TRUE(search->isRunning());
+    EXPECT_EQ(finishedCount(request.id), 0);
+    BlockGate::open() = true;
+    ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+    EXPECT_EQ(tree.rows(results), QStringList{"F a.blk"});
+}
+
+// Found by the fault "one pool task per candidate, all queued at once".
+TEST_F(FileSearchTest, FilterChecksAreQueuedInBoundedBatches) {
+    const int bound = FileSearch::maxPendingTasks();
+    const int n = bound * 8;
+    for (int i = 0; i < n; ++i)
+        tree.write(QStringLiteral("f%1.blk").arg(i), "x");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    search->start();
+    // Every pool thread is held by the gate; the "FIND" thread fills up to the bound and waits.
+    ASSERT_TRUE(waitFor([&] { return ContentSearchWorker::liveCount() >= bound; }));
+    drainEvents(100);
+    EXPECT_EQ(ContentSearchWorker::liveCount(), bound);
+    int processed = -1, total = -1;
+    search->progress(&processed, &total);
+    EXPECT_EQ(total, n);
+    EXPECT_EQ(processed, 0);
+    BlockGate::open() = true;
+    ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+    EXPECT_EQ(results.count(), n);
+}
+
+// Found by the fault "the search waits for the whole pool": another pool task that never ends
+// does not hold this search back.
+TEST_F(FileSearchTest, FindThreadWaitsForItsOwnPoolTasksOnly) {
+    std::atomic<bool> release{false};
+    std::atomic<bool> foreignEnded{false};
+    QThreadPool::globalInstance()->start(new ContentSearchWorker([&] {
+        while (!release)
+            QThread::msleep(1);
+        foreignEnded = true;
+    }));
+    tree.write("a.txt", "alpha\n");
+    tree.write("b.txt", "beta\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    const bool ended = runToEnd(*search);
+    release = true;
+    while (!foreignEnded)
+        QThread::msleep(1);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(tree.rows(results), QStringList{"F a.txt"});
+}
+
+TEST_F(FileSearchTest, CancelDuringFilterPhaseLeavesOtherSearchesRunning) {
+    for (const char* name : {"A/1.blk", "A/2.blk", "B/1.blk", "B/2.blk"})
+        tree.write(name, "x");
+    FileSearchRequest a, b;
+    setRequest(a, {tree.path("A")}, "", "alpha");
+    setRequest(b, {tree.path("B")}, "", "alpha");
+    BlockGate::watch(tree.path("A"), a);
+    BlockGate::watch(tree.path("B"), b);
+    FileSearchResults resultsA, resultsB;
+    auto searchA = makeSearch(a, resultsA);
+    auto searchB = makeSearch(b, resultsB);
+    searchA->start();
+    searchB->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 4; }));
+
+    searchA->cancel();
+    EXPECT_FALSE(searchA->isRunning());
+    EXPECT_EQ(resultsA.count(), 0);
+    EXPECT_TRUE(searchB->isRunning()) << "the other search's checks were stopped too";
+    BlockGate::open() = true;
+    ASSERT_TRUE(waitFor([&] { return finishedCount(b.id) == 1; }));
+    EXPECT_EQ(tree.rows(resultsB), QStringList({"F B/1.blk", "F B/2.blk"}));
+    drainEvents(50);
+    EXPECT_EQ(finishedCount(a.id), 0);
+}
+
+TEST_F(FileSearchTest, CancelDuringNamePhaseEndsWithoutFinished) {
+    for (int d = 0; d < 40; ++d)
+        for (int f = 0; f < 50; ++f)
+            tree.write(QStringLiteral("d%1/f%2.txt").arg(d).arg(f), "alpha\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    search->start();
+    search->cancel();
+    EXPECT_FALSE(search->isRunning());
+    const int rows = results.count();
+    drainEvents(100);
+    EXPECT_EQ(finishedCount(request.id), 0);
+    EXPECT_EQ(results.count(), rows) << "a check went on after cancel returned";
+    EXPECT_LT(rows, 2000);
+}
+
+TEST_F(FileSearchTest, CancelBeforeStartAndDestroyWhileRunning) {
+    tree.write("a.blk", "x");
+    FileSearchRequest idle;
+    setRequest(idle, {tree.root}, "", "alpha");
+    FileSearchResults idleResults;
+    makeSearch(idle, idleResults)->cancel(); // never started: nothing to wait for
+
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    BlockGate::watch(tree.root, request);
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    search->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 1; }));
+    search->requestCancel();
+    search.reset(); // waits for the thread and the check
+    drainEvents(50);
+    EXPECT_TRUE(finished.empty());
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "engine/search/FileSearcher.h"
+
+#include "SearchTestUtils.h"
+#include "engine/content/FileMatches.h"
+#include "engine/index/NTFSUtils.h"
+#include "platform/ScriptableVolume.h"
+#include "tests/platform/Ext4Image.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::ScriptableVolume;
+
+namespace {
+
+// The engine front end to end on temporary trees: without the index, with an index of a
+// scriptable volume, and with an index of a real ext4 image.
+class FileSearcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tree.dir.isValid());
+        ASSERT_TRUE(work.isValid());
+        registerBlockingFilter(work.filePath("registry"));
+        tempDir = work.filePath("tmp");
+        QDir().mkpath(tempDir);
+        contentSettings.filters = {blockingFilterInfo()};
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            std::max(8, QThreadPool::globalInstance()->maxThreadCount()));
+    }
+    void TearDown() override {
+        unregisterBlockingFilter();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    std::unique_ptr<FileSearcher> makeEngine(int options) {
+        auto engine = std::make_unique<FileSearcher>(tempDir, options);
+        found = std::make_unique<QSignalSpy>(engine.get(), &FileSearcher::findFinished);
+        previewed = std::make_unique<QSignalSpy>(engine.get(), &FileSearcher::findMatchesFinished);
+        inited = std::make_unique<QSignalSpy>(engine.get(), &FileSearcher::initFinished);
+        return engine;
+    }
+    static int count(const QSignalSpy& spy, FileSearchRequest::Id id) {
+        int n = 0;
+        for (const QList<QVariant>& args : spy)
+            n += args.value(0).toInt() == id ? 1 : 0;
+        return n;
+    }
+    bool waitFound(FileSearchRequest::Id id) {
+        return waitFor([&] { return count(*found, id) > 0; });
+    }
+
+    TestTree tree;
+    QTemporaryDir work;
+    QString tempDir;
+    ContentSearchSettings contentSettings;
+    std::unique_ptr<QSignalSpy> found, previewed, inited;
+};
+
+TEST_F(FileSearcherTest, WithoutIndexSearchesWaitForInitThenRun) {
+    tree.write("alpha.txt", "x");
+    auto engine = makeEngine(0);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    FileSearchRequest waiting;
+    setRequest(waiting, {tree.root}, "alpha");
+    FileSearchResults waitingResults;
+    engine->find(&waiting, &waitingResults);
+    EXPECT_TRUE(engine->isSearching());
+    drainEvents(50);
+    EXPECT_EQ(results.count(), 0) << "a search ran before the engine was ready";
+    engine->cancel(&waiting); // cancelled while it waits: it never starts
+
+    engine->init(IndexingSettings(), contentSettings);
+    EXPECT_EQ(inited->count(), 1);
+    EXPECT_FALSE(engine->isIndexing());
+    ASSERT_TRUE(waitFound(request.id));
+    EXPECT_EQ(tree.rows(results), QStringList{"F alpha.txt"});
+    EXPECT_FALSE(engine->isSearching());
+    EXPECT_EQ(engine->indexingSettings(), IndexingSettings());
+    drainEvents(50);
+    EXPECT_EQ(found->count(), 1);
+    EXPECT_EQ(waitingResults.count(), 0);
+}
+
+TEST_F(FileSearcherTest, SeveralSearchesAtOnceEachEndWithItsOwnFinished) {
+    tree.write("a/alpha.txt", "needle\n");
+    tree.write("a/beta.txt", "needle needle\n" + QByteArray(100, 'x'));
+    tree.write("a/gamma.txt", "nothing\n");
+    tree.mkdir("a/alpha.d");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+    struct Case {
+        const char* name;
+        const char* text;
+        qint64 minSize;
+        QDate maxDate;
+        QStringList expected;
+    } cases[] = {
+        {"alpha", "", -1, {}, {"D a/alpha.d", "F a/alpha.txt"}},
+        {"", "needle", -1, {}, {"F a/alpha.txt", "F a/beta.txt"}},
+        {"", "needle", 50, QDate::currentDate(), {"F a/beta.txt"}},
+        {"txt", "", -1, QDate::currentDate().addDays(-1), {}},
+    };
+    const int n = int(std::size(cases));
+    std::vector<std::unique_ptr<FileSearchRequest>> requests;
+    std::vector<std::unique_ptr<FileSearchResults>> results;
+    for (const Case& c : cases) {
+        requests.push_back(std::make_unique<FileSearchRequest>());
+        setRequest(*requests.back(), {tree.root}, c.name, c.text);
+        requests.back()->minSize = c.minSize;
+        requests.back()->maxDate = c.maxDate;
+        results.push_back(std::make_unique<FileSearchResults>());
+        engine->find(requests.back().get(), results.back().get());
+    }
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(waitFound(requests[i]->id)) << i;
+        EXPECT_EQ(tree.rows(*results[i]), cases[i].expected) << i;
+    }
+    drainEvents(50);
+    EXPECT_EQ(found->count(), n);
+    EXPECT_FALSE(engine->isSearching());
+}
+
+// Found by the fault "findFinished comes for a cancelled search whose end was already queued".
+TEST_F(FileSearcherTest, NoFindFinishedForACancelledSearchEvenWhenItsEndWasQueued) {
+    for (int i = 0; i < 20; ++i)
+        tree.write(QStringLiteral("f%1.txt").arg(i), "x");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "f");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    // The search ends on its thread while this thread runs no event loop: its end is queued.
+    const QDateTime until = QDateTime::currentDateTime().addSecs(10);
+    while (results.count() < 20 && QDateTime::currentDateTime() < until)
+        QThread::msleep(5);
+    QThread::msleep(200);
+    engine->cancel(&request);
+    EXPECT_FALSE(engine->isSearching());
+    drainEvents(100);
+    EXPECT_EQ(found->count(), 0);
+}
+
+TEST_F(FileSearcherTest, CancelDuringFilterPhaseReturnsStoppedWithoutFinished) {
+    tree.write("a.blk", "x");
+    tree.write("b.blk", "x");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    BlockGate::watch(tree.root, request);
+    FileSearchResults results;
+    engine->find(&request, &results);
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 2; }));
+    int processed = -1, total = -1;
+    engine->progress(&request, &processed, &total);
+    EXPECT_EQ(processed, 0);
+    EXPECT_EQ(total, 2);
+
+    engine->cancel(&request);
+    EXPECT_FALSE(engine->isSearching());
+    processed = total = 7;
+    engine->progress(&request, &processed, &total);
+    EXPECT_EQ(processed, 7);
+    EXPECT_EQ(total, 7);
+    engine->cancel(&request); // nothing stored any more: nothing happens
+    drainEvents(100);
+    EXPECT_EQ(found->count(), 0);
+}
+
+TEST_F(FileSearcherTest, PreviewsEndWithTheirFinishedAlsoWhenCancelled) {
+    const QString plain = tree.write("a.txt", "x\nalpha\n");
+    const QString slow = tree.write("slow.blk", "x");
+    auto engine = makeEngine(0); // no init: previews do not wait for the engine
+    engine->setContentSettings(contentSettings);
+    FileSearchRequest quick = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    quick.includeText = QStringLiteral("alpha");
+    FileSearchRequest cancelled = FileSearchRequest::createMatchesRequest(quick);
+    BlockGate::watch(tree.root, cancelled);
+    FileMatches quickMatches, cancelledMatches;
+    engine->findMatches(&quick, plain, &quickMatches);
+    engine->findMatches(&cancelled, slow, &cancelledMatches);
+    ASSERT_TRUE(waitFor([&] { return count(*previewed, quick.id) == 1; }));
+    EXPECT_EQ(quickMatches.lines.value(0).lineNumber, 1);
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 1; }));
+    engine->cancelMatches(&cancelled);
+    ASSERT_TRUE(waitFor([&] { return count(*previewed, cancelled.id) == 1; }));
+    EXPECT_EQ(previewed->count(), 2);
+}
+
+// Destroying the engine while searches in both phases and previews run stops them all before
+// anything they use is freed; the pages free their requests and records right after.
+TEST_F(FileSearcherTest, StopWhileSearchesAndPreviewsRun) {
+    for (int d = 0; d < 20; ++d)
+        for (int f = 0; f < 50; ++f)
+            tree.write(QStringLiteral("walk/d%1/f%2.txt").arg(d).arg(f), "alpha\n");
+    tree.write("held/a.blk", "x");
+    tree.write("held/b.blk", "x");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+
+    auto held = std::make_unique<FileSearchRequest>();
+    setRequest(*held, {tree.path("held")}, "", "alpha");
+    BlockGate::watch(tree.path("held"), *held);
+    auto walking = std::make_unique<FileSearchRequest>();
+    setRequest(*walking, {tree.path("walk")}, "", "alpha");
+    auto naming = std::make_unique<FileSearchRequest>();
+    setRequest(*naming, {tree.path("walk")}, "f1");
+    auto heldResults = std::make_unique<FileSearchResults>();
+    auto walkingResults = std::make_unique<FileSearchResults>();
+    auto namingResults = std::make_unique<FileSearchResults>();
+    engine->find(held.get(), heldResults.get());
+    engine->find(walking.get(), walkingResults.get());
+    engine->find(naming.get(), namingResults.get());
+
+    auto preview = std::make_unique<FileSearchRequest>(FileSearchRequest::createMatchesRequest(*held));
+    BlockGate::watch(tree.path("held"), *preview);
+    auto previewMatches = std::make_unique<FileMatches>();
+    engine->findMatches(preview.get(), tree.path("held/a.blk"), previewMatches.get());
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 3; }));
+
+    const int foundBefore = found->count(); // the name-only search may be done already
+    engine.reset();
+    held.reset();
+    walking.reset();
+    naming.reset();
+    heldResults.reset();
+    walkingResults.reset();
+    namingResults.reset();
+    preview.reset();
+    previewMatches.reset();
+    drainEvents(100);
+    EXPECT_EQ(found->count(), foundBefore);
+    EXPECT_EQ(previewed->count(), 0);
+}
+
+const QString kDrive = QStringLiteral("/scripted/q");
+
+TEST_F(FileSearcherTest, IndexServesItsDrivesAndOtherFoldersAreWalked) {
+    auto volume = ScriptableVolume::mount(kDrive);
+    volume->createJournal(0x51, 0);
+    volume->addFile(10, 5, QStringLiteral("docs"), true);
+    volume->addFile(11, 10, QStringLiteral("alpha.d"), true);
+    volume->addFile(20, 10, QStringLiteral("alpha.txt"), false);
+    volume->addFile(21, 5, QStringLiteral("beta.txt"), false);
+    tree.write("walked/alpha.txt", "x");
+
+    {
+        auto engine = makeEngine(FileSearcher::UseIndex);
+        IndexingSettings settings;
+        settings.indexDrives = {0x1234ABCD};
+        settings.autoAddFixed = false;
+        settings.dbPath = work.filePath("db");
+        engine->init(settings, contentSettings);
+        EXPECT_TRUE(engine->isIndexing());
+        ASSERT_TRUE(waitFor([&] { return inited->count() == 1; }));
+        EXPECT_FALSE(engine->isIndexing());
+        std::map<QString, int> counts;
+        engine->objectCounts(counts);
+        ASSERT_EQ(counts.count(kDrive), 1u) << "the scriptable drive was not indexed";
+
+        struct Case {
+            QStringList include;
+            QStringList expected;
+        } cases[] = {
+            {{}, {"D /scripted/q/docs/alpha.d", "F /scripted/q/docs/alpha.txt"}}, // the index alone
+            {{kDrive + "/docs", tree.path("walked")},
+             {"D /scripted/q/docs/alpha.d", "F /scripted/q/docs/alpha.txt", "F walked/alpha.txt"}},
+        };
+        for (const Case& c : cases) {
+            FileSearchRequest request;
+            setRequest(request, c.include, "alpha");
+            FileSearchResults results;
+            engine->find(&request, &results);
+            ASSERT_TRUE(waitFound(request.id));
+            EXPECT_EQ(tree.rows(results), c.expected) << c.include.join(",").toStdString();
+        }
+    }
+    ScriptableVolume::unmount(kDrive);
+}
+
+TEST_F(FileSearcherTest, EndToEndOnAnIndexedExt4Volume) {
+    Ext4Image image;
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    QDir().mkpath(image.path("docs/alpha.d"));
+    const auto put = [&](const QString& relative, const QByteArray& bytes) {
+        QFile file(image.path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put("docs/alpha.txt", "first\nneedle here\n");
+    put("docs/big.txt", "needle\n" + QByteArray(4000, 'x'));
+    put("docs/other.txt", "nothing\n");
+    tree.write("walked/alpha.log", "needle\n");
+
+    auto engine = makeEngine(FileSearcher::UseIndex);
+    IndexingSettings settings;
+    settings.indexDrives = {NTFSUtils::volumeSerialNumber(mount)};
+    settings.autoAddFixed = false;
+    settings.dbPath = work.filePath("db");
+    engine->init(settings, contentSettings);
+    ASSERT_TRUE(waitFor([&] { return inited->count() == 1; }, 30000));
+    std::map<QString, int> counts;
+    engine->objectCounts(counts);
+    if (counts.count(mount) == 0)
+        GTEST_SKIP() << "Skipped: the image could not be indexed here (fanotify refused?)";
+
+    const QString m = mount + QLatin1Char('/');
+    struct Case {
+        const char* label;
+        QStringList include;
+        QString name, text;
+        qint64 minSize;
+        QStringList expected;
+    } cases[] = {
+        {"name only, index and walk, each hit once",
+         {mount, tree.path("walked")},
+         "alpha",
+         "",
+         -1,
+         {"D " + m + "docs/alpha.d", "F " + m + "docs/alpha.txt", "F walked/alpha.log"}},
+        {"content only",
+         {mount + "/docs"},
+         "",
+         "needle",
+         -1,
+         {"F " + m + "docs/alpha.txt", "F " + m + "docs/big.txt"}},
+        {"content and size", {mount}, "", "needle", 1000, {"F " + m + "docs/big.txt"}},
+    };
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        setRequest(request, c.include, c.name, c.text);
+        request.minSize = c.minSize;
+        FileSearchResults results;
+        engine->find(&request, &results);
+        ASSERT_TRUE(waitFound(request.id)) << c.label;
+        EXPECT_EQ(tree.rows(results), c.expected) << c.label;
+    }
+
+    FileSearchRequest preview = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    preview.includeText = QStringLiteral("needle");
+    FileMatches matches;
+    engine->findMatches(&preview, image.path("docs/alpha.txt"), &matches);
+    ASSERT_TRUE(waitFor([&] { return count(*previewed, preview.id) == 1; }));
+    EXPECT_EQ(matches.lines.value(0).lineNumber, 1);
+    engine.reset(); // saves the index before the image goes
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "engine/search/MatchesSearch.h"
+
+#include "SearchTestUtils.h"
+#include "engine/content/ContentSearcher.h"
+#include "engine/content/FileMatches.h"
+#include "engine/content/Helper64.h"
+#include "platform/TestZipWriter.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A one-page PDF with the text "Hello alpha".
+QByteArray minimalPdf() {
+    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (Hello alpha) Tj ET";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 144] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// An uncompressed Mobi book of one text record.
+QByteArray minimalMobi(const QByteArray& html) {
+    const auto big16 = [](QByteArray& bytes, int at, quint16 value) {
+        const quint16 big = qToBigEndian(value);
+        bytes.replace(at, 2, reinterpret_cast<const char*>(&big), 2);
+    };
+    const auto big32 = [](QByteArray& bytes, int at, quint32 value) {
+        const quint32 big = qToBigEndian(value);
+        bytes.replace(at, 4, reinterpret_cast<const char*>(&big), 4);
+    };
+    QByteArray record0(32, '\0');
+    big16(record0, 0, 1);
+    big16(record0, 8, 1);
+    big32(record0, 28, 65001);
+    QByteArray header(78, '\0');
+    header.replace(0, 4, "book");
+    header.replace(60, 8, "BOOKMOBI");
+    big16(header, 76, 2);
+    QByteArray entries(16, '\0');
+    big32(entries, 0, quint32(78 + 16));
+    big32(entries, 8, quint32(78 + 16 + record0.size()));
+    return header + entries + record0 + html;
+}
+
+class MatchesSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tree.dir.isValid());
+        ASSERT_TRUE(work.isValid());
+        registerBlockingFilter(work.filePath("registry"));
+        tempDir = work.filePath("tmp");
+        QDir().mkpath(tempDir);
+        settings.filters = {blockingFilterInfo()};
+        settings.useBuiltInPDF = true;
+        content = std::make_unique<ContentSearcher>(nullptr, tempDir);
+        content->setSettings(settings);
+    }
+    void TearDown() override {
+        unregisterBlockingFilter();
+        content.reset();
+        helper.reset();
+        EXPECT_TRUE(QDir(tempDir).isEmpty()) << "converted text left behind";
+    }
+    // Replaces the content searcher by one whose ".txt" files go through the stand-in helper.
+    void useHelperProgram() {
+        qunsetenv("QB_HELPER64_MODE");
+        Helper64::Settings helperSettings;
+        helperSettings.program = QStringLiteral(QB_HELPER64_STANDIN);
+        helperSettings.startWithoutWow64 = true;
+        helperSettings.requestTimeoutMs = 5000;
+        helper = std::make_unique<Helper64>(tempDir, helperSettings);
+        content = std::make_unique<ContentSearcher>(helper.get(), tempDir);
+        settings.filters64 = {
+            IFilterInfo{QStringLiteral("{A}"), QStringLiteral("Text64"), {QStringLiteral("txt")}}};
+        content->setSettings(settings);
+    }
+    // Previews `path` for "alpha" and checks the one line found and who owns its text.
+    void expectPreview(const QString& path, bool converted) {
+        FileSearchRequest request = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+        request.includeText = QStringLiteral("alpha");
+        FileMatches matches;
+        auto preview = makePreview(request, path, matches);
+        preview->start();
+        ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+        preview.reset();
+        ASSERT_EQ(matches.lines.size(), 1);
+        EXPECT_TRUE(matches.lines[0].text.contains(QStringLiteral("alpha")));
+        EXPECT_EQ(matches.removeTextFile, converted);
+        EXPECT_TRUE(QFile::exists(matches.textFile));
+    }
+
+    std::unique_ptr<MatchesSearch> makePreview(FileSearchRequest& request, const QString& path,
+                                               FileMatches& matches) {
+        auto preview = std::make_unique<MatchesSearch>(content.get(), &request, path, &matches);
+        QObject::connect(
+            preview.get(), &MatchesSearch::finished, &context,
+            [this](FileSearchRequest::Id id) { finished.push_back(id); }, Qt::QueuedConnection);
+        return preview;
+    }
+    int finishedCount(FileSearchRequest::Id id) const {
+        return int(std::count(finished.begin(), finished.end(), id));
+    }
+
+    TestTree tree;
+    QTemporaryDir work;
+    QString tempDir;
+    ContentSearchSettings settings;
+    std::unique_ptr<Helper64> helper; // none unless a test asks for the helper program
+    std::unique_ptr<ContentSearcher> content;
+    QObject context;
+    std::vector<FileSearchRequest::Id> finished;
+};
+
+TEST_F(MatchesSearchTest, PreviewOfEachConverterFileType) {
+    BlockGate::open() = true;
+    const QByteArray page = "<html><body><p>one alpha line</p></body></html>";
+    ASSERT_TRUE(writeTestZip(
+        tree.path("book.epub"),
+        {{"META-INF/container.xml",
+          "<?xml version=\"1.0\"?><container><rootfiles><rootfile full-path=\"OEBPS/c.opf\" "
+          "media-type=\"application/oebps-package+xml\"/></rootfiles></container>"},
+         {"OEBPS/c.opf", "<?xml version=\"1.0\"?><package><manifest><item id=\"p\" href=\"p.xhtml\" "
+                         "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p\"/>"
+                         "</spine></package>"},
+         {"OEBPS/p.xhtml", page}}));
+    struct Case {
+        const char* file;
+        QByteArray bytes; // empty: written above
+        bool converted;   // the record owns a converted text file
+    } cases[] = {
+        {"plain.log", "first\nsecond alpha\n", false},
+        {"report.pdf", minimalPdf(), true},
+        {"book.fb2", "<FictionBook><body><p>fb alpha</p></body></FictionBook>", true},
+        {"book.epub", {}, true},
+        {"book.mobi", minimalMobi(page), true},
+        {"doc.blk", "raw bytes", true}, // an in-process IFilter handler
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        expectPreview(c.bytes.isEmpty() ? tree.path(c.file) : tree.write(c.file, c.bytes), c.converted);
+    }
+}
+
+TEST_F(MatchesSearchTest, PreviewThroughTheHelperProgram) {
+    useHelperProgram();
+    ASSERT_EQ(helper->state(), Helper64::Connected);
+    expectPreview(tree.write("sixty-four.txt", "x\nalpha 64\n"), true);
+}
+
+TEST_F(MatchesSearchTest, NoHitStillEnds) {
+    const QString path = tree.write("a.log", "nothing\n");
+    FileSearchRequest request = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    request.includeText = QStringLiteral("alpha");
+    FileMatches matches;
+    auto preview = makePreview(request, path, matches);
+    preview->start();
+    ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+    EXPECT_TRUE(matches.lines.isEmpty());
+    EXPECT_EQ(matches.lineCount, 1);
+}
+
+TEST_F(MatchesSearchTest, CancelWhileConvertingReturnsAfterTheThreadAndStillEnds) {
+    const QString path = tree.write("slow.blk", "x");
+    FileSearchRequest request = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    request.includeText = QStringLiteral("alpha");
+    BlockGate::watch(tree.root, request);
+    FileMatches matches;
+    auto preview = makePreview(request, path, matches);
+    preview->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 1; }));
+    preview->cancel();
+    EXPECT_TRUE(matches.lines.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+}
+
+} // namespace
