@@ -13,10 +13,13 @@ bool overLoaded(std::size_t used, std::size_t capacity) {
     return (used + 1) * 4 > capacity * 3;
 }
 
+// The smallest table that holds `count` strings below the load limit.
 std::size_t capacityFor(std::size_t count) {
-    std::size_t capacity = kFirstCapacity;
+    std::size_t capacity = (count + 1) * 4 / 3 + 1;
+    if (capacity < kFirstCapacity)
+        capacity = kFirstCapacity;
     while (overLoaded(count, capacity))
-        capacity *= 2;
+        ++capacity;
     return capacity;
 }
 
@@ -42,8 +45,7 @@ StringPool::~StringPool() {
 const char* StringPool::find(const char* data, std::size_t length, std::uint32_t tag) const {
     if (capacity == 0)
         return nullptr;
-    const std::size_t mask = capacity - 1;
-    for (std::size_t i = slotOf(tag);; i = (i + 1) & mask) {
+    for (std::size_t i = slotOf(tag, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
         const std::uint32_t t = tags[i];
         if (t == 0)
             return nullptr;
@@ -64,10 +66,9 @@ const char* StringPool::add(const char* data, std::size_t length, std::uint32_t 
     char* copy = allocator.allocate(static_cast<int>(length + 1));
     std::memcpy(copy, data, length);
     copy[length] = '\0';
-    const std::size_t mask = capacity - 1;
-    std::size_t i = slotOf(tag);
+    std::size_t i = slotOf(tag, capacity);
     while (tags[i] != 0)
-        i = (i + 1) & mask;
+        i = i + 1 == capacity ? 0 : i + 1;
     tags[i] = tag;
     texts[i] = copy;
     ++used;
@@ -75,26 +76,21 @@ const char* StringPool::add(const char* data, std::size_t length, std::uint32_t 
 }
 
 void StringPool::grow(std::size_t newCapacity) {
-    int newShift = 32;
-    for (std::size_t c = newCapacity; c > 1; c >>= 1)
-        --newShift;
     std::unique_ptr<std::uint32_t[]> newTags(new std::uint32_t[newCapacity]());
     std::unique_ptr<const char*[]> newTexts(new const char*[newCapacity]);
-    const std::size_t mask = newCapacity - 1;
     for (std::size_t k = 0; k < capacity; ++k) {
         const std::uint32_t tag = tags[k];
         if (tag == 0)
             continue;
-        std::size_t i = (tag * 0x9E3779B9u) >> newShift;
+        std::size_t i = slotOf(tag, newCapacity);
         while (newTags[i] != 0)
-            i = (i + 1) & mask;
+            i = i + 1 == newCapacity ? 0 : i + 1;
         newTags[i] = tag;
         newTexts[i] = texts[k];
     }
     tags = std::move(newTags);
     texts = std::move(newTexts);
     capacity = newCapacity;
-    shift = newShift;
 }
 
 const char* StringPool::intern(const char* text) {

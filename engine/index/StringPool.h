@@ -55,7 +55,11 @@ public:
 private:
     // A slot's tag is the string's hash with 0 replaced by 1; tag 0 marks an empty slot.
     static std::uint32_t tagOf(uint hash) { return hash ? hash : 1u; }
-    std::uint32_t slotOf(std::uint32_t tag) const { return (tag * 0x9E3779B9u) >> shift; }
+    // The first slot of `tag`'s probe sequence: the mixed tag scaled onto [0, capacity), so that
+    // the table may have any size (a reserved table is sized to its fill, not to a power of two).
+    static std::size_t slotOf(std::uint32_t tag, std::size_t capacity) {
+        return std::size_t((std::uint64_t(tag * 0x9E3779B9u) * capacity) >> 32);
+    }
     // The stored copy equal to `length` bytes at `data` under `tag`, or null. Call under the lock.
     const char* find(const char* data, std::size_t length, std::uint32_t tag) const;
     const char* add(const char* data, std::size_t length, std::uint32_t tag);
@@ -65,9 +69,8 @@ private:
     BlockAllocator allocator;              // guarded by lock
     std::unique_ptr<std::uint32_t[]> tags; // guarded by lock; capacity entries, 0 = empty
     std::unique_ptr<const char*[]> texts;  // guarded by lock; the copy of each used slot
-    std::size_t capacity = 0;              // guarded by lock; a power of two (or 0)
+    std::size_t capacity = 0;              // guarded by lock; slots in the table
     std::size_t used = 0;                  // guarded by lock
-    int shift = 32;                        // guarded by lock; 32 - log2(capacity)
     mutable std::shared_mutex lock;
 };
 
