@@ -19,6 +19,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,8 @@ const char* const kModule = "NTFSDriveDB";
 
 // Parent, frn, length and folder flag: the smallest record of the file.
 constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1;
+// Records stored under one holding of the drive's and the pool's locks while a volume is read.
+constexpr std::size_t kStoreRun = 4096;
 // Longest UTF-8 form of a name that is converted without touching the heap.
 constexpr int kStackNameBytes = 3 * 1024 + 1;
 
@@ -604,9 +607,54 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
     QElapsedTimer timer;
     timer.start();
     MFTReader reader;
+    // Records are stored in runs: one holding of the drive's lock and one of the pool's for many
+    // names, in place of three lock holdings per name. Searches see each run whole; the journal
+    // starts only after the enumeration, so nothing else writes the maps meanwhile.
+    struct Pending {
+        FRN frn;
+        FRN parent;
+        std::size_t offset; // of the name's UTF-8 bytes in `names`
+        int length;
+        bool isDir;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(kStoreRun);
+    std::string names;
+    names.reserve(kStoreRun * 32);
+    const auto flush = [&] {
+        std::unique_lock<std::shared_mutex> locker(lock);
+        StringPool::Batch pool(*m_pool);
+        for (const Pending& record : pending) {
+            const char* pooled = pool.intern(names.data() + record.offset, record.length);
+            EntryMap& map = record.isDir ? m_folders : m_files;
+            const FileEntry entry{record.parent, pooled};
+            if (map.empty() || map.rbegin()->first < record.frn)
+                map.emplace_hint(map.end(), record.frn, entry);
+            else
+                map.insert_or_assign(record.frn, entry);
+        }
+        pending.clear();
+        names.clear();
+    };
     // Direct: the drive database may belong to another thread than the one reading.
-    connect(&reader, &MFTReader::fileFound, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
+    connect(
+        &reader, &MFTReader::fileFound, this,
+        [&](FRN frn, FRN frnParent, const QString& name, bool isDir) {
+            if (name.isEmpty()) {
+                Logger::instance()->log(LOG_WARNING, kModule, "addFile: Tried to add empty name");
+                return;
+            }
+            const std::size_t offset = names.size();
+            names.resize(offset + std::size_t(name.size()) * 3 + 1);
+            const int length = encodeUtf8(name.constData(), name.size(), &names[offset]);
+            names.resize(offset + std::size_t(length));
+            pending.push_back(Pending{frn, frnParent, offset, length, isDir});
+            if (pending.size() == kStoreRun)
+                flush();
+        },
+        Qt::DirectConnection);
     reader.read(m_drive, canceled);
+    flush();
     Logger::instance()->log(LOG_INFO, kModule,
                             QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
 }
