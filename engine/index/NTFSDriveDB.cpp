@@ -19,6 +19,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,8 @@ const char* const kModule = "NTFSDriveDB";
 
 // Parent, frn, length and folder flag: the smallest record of the file.
 constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1;
+// Records stored under one holding of the drive's and the pool's locks while a volume is read.
+constexpr std::size_t kStoreRun = 4096;
 // Longest UTF-8 form of a name that is converted without touching the heap.
 constexpr int kStackNameBytes = 3 * 1024 + 1;
 
@@ -188,14 +191,18 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
     char stackBuffer[kStackNameBytes];
     QByteArray heapBuffer;
     const char* utf8 = stackBuffer;
+    int length = 0;
     if (name.size() <= MaxNameLength) {
-        encodeUtf8(name.constData(), name.size(), stackBuffer);
+        length = encodeUtf8(name.constData(), name.size(), stackBuffer);
     } else {
         heapBuffer = name.toUtf8();
         utf8 = heapBuffer.constData();
+        length = heapBuffer.size();
     }
+    // Interned before the drive's lock is taken: the pool locks on its own, and searches of this
+    // drive are not held up by the pool's work.
+    const char* pooled = m_pool->intern(utf8, length);
     std::unique_lock<std::shared_mutex> locker(lock);
-    const char* pooled = m_pool->intern(utf8);
     if (!pooled) {
         Logger::instance()->log(
             LOG_WARNING, kModule,
@@ -510,30 +517,43 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
     }
     m_pool->reserve(count); // bounded above by what the file holds
     std::unique_lock<std::shared_mutex> locker(lock);
-    char name[MaxNameLength + 1];
-    for (qint32 i = 0; i < count; ++i) {
+    // The pool's lock is held for runs of records rather than per name; the runs are short so
+    // that other drives' writers sharing the pool are not stalled for the whole file.
+    constexpr qint32 kRun = 4096;
+    for (qint32 start = 0; start < count; start += kRun) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             throw FileSearchCancelException("Canceled", kSource, 255);
-        qint64 parent = 0;
-        qint64 frn = 0;
-        qint32 length = 0;
-        qint8 isFolder = 0;
-        if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 ||
-            length > MaxNameLength || in.left() < qint64(length) + 1) {
+        bool damaged = false;
+        {
+            StringPool::Batch names(*m_pool);
+            const qint32 end = count - start > kRun ? start + kRun : count;
+            for (qint32 i = start; i < end; ++i) {
+                qint64 parent = 0;
+                qint64 frn = 0;
+                qint32 length = 0;
+                qint8 isFolder = 0;
+                if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 ||
+                    length > MaxNameLength || in.left() < qint64(length) + 1) {
+                    damaged = true; // reported once the pool's lock is released
+                    break;
+                }
+                // Names are interned from the file's bytes; a NUL inside one ends it.
+                const char* pooled = names.intern(in.current(), length);
+                in.skip(length);
+                in.read(&isFolder);
+                EntryMap& map = isFolder ? m_folders : m_files;
+                const FileEntry entry{FRN(parent), pooled};
+                // Saved files hold each map in ascending order: append at the end without a search.
+                if (map.empty() || map.rbegin()->first < FRN(frn))
+                    map.emplace_hint(map.end(), FRN(frn), entry);
+                else
+                    map.insert_or_assign(FRN(frn), entry);
+            }
+        }
+        if (damaged) {
             Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
             return false;
         }
-        std::memcpy(name, in.current(), std::size_t(length));
-        name[length] = '\0';
-        in.skip(length);
-        in.read(&isFolder);
-        const char* pooled = m_pool->intern(name);
-        EntryMap& map = isFolder ? m_folders : m_files;
-        const FileEntry entry{FRN(parent), pooled};
-        if (map.empty() || map.rbegin()->first < FRN(frn))
-            map.emplace_hint(map.end(), FRN(frn), entry);
-        else
-            map.insert_or_assign(FRN(frn), entry);
     }
     *lastUsn = usn;
     return true;
@@ -587,9 +607,54 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
     QElapsedTimer timer;
     timer.start();
     MFTReader reader;
+    // Records are stored in runs: one holding of the drive's lock and one of the pool's for many
+    // names, in place of three lock holdings per name. Searches see each run whole; the journal
+    // starts only after the enumeration, so nothing else writes the maps meanwhile.
+    struct Pending {
+        FRN frn;
+        FRN parent;
+        std::size_t offset; // of the name's UTF-8 bytes in `names`
+        int length;
+        bool isDir;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(kStoreRun);
+    std::string names;
+    names.reserve(kStoreRun * 32);
+    const auto flush = [&] {
+        std::unique_lock<std::shared_mutex> locker(lock);
+        StringPool::Batch pool(*m_pool);
+        for (const Pending& record : pending) {
+            const char* pooled = pool.intern(names.data() + record.offset, record.length);
+            EntryMap& map = record.isDir ? m_folders : m_files;
+            const FileEntry entry{record.parent, pooled};
+            if (map.empty() || map.rbegin()->first < record.frn)
+                map.emplace_hint(map.end(), record.frn, entry);
+            else
+                map.insert_or_assign(record.frn, entry);
+        }
+        pending.clear();
+        names.clear();
+    };
     // Direct: the drive database may belong to another thread than the one reading.
-    connect(&reader, &MFTReader::fileFound, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
+    connect(
+        &reader, &MFTReader::fileFound, this,
+        [&](FRN frn, FRN frnParent, const QString& name, bool isDir) {
+            if (name.isEmpty()) {
+                Logger::instance()->log(LOG_WARNING, kModule, "addFile: Tried to add empty name");
+                return;
+            }
+            const std::size_t offset = names.size();
+            names.resize(offset + std::size_t(name.size()) * 3 + 1);
+            const int length = encodeUtf8(name.constData(), name.size(), &names[offset]);
+            names.resize(offset + std::size_t(length));
+            pending.push_back(Pending{frn, frnParent, offset, length, isDir});
+            if (pending.size() == kStoreRun)
+                flush();
+        },
+        Qt::DirectConnection);
     reader.read(m_drive, canceled);
+    flush();
     Logger::instance()->log(LOG_INFO, kModule,
                             QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
 }

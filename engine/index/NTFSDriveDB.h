@@ -35,8 +35,9 @@ class FileSearchResults;
 // break that; every parent walk is bounded by the folder count, so a cycle ends the walk as a
 // missing parent does.
 //
-// Locks: the maps are guarded by `lock` (writers take it per record); the pool's lock is taken
-// inside it. The excluded-name set and the settings copy change only while no search runs.
+// Locks: the maps are guarded by `lock` (writers take it per record, the enumeration and the
+// database file per run of records); the pool's lock is taken inside it. The excluded-name set and the
+// settings copy change only while no search runs.
 class NTFSDriveDB : public QObject {
     Q_OBJECT
 public:

@@ -1,38 +1,132 @@
 #include "engine/index/StringPool.h"
 
+#include <climits>
 #include <cstring>
+#include <new>
 
-StringPool::StringPool()
-    : index(/*bucket_count=*/0, std::hash<uint>(), std::equal_to<uint>(),
-            BlockAllocatorAdapter<Entry>(allocator)) {}
+namespace {
+
+constexpr std::size_t kFirstCapacity = 64;
+
+// The table grows before it is three quarters full: linear probing stays short below that.
+bool overLoaded(std::size_t used, std::size_t capacity) {
+    return (used + 1) * 4 > capacity * 3;
+}
+
+// The smallest table that holds `count` strings below the load limit.
+std::size_t capacityFor(std::size_t count) {
+    std::size_t capacity = (count + 1) * 4 / 3 + 1;
+    if (capacity < kFirstCapacity)
+        capacity = kFirstCapacity;
+    while (overLoaded(count, capacity))
+        ++capacity;
+    return capacity;
+}
+
+// The bytes up to the first NUL, if any: a copy is a C string and compares as one.
+int textLength(const char* data, int length) {
+    if (length < 0)
+        throw std::bad_alloc();
+    const void* nul = std::memchr(data, 0, std::size_t(length));
+    return nul ? int(static_cast<const char*>(nul) - data) : length;
+}
+
+} // namespace
+
+StringPool::StringPool() = default;
 
 StringPool::~StringPool() {
     std::unique_lock<std::shared_mutex> locker(lock);
-    index.clear();
+    tags.reset();
+    texts.reset();
     allocator.freeBlocks();
 }
 
-const char* StringPool::intern(const char* text) {
-    const int length = static_cast<int>(std::strlen(text));
-    const uint key = hash(text, length);
-    {
-        std::shared_lock<std::shared_mutex> locker(lock);
-        const auto range = index.equal_range(key);
-        for (auto it = range.first; it != range.second; ++it) {
-            if (std::strcmp(it->second, text) == 0)
-                return it->second;
+const char* StringPool::find(const char* data, std::size_t length, std::uint32_t tag) const {
+    if (capacity == 0)
+        return nullptr;
+    for (std::size_t i = slotOf(tag, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
+        const std::uint32_t t = tags[i];
+        if (t == 0)
+            return nullptr;
+        if (t == tag) {
+            const char* text = texts[i];
+            // strncmp stops at the copy's NUL, so a shorter copy is never read past its end.
+            if (std::strncmp(text, data, length) == 0 && text[length] == '\0')
+                return text;
         }
     }
-    return insert(text, key);
+}
+
+const char* StringPool::add(const char* data, std::size_t length, std::uint32_t tag) {
+    if (overLoaded(used, capacity))
+        grow(capacity ? capacity * 2 : kFirstCapacity);
+    if (length >= std::size_t(INT_MAX))
+        throw std::bad_alloc();
+    char* copy = allocator.allocate(static_cast<int>(length + 1));
+    std::memcpy(copy, data, length);
+    copy[length] = '\0';
+    std::size_t i = slotOf(tag, capacity);
+    while (tags[i] != 0)
+        i = i + 1 == capacity ? 0 : i + 1;
+    tags[i] = tag;
+    texts[i] = copy;
+    ++used;
+    return copy;
+}
+
+void StringPool::grow(std::size_t newCapacity) {
+    std::unique_ptr<std::uint32_t[]> newTags(new std::uint32_t[newCapacity]());
+    std::unique_ptr<const char*[]> newTexts(new const char*[newCapacity]);
+    for (std::size_t k = 0; k < capacity; ++k) {
+        const std::uint32_t tag = tags[k];
+        if (tag == 0)
+            continue;
+        std::size_t i = slotOf(tag, newCapacity);
+        while (newTags[i] != 0)
+            i = i + 1 == newCapacity ? 0 : i + 1;
+        newTags[i] = tag;
+        newTexts[i] = texts[k];
+    }
+    tags = std::move(newTags);
+    texts = std::move(newTexts);
+    capacity = newCapacity;
+}
+
+const char* StringPool::intern(const char* text) {
+    const std::size_t length = std::strlen(text);
+    if (length >= std::size_t(INT_MAX))
+        throw std::bad_alloc();
+    return intern(text, static_cast<int>(length));
+}
+
+const char* StringPool::intern(const char* data, int length) {
+    length = textLength(data, length);
+    const std::uint32_t tag = tagOf(hash(data, length));
+    {
+        std::shared_lock<std::shared_mutex> locker(lock);
+        if (const char* found = find(data, std::size_t(length), tag))
+            return found;
+    }
+    std::unique_lock<std::shared_mutex> locker(lock);
+    // Another thread may have added the same text between the two holdings.
+    if (const char* found = find(data, std::size_t(length), tag))
+        return found;
+    return add(data, std::size_t(length), tag);
+}
+
+const char* StringPool::internLocked(const char* data, int length) {
+    length = textLength(data, length);
+    const std::uint32_t tag = tagOf(hash(data, length));
+    if (const char* found = find(data, std::size_t(length), tag))
+        return found;
+    return add(data, std::size_t(length), tag);
 }
 
 const char* StringPool::insert(const char* text, uint hash) {
     const std::size_t length = std::strlen(text);
     std::unique_lock<std::shared_mutex> locker(lock);
-    char* copy = allocator.allocate(static_cast<int>(length + 1));
-    std::memcpy(copy, text, length + 1);
-    index.emplace(hash, copy);
-    return copy;
+    return add(text, length, tagOf(hash));
 }
 
 uint StringPool::hash(const char* data, int length) {
@@ -46,11 +140,20 @@ uint StringPool::hash(const char* data, int length) {
 
 void StringPool::reserve(int count) {
     std::unique_lock<std::shared_mutex> locker(lock);
-    if (count > 0)
-        index.reserve(index.size() + static_cast<std::size_t>(count));
+    if (count <= 0)
+        return;
+    const std::size_t wanted = capacityFor(used + std::size_t(count));
+    if (wanted > capacity)
+        grow(wanted);
 }
 
 long long StringPool::bytesReserved() const {
     std::shared_lock<std::shared_mutex> locker(lock);
-    return allocator.bytesReserved() + static_cast<long long>(index.bucket_count() * sizeof(void*));
+    return allocator.bytesReserved() +
+           static_cast<long long>(capacity * (sizeof(std::uint32_t) + sizeof(const char*)));
+}
+
+int StringPool::count() const {
+    std::shared_lock<std::shared_mutex> locker(lock);
+    return static_cast<int>(used);
 }

@@ -2,18 +2,20 @@
 
 #include "engine/index/BlockAllocator.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_map>
 
 // Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
-// unchanged until the pool is destroyed; nothing is ever removed or moved. Strings and index nodes
-// live in the pool's own block allocator. Look-ups run under the read lock, insertions under the
-// write lock; the two are separate holdings, so two threads interning the same new text at once
-// may both add a copy (both pointers stay valid; later look-ups return the first found). The
-// pool's lock is the last one taken in the index's lock order and nothing is called under it.
+// unchanged until the pool is destroyed; nothing is ever removed or moved. Strings live in the
+// pool's own block allocator; the index is an open-addressing table (linear probing) of the copies
+// with their hashes beside them, so a look-up walks one contiguous probe sequence and an insertion
+// allocates nothing but the copy (and, rarely, a doubled table). `intern` looks up under the read
+// lock and, on a miss, searches again under the write lock before adding, so one text is stored
+// once however many threads intern it at the same time. `insert` adds a copy whether or not the
+// text is present; look-ups then return whichever equal copy comes first on its probe sequence.
+// The pool's lock is the last one taken in the index's lock order and nothing is called under it.
 class StringPool {
 public:
     StringPool();
@@ -23,6 +25,8 @@ public:
 
     // The pooled copy of `text` (byte-exact), added when absent.
     const char* intern(const char* text);
+    // The same for `length` bytes at `data` (no terminating NUL needed), up to the first NUL.
+    const char* intern(const char* data, int length);
     // Adds a copy of `text` under `hash` whether or not it is present.
     const char* insert(const char* text, uint hash);
     // 32-bit FNV-1 (multiply, then XOR) over `length` bytes.
@@ -31,17 +35,42 @@ public:
     // Makes room in the index for `count` more strings, so that a bulk fill does not rehash.
     void reserve(int count);
 
-    // Bytes the pool holds: blocks of strings and index nodes, and the index's bucket array.
+    // Holds the pool's write lock for its lifetime and interns without taking it per string: for
+    // bulk fills (a database file's names), in runs short enough not to stall other writers.
+    class Batch {
+    public:
+        explicit Batch(StringPool& pool) : pool(pool), locker(pool.lock) {}
+        const char* intern(const char* data, int length) { return pool.internLocked(data, length); }
+
+    private:
+        StringPool& pool;
+        std::unique_lock<std::shared_mutex> locker;
+    };
+
+    // Bytes the pool holds: blocks of strings and the index's table.
     long long bytesReserved() const;
+    // Strings stored.
+    int count() const;
 
 private:
-    using Entry = std::pair<const uint, const char*>;
-    // Keyed by the hash itself; equal keys are allowed. Nodes live in `allocator`.
-    using Index = std::unordered_multimap<uint, const char*, std::hash<uint>, std::equal_to<uint>,
-                                          BlockAllocatorAdapter<Entry>>;
+    // A slot's tag is the string's hash with 0 replaced by 1; tag 0 marks an empty slot.
+    static std::uint32_t tagOf(uint hash) { return hash ? hash : 1u; }
+    // The first slot of `tag`'s probe sequence: the mixed tag scaled onto [0, capacity), so that
+    // the table may have any size (a reserved table is sized to its fill, not to a power of two).
+    static std::size_t slotOf(std::uint32_t tag, std::size_t capacity) {
+        return std::size_t((std::uint64_t(tag * 0x9E3779B9u) * capacity) >> 32);
+    }
+    // The stored copy equal to `length` bytes at `data` under `tag`, or null. Call under the lock.
+    const char* find(const char* data, std::size_t length, std::uint32_t tag) const;
+    const char* add(const char* data, std::size_t length, std::uint32_t tag);
+    const char* internLocked(const char* data, int length);
+    void grow(std::size_t capacity);
 
-    BlockAllocator allocator; // guarded by lock
-    Index index;              // guarded by lock
+    BlockAllocator allocator;              // guarded by lock
+    std::unique_ptr<std::uint32_t[]> tags; // guarded by lock; capacity entries, 0 = empty
+    std::unique_ptr<const char*[]> texts;  // guarded by lock; the copy of each used slot
+    std::size_t capacity = 0;              // guarded by lock; slots in the table
+    std::size_t used = 0;                  // guarded by lock
     mutable std::shared_mutex lock;
 };
 

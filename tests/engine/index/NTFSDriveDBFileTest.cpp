@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -234,4 +235,50 @@ TEST_F(NTFSDriveDBFileTest, MutatedFilesNeverCrashOrHang) {
         }
     }
     EXPECT_GT(loaded, 0);
+}
+
+// Files longer than one run of the loader's pool lock: records in any order (a later duplicate
+// replaces the earlier), a NUL inside a name ending it, and damage in a later run refusing the
+// whole file while the shared pool stays usable.
+TEST_F(NTFSDriveDBFileTest, LargeFilesLoadAcrossRunsInAnyOrder) {
+    const auto record = [](qint64 parent, qint64 frn, const QByteArray& name, bool folder) {
+        QByteArray bytes(20, '\0');
+        qToBigEndian<qint64>(parent, bytes.data());
+        qToBigEndian<qint64>(frn, bytes.data() + 8);
+        qToBigEndian<qint32>(name.size(), bytes.data() + 16);
+        return bytes + name + char(folder ? 1 : 0);
+    };
+    constexpr int Files = 10000;
+    QByteArray records = record(0, 5, "/scripted/f", true) + record(5, 10, "docs", true);
+    for (int i = Files; i > 0; --i) // descending numbers: no append shortcut
+        records += record(10, 100 + i, "n" + QByteArray::number(i), false);
+    records += record(10, 101, "renamed", false);
+    records += record(5, 50, QByteArray("cut\0tail", 8), false);
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    writeFile(header(kJournalId, 5000, Files + 4) + records);
+
+    auto pool = std::make_shared<StringPool>();
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, pool, m_settings);
+    ASSERT_TRUE(db->load(nullptr));
+    EXPECT_EQ(db->folderCount(), 2);
+    EXPECT_EQ(db->fileCount(), Files + 1);
+    std::map<FRN, QByteArray> names;
+    db->forEachEntry([&names](FRN frn, const FileEntry& entry, bool) { names[frn] = entry.name; });
+    EXPECT_EQ(names[101], "renamed");
+    EXPECT_EQ(names[102], "n2");
+    EXPECT_EQ(names[100 + Files], "n" + QByteArray::number(Files));
+    EXPECT_EQ(names[50], "cut");
+    EXPECT_EQ(searchRows(*db, QStringLiteral("cut")), QStringList{QStringLiteral("F /scripted/f/cut")});
+    EXPECT_EQ(pool->intern("n77"), pool->intern(QByteArray("n77x", 3).constData()));
+
+    // Record 9000 claims a name longer than the cap: the file is refused after 8999 were read.
+    QByteArray damaged = header(kJournalId, 5000, Files + 2) + record(0, 5, "/scripted/f", true);
+    for (int i = 1; i <= Files + 1; ++i)
+        damaged += i == 9000 ? QByteArray::fromHex("000000000000000a00000000000000010000ffff")
+                             : record(10, 100 + i, "m" + QByteArray::number(i), false);
+    writeFile(damaged);
+    auto refused = std::make_unique<NTFSDriveDB>(kDrive, pool, m_settings);
+    EXPECT_FALSE(refused->load(nullptr));
+    EXPECT_EQ(refused->folderCount() + refused->fileCount(), 0);
+    EXPECT_STREQ(pool->intern("after"), "after"); // the pool's lock was released
 }

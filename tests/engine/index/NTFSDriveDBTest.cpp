@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using platform::ScriptableVolume;
 
 namespace {
@@ -185,4 +187,29 @@ TEST_F(NTFSDriveDBTest, BadRequestAndCancellation) {
 TEST_F(NTFSDriveDBTest, ConstructionFailsWithoutAVolume) {
     m_volume->setOpenFails(true);
     EXPECT_THROW(NTFSDriveDB(kDrive, nullptr, {}), FileSearchException);
+}
+
+// The enumeration is stored in runs of records: every record of a volume larger than one run
+// lands whole, names longer than the file's cap and non-ASCII ones included, repeats shared.
+TEST_F(NTFSDriveDBTest, LargeVolumeIsStoredWhole) {
+    constexpr int Files = 9000;
+    for (int i = 0; i < Files; ++i)
+        m_volume->addFile(FRN(100 + i), i % 2 ? 10 : 11, QStringLiteral("f%1\u00e9").arg(i % 4500), false);
+    const QString longName(2000, QLatin1Char('L'));
+    m_volume->addFile(20000, 5, longName, false);
+    auto pool = std::make_shared<StringPool>();
+    NTFSDriveDB db(kDrive, pool, {});
+    db.create(nullptr);
+    EXPECT_EQ(db.folderCount(), 4);
+    EXPECT_EQ(db.fileCount(), 4 + Files + 1);
+    std::map<FRN, QString> names;
+    db.forEachEntry(
+        [&names](FRN frn, const FileEntry& entry, bool) { names[frn] = QString::fromUtf8(entry.name); });
+    for (int i : {0, 4095, 4096, 4097, Files - 1})
+        EXPECT_EQ(names[FRN(100 + i)], QStringLiteral("f%1\u00e9").arg(i % 4500)) << i;
+    EXPECT_EQ(names[20000], longName);
+    EXPECT_EQ(searchRows(db, QStringLiteral("f4499\u00e9")),
+              QStringList({f(QStringLiteral("docs/f4499\u00e9")), f(QStringLiteral("docs/f4499\u00e9"))}));
+    // The root, 3 folders, 4 files, 4500 distinct names and the long one.
+    EXPECT_EQ(pool->count(), 1 + 3 + 4 + 4500 + 1);
 }

@@ -87,3 +87,70 @@ TEST(StringPoolTest, ConcurrentInternsGiveValidCopies) {
             ASSERT_STREQ(results[t][i], QByteArray::number(i).constData());
     }
 }
+
+TEST(StringPoolTest, InterningBytesTakesTheGivenLengthUpToANul) {
+    StringPool pool;
+    const char* abc = pool.intern("abc");
+    const struct {
+        QByteArray bytes;
+        int length;
+        const char* expected;
+        bool sameAsAbc;
+    } cases[] = {
+        {"abcd", 3, "abc", true},                   // no NUL needed behind the bytes
+        {QByteArray("abc\0zz", 6), 6, "abc", true}, // a NUL ends the text
+        {"ab", 2, "ab", false},                     // a prefix of a stored copy is another text
+        {"abcd", 4, "abcd", false},                 // so is an extension of one
+        {"", 0, "", false},
+    };
+    for (const auto& c : cases) {
+        const char* pooled = pool.intern(c.bytes.constData(), c.length);
+        EXPECT_STREQ(pooled, c.expected) << c.expected;
+        EXPECT_EQ(pooled == abc, c.sameAsAbc) << c.expected;
+        EXPECT_EQ(pool.intern(c.expected), pooled) << c.expected;
+    }
+    EXPECT_EQ(pool.count(), 4);
+}
+
+TEST(StringPoolTest, ConcurrentInternsOfOneNewTextStoreOneCopy) {
+    StringPool pool;
+    constexpr int Threads = 4;
+    constexpr int Count = 20000;
+    std::vector<std::vector<const char*>> results(Threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&pool, &results, t] {
+            for (int i = 0; i < Count; ++i)
+                results[t].push_back(pool.intern(QByteArray::number(i).constData()));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(pool.count(), Count);
+    for (int i = 0; i < Count; ++i) {
+        for (int t = 1; t < Threads; ++t)
+            ASSERT_EQ(results[t][i], results[0][i]) << i;
+    }
+}
+
+// A batch holds the write lock while readers on other threads wait, and the table grows under it.
+TEST(StringPoolTest, BatchInternsAgreeWithSingleInterns) {
+    StringPool pool;
+    const char* early = pool.intern("n5");
+    std::vector<const char*> batched;
+    std::vector<QByteArray> texts;
+    for (int i = 0; i < 50000; ++i)
+        texts.push_back("n" + QByteArray::number(i));
+    {
+        StringPool::Batch batch(pool);
+        for (const QByteArray& text : texts)
+            batched.push_back(batch.intern(text.constData(), text.size()));
+    }
+    EXPECT_EQ(batched[5], early);
+    EXPECT_EQ(pool.count(), 50000);
+    std::thread reader([&] {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            ASSERT_EQ(pool.intern(texts[i].constData()), batched[i]);
+    });
+    reader.join();
+}
