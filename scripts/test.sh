@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the normal build, then the same tests built with the
-# address and undefined-behaviour sanitizers, then the engine's threaded tests built with the
-# thread sanitizer. Exits non-zero when any test fails.
+# address and undefined-behaviour sanitizers, then the same tests built with the thread
+# sanitizer. Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -12,15 +12,12 @@ jobs=$(nproc)
 QB_BUILD_DIR=build-asan ./scripts/build.sh -DQB_SANITIZE=address -DQB_BUILD_BENCH=OFF
 (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-# The thread sanitizer slows code down several times over, so this stage runs the tests of the
-# engine's search road: searches in both phases on the pool, previews, the engine front with its
-# stop, content search and the results store. Left out for now: tests whose threads (the change
-# journal monitor, the helper client's pipe thread) end through QThread::wait alone, which the
-# sanitizer cannot see through Qt, so it reports their teardown; and the log, whose local-time
-# call races inside libc as the sanitizer sees it.
-tsan_tests='^(FileSearchTest|FileSearcherTest|MatchesSearchTest|FileSearchResultsTest|DirFileSearcherTest|ContentSearcherTest)[.]'
-tsan_skipped='(IndexServesItsDrivesAndOtherFoldersAreWalked|EndToEndOnAnIndexedExt4Volume|PreviewThroughTheHelperProgram)'
+# The thread sanitizer build runs every test program (engine, platform, settings; the ext4 and
+# fanotify tests where the machine allows them). One test is left out: it reads the preview's
+# record right after the queued `finished` arrives, ordered only by Qt's event posting, which the
+# sanitizer cannot see through the uninstrumented Qt (the engine itself joins the thread first).
+tsan_skipped='^MatchesSearchTest[.]NoHitStillEnds$'
 QB_BUILD_DIR=build-tsan ./scripts/build.sh -DQB_SANITIZE=thread -DQB_BUILD_BENCH=OFF
-(cd build-tsan && ctest --output-on-failure --parallel "$jobs" --timeout 600 -R "$tsan_tests" -E "$tsan_skipped")
+(cd build-tsan && ctest --output-on-failure --parallel "$jobs" --timeout 600 -E "$tsan_skipped")
 
 ./scripts/check-format.sh

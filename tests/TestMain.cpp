@@ -16,15 +16,23 @@ using TestApplication = QCoreApplication;
 #include <cstdlib>
 
 // Suppressions for the sanitizer builds, compiled into every test program so that no environment
-// needs setting. The process-wide script engine of the boolean query language lives until the
-// process ends; the system's Qt is not built for the thread sanitizer, which therefore cannot see
-// QMutex, QReadWriteLock or the hand-over of queued events. QTime::currentTime reaches libc's
-// time-zone state, which libc guards with a lock of its own that the sanitizer cannot see.
+// needs setting. Each names a library that is not built for the sanitizer and whose own locks it
+// therefore cannot see; our code hands over between threads through standard locks and atomics,
+// which it does see, and is never suppressed.
+// - The process-wide script engine of the boolean query language lives until the process ends.
+// - Qt (QMutex, QReadWriteLock, the hand-over of queued events and reference counts) and the glib
+//   event loop Qt runs on (a thread's wake-up descriptor, written by the posting thread, guarded
+//   by glib's own lock): their calls into the intercepted C library are not checked.
+// - libc's time-zone state: Qt reloads it (tzset) on each local-time conversion of a file date
+//   and libc guards it with an internal lock the sanitizer cannot see.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt5Script.so\n";
 }
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so\ncalled_from_lib:libQt5Script.so\nrace:tzset_internal\n";
+    return "called_from_lib:libQt5Core.so\n"
+           "called_from_lib:libQt5Script.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           "race:tzset_internal\n";
 }
 
 int main(int argc, char** argv) {

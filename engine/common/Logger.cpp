@@ -4,9 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTime>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -33,6 +34,9 @@ Logger* Logger::instance(const std::wstring& path) {
 }
 
 Logger::Logger(const std::wstring& path) {
+    // The time zone is read once, here, before other threads log: localtime_r then only reads it.
+    // (QTime::currentTime reloads it on every call, and concurrent reloads race inside libc.)
+    tzset();
     const QString filePath = fromWide(path);
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
@@ -82,12 +86,16 @@ QString Logger::levelWord(int level) {
 }
 
 void Logger::write(int level, const std::string& module, const QString& message) {
-    const QTime now = QTime::currentTime();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto msSinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
     // Formatted from the numbers: QTime::toString goes through the locale, which is not safe to
     // use from many threads at once.
     char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d:%03d", now.hour(), now.minute(), now.second(),
-                  now.msec());
+    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d:%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(msSinceEpoch % 1000));
     const QString line =
         QStringLiteral("%1 %2\t%3\t%4\t%5\r\n")
             .arg(QString::fromLatin1(stamp), QString::number(platform::currentThreadId()), levelWord(level),

@@ -219,7 +219,7 @@ void Helper64::stopThread() {
         return;
     thread->cancelIo();
     thread->quit();
-    if (!thread->wait(static_cast<unsigned long>(settings.threadStopWaitMs))) {
+    if (!thread->join(static_cast<unsigned long>(settings.threadStopWaitMs))) {
         warn(QStringLiteral("HELPER64 thread is still running."));
         // Destroying a running thread aborts the process; the object is left to the end.
         static_cast<void>(thread.release());

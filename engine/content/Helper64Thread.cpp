@@ -17,6 +17,8 @@ Helper64Thread::Helper64Thread() : QThread(nullptr) {
 }
 
 Helper64Thread::~Helper64Thread() {
+    // The thread has ended (see the contract); this takes over what its slots wrote.
+    { std::lock_guard<std::mutex> lock(completionMutex); }
     pipe.cancel();
     readBuffer.clear();
     pipe.close();
@@ -52,6 +54,18 @@ bool Helper64Thread::lastSucceeded() const {
 
 void Helper64Thread::cancelIo() {
     pipe.cancel();
+}
+
+bool Helper64Thread::join(unsigned long timeoutMs) {
+    if (!wait(timeoutMs))
+        return false;
+    std::lock_guard<std::mutex> lock(completionMutex);
+    return true;
+}
+
+void Helper64Thread::run() {
+    exec();
+    std::lock_guard<std::mutex> lock(completionMutex);
 }
 
 void Helper64Thread::complete(bool ok) {

@@ -38,6 +38,11 @@ public:
     // and so does every later one.
     void cancelIo();
 
+    // Waits up to `timeoutMs` for the thread to end; true when it ended. Unlike a bare `wait`, it
+    // also takes over the thread's writes through a standard lock, which the thread sanitizer
+    // sees (it cannot see Qt's own).
+    bool join(unsigned long timeoutMs);
+
 signals:
     void doConnect(QString pipeId);
     void doRead();
@@ -45,6 +50,9 @@ signals:
     void connectFinished();
     void readFinished();
     void writeFinished();
+
+protected:
+    void run() override;
 
 private slots:
     void onConnect(QString pipeId);
@@ -59,6 +67,8 @@ private:
     std::wstring readBuffer;
     bool writeOk = false;
 
+    // Also released by `run` as the last thing the thread does, and taken by `join` and the
+    // destructor, which hands the thread's writes over to whoever ends it.
     mutable std::mutex completionMutex;
     mutable std::condition_variable completionChanged;
     quint64 completed = 0; // guarded by completionMutex

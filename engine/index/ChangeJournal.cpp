@@ -29,6 +29,11 @@ ChangeJournal::~ChangeJournal() {
             m_reader->cancel();
         m_thread.wait(50);
     }
+    takeOverFromMonitor();
+}
+
+void ChangeJournal::takeOverFromMonitor() {
+    std::lock_guard<std::mutex> lock(m_endMutex);
 }
 
 void ChangeJournal::setReader(const QString& drive, IChangeJournalReader* reader) {
@@ -40,6 +45,8 @@ void ChangeJournal::setReader(const QString& drive, IChangeJournalReader* reader
 void ChangeJournal::start(USN startUsn) {
     if (!m_reader || m_thread.isRunning())
         return;
+    // A monitor whose read ended by itself is over; its writes are ours from here.
+    takeOverFromMonitor();
     m_lastUsn = startUsn;
     {
         std::lock_guard<std::mutex> lock(m_deliveryMutex);
@@ -54,20 +61,18 @@ void ChangeJournal::start(USN startUsn) {
         connect(reader, SIGNAL(fileDeleted(FRN, bool, USN)), this, SLOT(onFileDeleted(FRN, bool, USN)),
                 kDirectOnce);
     }
-    disconnect(m_job);
-    m_job = connect(
-        &m_thread, &QThread::started, this,
-        [this] {
-            try {
-                m_reader->read(m_lastUsn, true);
-            } catch (const std::exception& e) {
-                Logger::instance()->log(LOG_WARNING, "ChangeJournalReader", e.what());
-            }
-            m_thread.exit(0);
-        },
-        Qt::DirectConnection);
     m_thread.setObjectName(QStringLiteral("MONITOR_%1").arg(m_drive));
     m_thread.start(QThread::InheritPriority);
+}
+
+void ChangeJournal::monitor() {
+    try {
+        m_reader->read(m_lastUsn, true);
+    } catch (const std::exception& e) {
+        Logger::instance()->log(LOG_WARNING, "ChangeJournalReader", e.what());
+    }
+    // The last thing the thread does with our state: whoever ends it takes over from here.
+    std::lock_guard<std::mutex> lock(m_endMutex);
 }
 
 USN ChangeJournal::stop() {
@@ -77,9 +82,10 @@ USN ChangeJournal::stop() {
         m_stopped = true;
     }
     if (m_reader) {
-        if (m_reader->cancel())
+        if (m_reader->cancel()) {
             m_thread.wait();
-        else if (QObject* reader = readerObject(m_reader.get()))
+            takeOverFromMonitor();
+        } else if (QObject* reader = readerObject(m_reader.get()))
             reader->disconnect();
     }
     return m_lastUsn;

@@ -39,12 +39,33 @@ private slots:
     void onFileDeleted(FRN frn, bool isFolder, USN nextUsn);
 
 private:
+    // Takes over the monitor thread's writes once it has ended (its `wait` returned or it no
+    // longer runs), through a standard lock the thread sanitizer sees; Qt's own it cannot see.
+    void takeOverFromMonitor();
+
     QString m_drive;
     std::unique_ptr<IChangeJournalReader> m_reader;
     std::atomic<USN> m_lastUsn{0};
-    QThread m_thread;
-    QMetaObject::Connection m_job;
+    // Runs `monitor` and ends. The job lives in this object rather than in a slot connected to
+    // `started`, whose storage Qt frees at moments the thread sanitizer cannot order.
+    class MonitorThread : public QThread {
+    public:
+        explicit MonitorThread(ChangeJournal& journal) : m_journal(journal) {}
+
+    protected:
+        void run() override { m_journal.monitor(); }
+
+    private:
+        ChangeJournal& m_journal;
+    };
+
+    // The monitor thread's job: the reader's read loop until it is cancelled or fails.
+    void monitor();
+
+    MonitorThread m_thread{*this};
     // Held while a record is delivered, so that `stop` can wait for an emission in progress.
     std::mutex m_deliveryMutex;
     bool m_stopped = false; // guarded by m_deliveryMutex
+    // Released by the monitor thread as the last thing its job does, taken after it ended.
+    std::mutex m_endMutex;
 };

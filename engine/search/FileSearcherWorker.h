@@ -11,8 +11,11 @@
 //
 // The object belongs to the thread that created it; it may be deleted only after its thread has
 // ended (`join`).
+//
+// Deliberately without Q_OBJECT: Qt emits `finished` after `run` has returned and looks up the
+// sender's meta-object then; with a generated (instrumented) one, that read would follow the last
+// hand-over the thread sanitizer sees and show as a race with the owner's delete after `join`.
 class FileSearcherWorker : public QThread {
-    Q_OBJECT
 public:
     using Job = std::function<void()>;
 
