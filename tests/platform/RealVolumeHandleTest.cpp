@@ -93,7 +93,8 @@ TEST_F(RealVolumeHandleTest, HandleFailsOnceItsVolumeIsUnmountedOrMountedAnew) {
     const Handle volume = openVolume(mount, true);
     ASSERT_NE(volume, INVALID_HANDLE_VALUE);
     DWORD returned = 0;
-    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &kCreate, sizeof(kCreate), nullptr, 0, &returned)) {
+    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &kCreate, sizeof(kCreate), nullptr, 0,
+                         &returned)) {
         closeHandle(volume);
         GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
                      << ")";
@@ -130,7 +131,8 @@ TEST_F(RealVolumeHandleTest, HandleFailsOnceItsVolumeIsUnmountedOrMountedAnew) {
         for (const Call& call : calls) {
             SCOPED_TRACE(call.name);
             returned = 1;
-            EXPECT_FALSE(deviceIoControl(handle, call.code, call.in, call.inSize, buffer, sizeof(buffer), &returned));
+            EXPECT_FALSE(
+                deviceIoControl(handle, call.code, call.in, call.inSize, buffer, sizeof(buffer), &returned));
             EXPECT_EQ(lastError(), ERROR_INVALID_HANDLE);
             EXPECT_EQ(returned, 0u);
         }
@@ -148,6 +150,7 @@ TEST_F(RealVolumeHandleTest, HandleFailsOnceItsVolumeIsUnmountedOrMountedAnew) {
     closeHandle(fresh);
     closeHandle(volume);
     EXPECT_FALSE(cancelIo(volume));
-    EXPECT_FALSE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    EXPECT_FALSE(
+        deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_EQ(lastError(), ERROR_INVALID_HANDLE);
 }
