@@ -16,9 +16,11 @@ namespace platform {
 
 class FanotifyJournal {
 public:
-    // Starts watching the file system of `volumeFd` (mounted at `mountPoint`). Returns null with
-    // `error` set (ERROR_ACCESS_DENIED without CAP_SYS_ADMIN, ERROR_NOT_SUPPORTED where the file
-    // system cannot report file ids).
+    // Starts watching the file system of `volumeFd` (mounted at `mountPoint`). The descriptor is
+    // needed only here: the journal keeps none on the file system (its fanotify mark is on the
+    // file system itself, its unmount watch an inotify watch), so it never keeps it mounted and
+    // the caller closes it at once. Returns null with `error` set (ERROR_ACCESS_DENIED without
+    // CAP_SYS_ADMIN, ERROR_NOT_SUPPORTED where the file system cannot report file ids).
     static std::unique_ptr<FanotifyJournal> start(int volumeFd, const QString& mountPoint,
                                                   std::uint64_t maximumSize, DWORD* error);
     ~FanotifyJournal();

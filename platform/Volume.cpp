@@ -155,8 +155,35 @@ struct RealJournal {
     std::unique_ptr<FanotifyJournal> feeder;
 };
 
+// What a real volume handle stands for: the mount point it was opened on and the identity of the
+// volume found there then. The handle holds no descriptor, so it never pins the mount.
+struct RealVolume {
+    QString mountPoint;
+    QByteArray path; // the mount point, encoded for the system calls
+    dev_t device = 0;
+    ino_t rootInode = 0;
+    DWORD serial = 0;
+    // The kernel's id of the mounting (0 where the kernel does not tell it): a handle belongs to
+    // one mounting, as on Windows a handle does not outlive the volume's dismount.
+    std::uint64_t mountId = 0;
+
+    bool sameVolume(const RealVolume& other) const {
+        return device == other.device && rootInode == other.rootInode && serial == other.serial &&
+               mountId == other.mountId;
+    }
+};
+
+// STATX_MNT_ID_UNIQUE, which the system headers may not know yet.
+constexpr unsigned kStatxMountIdUnique = 0x4000;
+
+// Real volume handles lie above any descriptor number and below the scriptable backend's.
+constexpr Handle kFirstRealHandle = Handle(1) << 36;
+constexpr Handle kEndRealHandle = Handle(1) << 40;
+
 struct RealBackend {
     std::mutex mutex;
+    std::map<Handle, RealVolume> handles;                       // guarded by mutex
+    Handle nextHandle = kFirstRealHandle;                       // guarded by mutex
     std::map<dev_t, std::shared_ptr<RealJournal>> journals;     // guarded by mutex
     std::map<Handle, std::shared_ptr<VolumeWalk>> enumerations; // guarded by mutex
 };
@@ -166,20 +193,85 @@ RealBackend& realBackend() {
     return backend;
 }
 
-QString pathOfFd(int fd) {
-    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+DWORD serialOf(const struct statfs& fs) {
+    int fsid[2];
+    std::memcpy(fsid, &fs.f_fsid, sizeof(fsid));
+    return static_cast<DWORD>(fsid[0]) ^ static_cast<DWORD>(fsid[1]);
 }
 
-// The journal of the file system of `fd`; null when it has none. A journal whose file system was
-// unmounted since is dropped here, so a new mount on the same device starts a new journal.
-std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device) {
+// A descriptor on a volume's root, held for one control call (or one walk) and closed with the
+// object.
+class CallDescriptor {
+public:
+    CallDescriptor() = default;
+    ~CallDescriptor() { close(); }
+    CallDescriptor(const CallDescriptor&) = delete;
+    CallDescriptor& operator=(const CallDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    void reset(int fd) {
+        close();
+        m_fd = fd;
+    }
+    void close() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Opens `path` and takes the identity of the volume there. An errno value on failure.
+int openRoot(const QByteArray& path, CallDescriptor* fd, RealVolume* identity) {
+    fd->reset(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd->get() < 0)
+        return errno;
     struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return nullptr;
-    *device = st.st_dev;
+    struct statfs fs;
+    if (::fstat(fd->get(), &st) != 0 || ::fstatfs(fd->get(), &fs) != 0) {
+        const int error = errno;
+        fd->close();
+        return error;
+    }
+    identity->device = st.st_dev;
+    identity->rootInode = st.st_ino;
+    identity->serial = serialOf(fs);
+    // The unique id where the kernel has one (6.8 on); the older id is reused by a later mount.
+    struct statx sx;
+    const bool known = ::statx(fd->get(), "", AT_EMPTY_PATH, STATX_MNT_ID | kStatxMountIdUnique, &sx) == 0 &&
+                       (sx.stx_mask & (STATX_MNT_ID | kStatxMountIdUnique));
+    identity->mountId = known ? sx.stx_mnt_id : 0;
+    return 0;
+}
+
+// Opens the root of the volume behind `handle` for one call: ERROR_INVALID_HANDLE when the handle
+// is unknown, the mount point cannot be opened any more, or what it shows now is not the volume
+// the handle was opened on (unmounted, or another file system mounted in its place).
+DWORD openForCall(Handle handle, CallDescriptor* fd, RealVolume* volume) {
+    {
+        RealBackend& backend = realBackend();
+        std::lock_guard<std::mutex> lock(backend.mutex);
+        auto it = backend.handles.find(handle);
+        if (it == backend.handles.end())
+            return ERROR_INVALID_HANDLE;
+        *volume = it->second;
+    }
+    RealVolume now;
+    if (openRoot(volume->path, fd, &now) != 0 || !now.sameVolume(*volume)) {
+        fd->close();
+        return ERROR_INVALID_HANDLE;
+    }
+    return ERROR_SUCCESS;
+}
+
+// The journal of the file system `device`; null when it has none. A journal whose file system was
+// unmounted since is dropped here, so a new mount on the same device starts a new journal.
+std::shared_ptr<RealJournal> journalOf(dev_t device) {
     RealBackend& backend = realBackend();
     std::lock_guard<std::mutex> lock(backend.mutex);
-    auto it = backend.journals.find(st.st_dev);
+    auto it = backend.journals.find(device);
     if (it == backend.journals.end())
         return nullptr;
     if (!it->second->feeder->alive()) {
@@ -191,14 +283,21 @@ std::shared_ptr<RealJournal> journalOf(int fd, dev_t* device) {
 
 DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
                   DWORD* bytesReturned) {
-    const int fd = static_cast<int>(handle);
     RealBackend& backend = realBackend();
-    dev_t device = 0;
+    // Every call first makes sure the handle's volume is still the one mounted there; the
+    // descriptor that shows it is closed before the call returns (before a read waits).
+    CallDescriptor fd;
+    RealVolume volume;
+    const DWORD opened = openForCall(handle, &fd, &volume);
+    if (opened != ERROR_SUCCESS)
+        return opened;
+    const dev_t device = volume.device;
     switch (controlCode) {
     case FSCTL_QUERY_USN_JOURNAL: {
-        auto journal = journalOf(fd, &device);
+        fd.close();
+        auto journal = journalOf(device);
         if (!journal)
-            return device == 0 ? ERROR_INVALID_HANDLE : ERROR_JOURNAL_NOT_ACTIVE;
+            return ERROR_JOURNAL_NOT_ACTIVE;
         if (out == nullptr || outSize < sizeof(USN_JOURNAL_DATA))
             return ERROR_INSUFFICIENT_BUFFER;
         const USN_JOURNAL_DATA data = journal->feeder->journal()->data();
@@ -211,13 +310,13 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (in == nullptr || inSize < sizeof(create))
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&create, in, sizeof(create));
-        if (journalOf(fd, &device))
+        if (journalOf(device))
             return ERROR_SUCCESS;
-        if (device == 0)
-            return ERROR_INVALID_HANDLE;
         DWORD error = ERROR_SUCCESS;
         auto journal = std::make_shared<RealJournal>();
-        journal->feeder = FanotifyJournal::start(fd, pathOfFd(fd), create.MaximumSize, &error);
+        // The feeder marks the file system through the descriptor and keeps nothing open on it.
+        journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, create.MaximumSize, &error);
+        fd.close();
         if (!journal->feeder)
             return error;
         std::lock_guard<std::mutex> lock(backend.mutex);
@@ -225,11 +324,12 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         return ERROR_SUCCESS;
     }
     case FSCTL_DELETE_USN_JOURNAL: {
+        fd.close();
         DELETE_USN_JOURNAL_DATA del{};
         if (in == nullptr || inSize < sizeof(del))
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&del, in, sizeof(del));
-        auto journal = journalOf(fd, &device);
+        auto journal = journalOf(device);
         if (!(del.DeleteFlags & USN_DELETE_FLAG_DELETE))
             return ERROR_SUCCESS; // deletion here is immediate: there is never one to wait for
         if (!journal)
@@ -248,13 +348,16 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         return ERROR_SUCCESS;
     }
     case FSCTL_READ_USN_JOURNAL: {
+        fd.close(); // the wait below must not keep the volume mounted
         READ_USN_JOURNAL_DATA request{};
         if (in == nullptr || inSize < sizeof(request) || out == nullptr)
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&request, in, sizeof(request));
-        auto journal = journalOf(fd, &device);
+        auto journal = journalOf(device);
         if (!journal)
             return ERROR_JOURNAL_NOT_ACTIVE;
+        // The records outlive a journal dropped meanwhile; an unmount retires them, which ends
+        // the wait.
         std::shared_ptr<UsnJournal> records = journal->feeder->journal();
         journal.reset();
         return records->read(handle, request, static_cast<char*>(out), outSize, bytesReturned);
@@ -264,7 +367,8 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (in == nullptr || inSize < sizeof(request) || out == nullptr)
             return ERROR_INVALID_PARAMETER;
         std::memcpy(&request, in, sizeof(request));
-        // The walk is taken once per enumeration (start 0) and served in number order from then on.
+        // The walk is taken once per enumeration (start 0) and served in number order from then
+        // on; only the walk holds descriptors on the volume.
         std::shared_ptr<VolumeWalk> walk;
         {
             std::lock_guard<std::mutex> lock(backend.mutex);
@@ -274,12 +378,14 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         }
         if (!walk) {
             walk = std::make_shared<VolumeWalk>();
-            const DWORD error = walk->walk(fd);
+            const DWORD error = walk->walk(fd.get());
+            fd.close();
             if (error != ERROR_SUCCESS)
                 return error;
             std::lock_guard<std::mutex> lock(backend.mutex);
             backend.enumerations[handle] = walk;
         }
+        fd.close();
         const DWORD error = walk->fill(request, static_cast<char*>(out), outSize, bytesReturned);
         if (error == ERROR_HANDLE_EOF) {
             // Served to the end: the snapshot's memory goes back now, not when the handle closes.
@@ -310,10 +416,36 @@ void notifyMountTableChanged() {
         QMetaObject::invokeMethod(watcher, "rescanNow", Qt::QueuedConnection);
 }
 
-void forgetRealHandle(Handle handle) {
+Handle openRealVolume(const QString& mountPoint) {
+    RealVolume volume;
+    volume.mountPoint = mountPoint;
+    volume.path = QFile::encodeName(mountPoint);
+    CallDescriptor fd;
+    const int error = openRoot(volume.path, &fd, &volume);
+    if (error != 0) {
+        setLastError(error == ENOENT || error == ENOTDIR ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
     RealBackend& backend = realBackend();
     std::lock_guard<std::mutex> lock(backend.mutex);
-    backend.enumerations.erase(handle);
+    const Handle handle = backend.nextHandle++;
+    backend.handles.emplace(handle, std::move(volume));
+    return handle;
+}
+
+bool closeRealVolume(Handle handle) {
+    if (handle < kFirstRealHandle || handle >= kEndRealHandle)
+        return false;
+    std::shared_ptr<VolumeWalk> walk; // its snapshot goes back outside the lock
+    RealBackend& backend = realBackend();
+    std::lock_guard<std::mutex> lock(backend.mutex);
+    backend.handles.erase(handle);
+    auto it = backend.enumerations.find(handle);
+    if (it != backend.enumerations.end()) {
+        walk = std::move(it->second);
+        backend.enumerations.erase(it);
+    }
+    return true;
 }
 
 } // namespace detail
@@ -382,11 +514,8 @@ bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD
             isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
         *fileSystemName = journalCapable ? QStringLiteral("NTFS") : entry.fsType;
     }
-    if (serialNumber) {
-        int fsid[2];
-        std::memcpy(fsid, &fs.f_fsid, sizeof(fsid));
-        *serialNumber = static_cast<DWORD>(fsid[0]) ^ static_cast<DWORD>(fsid[1]);
-    }
+    if (serialNumber)
+        *serialNumber = serialOf(fs);
     return true;
 }
 
@@ -469,8 +598,20 @@ bool cancelIo(Handle volume) {
     if (auto scriptable = detail::volumeOfHandle(volume)) {
         cancelled = scriptable->cancel(volume);
     } else if (volume != INVALID_HANDLE_VALUE) {
-        dev_t device = 0;
-        if (auto journal = journalOf(static_cast<int>(volume), &device))
+        // By the device the handle was opened on, without opening anything: a read waiting on a
+        // volume that is being unmounted can still be interrupted.
+        std::shared_ptr<RealJournal> journal;
+        {
+            RealBackend& backend = realBackend();
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            auto handle = backend.handles.find(volume);
+            if (handle != backend.handles.end()) {
+                auto it = backend.journals.find(handle->second.device);
+                if (it != backend.journals.end())
+                    journal = it->second;
+            }
+        }
+        if (journal)
             cancelled = journal->feeder->journal()->cancel(volume);
     }
     if (!cancelled)

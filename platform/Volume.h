@@ -7,6 +7,13 @@
 // A handle from openVolume reaches the scriptable in-memory volume that a test registered for
 // that mount point (ScriptableVolume.h), else the real file system, whose journal is kept by
 // this layer from fanotify events for as long as the process lives.
+//
+// A real volume handle is an entry of this layer's handle table, not a descriptor: it remembers
+// the mount point and the identity of the volume found there (device, root inode, serial), and
+// each control call opens the mount point only for as long as the call needs it. So an open
+// handle, even one with a journal read waiting on it, never keeps a drive from being unmounted.
+// Once the volume behind a handle is gone or another one is mounted in its place, the calls on
+// the handle fail with ERROR_INVALID_HANDLE.
 
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"
@@ -87,5 +94,12 @@ private:
     int m_fd = -1;
     QStringList m_mounts;
 };
+
+namespace detail {
+// The real backend's handle table, used by Handle.cpp. openRealVolume sets lastError on failure;
+// closeRealVolume answers whether `handle` is (or was) a real volume handle.
+Handle openRealVolume(const QString& mountPoint);
+bool closeRealVolume(Handle handle);
+} // namespace detail
 
 } // namespace platform

@@ -55,17 +55,20 @@ public:
         return m_mounted;
     }
 
-    // Unmounts (lazily when still busy after a few tries) and detaches the loop device.
-    void unmount() {
+    // Unmounts and detaches the loop device. True when a plain unmount did it (or nothing was
+    // mounted); when the file system is still busy after a few tries, it is detached lazily, so
+    // no test leaves a mount behind, and the answer is false.
+    bool unmount() {
+        bool plain = true;
         if (m_mounted) {
             QString output;
-            bool done = false;
-            for (int attempt = 0; attempt < 20 && !done; ++attempt) {
-                done = run(QStringLiteral("umount"), {m_mountPoint}, &output);
-                if (!done)
+            plain = false;
+            for (int attempt = 0; attempt < 20 && !plain; ++attempt) {
+                plain = run(QStringLiteral("umount"), {m_mountPoint}, &output);
+                if (!plain)
                     QThread::msleep(50);
             }
-            if (!done)
+            if (!plain)
                 run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint}, &output);
             m_mounted = false;
         }
@@ -77,6 +80,7 @@ public:
                 run(QStringLiteral("losetup"), {QStringLiteral("-d"), device}, &ignored);
             }
         }
+        return plain;
     }
 
 private:

@@ -78,7 +78,9 @@ TEST(NTFSDBRealTest, Ext4ImageUnmountedAndMountedAgainWhileTheDriveSetRuns) {
     const QStringList notes{mount + QStringLiteral("/projects/notes.txt")};
     EXPECT_EQ(found(db, QStringLiteral("notes")), notes);
 
-    image.unmount();
+    // The drive set's open volume handles and its monitor, waiting for records, must not keep the
+    // user from unmounting the drive.
+    EXPECT_TRUE(image.unmount()) << "the indexed drive was busy: only a lazy unmount got through";
     ASSERT_TRUE(eventually([&] { return !indexed(db, mount); })) << "the removal was not handled";
     EXPECT_TRUE(QFile::exists(NTFSDriveDB::dbFilePath(data.path(), serial))) << "a removed drive is saved";
     EXPECT_TRUE(found(db, QStringLiteral("notes")).isEmpty());
