@@ -105,8 +105,6 @@ std::shared_ptr<ScriptableVolume> volumeOfHandle(Handle handle);
 bool closeScriptable(Handle handle);
 // Tells the mount watchers that the set of volumes changed (defined in Volume.cpp).
 void notifyMountTableChanged();
-// Drops what the real backend keeps for a handle being closed (defined in Volume.cpp).
-void forgetRealHandle(Handle handle);
 } // namespace detail
 
 } // namespace platform
