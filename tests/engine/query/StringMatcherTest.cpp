@@ -448,8 +448,35 @@ TEST(StringMatcherTest, Utf8RegExpEqualsQRegExp) {
 
 // The character classes and escapes of the rewrite, against every ASCII character.
 TEST(StringMatcherTest, Utf8RegExpClassesEqualQRegExpOnAscii) {
-    const QStringList patterns{"\\d",   "\\D",    "\\w",    "\\W", "\\s",   "\\S",    ".",       "[a-c]",
-                               "[A-C]", "[^a-c]", "[\\d_]", "[.]", "[\\w]", "[\\s,]", "[^\\d ]", "x$"};
+    const QStringList patterns{"\\d",
+                               "\\D",
+                               "\\w",
+                               "\\W",
+                               "\\s",
+                               "\\S",
+                               ".",
+                               "[a-c]",
+                               "[A-C]",
+                               "[^a-c]",
+                               "[\\d_]",
+                               "[.]",
+                               "[\\w]",
+                               "[\\s,]",
+                               "[^\\d ]",
+                               "x$",
+                               "[~!@#%&=';<>/,_ ]",
+                               "\\/",
+                               "\\-",
+                               "\\{",
+                               "\\}",
+                               "\\|",
+                               "\\^",
+                               "\\$",
+                               "\\[",
+                               "\\]",
+                               "\\?",
+                               "\\*",
+                               "\\+"};
     for (const QString& pattern : patterns) {
         ASSERT_FALSE(StringMatcher::asciiRegExpPattern(pattern).isEmpty()) << pattern.toStdString();
         for (bool caseSensitive : {false, true}) {
