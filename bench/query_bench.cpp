@@ -133,6 +133,12 @@ BENCHMARK_CAPTURE(matchAll, regexp_ci, QStringLiteral("^rep.*\\\\d+\\\\.txt$"), 
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(matchAll, regexp_cs, QStringLiteral("^rep.*\\\\d+\\\\.txt$"), options(2, true))
     ->Unit(benchmark::kMillisecond);
+// No literal every hit must hold: each ASCII name runs the expression.
+BENCHMARK_CAPTURE(matchAll, regexp_no_literal_ci, QStringLiteral("^[a-z]+_?\\\\d+$"), options(2, false))
+    ->Unit(benchmark::kMillisecond);
+// A back reference: left to QRegExp.
+BENCHMARK_CAPTURE(matchAll, regexp_fallback_ci, QStringLiteral("(\\\\d)\\\\1"), options(2, false))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(matchAll, boolean3_ci, QStringLiteral("report and (txt or not draft)"),
                   options(0, false, 1))
     ->Unit(benchmark::kMillisecond);

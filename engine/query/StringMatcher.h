@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QRegExp>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 #include <set>
@@ -36,6 +37,22 @@ public:
     // match() over `size` units at `data`, without ranges; tests the terms of `mask`.
     std::uint32_t matchUnits(const QChar* data, int size, std::uint32_t mask, int* count = nullptr);
 
+    // `pattern` (QRegExp syntax) rewritten for QRegularExpression when the rewrite hits exactly the
+    // ASCII texts QRegExp hits, with the same case flag; else a null string. Accepts only a
+    // conservative subset: ASCII literals, ".", anchors, \d \w \s and their negations, escaped
+    // punctuation, simple classes, groups, alternation and greedy quantifiers, no quantifier inside a
+    // quantified group (so no run can backtrack without bound).
+    // With `literals`, also the literal runs every hit must hold: runs of unquantified literals in
+    // the top-level sequence of an expression without top-level alternation, each marked when it
+    // must open or close the text. Lower-cased unless `caseSensitive`.
+    struct RequiredLiteral {
+        QByteArray bytes;
+        bool atStart = false;
+        bool atEnd = false;
+    };
+    static QString asciiRegExpPattern(const QString& pattern, bool caseSensitive = true,
+                                      QVector<RequiredLiteral>* literals = nullptr);
+
     // Whole-text match of `pattern` ("*" any run, "?" any one character but ".").
     static bool wildcardMatch(const QString& pattern, const QString& text, bool caseSensitive);
     // A letter, a digit (ASCII or another decimal digit) or "_".
@@ -56,6 +73,12 @@ private:
     bool m_wildcards = false;
     std::set<int> m_wildcardPatterns;
     QVector<QRegExp> m_regExps; // one per term in mode 2
+    // Per term in mode 2: the same expression compiled by PCRE, hit for hit on ASCII texts, or an
+    // empty pattern when the term is left to QRegExp. Only whether a term hits is asked of it.
+    QVector<QRegularExpression> m_asciiRegExps;
+    QVector<bool> m_useAsciiRegExp; // per term: m_asciiRegExps[i] answers for ASCII texts
+    QVector<QVector<RequiredLiteral>> m_requiredLiterals; // per term, for m_asciiRegExps[i]
+    bool holdsRequiredLiterals(int i, const uchar* text, int size) const;
 
     QVector<Kind> m_kinds; // per term, decided once
     // Per term: the term as ASCII bytes (lower-cased unless case-sensitive) when a byte search of

@@ -315,3 +315,203 @@ TEST(StringMatcherTest, RunOfLinesAnswersAsItsLines) {
     EXPECT_FALSE(StringMatcher({"a\nb"}, options(0, false)).matchesAcrossLines());
     EXPECT_FALSE(StringMatcher({"*.txt"}, options(0, false, true)).matchesAcrossLines());
 }
+
+namespace {
+
+// The hit of `pattern` as QRegExp answers it, the reference for every regular-expression path.
+bool qRegExpHits(const QString& pattern, bool caseSensitive, const QString& text) {
+    QRegExp re(pattern, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive, QRegExp::RegExp);
+    return re.isValid() && re.indexIn(text) >= 0;
+}
+
+bool utf8Hits(StringMatcher& matcher, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return matcher.matchUtf8(bytes.constData(), bytes.size(), 1) == 1;
+}
+
+} // namespace
+
+// Names held as UTF-8 are matched by a PCRE form of the expression where it provably reads alike;
+// every row must answer as QRegExp does, and as match() does on the decoded name.
+TEST(StringMatcherTest, Utf8RegExpEqualsQRegExp) {
+    struct Row {
+        const char* pattern;
+        bool rewritten; // whether the PCRE form is used at all
+    };
+    const std::vector<Row> rows{
+        {"^rep.*\\d+\\.txt$", true},
+        {"txt$", true},
+        {"^A", true},
+        {"^abc$", true},
+        {"a|b", true},
+        {"^a|c$", true},
+        {"(ab|cd)+x", true},
+        {"[a-c]+", true},
+        {"[^a-c]", true},
+        {"[A-C]", true},
+        {"[0-9_.]", true},
+        {"\\w+\\.\\w+", true},
+        {"\\W", true},
+        {"\\s", true},
+        {"\\S\\D", true},
+        {"\\d{2}", true},
+        {"\\d{2,}", true},
+        {"a{1,3}b", true},
+        {"x?y", true},
+        {"(?:ab)*c", true},
+        {"\\.", true},
+        {"\\\\", true},
+        {"\\(", true},
+        {"a.b", true},
+        {"^$", true},
+        {".*", true},
+        {"re+p", true},
+        {"r(e)p", true},
+        {"[\\d\\-]x", true},
+        {"^r?e", true},
+        {"t{0}xt", true},
+        {"ab*c", true},
+        {"(a*)*", false},
+        {"(a+)+b", false},
+        {"(a)\\1", false},
+        {"a*?", false},
+        {"(?=a)", false},
+        {"(?!a)b", false},
+        {"\\bfoo", false},
+        {"[[:alpha:]]", false},
+        {"[]a]", false},
+        {"a{,2}", false},
+        {"\\x41", false},
+        {"\\n", false},
+        {"\u00e9", false},
+        {"", false},
+        {"a|", false},
+        {"()", false},
+        {"(", false},
+        {"a{3,1}", false},
+        {"[a-", false},
+        {"[Z-a]", false},
+        {"\\1", false},
+        {"a**", false},
+    };
+    const QStringList names{
+        "report 12.txt",
+        "Report12.TXT",
+        "rep.txt",
+        "rp.txt",
+        "reep9.txt",
+        "a.txt\n",
+        "a\nb",
+        "",
+        "abc",
+        "ABC",
+        "xabcx",
+        "aaab",
+        "cdabx",
+        "x_y-z",
+        "b",
+        "(a)",
+        "a\\b",
+        "t",
+        "xt",
+        "X Y",
+        "txt",
+        "12",
+        "1",
+        "ac",
+        "a-x",
+        "9x",
+        "caf\u00e9.txt",
+        "\U0001F600rep1.txt",
+        "\u017f",
+        "\u212a",
+        "rep\u00e9 7.txt",
+        "foo bar",
+        "Abcd",
+        "aXb",
+    };
+    for (const Row& row : rows) {
+        const QString pattern = QString::fromUtf8(row.pattern);
+        EXPECT_EQ(!StringMatcher::asciiRegExpPattern(pattern).isEmpty(), row.rewritten) << row.pattern;
+        for (bool caseSensitive : {false, true}) {
+            StringMatcher matcher({pattern}, options(2, caseSensitive));
+            for (const QString& name : names) {
+                const bool expected = qRegExpHits(pattern, caseSensitive, name);
+                EXPECT_EQ(utf8Hits(matcher, name), expected)
+                    << row.pattern << " / " << name.toStdString() << " / " << caseSensitive;
+                EXPECT_EQ(matcher.match(name, 1) == 1, expected)
+                    << row.pattern << " / " << name.toStdString();
+            }
+        }
+    }
+}
+
+// The character classes and escapes of the rewrite, against every ASCII character.
+TEST(StringMatcherTest, Utf8RegExpClassesEqualQRegExpOnAscii) {
+    const QStringList patterns{"\\d",
+                               "\\D",
+                               "\\w",
+                               "\\W",
+                               "\\s",
+                               "\\S",
+                               ".",
+                               "[a-c]",
+                               "[A-C]",
+                               "[^a-c]",
+                               "[\\d_]",
+                               "[.]",
+                               "[\\w]",
+                               "[\\s,]",
+                               "[^\\d ]",
+                               "x$",
+                               "[~!@#%&=';<>/,_ ]",
+                               "\\/",
+                               "\\-",
+                               "\\{",
+                               "\\}",
+                               "\\|",
+                               "\\^",
+                               "\\$",
+                               "\\[",
+                               "\\]",
+                               "\\?",
+                               "\\*",
+                               "\\+"};
+    for (const QString& pattern : patterns) {
+        ASSERT_FALSE(StringMatcher::asciiRegExpPattern(pattern).isEmpty()) << pattern.toStdString();
+        for (bool caseSensitive : {false, true}) {
+            StringMatcher matcher({pattern}, options(2, caseSensitive));
+            for (int c = 0; c < 0x80; ++c) {
+                for (const QString& text : {QString(QChar(c)), QStringLiteral("x") + QChar(c)}) {
+                    EXPECT_EQ(utf8Hits(matcher, text), qRegExpHits(pattern, caseSensitive, text))
+                        << pattern.toStdString() << " / " << c << " / " << caseSensitive;
+                }
+            }
+        }
+    }
+}
+
+// Only literals that every hit must hold filter names before the expression runs.
+TEST(StringMatcherTest, RequiredLiteralsOfARegExp) {
+    QVector<StringMatcher::RequiredLiteral> literals;
+    ASSERT_FALSE(StringMatcher::asciiRegExpPattern("^Rep.*\\d+\\.txt$", false, &literals).isEmpty());
+    ASSERT_EQ(literals.size(), 2);
+    EXPECT_EQ(literals[0].bytes, QByteArray("rep"));
+    EXPECT_TRUE(literals[0].atStart);
+    EXPECT_FALSE(literals[0].atEnd);
+    EXPECT_EQ(literals[1].bytes, QByteArray(".txt"));
+    EXPECT_FALSE(literals[1].atStart);
+    EXPECT_TRUE(literals[1].atEnd);
+
+    // A quantified literal is not required; the rest of its run still is.
+    ASSERT_FALSE(StringMatcher::asciiRegExpPattern("abc?d", true, &literals).isEmpty());
+    ASSERT_EQ(literals.size(), 2);
+    EXPECT_EQ(literals[0].bytes, QByteArray("ab"));
+    EXPECT_EQ(literals[1].bytes, QByteArray("d"));
+
+    // Top-level alternation or literals inside groups require nothing.
+    ASSERT_FALSE(StringMatcher::asciiRegExpPattern("abc|d", true, &literals).isEmpty());
+    EXPECT_TRUE(literals.isEmpty());
+    ASSERT_FALSE(StringMatcher::asciiRegExpPattern("(abc)?x*", true, &literals).isEmpty());
+    EXPECT_TRUE(literals.isEmpty());
+}
