@@ -5,9 +5,10 @@
 #include <QByteArray>
 #include <QList>
 
-// A one-page PDF with the text "Hello PDF", its cross-reference offsets computed as it is written.
-inline QByteArray minimalPdf() {
-    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (Hello PDF) Tj ET";
+// A one-page PDF showing `text` (plain ASCII without parentheses or backslashes), its
+// cross-reference offsets computed as it is written.
+inline QByteArray minimalPdf(const QByteArray& text = "Hello PDF") {
+    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (" + text + ") Tj ET";
     const QList<QByteArray> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",

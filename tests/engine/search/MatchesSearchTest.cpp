@@ -5,6 +5,7 @@
 #include "engine/content/FileMatches.h"
 #include "engine/content/Helper64.h"
 #include "platform/TestZipWriter.h"
+#include "tests/engine/content/ContentFixtures.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -12,32 +13,6 @@
 #include <memory>
 
 namespace {
-
-// A one-page PDF with the text "Hello alpha".
-QByteArray minimalPdf() {
-    const QByteArray stream = "BT /F1 24 Tf 20 60 Td (Hello alpha) Tj ET";
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 144] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const int xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
 
 // An uncompressed Mobi book of one text record.
 QByteArray minimalMobi(const QByteArray& html) {
@@ -150,7 +125,7 @@ TEST_F(MatchesSearchTest, PreviewOfEachConverterFileType) {
         bool converted;   // the record owns a converted text file
     } cases[] = {
         {"plain.log", "first\nsecond alpha\n", false},
-        {"report.pdf", minimalPdf(), true},
+        {"report.pdf", minimalPdf("Hello alpha"), true},
         {"book.fb2", "<FictionBook><body><p>fb alpha</p></body></FictionBook>", true},
         {"book.epub", {}, true},
         {"book.mobi", minimalMobi(page), true},
