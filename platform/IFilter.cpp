@@ -113,23 +113,31 @@ void unregisterIFilterServer(const QString& server) {
     servers().remove(server.toLower());
 }
 
-bool registerBuiltInIFilters() {
+bool registerIFilter(const QStringList& extensions, const QString& persistentHandler, const QString& filter,
+                     const QString& name, const QString& server) {
     bool ok = true;
     const auto set = [&](const QString& path, const QString& value) {
         if (defaultValue(path) != value)
             ok = regSetValue(HKEY_LOCAL_MACHINE, path, QString(), value) == ERROR_SUCCESS && ok;
     };
-    for (const BuiltIn& entry : builtIns()) {
-        const QString filterKey = kClasses + QStringLiteral("CLSID\\") + entry.filter;
-        set(filterKey, entry.name);
-        set(filterKey + QStringLiteral("\\InprocServer32"), entry.server);
-        set(kClasses + QStringLiteral("CLSID\\") + entry.persistentHandler +
-                QStringLiteral("\\PersistentAddinsRegistered\\") + IID_IFilter,
-            entry.filter);
-        for (const QString& extension : entry.extensions)
-            set(kClasses + QLatin1Char('.') + extension + QStringLiteral("\\PersistentHandler"),
-                entry.persistentHandler);
-    }
+    const QString filterKey = kClasses + QStringLiteral("CLSID\\") + filter;
+    set(filterKey, name);
+    set(filterKey + QStringLiteral("\\InprocServer32"), server);
+    set(kClasses + QStringLiteral("CLSID\\") + persistentHandler +
+            QStringLiteral("\\PersistentAddinsRegistered\\") + IID_IFilter,
+        filter);
+    for (const QString& extension : extensions)
+        set(kClasses + QLatin1Char('.') + extension + QStringLiteral("\\PersistentHandler"),
+            persistentHandler);
+    return ok;
+}
+
+bool registerBuiltInIFilters() {
+    bool ok = true;
+    for (const BuiltIn& entry : builtIns())
+        ok = registerIFilter(entry.extensions, entry.persistentHandler, entry.filter, entry.name,
+                             entry.server) &&
+             ok;
     return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -75,6 +76,13 @@ HRESULT LoadIFilter(const QString& fileName, void* outer, IFilter** filter);
 using IFilterFactory = std::function<IFilter*()>;
 void registerIFilterServer(const QString& server, IFilterFactory factory);
 void unregisterIFilterServer(const QString& server);
+
+// Registers handler `filter` (its CLSID, named `name` unless empty, served in-process by
+// `server`) for `extensions` (without the dot) through the persistent handler
+// `persistentHandler`, in HKEY_LOCAL_MACHINE "Software\Classes". Values already in place are not
+// written again. False when a value could not be written.
+bool registerIFilter(const QStringList& extensions, const QString& persistentHandler, const QString& filter,
+                     const QString& name, const QString& server);
 
 // Writes the registrations of the built-in handlers (plain text; docx, xlsx, pptx; odt, ods,
 // odp) into HKEY_LOCAL_MACHINE "Software\Classes" unless they are there. Idempotent.

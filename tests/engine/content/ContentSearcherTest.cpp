@@ -58,12 +58,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         setRegistryRoot(dir.filePath("registry"));
-        const QString classes = QStringLiteral("Software\\Classes\\");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + ".scr\\PersistentHandler", QString(), "{dddd}");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{dddd}\\PersistentAddinsRegistered\\" + IID_IFilter,
-                    QString(), kScriptedClsid);
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\" + kScriptedClsid + "\\InprocServer32", QString(),
-                    "test:fixed");
+        ASSERT_TRUE(registerIFilter({"scr"}, "{dddd}", kScriptedClsid, QString(), "test:fixed"));
         registerIFilterServer("test:fixed", [] { return new FixedFilter; });
         tempDir = dir.filePath("tmp");
         ASSERT_TRUE(QDir().mkpath(tempDir));

@@ -74,13 +74,7 @@ protected:
     void SetUp() override {
         setRegistryRoot(dir.filePath("registry"));
         ASSERT_TRUE(registerBuiltInIFilters());
-        const QString classes = QStringLiteral("Software\\Classes\\");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + ".scr\\PersistentHandler", QString(), "{aaaa}");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{aaaa}\\PersistentAddinsRegistered\\" + IID_IFilter,
-                    QString(), "{bbbb}");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{bbbb}", QString(), "Scripted filter");
-        regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{bbbb}\\InprocServer32", QString(),
-                    "test:scripted");
+        ASSERT_TRUE(registerIFilter({"scr"}, "{aaaa}", "{bbbb}", "Scripted filter", "test:scripted"));
         registerIFilterServer("test:scripted", [] { return new ScriptedFilter; });
         currentScript = &script;
         tempDir = dir.filePath("tmp");

@@ -139,12 +139,7 @@ inline void registerBlockingFilter(const QString& registryRoot) {
     using namespace platform;
     BlockGate::reset();
     setRegistryRoot(registryRoot);
-    const QString classes = QStringLiteral("Software\\Classes\\");
-    regSetValue(HKEY_LOCAL_MACHINE, classes + ".blk\\PersistentHandler", QString(), "{b10d}");
-    regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\{b10d}\\PersistentAddinsRegistered\\" + IID_IFilter,
-                QString(), kBlockingClsid);
-    regSetValue(HKEY_LOCAL_MACHINE, classes + "CLSID\\" + kBlockingClsid + "\\InprocServer32", QString(),
-                "test:blocking");
+    registerIFilter({"blk"}, "{b10d}", kBlockingClsid, QString(), "test:blocking");
     registerIFilterServer("test:blocking", [] { return new BlockingFilter; });
 }
 
