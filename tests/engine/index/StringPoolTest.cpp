@@ -7,6 +7,21 @@
 #include <thread>
 #include <vector>
 
+// Each of `threads` threads interns the numbers 0 to count-1 as texts; the pointers each got.
+std::vector<std::vector<const char*>> internOnThreads(StringPool& pool, int threads, int count) {
+    std::vector<std::vector<const char*>> results(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&pool, &results, t, count] {
+            for (int i = 0; i < count; ++i)
+                results[t].push_back(pool.intern(QByteArray::number(i).constData()));
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return results;
+}
+
 TEST(StringPoolTest, HashIsFnv1MultiplyThenXor) {
     const struct {
         QByteArray text;
@@ -70,16 +85,7 @@ TEST(StringPoolTest, ConcurrentInternsGiveValidCopies) {
     StringPool pool;
     constexpr int Threads = 4;
     constexpr int Count = 5000;
-    std::vector<std::vector<const char*>> results(Threads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back([&pool, &results, t] {
-            for (int i = 0; i < Count; ++i)
-                results[t].push_back(pool.intern(QByteArray::number(i).constData()));
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    const std::vector<std::vector<const char*>> results = internOnThreads(pool, Threads, Count);
     for (int i = 0; i < Count; ++i) {
         const char* settled = pool.intern(QByteArray::number(i).constData());
         EXPECT_EQ(pool.intern(QByteArray::number(i).constData()), settled);
@@ -116,16 +122,7 @@ TEST(StringPoolTest, ConcurrentInternsOfOneNewTextStoreOneCopy) {
     StringPool pool;
     constexpr int Threads = 4;
     constexpr int Count = 20000;
-    std::vector<std::vector<const char*>> results(Threads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back([&pool, &results, t] {
-            for (int i = 0; i < Count; ++i)
-                results[t].push_back(pool.intern(QByteArray::number(i).constData()));
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    const std::vector<std::vector<const char*>> results = internOnThreads(pool, Threads, Count);
     EXPECT_EQ(pool.count(), Count);
     for (int i = 0; i < Count; ++i) {
         for (int t = 1; t < Threads; ++t)
