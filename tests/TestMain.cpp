@@ -13,6 +13,11 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdlib>
 
 // Suppressions for the sanitizer builds, compiled into every test program so that no environment
@@ -31,6 +36,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so\n"
            "called_from_lib:libQt5Script.so\n"
+           "called_from_lib:libQt5Gui.so\n"
+           "called_from_lib:libQt5Widgets.so\n"
+           "called_from_lib:libQt5DBus.so\n"
            "called_from_lib:libglib-2.0.so\n"
            "race:tzset_internal\n";
 }
@@ -43,6 +51,23 @@ int main(int argc, char** argv) {
 #ifdef QB_TEST_GUI
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows read and write the user's folders (settings, data, trash, autostart, clipboard
+    // peers): every test process gets a home and XDG folders of its own, removed when it ends.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qb-test-home-XXXXXX"));
+    if (!home.isValid())
+        return 2;
+    if (qEnvironmentVariableIsEmpty("XAUTHORITY") && !qEnvironmentVariableIsEmpty("HOME"))
+        qputenv("XAUTHORITY", qgetenv("HOME") + "/.Xauthority");
+    const QByteArray homePath = QFile::encodeName(home.path());
+    qputenv("HOME", homePath);
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray folder = homePath + '/' + QByteArray(name).toLower();
+        QDir().mkpath(QFile::decodeName(folder));
+        QFile::setPermissions(QFile::decodeName(folder),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder);
+    }
 #endif
     // A test run logs where QB_TEST_LOG says; without it log lines are dropped.
     Logger::instance(QString::fromLocal8Bit(qgetenv("QB_TEST_LOG")).toStdWString());
