@@ -131,6 +131,22 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
     return ranks;
 }
 
+// Drops the items at the given ascending, distinct indexes in one pass.
+void eraseIndexes(std::vector<FileSearchResults::Item>& items, const std::vector<int>& indexes) {
+    if (indexes.empty())
+        return;
+    std::size_t out = static_cast<std::size_t>(indexes.front());
+    std::size_t next = 0;
+    for (std::size_t in = out; in < items.size(); ++in) {
+        if (next < indexes.size() && static_cast<std::size_t>(indexes[next]) == in) {
+            ++next;
+            continue;
+        }
+        items[out++] = items[in];
+    }
+    items.resize(out);
+}
+
 qint64 timeKey(const QDateTime& time) {
     return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
@@ -237,6 +253,23 @@ bool FileSearchResults::isDir(int row) const {
 
 QString FileSearchResults::fullPath(int row, int* matchCount) const {
     std::lock_guard<std::mutex> locker(lock);
+    return fullPathLocked(row, matchCount);
+}
+
+QString FileSearchResults::shownFullPath(int row, int dirsShown, int* matchCount) const {
+    std::lock_guard<std::mutex> locker(lock);
+    return fullPathLocked(storeRowLocked(row, dirsShown), matchCount);
+}
+
+int FileSearchResults::storeRowLocked(int row, int dirsShown) const {
+    if (row < 0)
+        return -1;
+    if (filter != 0 || row < dirsShown)
+        return row;
+    return row - dirsShown + static_cast<int>(dirs.size());
+}
+
+QString FileSearchResults::fullPathLocked(int row, int* matchCount) const {
     if (row < 0 || row >= countLocked())
         return QString();
     const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
@@ -279,30 +312,68 @@ int FileSearchResults::findFileLocked(const char* name, const char* path) const 
 
 void FileSearchResults::remove(const QList<int>& rows) {
     std::lock_guard<std::mutex> locker(lock);
+    removeLocked(rows);
+}
+
+void FileSearchResults::removeShown(const QList<int>& rows, int dirsShown) {
+    std::lock_guard<std::mutex> locker(lock);
+    QList<int> storeRows;
+    storeRows.reserve(rows.size());
+    for (int row : rows)
+        storeRows.append(storeRowLocked(row, dirsShown));
+    removeLocked(storeRows);
+}
+
+// One pass over each list, so that removing many rows of a large result costs no more than one.
+void FileSearchResults::removeLocked(const QList<int>& rows) {
     QList<int> ordered = rows;
     std::sort(ordered.begin(), ordered.end());
     ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
-    // Last to first, so that the rows still to go keep their indexes.
-    for (auto it = ordered.crbegin(); it != ordered.crend(); ++it) {
-        const int row = *it;
-        if (row < 0 || row >= countLocked())
+    const int count = countLocked();
+    const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
+    std::vector<int> dirIndexes;
+    std::vector<int> fileIndexes;
+    for (int row : ordered) {
+        if (row < 0 || row >= count)
             continue;
-        if (filter >= 2) {
-            const Item item = filteredFiles[row];
-            filteredFiles.erase(filteredFiles.begin() + row);
-            const int i = findFileLocked(item.name, item.path);
-            if (i >= 0)
-                files.erase(files.begin() + i);
-        } else if (row < static_cast<int>(dirs.size())) {
-            dirs.erase(dirs.begin() + row);
-        } else {
-            files.erase(files.begin() + (row - static_cast<int>(dirs.size())));
-        }
+        if (row < dirCount)
+            dirIndexes.push_back(row);
+        else
+            fileIndexes.push_back(row - dirCount);
     }
+    eraseIndexes(dirs, dirIndexes);
+    if (filter < 2) {
+        eraseIndexes(files, fileIndexes);
+        return;
+    }
+    // Each filtered item also leaves the full file list: its first item with the same pointers.
+    QHash<QPair<const char*, const char*>, int> pending;
+    for (int i : fileIndexes)
+        ++pending[qMakePair(filteredFiles[i].name, filteredFiles[i].path)];
+    eraseIndexes(filteredFiles, fileIndexes);
+    std::vector<int> matches;
+    for (std::size_t i = 0; i < files.size() && !pending.isEmpty(); ++i) {
+        const auto it = pending.find(qMakePair(files[i].name, files[i].path));
+        if (it == pending.end())
+            continue;
+        matches.push_back(static_cast<int>(i));
+        if (--it.value() == 0)
+            pending.erase(it);
+    }
+    eraseIndexes(files, matches);
 }
 
 void FileSearchResults::rename(int row, const QString& newName) {
     std::lock_guard<std::mutex> locker(lock);
+    renameLocked(row, newName);
+}
+
+void FileSearchResults::renameShown(int row, int dirsShown, const QString& newName) {
+    std::lock_guard<std::mutex> locker(lock);
+    renameLocked(storeRowLocked(row, dirsShown), newName);
+}
+
+void FileSearchResults::renameLocked(int row, const QString& newName) {
     if (row < 0 || row >= countLocked())
         return;
     const QByteArray utf8 = newName.toUtf8();
