@@ -97,6 +97,10 @@ void FileTableModel::sort(int column, Qt::SortOrder order) {
         if (!view->confirmSort())
             return;
     }
+    sortRows(column, order);
+}
+
+void FileTableModel::sortRows(int column, Qt::SortOrder order) {
     const int kind = columns.columnType(column);
     if (kind < 0)
         return;
@@ -109,10 +113,12 @@ void FileTableModel::addRows(int n) {
     insertRowsAt(rows, n);
 }
 
-void FileTableModel::insertRowsAt(int first, int n) {
+void FileTableModel::insertRowsAt(int first, int n, const std::function<void()>& apply) {
     if (n <= 0 || first < 0 || first > rows)
         return;
     beginInsertRows(QModelIndex(), first, first + n - 1);
+    if (apply)
+        apply();
     rows += n;
     endInsertRows();
 }
@@ -143,6 +149,7 @@ void FileTableModel::removeRowsAt(const QList<int>& list) {
         if (from > to)
             continue;
         beginRemoveRows(QModelIndex(), from, to);
+        source->dropRows(from, to);
         rows -= to - from + 1;
         endRemoveRows();
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <functional>
 
 class IDataSource;
 
@@ -30,14 +31,20 @@ public:
     // "text/uri-list": one local-file URL per distinct row, in the order of the row's first index.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Asks the view's `confirmSort`, then sorts as `sortRows`.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Sorts the source by the kind of the column without asking; the rows keep their numbers and
+    // show other items afterwards.
+    void sortRows(int column, Qt::SortOrder order);
 
     // Appends n rows at the end.
     void addRows(int n);
-    // Inserts n rows before row `first` (0 <= first <= rowCount()).
-    void insertRowsAt(int first, int n);
+    // Inserts n rows before row `first` (0 <= first <= rowCount()). `apply`, when given, runs
+    // between the announcement and its completion: the caller's own rows change there.
+    void insertRowsAt(int first, int n, const std::function<void()>& apply = {});
     void removeAllRows();
-    // Removes the listed rows (any order, repeats and rows outside the table ignored), last first.
+    // Removes the listed rows (any order, repeats and rows outside the table ignored), last run
+    // first; the source drops each run while its removal is announced.
     void removeRowsAt(const QList<int>& rows);
 
     void showColumn(int kind);

@@ -21,6 +21,10 @@ public:
     virtual QString editText(int row) = 0;
     // Sorts the rows by a column kind (ColumnType).
     virtual void sort(int kind, Qt::SortOrder order) = 0;
+    // The rows first to last are leaving the table: the model has announced their removal and
+    // calls this before it completes it, so that every row number names the same item in the
+    // model and here at each of its signals.
+    virtual void dropRows(int first, int last) = 0;
 
 protected:
     // Not deleted through this interface: its owner deletes the implementation as its own type.
