@@ -190,14 +190,22 @@ void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newC
     filter = newFilter;
     categories = newCategories;
     activeExtensions.clear();
+    activeExtensionBytes.clear();
     filteredFiles.clear();
     if (filter < 2)
         return;
     if (filter - 2 < categories.size())
         activeExtensions = categories.at(filter - 2).second.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    for (const Item& item : files) {
-        if (matchesTypeFilterLocked(item.name))
-            filteredFiles.push_back(item);
+    for (const QString& extension : activeExtensions)
+        activeExtensionBytes.push_back(extension.toUtf8());
+    // After a sort the names lie scattered over the pool: each is fetched a few items ahead, so
+    // that the walk over a million of them is not a million waits on memory.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i + ahead < files.size())
+            __builtin_prefetch(files[i + ahead].name);
+        if (matchesTypeFilterLocked(files[i].name))
+            filteredFiles.push_back(files[i]);
     }
 }
 
@@ -212,8 +220,25 @@ bool FileSearchResults::matchesTypeFilter(const char* name) const {
 }
 
 bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
-    const QString extension = extensionOf(name);
-    return !extension.isNull() && activeExtensions.contains(extension);
+    const char* dot = std::strrchr(name, '.');
+    if (!dot)
+        return false;
+    // An ASCII extension, lower-cased as QString::toLower would, compared byte for byte; a
+    // filter switch over a million names then decodes none of them.
+    char lowered[32];
+    std::size_t length = 0;
+    for (const char* c = dot + 1; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80 || length == sizeof(lowered))
+            return activeExtensions.contains(extensionOf(name));
+        lowered[length++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+    for (const QByteArray& active : activeExtensionBytes) {
+        if (static_cast<std::size_t>(active.size()) == length &&
+            std::memcmp(active.constData(), lowered, length) == 0)
+            return true;
+    }
+    return false;
 }
 
 int FileSearchResults::count() const {

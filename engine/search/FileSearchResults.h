@@ -112,7 +112,9 @@ private:
     std::vector<Item> filteredFiles; // guarded by lock
     QList<Category> categories;      // guarded by lock
     QStringList activeExtensions;    // guarded by lock
-    int filter = 0;                  // guarded by lock
-    KeyReader keyReader;             // guarded by lock
+    // The same as UTF-8, for comparing the extensions of ASCII names without decoding them.
+    std::vector<QByteArray> activeExtensionBytes; // guarded by lock
+    int filter = 0;                               // guarded by lock
+    KeyReader keyReader;                          // guarded by lock
     mutable std::mutex lock;
 };

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -29,8 +30,16 @@ namespace {
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
 
+// The system's short date and time; seconds, which some locales (C among them) put into their short
+// format, are left out so that the text fits its column.
 QString dateText(const QDateTime& time) {
-    return time.isValid() ? QLocale::system().toString(time.toLocalTime(), QLocale::ShortFormat) : QString();
+    if (!time.isValid())
+        return QString();
+    static const QString format = [] {
+        QString text = QLocale::system().dateTimeFormat(QLocale::ShortFormat);
+        return text.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    }();
+    return QLocale::system().toString(time.toLocalTime(), format);
 }
 
 } // namespace
