@@ -233,6 +233,7 @@ void FileTable::removeSelectedRows() {
 void FileTable::retranslate() {
     if (filterBar)
         filterBar->retranslate();
+    model->retranslate();
 }
 
 QList<Settings::FileColumn> FileTable::columnStates() const {

@@ -155,6 +155,11 @@ void FileTableModel::removeRowsAt(const QList<int>& list) {
     }
 }
 
+void FileTableModel::retranslate() {
+    if (columns.count() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columns.count() - 1);
+}
+
 void FileTableModel::showColumn(int kind) {
     if (columns.contains(kind))
         return;

@@ -47,6 +47,8 @@ public:
     // first; the source drops each run while its removal is announced.
     void removeRowsAt(const QList<int>& rows);
 
+    // Announces the column titles anew (after a language change).
+    void retranslate();
     void showColumn(int kind);
     void hideColumn(int kind);
     int columnOfKind(int kind) const { return columns.indexOf(kind); }

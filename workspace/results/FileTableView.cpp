@@ -224,3 +224,15 @@ void FileTableView::startDrag(Qt::DropActions supportedActions) {
     drag->setMimeData(data);
     drag->exec(supportedActions, Qt::CopyAction);
 }
+
+bool FileTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    FileTableModel* m = fileModel();
+    if (m && index.isValid() && trigger == QAbstractItemView::EditKeyPressed) {
+        const int nameColumn = m->columnOfKind(int(ColumnType::Name));
+        if (nameColumn >= 0 && index.column() != nameColumn)
+            return QTableView::edit(m->index(index.row(), nameColumn), trigger, event);
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void FileTableView::keyboardSearch(const QString& /*search*/) {}

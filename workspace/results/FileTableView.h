@@ -36,6 +36,9 @@ public:
     void removeSelectedFiles(const QStringList& files);
     // Removes these rows (any order) and emits `fileRemoved` with them ascending, without repeats.
     void removeRows(const QList<int>& rows);
+    // Typing does not jump to a row: the default search would read every row's file facts (and
+    // compare HTML), which freezes a table of a million rows.
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void fileSelected(const QString& fileName);
@@ -46,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    // F2 edits the Name cell of the current row, whichever cell of it is current.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private slots:
     void onSectionClicked();

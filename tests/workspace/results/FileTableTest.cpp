@@ -1,7 +1,10 @@
 #include "workspace/results/FileTable.h"
 
+#include "engine/common/ContentSearchSettings.h"
+#include "engine/common/IndexingSettings.h"
 #include "engine/search/ColumnType.h"
 #include "engine/search/FileSearchRequest.h"
+#include "engine/search/FileSearcher.h"
 #include "platform/shell/RecordingDesktopShell.h"
 #include "workspace/results/FileTableItemDelegate.h"
 #include "workspace/results/FileTableModel.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,21 +23,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
-
-// Failures print texts, not their code units.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 namespace {
 
@@ -657,4 +655,87 @@ TEST_F(FileTableTest, NameCellsAreDrawnAfterTheIconWithinTheCell) {
     const QRect firstPath = view->visualRect(model()->index(0, 1));
     const QRect secondPath = view->visualRect(model()->index(1, 1));
     EXPECT_EQ(image.copy(firstPath), image.copy(secondPath));
+}
+
+TEST_F(FileTableTest, F2EditsTheNameOfTheCurrentRowAndReturnCommitsIt) {
+    addFound(writeFile(QStringLiteral("old.txt")));
+    makeTable();
+    table->appendNewRows();
+    view->setFocus();
+    view->setCurrentIndex(model()->index(0, model()->columnOfKind(Size)));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("old.txt"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("new.txt"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor's Return commits by a queued call
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/new.txt")));
+    EXPECT_EQ(pathOfRow(0), root + QStringLiteral("/new.txt"));
+    EXPECT_TRUE(shell.callsOf("openUrl").isEmpty()); // Return went to the editor only
+}
+
+namespace {
+
+// A language in which every column title reads "<title>!".
+class ExclaimingTitles : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("FileTableColumns")
+                   ? QString::fromUtf8(sourceText) + '!'
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
+    makeTable();
+    qRegisterMetaType<Qt::Orientation>();
+    QSignalSpy titles(model(), &QAbstractItemModel::headerDataChanged);
+    ExclaimingTitles translator;
+    QApplication::installTranslator(&translator);
+    table->retranslate();
+    QApplication::removeTranslator(&translator);
+    EXPECT_EQ(titles.count(), 1);
+    ExclaimingTitles again;
+    QApplication::installTranslator(&again);
+    EXPECT_EQ(model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name!"));
+    QApplication::removeTranslator(&again);
+}
+
+// The engine front walks a tree on its own thread while the table refreshes and paints, as the
+// page drives it; at the end every row names the store's item at that row.
+TEST_F(FileTableTest, RowsOfARealSearchAreShownWhileTheEngineAppendsThem) {
+    for (int folder = 0; folder < 40; ++folder) {
+        for (int file = 0; file < 50; ++file)
+            writeFile(QStringLiteral("d%1/sub/f%2.txt").arg(folder).arg(file));
+    }
+    FileSearcher engine(dir.path() + QStringLiteral("/tmp"), 0);
+    engine.init(IndexingSettings(), ContentSearchSettings());
+    QSignalSpy finished(&engine, &FileSearcher::findFinished);
+    request.includeName = QStringLiteral("1");
+    makeTable();
+    engine.find(&request, &results);
+    int refreshes = 0;
+    while (finished.isEmpty()) {
+        table->appendNewRows();
+        view->viewport()->repaint();
+        ++refreshes;
+        QTest::qWait(1);
+    }
+    table->appendNewRows();
+    table->resort();
+    EXPECT_GT(refreshes, 0);
+    EXPECT_EQ(model()->rowCount(), results.count());
+    EXPECT_EQ(tableRows(), storeRows());
+    // The 13 folders d1, d10-d19, d21, d31, then the 14 files of each "sub" with a "1" in their
+    // names, sorted by name.
+    EXPECT_EQ(model()->rowCount(), 13 + 40 * 14);
+    EXPECT_EQ(cell(0, Name), QStringLiteral("d<b>1</b>"));
+    EXPECT_EQ(cell(1, Name), QStringLiteral("d<b>1</b>0"));
+    EXPECT_EQ(cell(13, Name), QStringLiteral("f<b>1</b>.txt"));
+    EXPECT_TRUE(cell(13, Path).endsWith(QStringLiteral("/sub")));
 }
