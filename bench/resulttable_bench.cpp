@@ -30,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -95,67 +94,60 @@ QString makeTree(const QString& root) {
     return root;
 }
 
-// A page's table: the filter-bar frame above the view.
+// A page's table, the view a window of its own (the filter bar's frame is not shown).
 struct Page {
-    QWidget window;
-    QFrame* categoryFrame;
-    FileTableView* view;
+    QFrame categoryFrame;
+    FileTableView view;
     std::unique_ptr<FileTable> table;
 
-    Page() {
-        auto* layout = new QVBoxLayout(&window);
-        categoryFrame = new QFrame(&window);
-        new QHBoxLayout(categoryFrame);
-        view = new FileTableView(&window);
-        layout->addWidget(categoryFrame);
-        layout->addWidget(view);
-        window.resize(1100, 800);
-        table = std::make_unique<FileTable>(view, categoryFrame);
-        window.show();
-    }
+    Page() : table(std::make_unique<FileTable>(&view, &categoryFrame)) { view.resize(1100, 800); }
 };
 
-// Runs one search through the engine front, refreshing the table every 2 s as the page does.
-// Returns when the engine reports the end.
+// Takes new rows into the table every 2 s while `running` says so, as the page does, timing each
+// refresh with its repaint, and once more at the end; a 5 ms timer measures how late the event
+// loop gets to it meanwhile.
+void refreshWhile(Page& page, const std::function<bool()>& running, Stalls* appendStalls, Stalls* lateness) {
+    auto refreshNow = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        page.table->appendNewRows();
+        page.view.viewport()->repaint();
+        if (appendStalls)
+            appendStalls->add(clock.nsecsElapsed() / 1e6);
+    };
+    QTimer refresh;
+    refresh.setInterval(RefreshMs);
+    QObject::connect(&refresh, &QTimer::timeout, refreshNow);
+    QTimer probe;
+    probe.setInterval(ProbeMs);
+    QElapsedTimer sinceLast;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (lateness && sinceLast.isValid())
+            lateness->add(std::max(0.0, sinceLast.nsecsElapsed() / 1e6 - ProbeMs));
+        sinceLast.restart();
+    });
+    refresh.start();
+    probe.start();
+    while (running())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    refresh.stop();
+    probe.stop();
+    refreshNow();
+}
+
+// Runs one search through the engine front, the table refreshed as the page does it.
 void search(FileSearcher& engine, FileSearchRequest& request, FileSearchResults& results, Page& page,
             Stalls* appendStalls, Stalls* loopLateness) {
     page.table->setRequest(&request);
     page.table->setResults(&results);
     page.table->clear();
-    QEventLoop loop;
-    QObject::connect(&engine, &FileSearcher::findFinished, &loop, &QEventLoop::quit);
-    QTimer refresh;
-    refresh.setInterval(RefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, [&] {
-        QElapsedTimer clock;
-        clock.start();
-        page.table->appendNewRows();
-        page.view->viewport()->repaint();
-        if (appendStalls)
-            appendStalls->add(clock.nsecsElapsed() / 1e6);
-        std::printf("  refresh: %d rows\n", page.table->tableModel()->rowCount());
-        std::fflush(stdout);
-    });
-    QTimer probe;
-    probe.setInterval(ProbeMs);
-    QElapsedTimer sinceLast;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (loopLateness && sinceLast.isValid())
-            loopLateness->add(std::max(0.0, sinceLast.nsecsElapsed() / 1e6 - ProbeMs));
-        sinceLast.restart();
-    });
-    refresh.start();
-    probe.start();
+    bool finished = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&engine, &FileSearcher::findFinished, [&] { finished = true; });
     engine.find(&request, &results);
-    loop.exec();
-    refresh.stop();
-    probe.stop();
-    QElapsedTimer clock;
-    clock.start();
-    page.table->appendNewRows();
-    page.view->viewport()->repaint();
-    if (appendStalls)
-        appendStalls->add(clock.nsecsElapsed() / 1e6);
+    refreshWhile(
+        page, [&] { return !finished; }, appendStalls, loopLateness);
+    QObject::disconnect(connection);
 }
 
 // The same rows appended by a thread of our own at a steady 100,000 rows a second, a folder
@@ -187,35 +179,9 @@ void pacedSearch(const QString& tree, FileSearchResults& results, Page& page, St
         }
         done = true;
     });
-    QTimer refresh;
-    refresh.setInterval(RefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, [&] {
-        QElapsedTimer clock;
-        clock.start();
-        page.table->appendNewRows();
-        page.view->viewport()->repaint();
-        appendStalls.add(clock.nsecsElapsed() / 1e6);
-    });
-    QTimer probe;
-    probe.setInterval(ProbeMs);
-    QElapsedTimer sinceLast;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (sinceLast.isValid())
-            loopLateness.add(std::max(0.0, sinceLast.nsecsElapsed() / 1e6 - ProbeMs));
-        sinceLast.restart();
-    });
-    refresh.start();
-    probe.start();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    refreshWhile(
+        page, [&] { return !done; }, &appendStalls, &loopLateness);
     producer.join();
-    refresh.stop();
-    probe.stop();
-    QElapsedTimer clock;
-    clock.start();
-    page.table->appendNewRows();
-    page.view->viewport()->repaint();
-    appendStalls.add(clock.nsecsElapsed() / 1e6);
     page.table->setResults(nullptr);
     page.table->setRequest(nullptr);
 }
@@ -224,7 +190,7 @@ double timed(Page& page, const std::function<void()>& step) {
     QElapsedTimer clock;
     clock.start();
     step();
-    page.view->viewport()->repaint();
+    page.view.viewport()->repaint();
     QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
 }
@@ -232,8 +198,14 @@ double timed(Page& page, const std::function<void()>& step) {
 int show(const QString& folder, const QString& query) {
     FileSearcher engine(QDir::tempPath(), 0);
     engine.init(IndexingSettings(), ContentSearchSettings());
+    QWidget window; // declared first: the page's widgets leave it before it goes
     Page page;
-    page.window.setWindowTitle(QStringLiteral("Result table: %1 in %2").arg(query, folder));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(&page.categoryFrame);
+    layout->addWidget(&page.view);
+    window.setWindowTitle(QStringLiteral("Result table: %1 in %2").arg(query, folder));
+    window.resize(1100, 800);
+    window.show();
     FileSearchRequest request;
     request.includePath = QStringList{folder};
     request.includeName = query;
@@ -245,7 +217,7 @@ int show(const QString& folder, const QString& query) {
     std::fflush(stdout);
     const int seconds =
         qEnvironmentVariableIsSet("QB_SHOW_SECONDS") ? qEnvironmentVariableIntValue("QB_SHOW_SECONDS") : 30;
-    QTimer::singleShot(seconds * 1000, &page.window, &QWidget::close);
+    QTimer::singleShot(seconds * 1000, &window, &QWidget::close);
     return QApplication::exec();
 }
 
@@ -257,7 +229,8 @@ int bench(const QString& root) {
     Page page;
     FileTable& table = *page.table;
     FileTableModel& model = *table.tableModel();
-    QHeaderView* header = page.view->horizontalHeader();
+    QHeaderView* header = page.view.horizontalHeader();
+    page.view.show();
 
     Stalls pacedAppend{"append, paced (2 s batches)", {}};
     Stalls pacedLateness{"event loop lateness, paced", {}};
@@ -311,7 +284,7 @@ int bench(const QString& root) {
 
     Stalls scrollFar{"scroll step, top to bottom (3000)", {}};
     Stalls scrollPage{"scroll step, page by page (500)", {}};
-    QScrollBar* bar = page.view->verticalScrollBar();
+    QScrollBar* bar = page.view.verticalScrollBar();
     const int steps = 3000;
     for (int i = 0; i <= steps; ++i)
         scrollFar.add(timed(page, [&] { bar->setValue(int(qint64(bar->maximum()) * i / steps)); }));

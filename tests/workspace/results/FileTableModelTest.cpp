@@ -1,7 +1,8 @@
 #include "workspace/results/FileTableModel.h"
 
-#include "engine/search/ColumnType.h"
 #include "workspace/results/IDataSource.h"
+
+#include "workspace/results/ColumnKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,7 @@ public:
     QList<QPair<int, int>> dropped;
 };
 
-const int Name = int(ColumnType::Name);
-const int Path = int(ColumnType::Path);
-const int Size = int(ColumnType::Size);
-const int Created = int(ColumnType::Created);
-const int Modified = int(ColumnType::Modified);
-const int Type = int(ColumnType::Type);
-const int Matches = int(ColumnType::Matches);
+using namespace kinds;
 
 } // namespace
 

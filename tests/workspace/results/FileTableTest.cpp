@@ -2,7 +2,6 @@
 
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
-#include "engine/search/ColumnType.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearcher.h"
 #include "platform/shell/RecordingDesktopShell.h"
@@ -11,6 +10,8 @@
 #include "workspace/results/FileTableView.h"
 #include "workspace/results/PathItemDelegate.h"
 #include "workspace/results/ResultFileOpener.h"
+
+#include "workspace/results/ColumnKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,7 @@ namespace {
 
 using platform::RecordingDesktopShell;
 
-const int Name = int(ColumnType::Name);
-const int Path = int(ColumnType::Path);
-const int Size = int(ColumnType::Size);
-const int Created = int(ColumnType::Created);
-const int Modified = int(ColumnType::Modified);
-const int Type = int(ColumnType::Type);
-const int Matches = int(ColumnType::Matches);
+using namespace kinds;
 
 // A page's table: a window holding the filter-bar frame above the view, a request and a results
 // store, over a folder of its own.
