@@ -30,10 +30,12 @@ QIcon typeIcon(const QMimeType& type) {
     return icon;
 }
 
-// The type of a name, from its name alone.
+// The type of a name, from its name alone. A bare extension (".pdf") stands for any name with it.
 QMimeType typeOfName(const QString& path) {
-    return QMimeDatabase().mimeTypeForFile(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1),
-                                           QMimeDatabase::MatchExtension);
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.lastIndexOf(QLatin1Char('.')) == 0)
+        name.prepend(QLatin1Char('x'));
+    return QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
 }
 
 } // namespace

@@ -37,8 +37,11 @@ QString permissionText(QFile::Permissions permissions) {
     return QStringLiteral("%1 (%2)").arg(text).arg(octal, 3, 8, QLatin1Char('0'));
 }
 
+// "1.21 KiB (1,234 bytes)"; below one KiB only the bytes.
 QString sizeText(qint64 bytes) {
     const QLocale locale;
+    if (bytes < 1024)
+        return locale.formattedDataSize(bytes);
     return FilePropertiesDialog::tr("%1 (%2 bytes)")
         .arg(locale.formattedDataSize(bytes), locale.toString(bytes));
 }
@@ -224,7 +227,7 @@ void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileByt
 
 void FilePropertiesDialog::showCount(qint64 bytes, qint64 files, qint64 folders, bool finished) {
     const QString contents =
-        tr("%1, %2 files, %3 folders")
+        tr("%1; files: %2, folders: %3")
             .arg(sizeText(bytes), QLocale().toString(files), QLocale().toString(folders));
     m_sizeLabel->setText(finished ? contents : tr("%1 (counting...)").arg(contents));
     m_countFinished = finished;
