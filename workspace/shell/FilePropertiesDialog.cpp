@@ -46,8 +46,12 @@ QString sizeText(qint64 bytes) {
         .arg(locale.formattedDataSize(bytes), locale.toString(bytes));
 }
 
+// The date and the time to the second, in the user's short date form: "12/14/26 7:41:09 PM UTC".
 QString dateText(const QDateTime& date) {
-    return date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : QString();
+    const QLocale locale;
+    return date.isValid() ? locale.toString(date, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') +
+                                                      locale.timeFormat(QLocale::LongFormat))
+                          : QString();
 }
 
 QString typeText(const QFileInfo& info) {
@@ -60,6 +64,12 @@ QLabel* valueLabel(const QString& objectName, const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(objectName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A path value, wrapped where it is longer than the dialog is wide.
+QLabel* pathLabel(const QString& objectName, const QString& path) {
+    QLabel* label = valueLabel(objectName, path);
     label->setWordWrap(true);
     return label;
 }
@@ -70,10 +80,12 @@ FilePropertiesDialog::FilePropertiesDialog(const QStringList& files, QWidget* pa
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    if (files.size() == 1)
+    if (files.size() == 1) {
         buildOneItem(files.first());
-    else
+        layout->addStretch(1);
+    } else {
         buildSeveralItems(files);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -89,6 +101,7 @@ FilePropertiesDialog::~FilePropertiesDialog() {
 
 void FilePropertiesDialog::buildOneItem(const QString& file) {
     const QFileInfo info(file);
+    setMinimumWidth(480);
     setWindowTitle(tr("%1 Properties").arg(info.fileName().isEmpty() ? file : info.fileName()));
 
     auto* header = new QHBoxLayout;
@@ -107,13 +120,13 @@ void FilePropertiesDialog::buildOneItem(const QString& file) {
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
     if (!info.exists() && !info.isSymLink()) {
         form->addRow(valueLabel(QStringLiteral("missingValue"), tr("This item is no longer there.")));
-        form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"), info.path()));
+        form->addRow(tr("Location:"), pathLabel(QStringLiteral("locationValue"), info.path()));
         return;
     }
     form->addRow(tr("Type:"), valueLabel(QStringLiteral("typeValue"), typeText(info)));
     if (info.isSymLink())
-        form->addRow(tr("Link target:"), valueLabel(QStringLiteral("targetValue"), info.symLinkTarget()));
-    form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"), info.path()));
+        form->addRow(tr("Link target:"), pathLabel(QStringLiteral("targetValue"), info.symLinkTarget()));
+    form->addRow(tr("Location:"), pathLabel(QStringLiteral("locationValue"), info.path()));
     m_sizeLabel = valueLabel(QStringLiteral("sizeValue"), QString());
     form->addRow(tr("Size:"), m_sizeLabel);
     if (info.isDir())
