@@ -80,10 +80,15 @@ TEST(FileIcons, IconForPathPicksTheTypesThemeIconOncePerType) {
         EXPECT_EQ(icon.name(), c.icon);
     }
 
-    // One look-up per type: rows of one type share the very icon, other types do not.
+    // One look-up per suffix and per type: rows of one type share the very icon, other types do
+    // not, and names without a suffix share one.
     const qint64 pdf = icons.iconForPath(QStringLiteral("/data/Report.PDF"), false).cacheKey();
     EXPECT_EQ(icons.iconForPath(QStringLiteral("/other/notes.pdf"), false).cacheKey(), pdf);
     EXPECT_NE(icons.iconForPath(QStringLiteral("/data/notes.txt"), false).cacheKey(), pdf);
+    EXPECT_EQ(icons.iconForPath(QStringLiteral("/data/photo.jpg"), false).cacheKey(),
+              icons.iconForPath(QStringLiteral("/data/scan.JPEG"), false).cacheKey());
+    EXPECT_EQ(icons.iconForPath(QStringLiteral("/data/Makefile"), false).cacheKey(),
+              icons.iconForPath(QStringLiteral("/data.d/LICENSE"), false).cacheKey());
     EXPECT_EQ(icons.iconForPath(QStringLiteral("/a"), true).cacheKey(),
               icons.iconForPath(QStringLiteral("/b.txt"), true).cacheKey());
 }
