@@ -13,14 +13,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// How often a running count shows its figures.
-constexpr qint64 countUpdateIntervalMs = 200;
+// How often a running count shows its figures, and after how many entries the worker hands them
+// over.
+constexpr int countUpdateIntervalMs = 200;
+constexpr int entriesPerHandOver = 256;
 
 QString permissionText(QFile::Permissions permissions) {
     static const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
@@ -92,11 +93,9 @@ FilePropertiesDialog::FilePropertiesDialog(const QStringList& files, QWidget* pa
 }
 
 FilePropertiesDialog::~FilePropertiesDialog() {
-    if (m_counter) {
-        m_stopCount = true;
-        m_counter->wait();
-        delete m_counter;
-    }
+    m_stopCount = true;
+    if (m_counter.joinable())
+        m_counter.join();
 }
 
 void FilePropertiesDialog::buildOneItem(const QString& file) {
@@ -197,13 +196,19 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
 
 void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileBytes) {
     m_countFinished = false;
-    showCount(fileBytes, 0, 0, false);
-    m_counter = QThread::create([this, folders, fileBytes] {
-        qint64 bytes = fileBytes;
-        qint64 fileCount = 0;
-        qint64 folderCount = 0;
-        QElapsedTimer sinceUpdate;
-        sinceUpdate.start();
+    m_count.bytes = fileBytes;
+    showCount();
+    m_counter = std::thread([this, folders] {
+        Count count;
+        auto handOver = [this, &count](bool finished) {
+            const std::lock_guard<std::mutex> guard(m_countLock);
+            m_count.bytes += count.bytes;
+            m_count.files += count.files;
+            m_count.folders += count.folders;
+            m_count.finished = finished;
+            count = Count();
+        };
+        int sinceHandOver = 0;
         for (const QString& folder : folders) {
             QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
@@ -211,37 +216,36 @@ void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileByt
                 it.next();
                 const QFileInfo info = it.fileInfo();
                 if (info.isDir() && !info.isSymLink()) {
-                    ++folderCount;
+                    ++count.folders;
                 } else {
-                    ++fileCount;
+                    ++count.files;
                     if (!info.isSymLink())
-                        bytes += info.size();
+                        count.bytes += info.size();
                 }
-                if (sinceUpdate.elapsed() >= countUpdateIntervalMs) {
-                    sinceUpdate.restart();
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, bytes, fileCount, folderCount] {
-                            showCount(bytes, fileCount, folderCount, false);
-                        },
-                        Qt::QueuedConnection);
+                if (++sinceHandOver == entriesPerHandOver) {
+                    sinceHandOver = 0;
+                    handOver(false);
                 }
             }
         }
-        if (!m_stopCount) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, bytes, fileCount, folderCount] { showCount(bytes, fileCount, folderCount, true); },
-                Qt::QueuedConnection);
-        }
+        handOver(!m_stopCount);
     });
-    m_counter->start();
+    connect(&m_countTimer, &QTimer::timeout, this, &FilePropertiesDialog::showCount);
+    m_countTimer.start(countUpdateIntervalMs);
 }
 
-void FilePropertiesDialog::showCount(qint64 bytes, qint64 files, qint64 folders, bool finished) {
+void FilePropertiesDialog::showCount() {
+    Count count;
+    {
+        const std::lock_guard<std::mutex> guard(m_countLock);
+        count = m_count;
+    }
     const QString contents =
         tr("%1; files: %2, folders: %3")
-            .arg(sizeText(bytes), QLocale().toString(files), QLocale().toString(folders));
-    m_sizeLabel->setText(finished ? contents : tr("%1 (counting...)").arg(contents));
-    m_countFinished = finished;
+            .arg(sizeText(count.bytes), QLocale().toString(count.files), QLocale().toString(count.folders));
+    m_sizeLabel->setText(count.finished ? contents : tr("%1 (counting...)").arg(contents));
+    if (count.finished) {
+        m_countTimer.stop();
+        m_countFinished = true;
+    }
 }
