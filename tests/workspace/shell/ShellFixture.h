@@ -113,6 +113,10 @@ public:
             runQuietly(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint});
     }
     bool mounted() const { return m_mounted; }
+    bool remountReadOnly() {
+        return runQuietly(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_mountPoint});
+    }
 
 private:
     QString m_mountPoint;

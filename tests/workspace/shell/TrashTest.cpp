@@ -140,7 +140,8 @@ TEST(ShellUtilsTrash, TellsPerFileWhichFailed) {
     EXPECT_EQ(shell.warnings.size(), 1);
 }
 
-// A file on another file system goes to the trash at the top of that file system, not across.
+// A file on another file system goes to the trash at the top of that file system, not across;
+// where that file system has no trash (read-only), the file stays and the user hears why.
 TEST(ShellUtilsTrash, FileOnAnotherMountGoesToThatMountsTrash) {
     const ShellHome home;
     const QString mountPoint = home.path(QStringLiteral("mnt"));
@@ -157,6 +158,15 @@ TEST(ShellUtilsTrash, FileOnAnotherMountGoesToThatMountsTrash) {
     EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/files/far away.txt")));
     EXPECT_EQ(recordedPath(trash + QStringLiteral("/info/far away.txt.trashinfo")), file);
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("home/.local/share/Trash/files/far away.txt"))));
+
+    const QString stuck = home.write(QStringLiteral("mnt/stuck.txt"));
+    QDir(trash).removeRecursively();
+    ASSERT_TRUE(mount.remountReadOnly());
+    EXPECT_EQ(deleteFiles(nullptr, {stuck}, false), QVector<bool>{false});
+    EXPECT_TRUE(QFileInfo::exists(stuck));
+    ASSERT_EQ(shell.warnings.size(), 1);
+    EXPECT_TRUE(shell.warnings.first().contains(QStringLiteral("no usable trash")))
+        << shell.warnings.first().toStdString();
 }
 
 // When the home trash cannot be set up (its place is taken by a plain file), Qt would move the
