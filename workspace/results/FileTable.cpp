@@ -19,8 +19,8 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <algorithm>
 #include <cerrno>
 
@@ -30,14 +30,16 @@ namespace {
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
 
-// The system's short date and time; seconds, which some locales (C among them) put into their short
-// format, are left out so that the text fits its column.
+// The system's short date and time, which fits its column; the C locale's short format spells the
+// month and adds seconds, so there it is the ISO form without seconds.
 QString dateText(const QDateTime& time) {
     if (!time.isValid())
         return QString();
     static const QString format = [] {
-        QString text = QLocale::system().dateTimeFormat(QLocale::ShortFormat);
-        return text.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+        const QLocale locale = QLocale::system();
+        if (locale.language() == QLocale::C)
+            return QStringLiteral("yyyy-MM-dd HH:mm");
+        return locale.dateTimeFormat(QLocale::ShortFormat);
     }();
     return QLocale::system().toString(time.toLocalTime(), format);
 }
@@ -55,19 +57,23 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     const QList<int> storedKinds = settings->fileColumnTypes();
     const QList<int> storedWidths = settings->fileColumnWidths();
     QList<int> kinds;
-    QList<int> widths;
+    QList<int> storedWidthOfKind;
     for (int i = 0; i < storedKinds.size(); ++i) {
         const int kind = storedKinds.at(i);
         if (kind < 0 || kind >= FileTableModel::kindCount() || kinds.contains(kind))
             continue;
         kinds.append(kind);
-        const int width = storedWidths.value(i);
-        widths.append(width > 0 ? width : FileTableView::defaultColumnWidth(kind));
+        storedWidthOfKind.append(storedWidths.value(i));
     }
 
     model = new FileTableModel(view, this, kinds);
     view->setModel(model);
-    view->setColumnWidths(kinds.isEmpty() ? QList<int>() : widths);
+    QList<int> widths;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int stored = storedWidthOfKind.value(column);
+        widths.append(stored > 0 ? stored : defaultWidth(model->kindOfColumn(column)));
+    }
+    view->setColumnWidths(widths);
     view->show();
 
     nameDelegate = new FileTableItemDelegate(view);
@@ -102,6 +108,18 @@ FileTable::~FileTable() {
     if (view && model && view->model() == model)
         view->setModel(nullptr);
     delete model.data();
+}
+
+int FileTable::defaultWidth(int kind) const {
+    const int width = FileTableView::defaultColumnWidth(kind);
+    if (kind != int(ColumnType::Created) && kind != int(ColumnType::Modified) &&
+        kind != int(ColumnType::LastAccessed))
+        return width;
+    // Wide enough for a date in the view's font, which may be wider than the one the default was
+    // chosen for.
+    const QString sample = dateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    return std::max(width, view->fontMetrics().horizontalAdvance(sample) + margin + 4);
 }
 
 void FileTable::createFilterBar() {
@@ -444,7 +462,7 @@ void FileTable::toggleColumn(int kind) {
         model->hideColumn(kind);
     } else {
         model->showColumn(kind);
-        view->setColumnWidth(model->columnOfKind(kind), FileTableView::defaultColumnWidth(kind));
+        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(kind));
     }
     updateDelegates();
     columnsChanged = true;

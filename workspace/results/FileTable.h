@@ -110,6 +110,8 @@ public slots:
 
 private:
     void createFilterBar();
+    // The width a newly shown column of the kind gets.
+    int defaultWidth(int kind) const;
     void updateDelegates();
     // The rows the table shows are those the store had at the last refresh (`shown`).
     void resetRows();

@@ -1,5 +1,7 @@
 #include "workspace/results/FileTableItemDelegate.h"
 
+#include "workspace/results/CellTextColor.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
@@ -41,12 +43,7 @@ void FileTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->setClipRect(clip, Qt::IntersectClip);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = clip;
-        const bool selected = opt.state.testFlag(QStyle::State_Selected);
-        const bool active = opt.state.testFlag(QStyle::State_Active);
-        context.palette.setColor(QPalette::Text,
-                                 selected && active
-                                     ? opt.palette.color(QPalette::Active, QPalette::HighlightedText)
-                                     : opt.palette.color(QPalette::Text));
+        context.palette.setColor(QPalette::Text, cellTextColor(opt));
         document.documentLayout()->draw(painter, context);
     }
     painter->restore();

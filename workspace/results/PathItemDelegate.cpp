@@ -1,5 +1,7 @@
 #include "workspace/results/PathItemDelegate.h"
 
+#include "workspace/results/CellTextColor.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -13,10 +15,7 @@ void PathItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     painter->save();
-    const bool selected = opt.state.testFlag(QStyle::State_Selected);
-    const bool active = opt.state.testFlag(QStyle::State_Active);
-    painter->setPen(selected && active ? opt.palette.color(QPalette::Active, QPalette::HighlightedText)
-                                       : opt.palette.color(QPalette::Text));
+    painter->setPen(cellTextColor(opt));
     painter->setFont(opt.font);
     // The style's text rectangle keeps the same margins as the other cells.
     opt.text = text;

@@ -645,6 +645,17 @@ TEST_F(FileTableTest, NameCellsAreDrawnAfterTheIconWithinTheCell) {
     }
     EXPECT_GT(textPixels, 20);
     EXPECT_GE(firstTextX, nameCell.left() + view->iconSize().width());
+    // Without the focus the selection keeps the style's inactive colours, text included.
+    view->clearFocus();
+    QImage unfocused(view->viewport()->size(), QImage::Format_ARGB32);
+    view->viewport()->render(&unfocused);
+    const QColor inactiveText = view->palette().color(QPalette::Inactive, QPalette::HighlightedText);
+    int inactivePixels = 0;
+    for (int x = nameCell.left(); x <= nameCell.right(); ++x) {
+        for (int y = nameCell.top(); y <= nameCell.bottom(); ++y)
+            inactivePixels += unfocused.pixelColor(x, y) == inactiveText ? 1 : 0;
+    }
+    EXPECT_GT(inactivePixels, 20);
     // The long name stays in its cell: the Path cells of both rows (same folder, both selected)
     // look alike.
     const QRect firstPath = view->visualRect(model()->index(0, 1));
@@ -733,4 +744,24 @@ TEST_F(FileTableTest, RowsOfARealSearchAreShownWhileTheEngineAppendsThem) {
     EXPECT_EQ(cell(1, Name), QStringLiteral("d<b>1</b>0"));
     EXPECT_EQ(cell(13, Name), QStringLiteral("f<b>1</b>.txt"));
     EXPECT_TRUE(cell(13, Path).endsWith(QStringLiteral("/sub")));
+}
+
+TEST_F(FileTableTest, DatesFitTheirColumnsAsShownAtFirst) {
+    const QString file = writeFile(QStringLiteral("dated"));
+    QFile handle(file);
+    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        handle.setFileTime(QDateTime(QDate(2024, 12, 28), QTime(23, 58)), QFileDevice::FileModificationTime));
+    handle.close();
+    addFound(file);
+    makeTable();
+    table->toggleColumn(Created);
+    table->appendNewRows();
+    for (int kind : {Modified, Created}) {
+        const QString text = cell(0, kind);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_LT(view->fontMetrics().horizontalAdvance(text),
+                  view->columnWidth(model()->columnOfKind(kind)) - 6)
+            << text.toStdString();
+    }
 }
