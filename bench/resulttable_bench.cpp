@@ -62,9 +62,10 @@ struct Stalls {
             return;
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
-        std::printf("%-34s %7zu  median %8.2f ms  p99 %8.2f ms  max %8.2f ms\n", name, sorted.size(),
-                    sorted[sorted.size() / 2], sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)],
-                    sorted.back());
+        const auto worst = std::max_element(ms.begin(), ms.end()) - ms.begin();
+        std::printf("%-34s %7zu  median %8.2f ms  p99 %8.2f ms  max %8.2f ms (step %td)\n", name,
+                    sorted.size(), sorted[sorted.size() / 2],
+                    sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)], sorted.back(), worst);
     }
 };
 
@@ -263,6 +264,7 @@ int bench(const QString& root) {
         emit model.layoutAboutToBeChanged();
         emit model.layoutChanged();
         std::printf("layout change alone: %.1f ms\n", clock.nsecsElapsed() / 1e6);
+        // The store's own parts of a sort and of a filter switch, without the table.
         for (int filter : {2, 0}) {
             clock.restart();
             results.setTypeFilter(filter, Settings::instance()->fileCategories());

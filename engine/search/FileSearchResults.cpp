@@ -200,7 +200,7 @@ void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newC
         activeExtensionBytes.push_back(extension.toUtf8());
     // After a sort the names lie scattered over the pool: each is fetched a few items ahead, so
     // that the walk over a million of them is not a million waits on memory.
-    constexpr std::size_t ahead = 8;
+    constexpr std::size_t ahead = 16;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i + ahead < files.size())
             __builtin_prefetch(files[i + ahead].name);
