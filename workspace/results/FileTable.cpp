@@ -248,6 +248,10 @@ void FileTable::removeSelectedRows() {
     view->removeSelectedRows();
 }
 
+void FileTable::removeSelectedFiles(const QStringList& files) {
+    view->removeSelectedFiles(files);
+}
+
 void FileTable::retranslate() {
     if (filterBar)
         filterBar->retranslate();

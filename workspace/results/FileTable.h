@@ -64,6 +64,8 @@ public:
     bool hasSelection() const;
     QStringList selectedFiles() const;
     void removeSelectedRows();
+    // Removes the selected rows of these files only (those a deletion reported gone).
+    void removeSelectedFiles(const QStringList& files);
     void retranslate();
     void saveColumns();
     // (kind, width) of each column, left to right as shown.
