@@ -42,6 +42,37 @@ void appendShown(QString* out, const QStringRef& part) {
     std::replace_if(out->begin() + from, out->end(), breaksLine, QChar(QLatin1Char(' ')));
 }
 
+// Appends one output line: the line number, a tab and the part [start, end) of `text`, with an
+// ellipsis on each side where the line goes on.
+void appendRow(QString* out, const QString& number, const QString& text, int start, int end, bool cutAtStart,
+               bool cutAtEnd) {
+    *out += number;
+    *out += QLatin1Char('\t');
+    if (cutAtStart)
+        *out += kEllipsis;
+    appendShown(out, text.midRef(start, end - start));
+    if (cutAtEnd)
+        *out += kEllipsis;
+    *out += QLatin1String("\r\n");
+}
+
+// Narrows [start, end) of `text` to at most MatchesTextView::kMaximumLineLength characters,
+// beginning a quarter of that before `anchor` where it can, and never between the two halves of a
+// surrogate pair.
+void fitWindow(const QString& text, int anchor, int* start, int* end) {
+    const int window = MatchesTextView::kMaximumLineLength;
+    if (*end - *start <= window)
+        return;
+    int from = std::max(*start, std::min(anchor - window / 4, *end - window));
+    if (from > 0 && text.at(from - 1).isHighSurrogate() && text.at(from).isLowSurrogate())
+        ++from;
+    int to = std::min(from + window, *end);
+    if (to < text.size() && text.at(to - 1).isHighSurrogate() && text.at(to).isLowSurrogate())
+        --to;
+    *start = from;
+    *end = to;
+}
+
 // A hit clipped to its line, so that a range the line does not hold can neither read past the
 // text nor colour a neighbouring line.
 MatchRange clipped(const MatchRange& hit, int length) {
@@ -139,7 +170,7 @@ void MatchesTextView::setMatches(const FileMatches& matches) {
     m_shown.clear();
     m_shown.reserve(shownCount);
 
-    // Full lines can be long and dense with hits: colouring is bounded like the output lines.
+    // Long lines can be dense with hits: colouring is bounded like the output lines.
     int colourBudget = kMaximumShownMatches;
     QList<LineMatch> shown; // the shown lines, hit positions moved to their place in the output
     for (const LineMatch& line : matches.lines) {
@@ -158,17 +189,19 @@ void MatchesTextView::setMatches(const FileMatches& matches) {
             int last = length;
             while (last > first && lineText.at(last - 1).isSpace())
                 --last;
-            text += number;
-            text += QLatin1Char('\t');
-            appendShown(&text, lineText.midRef(first, last - first));
-            text += QLatin1String("\r\n");
+            int start = first;
+            int end = last;
+            const int anchor = line.ranges.isEmpty() ? first : clipped(line.ranges.first(), length).first;
+            fitWindow(lineText, anchor, &start, &end);
+            const bool cutAtStart = start > first;
+            appendRow(&text, number, lineText, start, end, cutAtStart, end < last);
             for (const MatchRange& range : line.ranges) {
                 if (colourBudget == 0)
                     break;
-                const int from = std::max(range.first, first);
-                const int to = std::min(range.first + range.second, last);
+                const int from = std::max(range.first, start);
+                const int to = std::min(range.first + range.second, end);
                 if (to > from) {
-                    copy.ranges.append({from - first + prefix, to - from});
+                    copy.ranges.append({from - start + (cutAtStart ? 1 : 0) + prefix, to - from});
                     --colourBudget;
                 }
             }
@@ -183,16 +216,13 @@ void MatchesTextView::setMatches(const FileMatches& matches) {
                 bool cutAtStart = false;
                 snippetBounds(lineText, hit, std::min(before, length), std::min(after, length), &start, &end,
                               &cutAtStart);
-                text += number;
-                text += QLatin1Char('\t');
-                if (cutAtStart)
-                    text += kEllipsis;
-                appendShown(&text, lineText.midRef(start, end - start));
-                if (end != length)
-                    text += kEllipsis;
-                text += QLatin1String("\r\n");
+                const int snippetStart = start;
+                fitWindow(lineText, hit.first, &start, &end);
+                cutAtStart = cutAtStart || start > snippetStart;
+                appendRow(&text, number, lineText, start, end, cutAtStart, end != length);
                 // Only a leading ellipsis shifts the hit; blanks skipped at the front do not.
-                copy.ranges.append({hit.first - start + (cutAtStart ? 1 : 0) + prefix, hit.second});
+                const int hitEnd = std::min(hit.first + hit.second, end);
+                copy.ranges.append({hit.first - start + (cutAtStart ? 1 : 0) + prefix, hitEnd - hit.first});
                 m_shown.append({line.lineNumber, range});
             }
         }

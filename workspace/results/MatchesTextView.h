@@ -14,16 +14,21 @@ class FileMatches;
 // PreviewCharsAfterMatch characters around it), each after its line number. Line numbers are blue
 // on white, hits black on the HighlightColor. Read-only; GUI thread only.
 //
-// One rendering holds at most `maximumMatches()` output lines (ShowMaximumMatches, where 0 or
-// less means no limit of the user's, never more than `kMaximumShownMatches`), so that a file with
-// a million hits renders in bounded time; a dim notice in the first line then says how many were
-// left out. Characters that would break a shown line in two (a lone carriage return, Unicode line
-// and paragraph separators) are shown as blanks, so output line i is always block i.
+// A file with a million hits renders in bounded time: one rendering holds at most
+// `maximumMatches()` output lines (ShowMaximumMatches, where 0 or less means no limit of the
+// user's, never more than `kMaximumShownMatches`), and a dim notice in the first line then says
+// how many were left out; an output line shows at most `kMaximumLineLength` characters of its
+// line, around its (first) hit, with an ellipsis where it was cut; at most
+// `kMaximumShownMatches` hits are coloured. Characters that would break a shown line in two (a
+// lone carriage return, Unicode line and paragraph separators) are shown as blanks, so output
+// line i is always block i.
 class MatchesTextView : public QPlainTextEdit {
     Q_OBJECT
 public:
     // The most output lines one rendering holds, whatever ShowMaximumMatches says.
     static constexpr int kMaximumShownMatches = 20000;
+    // The most characters of a line that one output line shows.
+    static constexpr int kMaximumLineLength = 1000;
 
     explicit MatchesTextView(QWidget* parent = nullptr);
 

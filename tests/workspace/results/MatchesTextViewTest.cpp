@@ -81,6 +81,13 @@ struct Rendering {
 
 TEST_F(MatchesTextViewTest, RendersLinesAndHighlightsTheirHits) {
     const QString words = QStringLiteral("abcdefghi ").repeated(100); // 1000 characters
+    // A line three times longer than an output line may be, its hit at 2000: a window of the
+    // longest output line, a quarter of it before the hit.
+    const QString longLine = QStringLiteral("abcdefghi ").repeated(300);
+    const int window = MatchesTextView::kMaximumLineLength;
+    const QString aroundHit = kEllipsis + longLine.mid(2000 - window / 4, window / 4) +
+                              QStringLiteral("[abc]") + longLine.mid(2003, window - window / 4 - 3) +
+                              kEllipsis;
     const QList<Rendering> rows = {
         {"snippet of a short line is the whole line",
          false,
@@ -183,6 +190,24 @@ TEST_F(MatchesTextViewTest, RendersLinesAndHighlightsTheirHits) {
           {1, {{3, 2}}, QStringLiteral("foo  ")},
           {2, {{0, 3}}, QStringLiteral("bar")}},
          {QStringLiteral("{1}\t[foo]"), QStringLiteral("{2}\tfoo"), QStringLiteral("{3}\t[bar]")}},
+        {"full line longer than an output line shows a window around its hit",
+         true,
+         50,
+         50,
+         {{0, {{2000, 3}}, longLine}},
+         {QStringLiteral("{1}\t") + aroundHit}},
+        {"full line longer than an output line, hit at its start",
+         true,
+         50,
+         50,
+         {{0, {{0, 3}}, longLine}},
+         {QStringLiteral("{1}\t[abc]") + longLine.mid(3, window - 3) + kEllipsis}},
+        {"snippet wider than an output line shows the same window",
+         false,
+         100000,
+         100000,
+         {{0, {{2000, 3}}, longLine}},
+         {QStringLiteral("{1}\t") + aroundHit}},
         {"line breaks inside a line keep every line one block (full)",
          true,
          50,
