@@ -2,8 +2,8 @@
 // (building its text and colouring it, then painting it once) and painting the location strip
 // beside the File view, with the default limit of shown matches and with no limit of the user's.
 //
-// Widgets need an application with a GUI, so this program has a main of its own: offscreen
-// platform, and a home and data folder of its own so that the settings it writes stay there.
+// The settings the views read are written to a store of this program's own, in a temporary
+// folder, never to the user's.
 
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
@@ -12,14 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int Hits = 1000000;
+
+// The process-wide settings store, created on a file in a temporary folder on first use.
+Settings* settings() {
+    static QTemporaryDir folder;
+    static Settings* store = Settings::instance(folder.filePath(QStringLiteral("settings.ini")));
+    return store;
+}
 
 // A million matching lines, one hit each (a large log).
 const FileMatches& manyLines() {
@@ -55,8 +60,8 @@ const FileMatches& denseLines() {
 }
 
 void renderView(benchmark::State& state, const FileMatches& matches) {
-    Settings::instance()->setValue(ShowFullMatchedLine, state.range(0) != 0);
-    Settings::instance()->setValue(ShowMaximumMatches, int(state.range(1)));
+    settings()->setValue(ShowFullMatchedLine, state.range(0) != 0);
+    settings()->setValue(ShowMaximumMatches, int(state.range(1)));
     MatchesTextView view;
     view.setLineWrapMode(QPlainTextEdit::NoWrap);
     view.resize(900, 300);
@@ -119,20 +124,3 @@ void BM_LocationPane_Repaint(benchmark::State& state) {
 BENCHMARK(BM_LocationPane_Repaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qb-bench-home-XXXXXX"));
-    if (!home.isValid())
-        return 2;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

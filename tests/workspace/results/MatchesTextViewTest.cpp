@@ -52,10 +52,6 @@ std::string markup(const MatchesTextView& view) {
     return blocks.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string lines(const QStringList& blocks) {
-    return blocks.join(QLatin1Char('\n')).toStdString();
-}
-
 class MatchesTextViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,14 +65,20 @@ protected:
     MatchesTextView view;
 };
 
-// Lines numbered from 0 in the given order, one hit (position, length) each unless more are given.
-struct Rendering {
-    const char* name;
+// The view's settings for one rendering: full lines or snippets, and the snippets' context.
+struct Mode {
     bool fullLines;
     int before;
     int after;
+};
+const Mode kSnippets{false, 50, 50};
+const Mode kFullLines{true, 50, 50};
+
+struct Rendering {
+    const char* name;
+    Mode mode;
     QList<LineMatch> lines;
-    QStringList expected;
+    QString expected; // markup(), "\n" between output lines
 };
 
 TEST_F(MatchesTextViewTest, RendersLinesAndHighlightsTheirHits) {
@@ -85,152 +87,108 @@ TEST_F(MatchesTextViewTest, RendersLinesAndHighlightsTheirHits) {
     // longest output line, a quarter of it before the hit.
     const QString longLine = QStringLiteral("abcdefghi ").repeated(300);
     const int window = MatchesTextView::kMaximumLineLength;
-    const QString aroundHit = kEllipsis + longLine.mid(2000 - window / 4, window / 4) +
+    const QString aroundHit = QStringLiteral("{1}\t\u2026") + longLine.mid(2000 - window / 4, window / 4) +
                               QStringLiteral("[abc]") + longLine.mid(2003, window - window / 4 - 3) +
                               kEllipsis;
     const QList<Rendering> rows = {
         {"snippet of a short line is the whole line",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{10, 5}}, QStringLiteral("the quick brown fox jumps over")}},
-         {QStringLiteral("{1}\tthe quick [brown] fox jumps over")}},
+         QStringLiteral("{1}\tthe quick [brown] fox jumps over")},
         {"snippet inside a long line is cut at words on both sides",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{200, 3}}, words}},
-         {QStringLiteral("{1}\t") + kEllipsis +
-          QStringLiteral("abcdefghi abcdefghi abcdefghi abcdefghi [abc]defghi abcdefghi abcdefghi abcdefghi "
-                         "abcdefghi") +
-          kEllipsis}},
+         QStringLiteral("{1}\t\u2026abcdefghi abcdefghi abcdefghi abcdefghi [abc]defghi abcdefghi abcdefghi "
+                        "abcdefghi abcdefghi\u2026")},
         {"front cut without a blank before the hit starts at the hit",
-         false,
-         5,
-         50,
+         {false, 5, 50},
          {{0, {{10, 5}}, QStringLiteral("xxxxxxxxxxhello world")}},
-         {QStringLiteral("{1}\t") + kEllipsis + QStringLiteral("[hello] world")}},
+         QStringLiteral("{1}\t\u2026[hello] world")},
         {"front cut on a blank starts at the next word",
-         false,
-         7,
-         50,
+         {false, 7, 50},
          {{0, {{14, 4}}, QStringLiteral("one two three four")}},
-         {QStringLiteral("{1}\t") + kEllipsis + QStringLiteral("three [four]")}},
+         QStringLiteral("{1}\t\u2026three [four]")},
         {"back cut ends after the last whole word",
-         false,
-         50,
-         6,
+         {false, 50, 6},
          {{0, {{5, 2}}, QStringLiteral("find me here and more words")}},
-         {QStringLiteral("{1}\tfind [me] here") + kEllipsis}},
+         QStringLiteral("{1}\tfind [me] here\u2026")},
         {"hit at the start of the line",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{0, 3}}, QStringLiteral("hit at start")}},
-         {QStringLiteral("{1}\t[hit] at start")}},
+         QStringLiteral("{1}\t[hit] at start")},
         {"hit reaching the end of the line gets no trailing ellipsis",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{10, 3}}, QStringLiteral("ends with hit")}},
-         {QStringLiteral("{1}\tends with [hit]")}},
+         QStringLiteral("{1}\tends with [hit]")},
         {"leading blanks skipped without a cut do not shift the hit",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{3, 5}}, QStringLiteral("   hello world")}, {1, {{2, 5}}, QStringLiteral("\t\thello")}},
-         {QStringLiteral("{1}\t[hello] world"), QStringLiteral("{2}\t[hello]")}},
+         QStringLiteral("{1}\t[hello] world\n{2}\t[hello]")},
         {"tabs are blanks for the cuts",
-         false,
-         2,
-         2,
+         {false, 2, 2},
          {{0, {{5, 3}}, QStringLiteral("\tfoo\tbar\tbaz")}},
-         {QStringLiteral("{1}\t") + kEllipsis + QStringLiteral("[bar]\t") + kEllipsis}},
+         QStringLiteral("{1}\t\u2026[bar]\t\u2026")},
         {"back cut never splits a surrogate pair",
-         false,
-         50,
-         3,
+         {false, 50, 3},
          {{0, {{0, 2}}, QStringLiteral("ab") + kSmiley.repeated(10)}},
-         {QStringLiteral("{1}\t[ab]") + kSmiley + kEllipsis}},
+         QStringLiteral("{1}\t[ab]") + kSmiley + kEllipsis},
         {"two hits of one line give two lines, each with its own hit",
-         false,
-         50,
-         50,
+         kSnippets,
          {{6, {{0, 5}, {11, 5}}, QStringLiteral("alpha beta alpha")}},
-         {QStringLiteral("{7}\t[alpha] beta alpha"), QStringLiteral("{7}\talpha beta [alpha]")}},
+         QStringLiteral("{7}\t[alpha] beta alpha\n{7}\talpha beta [alpha]")},
         {"negative context widths count as none",
-         false,
-         -5,
-         -5,
+         {false, -5, -5},
          {{0, {{4, 3}}, QStringLiteral("one two three")}},
-         {QStringLiteral("{1}\t") + kEllipsis + QStringLiteral("[two]") + kEllipsis}},
+         QStringLiteral("{1}\t\u2026[two]\u2026")},
         {"full line is trimmed and its hit moves with it",
-         true,
-         50,
-         50,
+         kFullLines,
          {{41, {{8, 1}}, QStringLiteral("    int x = 1;")}},
-         {QStringLiteral("{42}\tint [x] = 1;")}},
+         QStringLiteral("{42}\tint [x] = 1;")},
         {"full line colours every hit",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{0, 5}, {11, 5}}, QStringLiteral("alpha beta alpha")}},
-         {QStringLiteral("{1}\t[alpha] beta [alpha]")}},
+         QStringLiteral("{1}\t[alpha] beta [alpha]")},
         {"full line counts positions in UTF-16 units",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{3, 1}}, kSmiley + QStringLiteral(" x")}},
-         {QStringLiteral("{1}\t") + kSmiley + QStringLiteral(" [x]")}},
+         QStringLiteral("{1}\t") + kSmiley + QStringLiteral(" [x]")},
         {"full line keeps hits inside the trimmed text",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{1, 4}}, QStringLiteral("  foo")},
           {1, {{3, 2}}, QStringLiteral("foo  ")},
           {2, {{0, 3}}, QStringLiteral("bar")}},
-         {QStringLiteral("{1}\t[foo]"), QStringLiteral("{2}\tfoo"), QStringLiteral("{3}\t[bar]")}},
+         QStringLiteral("{1}\t[foo]\n{2}\tfoo\n{3}\t[bar]")},
         {"full line longer than an output line shows a window around its hit",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{2000, 3}}, longLine}},
-         {QStringLiteral("{1}\t") + aroundHit}},
+         aroundHit},
         {"full line longer than an output line, hit at its start",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{0, 3}}, longLine}},
-         {QStringLiteral("{1}\t[abc]") + longLine.mid(3, window - 3) + kEllipsis}},
+         QStringLiteral("{1}\t[abc]") + longLine.mid(3, window - 3) + kEllipsis},
         {"snippet wider than an output line shows the same window",
-         false,
-         100000,
-         100000,
+         {false, 100000, 100000},
          {{0, {{2000, 3}}, longLine}},
-         {QStringLiteral("{1}\t") + aroundHit}},
+         aroundHit},
         {"line breaks inside a line keep every line one block (full)",
-         true,
-         50,
-         50,
+         kFullLines,
          {{0, {{2, 1}}, QStringLiteral("a\rb")},
           {1, {{2, 1}}, QStringLiteral("c\u2029d")},
           {2, {{0, 1}}, QStringLiteral("e")}},
-         {QStringLiteral("{1}\ta [b]"), QStringLiteral("{2}\tc [d]"), QStringLiteral("{3}\t[e]")}},
+         QStringLiteral("{1}\ta [b]\n{2}\tc [d]\n{3}\t[e]")},
         {"line breaks inside a line keep every line one block (snippets)",
-         false,
-         50,
-         50,
+         kSnippets,
          {{0, {{2, 1}}, QStringLiteral("a\rb")}, {1, {{0, 1}}, QStringLiteral("e\u2028")}},
-         {QStringLiteral("{1}\ta [b]"), QStringLiteral("{2}\t[e] ")}},
+         QStringLiteral("{1}\ta [b]\n{2}\t[e] ")},
     };
     for (const Rendering& row : rows) {
-        set(ShowFullMatchedLine, row.fullLines);
-        set(PreviewCharsBeforeMatch, row.before);
-        set(PreviewCharsAfterMatch, row.after);
+        set(ShowFullMatchedLine, row.mode.fullLines);
+        set(PreviewCharsBeforeMatch, row.mode.before);
+        set(PreviewCharsAfterMatch, row.mode.after);
         FileMatches matches;
         matches.lines = row.lines;
         view.setMatches(matches);
-        EXPECT_EQ(markup(view), lines(row.expected)) << row.name;
+        EXPECT_EQ(markup(view), row.expected.toStdString()) << row.name;
     }
 }
 
