@@ -1,0 +1,198 @@
+#include "platform/DesktopIntegration.h"
+
+#include "platform/DesktopEntry.h"
+#include "platform/InvokingUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <mutex>
+#include <sys/fsuid.h>
+
+namespace platform {
+namespace DesktopIntegration {
+
+namespace {
+
+std::mutex foldersMutex;
+QString autostartOverride;    // guarded by foldersMutex
+QString applicationsOverride; // guarded by foldersMutex
+
+// File-system accesses of the calling thread run with another user's rights while it lives:
+// files it creates belong to that user, and that user's permissions decide what may be opened.
+// setfsuid acts on the calling thread only, so the rest of the process keeps its rights.
+class FileSystemUser {
+public:
+    explicit FileSystemUser(const InvokingUser& user) : m_active(user.differsFromProcess()) {
+        if (!m_active)
+            return;
+        m_oldGid = ::setfsgid(user.gid);
+        m_oldUid = ::setfsuid(user.uid);
+    }
+    ~FileSystemUser() {
+        if (!m_active)
+            return;
+        ::setfsuid(m_oldUid);
+        ::setfsgid(m_oldGid);
+    }
+    FileSystemUser(const FileSystemUser&) = delete;
+    FileSystemUser& operator=(const FileSystemUser&) = delete;
+
+private:
+    bool m_active;
+    int m_oldUid = 0;
+    int m_oldGid = 0;
+};
+
+bool removeFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void updateDesktopDatabase(const QString& folder) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
+    if (tool.isEmpty())
+        return;
+    QProcess process;
+    process.start(tool, {folder});
+    if (!process.waitForFinished(10000))
+        process.kill();
+}
+
+} // namespace
+
+QString autostartFolder() {
+    {
+        std::lock_guard<std::mutex> lock(foldersMutex);
+        if (!autostartOverride.isEmpty())
+            return autostartOverride;
+    }
+    const InvokingUser user = InvokingUser::current();
+    if (user.differsFromProcess())
+        return user.home + QStringLiteral("/.config/autostart");
+    // Honours XDG_CONFIG_HOME.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
+}
+
+QString applicationsFolder() {
+    std::lock_guard<std::mutex> lock(foldersMutex);
+    return applicationsOverride.isEmpty() ? QStringLiteral("/usr/local/share/applications")
+                                          : applicationsOverride;
+}
+
+void setFoldersForTesting(const QString& autostart, const QString& applications) {
+    std::lock_guard<std::mutex> lock(foldersMutex);
+    autostartOverride = autostart;
+    applicationsOverride = applications;
+}
+
+QString autostartFile() {
+    return autostartFolder() + QStringLiteral("/quillonbeck.desktop");
+}
+
+QString folderVerbFile() {
+    return applicationsFolder() + QStringLiteral("/quillonbeck-search-folder.desktop");
+}
+
+bool writeAutostartEntry(const QString& program, QString* error) {
+    DesktopEntry entry;
+    entry.set(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.set(QStringLiteral("Name"), QStringLiteral("Quillonbeck"));
+    entry.set(QStringLiteral("Exec"), DesktopEntry::execLine({program, QStringLiteral("-minimize")}));
+    entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
+    const QString path = autostartFile();
+    {
+        FileSystemUser asUser(InvokingUser::current());
+        if (!QDir().mkpath(QFileInfo(path).path())) {
+            if (error)
+                *error = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
+            return false;
+        }
+        if (!entry.write(path, error))
+            return false;
+    }
+    if (!isAutostartEnabled()) {
+        if (error)
+            *error = QStringLiteral("%1 does not start the program").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool removeAutostartEntry(QString* error) {
+    {
+        FileSystemUser asUser(InvokingUser::current());
+        if (!removeFile(autostartFile(), error))
+            return false;
+    }
+    if (QFileInfo::exists(autostartFile())) {
+        if (error)
+            *error = QStringLiteral("%1 is still there").arg(autostartFile());
+        return false;
+    }
+    return true;
+}
+
+bool isAutostartEnabled() {
+    DesktopEntry entry;
+    FileSystemUser asUser(InvokingUser::current());
+    if (!DesktopEntry::read(autostartFile(), &entry))
+        return false;
+    return entry.value(QStringLiteral("Hidden")) != QLatin1String("true") &&
+           entry.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+}
+
+bool writeFolderVerb(const QString& program, const QString& name, QString* error) {
+    DesktopEntry entry;
+    entry.set(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.set(QStringLiteral("Name"), name);
+    // "%f" is the field code the desktop replaces with the folder; it must stay unescaped.
+    entry.set(QStringLiteral("Exec"),
+              DesktopEntry::execLine({program, QStringLiteral("-path")}) + QStringLiteral(" %f"));
+    entry.set(QStringLiteral("MimeType"), QStringLiteral("inode/directory;"));
+    entry.set(QStringLiteral("NoDisplay"), QStringLiteral("true"));
+    entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
+    const QString folder = applicationsFolder();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder %1").arg(folder);
+        return false;
+    }
+    if (!entry.write(folderVerbFile(), error))
+        return false;
+    updateDesktopDatabase(folder);
+    if (!hasFolderVerb()) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read back").arg(folderVerbFile());
+        return false;
+    }
+    return true;
+}
+
+bool removeFolderVerb(QString* error) {
+    if (!removeFile(folderVerbFile(), error))
+        return false;
+    updateDesktopDatabase(applicationsFolder());
+    if (QFileInfo::exists(folderVerbFile())) {
+        if (error)
+            *error = QStringLiteral("%1 is still there").arg(folderVerbFile());
+        return false;
+    }
+    return true;
+}
+
+bool hasFolderVerb() {
+    DesktopEntry entry;
+    return DesktopEntry::read(folderVerbFile(), &entry) && !entry.value(QStringLiteral("Exec")).isEmpty();
+}
+
+} // namespace DesktopIntegration
+} // namespace platform
