@@ -10,6 +10,7 @@
 #include "engine/search/FileSearcher.h"
 #include "platform/DesktopIntegration.h"
 #include "settings/Settings.h"
+#include "workspace/results/FileIcons.h"
 
 #include "ui_OptionsDialog.h"
 #include "ui_OptionsGeneral.h"
@@ -169,6 +170,7 @@ void OptionsDialog::loadIndexingPage() {
         name->setCheckState(facts.serial != 0 && indexing.indexDrives.contains(facts.serial) ? Qt::Checked
                                                                                              : Qt::Unchecked);
         name->setToolTip(facts.mountPoint);
+        name->setIcon(getFileIcon(facts.mountPoint));
         drives->setItem(row, DriveName, name);
         const QString kind =
             facts.fixed ? tr("%1, fixed").arg(facts.fileSystem) : tr("%1, removable").arg(facts.fileSystem);

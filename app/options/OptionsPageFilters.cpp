@@ -2,6 +2,7 @@
 
 #include "app/options/OptionsEnvironment.h"
 #include "settings/Settings.h"
+#include "workspace/results/FileIcons.h"
 
 #include "ui_OptionsFilters.h"
 
@@ -50,6 +51,7 @@ void OptionsPageFilters::addRow(int row, const QString& extension, const QString
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     item->setData(kClsidRole, clsid);
+    item->setIcon(getFileIcon(QStringLiteral(".") + extension));
     auto* nameItem = new QTableWidgetItem(name);
     nameItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     ui->tableWidget->setItem(row, 0, item);

@@ -50,7 +50,8 @@ TEST_F(OptionsDialogTest, GeneralPageLoadsAndSavesEveryOption) {
         on ? TaskScheduler::createTask() : TaskScheduler::deleteTask();
 
         open();
-        for (const char* name : {"autoLaunchCheckBox", "backgroundCheckBox", "skipUACCheckBox", "saveAllTabsCheckBox"}) {
+        for (const char* name :
+             {"autoLaunchCheckBox", "backgroundCheckBox", "skipUACCheckBox", "saveAllTabsCheckBox"}) {
             EXPECT_EQ(checkBox(name)->isChecked(), on) << name;
             checkBox(name)->setChecked(!on);
         }
@@ -108,8 +109,8 @@ TEST_F(OptionsDialogTest, FolderVerbIsChangedOnlyWhenAskedAndReadBack) {
         {"user, turned on", false, false, true, Performs, "-enable-shell-integration", true, ""},
         {"user, turned off, refused", false, true, false, Refused, "-disable-shell-integration", true,
          "could not be started with administrator permissions"},
-        {"user, turned on, nothing happened", false, false, true, DoesNothing, "-enable-shell-integration", false,
-         "could not be changed"},
+        {"user, turned on, nothing happened", false, false, true, DoesNothing, "-enable-shell-integration",
+         false, "could not be changed"},
         {"user, left off", false, false, false, Performs, "", false, ""},
     };
     const QByteArray planted = "[Desktop Entry]\nName=Written by hand\nExec=/bin/true\n";
@@ -141,7 +142,8 @@ TEST_F(OptionsDialogTest, FolderVerbIsChangedOnlyWhenAskedAndReadBack) {
             EXPECT_TRUE(elevatedRuns.isEmpty());
         }
         if (row.wasOn == row.checked) {
-            EXPECT_EQ(readFile(platform::DesktopIntegration::folderVerbFile()), row.wasOn ? planted : QByteArray())
+            EXPECT_EQ(readFile(platform::DesktopIntegration::folderVerbFile()),
+                      row.wasOn ? planted : QByteArray())
                 << "an unchanged check box leaves the entry alone";
         }
         if (*row.message) {
@@ -164,7 +166,8 @@ TEST_F(OptionsDialogTest, SkipRuleFailureIsToldWhileTheOtherOptionsApply) {
     pressOk();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Skip User Account Control prompt could not be changed")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("Skip User Account Control prompt could not be changed"))
+        << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("writable by users other than root")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(machine.ruleFile()));
     EXPECT_TRUE(storedFile()->value("RunInBackground").toBool());
@@ -180,7 +183,8 @@ TEST_F(OptionsDialogTest, WithoutAdministratorRightsIndexingIsOnlyANotice) {
     child<QListWidget>("listWidget")->setCurrentRow(OptionsDialog::IndexingPage);
     QLabel* notice = child<QLabel>("unavailableLabel");
     EXPECT_TRUE(notice->isVisibleTo(dialog.get()));
-    EXPECT_EQ(notice->text(), "Indexing is unavailable when Quillonbeck is running without administrator permissions.");
+    EXPECT_EQ(notice->text(),
+              "Indexing is unavailable when Quillonbeck is running without administrator permissions.");
     EXPECT_FALSE(dialog->findChild<OptionsPageFilters*>()->isVisibleTo(dialog.get()));
 
     pressOk();
@@ -226,10 +230,10 @@ TEST_F(OptionsDialogTest, DrivesAreSavedByMountPointWithTheirLastKnownSerial) {
         bool checked;
     } rows[] = {
         {"/", 0x1111, 0x1111, true},
-        {"/data", 0x3333, 0, false},            // cannot be read at OK: the serial seen at loading
-        {"/media/usb", 0x2222, 0x4444, true},   // another volume mounted there since
-        {"/media/broken", 0, 0, true},          // never read: names no drive
-        {"/dev-stuff", 0x5555, 0x5555, false},  // same first character as "/data" and "/"
+        {"/data", 0x3333, 0, false},           // cannot be read at OK: the serial seen at loading
+        {"/media/usb", 0x2222, 0x4444, true},  // another volume mounted there since
+        {"/media/broken", 0, 0, true},         // never read: names no drive
+        {"/dev-stuff", 0x5555, 0x5555, false}, // same first character as "/data" and "/"
     };
     for (const Row& row : rows) {
         drives.append({row.mountPoint, row.atLoad, "ext4", true, 1});
@@ -288,14 +292,10 @@ TEST_F(OptionsDialogTest, DatabaseFolderChange) {
         bool refused;
         bool oldFilesRemoved;
     } rows[] = {
-        {old + "/", false, false},
-        {path("elsewhere/../db"), false, false},
-        {path("dblink"), false, false},
-        {path("dblink/"), false, false},
-        {path("newdb"), false, true},
-        {"", true, false},
-        {"   ", true, false},
-        {"relative/db", true, false},
+        {old + "/", false, false},      {path("elsewhere/../db"), false, false},
+        {path("dblink"), false, false}, {path("dblink/"), false, false},
+        {path("newdb"), false, true},   {"", true, false},
+        {"   ", true, false},           {"relative/db", true, false},
         {path("afile"), true, false},
     };
     for (const Row& row : rows) {
@@ -395,9 +395,12 @@ TEST_F(OptionsDialogTest, BrowseRemembersThePickedFolderAtOnce) {
 }
 
 TEST(OptionsDialogFormatTest, CountsAreGroupedByThreeDigits) {
-    const std::pair<qint64, const char*> rows[] = {{0, "0"},           {7, "7"},
-                                                   {999, "999"},       {1000, "1 000"},
-                                                   {65536, "65 536"},  {1000000, "1 000 000"},
+    const std::pair<qint64, const char*> rows[] = {{0, "0"},
+                                                   {7, "7"},
+                                                   {999, "999"},
+                                                   {1000, "1 000"},
+                                                   {65536, "65 536"},
+                                                   {1000000, "1 000 000"},
                                                    {123456789, "123 456 789"}};
     for (const auto& row : rows)
         EXPECT_EQ(OptionsDialog::formatCount(row.first), row.second) << row.first;

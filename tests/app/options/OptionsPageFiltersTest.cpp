@@ -18,7 +18,9 @@ protected:
     void SetUp() override {
         OptionsFixture::SetUp();
         Settings::instance()->setInstalledIFilters(
-            {{kText, "Plain Text filter", {"txt", "log"}}, {kOffice, "Office filter", {"doc", "xls"}}, {kPdf, "", {"pdf"}}},
+            {{kText, "Plain Text filter", {"txt", "log"}},
+             {kOffice, "Office filter", {"doc", "xls"}},
+             {kPdf, "", {"pdf"}}},
             {{kText, "Plain Text filter", {"txt", "ini"}}, {kPdf64, "PDF 64", {"pdf"}}});
         Settings::instance()->setDisabledFilters({});
     }
@@ -27,7 +29,9 @@ protected:
         open(OptionsDialog::FileHandlersPage);
         return dialog->findChild<OptionsPageFilters*>();
     }
-    QTableWidget* table() const { return dialog->findChild<OptionsPageFilters*>()->findChild<QTableWidget*>("tableWidget"); }
+    QTableWidget* table() const {
+        return dialog->findChild<OptionsPageFilters*>()->findChild<QTableWidget*>("tableWidget");
+    }
 
     // The rows as "extension|handler|checked", in table order.
     QStringList rows() const {
@@ -82,7 +86,8 @@ TEST_F(OptionsPageFiltersTest, ListsEnabledHandlersSortedWithTheirChecks) {
     Settings::instance()->setDisabledExtensions({"log"});
     openPage();
     EXPECT_TRUE(table()->isVisibleTo(dialog.get()));
-    EXPECT_FALSE(dialog->findChild<QFrame*>("archFrame")->isVisibleTo(dialog.get())) << "one set of handlers only";
+    EXPECT_FALSE(dialog->findChild<QFrame*>("archFrame")->isVisibleTo(dialog.get()))
+        << "one set of handlers only";
     EXPECT_EQ(rows(), QStringList({"log|Plain Text filter|off", "pdf||on", "txt|Plain Text filter|on"}));
     EXPECT_EQ(table()->item(0, 0)->data(Qt::UserRole).toString(), kText);
 }
@@ -93,7 +98,8 @@ TEST_F(OptionsPageFiltersTest, ChoicesSurviveSwitchingViewsAndBothAreSaved) {
     openPage();
     setChecked("doc", false);
     showView(true);
-    EXPECT_EQ(rows(), QStringList({"ini|Plain Text filter|off", "pdf|PDF 64|on", "txt|Plain Text filter|on"}));
+    EXPECT_EQ(rows(),
+              QStringList({"ini|Plain Text filter|off", "pdf|PDF 64|on", "txt|Plain Text filter|on"}));
     setChecked("ini", true);
     setChecked("pdf", false);
     showView(false);
@@ -114,7 +120,8 @@ TEST_F(OptionsPageFiltersTest, OkFromAnotherPageSavesOnlyTheViewsShown) {
     EXPECT_FALSE(table()->isVisibleTo(dialog.get()));
     pressOk();
     EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"xls"}));
-    EXPECT_EQ(Settings::instance()->disabledExtensions64(), QStringList({"ini"})) << "never shown, never written";
+    EXPECT_EQ(Settings::instance()->disabledExtensions64(), QStringList({"ini"}))
+        << "never shown, never written";
 
     // Cancel writes nothing.
     open(OptionsDialog::FileHandlersPage);
