@@ -13,6 +13,14 @@ namespace {
 
 const QString kGroup = QStringLiteral("[Desktop Entry]");
 
+// The escapes of string values, besides "\\s" for a leading blank.
+struct Escape {
+    QChar raw;
+    char letter;
+};
+const Escape kEscapes[] = {
+    {QLatin1Char('\\'), '\\'}, {QLatin1Char('\n'), 'n'}, {QLatin1Char('\t'), 't'}, {QLatin1Char('\r'), 'r'}};
+
 // Characters that oblige an Exec argument to be quoted.
 bool isReserved(QChar c) {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
@@ -127,20 +135,19 @@ QString DesktopEntry::escapeValue(const QString& value) {
     QString out;
     for (int i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
-        if (c == QLatin1Char('\\'))
-            out += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
-            out += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\r'))
-            out += QStringLiteral("\\r");
-        else if (i == 0 && c == QLatin1Char(' '))
+        const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                         [c](const Escape& e) { return e.raw == c; });
+        if (escape != std::end(kEscapes)) {
+            out += QLatin1Char('\\');
+            out += QLatin1Char(escape->letter);
+        } else if (i == 0 && c == QLatin1Char(' '))
             out += QStringLiteral("\\s"); // readers trim blanks around the "="
-        else
-            out += c;
     }
-    return out;
+    else {
+        out += c;
+    }
+}
+return out;
 }
 
 QString DesktopEntry::unescapeValue(const QString& value) {
@@ -151,19 +158,16 @@ QString DesktopEntry::unescapeValue(const QString& value) {
             out += c;
             continue;
         }
-        const QChar next = value.at(++i);
-        if (next == QLatin1Char('s'))
+        const QChar letter = value.at(++i);
+        const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes), [letter](const Escape& e) {
+            return QLatin1Char(e.letter) == letter;
+        });
+        if (escape != std::end(kEscapes))
+            out += escape->raw;
+        else if (letter == QLatin1Char('s'))
             out += QLatin1Char(' ');
-        else if (next == QLatin1Char('n'))
-            out += QLatin1Char('\n');
-        else if (next == QLatin1Char('t'))
-            out += QLatin1Char('\t');
-        else if (next == QLatin1Char('r'))
-            out += QLatin1Char('\r');
-        else if (next == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
         else
-            out += QLatin1Char('\\') + QString(next); // not an escape: kept as written
+            out += QLatin1Char('\\') + QString(letter); // not an escape: kept as written
     }
     return out;
 }

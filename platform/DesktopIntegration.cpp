@@ -47,13 +47,22 @@ private:
     int m_oldGid = 0;
 };
 
+bool failure(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Removes `path` if it is there, and tells whether it is gone.
 bool removeFile(const QString& path, QString* error) {
     QFile file(path);
-    if (!file.exists() || file.remove())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    if (file.exists() && !file.remove())
+        return failure(error, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+    return !QFileInfo::exists(path) || failure(error, QStringLiteral("%1 is still there").arg(path));
+}
+
+bool makeFolder(const QString& folder, QString* error) {
+    return QDir().mkpath(folder) || failure(error, QStringLiteral("cannot create the folder %1").arg(folder));
 }
 
 void updateDesktopDatabase(const QString& folder) {
@@ -111,34 +120,15 @@ bool writeAutostartEntry(const QString& program, QString* error) {
     const QString path = autostartFile();
     {
         FileSystemUser asUser(InvokingUser::current());
-        if (!QDir().mkpath(QFileInfo(path).path())) {
-            if (error)
-                *error = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
-            return false;
-        }
-        if (!entry.write(path, error))
+        if (!makeFolder(QFileInfo(path).path(), error) || !entry.write(path, error))
             return false;
     }
-    if (!isAutostartEnabled()) {
-        if (error)
-            *error = QStringLiteral("%1 does not start the program").arg(path);
-        return false;
-    }
-    return true;
+    return isAutostartEnabled() || failure(error, QStringLiteral("%1 does not start the program").arg(path));
 }
 
 bool removeAutostartEntry(QString* error) {
-    {
-        FileSystemUser asUser(InvokingUser::current());
-        if (!removeFile(autostartFile(), error))
-            return false;
-    }
-    if (QFileInfo::exists(autostartFile())) {
-        if (error)
-            *error = QStringLiteral("%1 is still there").arg(autostartFile());
-        return false;
-    }
-    return true;
+    FileSystemUser asUser(InvokingUser::current());
+    return removeFile(autostartFile(), error);
 }
 
 bool isAutostartEnabled() {
@@ -161,32 +151,16 @@ bool writeFolderVerb(const QString& program, const QString& name, QString* error
     entry.set(QStringLiteral("NoDisplay"), QStringLiteral("true"));
     entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
     const QString folder = applicationsFolder();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(folder);
-        return false;
-    }
-    if (!entry.write(folderVerbFile(), error))
+    if (!makeFolder(folder, error) || !entry.write(folderVerbFile(), error))
         return false;
     updateDesktopDatabase(folder);
-    if (!hasFolderVerb()) {
-        if (error)
-            *error = QStringLiteral("%1 cannot be read back").arg(folderVerbFile());
-        return false;
-    }
-    return true;
+    return hasFolderVerb() || failure(error, QStringLiteral("%1 cannot be read back").arg(folderVerbFile()));
 }
 
 bool removeFolderVerb(QString* error) {
-    if (!removeFile(folderVerbFile(), error))
-        return false;
+    const bool removed = removeFile(folderVerbFile(), error);
     updateDesktopDatabase(applicationsFolder());
-    if (QFileInfo::exists(folderVerbFile())) {
-        if (error)
-            *error = QStringLiteral("%1 is still there").arg(folderVerbFile());
-        return false;
-    }
-    return true;
+    return removed;
 }
 
 bool hasFolderVerb() {
