@@ -140,14 +140,13 @@ QString DesktopEntry::escapeValue(const QString& value) {
         if (escape != std::end(kEscapes)) {
             out += QLatin1Char('\\');
             out += QLatin1Char(escape->letter);
-        } else if (i == 0 && c == QLatin1Char(' '))
+        } else if (i == 0 && c == QLatin1Char(' ')) {
             out += QStringLiteral("\\s"); // readers trim blanks around the "="
+        } else {
+            out += c;
+        }
     }
-    else {
-        out += c;
-    }
-}
-return out;
+    return out;
 }
 
 QString DesktopEntry::unescapeValue(const QString& value) {
