@@ -10,6 +10,7 @@
 #include "engine/search/FileSearcher.h"
 #include "platform/DesktopIntegration.h"
 #include "settings/Settings.h"
+#include "workspace/pages/SearchFieldModel.h"
 #include "workspace/results/FileIcons.h"
 
 #include "ui_OptionsDialog.h"
@@ -269,7 +270,9 @@ void OptionsDialog::onClearHistory() {
     if (ask(QMessageBox::Warning, tr("Do you really want to clear search history?"),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    // TODO histories
+    for (SearchFieldModel* history :
+         {fileNameHistoryModel(), pathHistoryModel(), contentHistoryModel(), instantFileNameHistoryModel()})
+        history->clear();
 }
 
 QMessageBox::StandardButton OptionsDialog::ask(QMessageBox::Icon icon, const QString& text,

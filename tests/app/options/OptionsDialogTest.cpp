@@ -2,6 +2,7 @@
 
 #include "app/instances/TaskScheduler.h"
 #include "app/options/OptionsPageFilters.h"
+#include "workspace/pages/SearchFieldModel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -392,6 +393,25 @@ TEST_F(OptionsDialogTest, BrowseRemembersThePickedFolderAtOnce) {
     EXPECT_EQ(dbPathEdit()->text(), path("picked"));
     dialog->reject();
     EXPECT_EQ(storedFile()->value("DefaultDialogDir").toString(), path("picked"));
+}
+
+TEST_F(OptionsDialogTest, ClearHistoryAsksFirstAndActsAtOnce) {
+    const std::vector<SearchFieldModel*> histories = {fileNameHistoryModel(), pathHistoryModel(),
+                                                      contentHistoryModel(), instantFileNameHistoryModel()};
+    for (SearchFieldModel* history : histories)
+        history->setEntries({"a.txt", "b.txt"});
+    open();
+    answers = {QMessageBox::No};
+    child<QPushButton>("clearHistoryButton")->click();
+    ASSERT_EQ(messages, QStringList({"Do you really want to clear search history?"}));
+    for (SearchFieldModel* history : histories)
+        EXPECT_EQ(history->rowCount(), 2);
+
+    answers = {QMessageBox::Yes};
+    child<QPushButton>("clearHistoryButton")->click();
+    dialog->reject();
+    for (SearchFieldModel* history : histories)
+        EXPECT_EQ(history->rowCount(), 0) << "cleared, and Cancel does not bring it back";
 }
 
 TEST(OptionsDialogFormatTest, CountsAreGroupedByThreeDigits) {

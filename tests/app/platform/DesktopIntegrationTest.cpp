@@ -1,7 +1,7 @@
 #include "platform/DesktopIntegration.h"
+#include "platform/DesktopEntry.h"
 #include "platform/InvokingUser.h"
 #include "platform/Process.h"
-#include "platform/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +176,8 @@ TEST_F(DesktopIntegrationTest, ElevatedProcessWritesTheAutostartEntryAsItsUser) 
     EXPECT_FALSE(QFile::exists(DesktopIntegration::autostartFile()));
 
     ASSERT_EQ(::chown(QFile::encodeName(dir.path() + "/autostart").constData(), user.uid, user.gid), 0);
-    ASSERT_TRUE(DesktopIntegration::writeAutostartEntry("/usr/bin/quillonbeck", &error)) << error.toStdString();
+    ASSERT_TRUE(DesktopIntegration::writeAutostartEntry("/usr/bin/quillonbeck", &error))
+        << error.toStdString();
     EXPECT_EQ(QFileInfo(DesktopIntegration::autostartFile()).ownerId(), user.uid);
     EXPECT_TRUE(DesktopIntegration::isAutostartEnabled());
     EXPECT_TRUE(DesktopIntegration::removeAutostartEntry(&error));
