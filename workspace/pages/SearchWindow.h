@@ -62,7 +62,7 @@ public:
     static void loadHistory();
     static void saveHistory();
 
-    // The find button and the progress bar, for the page that shows its state on them.
+    // The find button, for the page that shows its state on it (and for tests).
     QPushButton* findButton() const;
 
 signals:
