@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QStringView>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -49,10 +48,37 @@ QString foldedKey(const char* utf8) {
     return text;
 }
 
-// The rank of each text's key in code-unit order; equal keys share a rank. Each distinct pointer
-// is decoded once (folder paths repeat, and so do names shared with the index), the keys are packed
-// into one buffer, and the sort moves small records whose first eight code units settle most
-// comparisons without touching the buffer.
+// Appends the key of a text to `buffer`: an ASCII text folded byte by byte (QChar::toCaseFolded
+// and QString::toLower both map just A-Z there), any other as `key` makes it, so that a million
+// ASCII names cost no string each.
+template <typename Key>
+void appendKey(const char* text, std::vector<ushort>& buffer, Key key) {
+    const std::size_t start = buffer.size();
+    for (const char* c = text; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80) {
+            buffer.resize(start);
+            const QString slow = key(text);
+            buffer.insert(buffer.end(), slow.utf16(), slow.utf16() + slow.size());
+            return;
+        }
+        buffer.push_back(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+}
+
+void appendNameKey(const char* name, std::vector<ushort>& buffer) {
+    appendKey(name, buffer, foldedKey);
+}
+
+void appendTypeKey(const char* name, std::vector<ushort>& buffer) {
+    if (const char* dot = std::strrchr(name, '.'))
+        appendKey(dot + 1, buffer, [](const char* text) { return QString::fromUtf8(text).toLower(); });
+}
+
+// The rank of each text's key in code-unit order; equal keys share a rank. `keyOf` appends a text's
+// key to the buffer. Each distinct pointer is decoded once (folder paths repeat, and so do names shared with
+// the index), the keys are packed into one buffer, and the sort moves small records whose first eight code
+// units settle most comparisons without touching the buffer.
 template <typename KeyOf>
 std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf) {
     const std::size_t n = texts.size();
@@ -83,14 +109,15 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
         if (slotOfPointer[probe].first) {
             slotOfText[i] = slotOfPointer[probe].second;
         } else {
-            const QString key = keyOf(texts[i]);
+            const std::size_t start = buffer.size();
+            keyOf(texts[i], buffer);
+            const int length = static_cast<int>(buffer.size() - start);
             quint64 packed[2] = {0, 0};
             for (int u = 0; u < 8; ++u)
-                packed[u / 4] = (packed[u / 4] << 16) | (u < key.size() ? key.at(u).unicode() : 0u);
+                packed[u / 4] = (packed[u / 4] << 16) | (u < length ? buffer[start + u] : 0u);
             const int slot = static_cast<int>(keys.size());
             slotOfText[i] = slot;
-            keys.push_back(Key{packed[0], packed[1], static_cast<int>(buffer.size()), key.size(), slot});
-            buffer.insert(buffer.end(), key.utf16(), key.utf16() + key.size());
+            keys.push_back(Key{packed[0], packed[1], static_cast<int>(start), length, slot});
             slotOfPointer[probe] = {texts[i], slot};
             if (2 * keys.size() > slotOfPointer.size()) {
                 std::vector<std::pair<const char*, int>> old(slotOfPointer.size() * 2, {nullptr, -1});
@@ -105,17 +132,18 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
     }
 
     // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).
-    auto tail = [&buffer](const Key& key) {
-        const int skip = std::min(key.length, 8);
-        return QStringView(reinterpret_cast<const QChar*>(buffer.data()) + key.start + skip,
-                           key.length - skip);
-    };
-    auto less = [&](const Key& a, const Key& b) {
+    // The rest in code-unit order, compared inline: names that share their first eight units
+    // (numbered files) are common, and a call per such comparison costs a quarter of the sort.
+    const ushort* units = buffer.data();
+    auto less = [units](const Key& a, const Key& b) {
         if (a.head != b.head)
             return a.head < b.head;
         if (a.next != b.next)
             return a.next < b.next;
-        return tail(a) < tail(b);
+        const int skipA = std::min(a.length, 8);
+        const int skipB = std::min(b.length, 8);
+        return std::lexicographical_compare(units + a.start + skipA, units + a.start + a.length,
+                                            units + b.start + skipB, units + b.start + b.length);
     };
     std::sort(keys.begin(), keys.end(), less);
     std::vector<qint64> rankOfSlot(keys.size());
@@ -487,7 +515,7 @@ void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, b
         for (const Item& item : items)
             texts.push_back(column == ColumnType::Path ? item.path : item.name);
         const std::vector<qint64> ranks =
-            column == ColumnType::Type ? textRanks(texts, extensionOf) : textRanks(texts, foldedKey);
+            column == ColumnType::Type ? textRanks(texts, appendTypeKey) : textRanks(texts, appendNameKey);
         // Ranks are dense from 0, so the items are placed by counting, without comparisons.
         const qint64 top = *std::max_element(ranks.begin(), ranks.end());
         std::vector<std::size_t> next(static_cast<std::size_t>(top) + 2, 0);
