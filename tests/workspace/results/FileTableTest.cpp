@@ -765,3 +765,19 @@ TEST_F(FileTableTest, DatesFitTheirColumnsAsShownAtFirst) {
             << text.toStdString();
     }
 }
+
+// Sorting by name compares case-folded names as a whole: numbered names that share their first
+// eight characters, and names beyond ASCII, which are folded another way.
+TEST_F(FileTableTest, NamesSortCaseFoldedOverTheirWholeLength) {
+    for (const char* name :
+         {"report_9.txt", "Zebra", "äpfel", "report_10.txt", "Report_1.txt", "apfel", "Äpfel2"})
+        results.addFile(QString::fromUtf8(name), root, 0);
+    makeTable();
+    table->appendNewRows();
+    model()->sortRows(model()->columnOfKind(Name), Qt::AscendingOrder);
+    QStringList names;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        names.append(model()->data(model()->index(row, 0), Qt::EditRole).toString());
+    EXPECT_EQ(names, (QStringList{"apfel", "Report_1.txt", "report_10.txt", "report_9.txt", "Zebra", "äpfel",
+                                  "Äpfel2"}));
+}
