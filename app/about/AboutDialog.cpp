@@ -36,8 +36,8 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& programFolder)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->header->setImage(QImage(QStringLiteral(":/Images/Logo.png")));
 
-    ui->versionLabel->setText(QStringLiteral("<b>%1 %2</b>").arg(QLatin1String(productName),
-                                                                  QLatin1String(productVersion)));
+    ui->versionLabel->setText(
+        QStringLiteral("<b>%1 %2</b>").arg(QLatin1String(productName), QLatin1String(productVersion)));
     const QString homepage = QLatin1String(homepageAddress);
     makeLinkLabel(ui->homepageLabel, tr("Homepage") + QStringLiteral(": ") + link(homepage, homepage));
     const QString support = QLatin1String(supportAddress);
