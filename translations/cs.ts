@@ -29,6 +29,111 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1（%2 字节）</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>%1 属性</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>此项目已不存在。</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>链接目标:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>创建时间:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>修改时间:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>访问时间:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>权限:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>组:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>%n 个项目的属性</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>已不存在</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>项目:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>多个文件夹</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1；文件: %2，文件夹: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1（正在统计...）</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +375,266 @@ Gathering data and sorting could take several minutes.</source>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">仅显示前 %1 个匹配项。</translation>
+        <translation>仅显示前 %1 个匹配项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>另有 %n 个未显示。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>请输入文件数据库的文件夹。</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>文件数据库路径必须是以“/”开头的完整路径: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>文件数据库路径指向的是文件而非文件夹: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>文件处理程序</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>%1 在没有管理员权限的情况下运行时，无法使用索引。</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1，固定</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1，可移动</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>已索引</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>未索引</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>正在更新...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>确实要清除搜索历史记录吗？</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>无法更改“系统启动时运行”: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>无法更改文件夹上下文菜单项: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>无法更改文件夹上下文菜单项。</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>文件夹上下文菜单项未更改: 无法以管理员权限启动程序。</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>无法更改“跳过用户帐户控制提示”: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>由于索引正在更新，%1 中的旧文件数据库被保留。</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>使用 %1 搜索...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>此计算机上安装的 IFilter 列表。</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 位</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 位</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>处理程序名称</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>系统启动时运行</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>在后台运行</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>集成到文件夹的上下文菜单</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>跳过用户帐户控制提示</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>退出时保存所有标签页中的搜索</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>清除搜索历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>文件数据库路径:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>重建</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>自动索引新的固定驱动器</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>自动索引新的可移动驱动器</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>索引以下本地驱动器:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>对象数</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>排除的路径:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>禁用筛选器</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>启用筛选器</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>内容搜索</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>自动检测无 BOM 文件的编码</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>自动检测并在内容搜索中跳过二进制文件</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>使用内置 PDF 转换器</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">新建标签页</translation>
+        <translation>新建标签页</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">复制标签页</translation>
+        <translation>复制标签页</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">关闭其他标签页</translation>
+        <translation>关闭其他标签页</translation>
     </message>
 </context>
 <context>
@@ -302,6 +647,56 @@ Gathering data and sorting could take several minutes.</source>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>打开文件位置</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>复制完整名称</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>属性(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>确实要将“%1”移到回收站吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>确实要将这 %n 个项目移到回收站吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>无法移到回收站:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,113 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtů)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Vlastnosti – %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Tato položka už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Umístění:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cíl odkazu:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Velikost:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Vytvořeno:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Změněno:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Poslední přístup:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Oprávnění:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Vlastník:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Skupina:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Vlastnosti %n položky</numerusform>
+            <numerusform>Vlastnosti %n položek</numerusform>
+            <numerusform>Vlastnosti %n položek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Změněno</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Oprávnění</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Vlastník</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>už neexistuje</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Položky:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Více složek</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; soubory: %2, složky: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (počítá se...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +377,268 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Zobrazeno je jen prvních %1 shod.</translation>
+        <translation>Zobrazeno je jen prvních %1 shod.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Další %n není zobrazena.</numerusform>
+            <numerusform>Další %n nejsou zobrazeny.</numerusform>
+            <numerusform>Dalších %n není zobrazeno.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Zadejte složku pro databázi souborů.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Cesta k databázi souborů musí být úplná a začínat znakem „/“: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Cesta k databázi souborů vede k souboru, ne ke složce: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexování</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Obslužné rutiny souborů</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Indexování není k dispozici, když %1 běží bez oprávnění správce.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, pevný</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, vyměnitelný</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexováno</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Neindexováno</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizace...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Opravdu chcete vymazat historii hledání?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Nastavení „Spouštět při startu systému“ nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Položku místní nabídky složek nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Položku místní nabídky složek nelze změnit.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Položka místní nabídky složek nebyla změněna: program nelze spustit s oprávněními správce.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Nastavení „Přeskočit výzvu Řízení uživatelských účtů“ nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Stará databáze souborů v %1 byla ponechána, protože se právě aktualizuje index.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Hledat pomocí %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Seznam filtrů IFilter nainstalovaných v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32bitové</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64bitové</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Přípona</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Název obslužné rutiny</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Spouštět při startu systému</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Běžet na pozadí</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Začlenit do místní nabídky složek</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Přeskočit výzvu Řízení uživatelských účtů</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Při ukončení uložit hledání ve všech kartách</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Vymazat historii hledání</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Cesta k databázi souborů:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Znovu vytvořit</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Automaticky indexovat nové pevné jednotky</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Automaticky indexovat nové vyměnitelné jednotky</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexovat tyto místní jednotky:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Počet objektů</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Vyloučené cesty:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Zakázat filtr</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Povolit filtry</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Hledání v obsahu</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Automaticky rozpoznat kódování souborů bez BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Automaticky rozpoznat binární soubory a vynechat je z hledání v obsahu</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Použít vestavěný převodník PDF</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Nová karta</translation>
+        <translation>Nová karta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Duplikovat</translation>
+        <translation>Duplikovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Zavřít ostatní karty</translation>
+        <translation>Zavřít ostatní karty</translation>
     </message>
 </context>
 <context>
@@ -302,6 +651,58 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Otevřít umístění souboru</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Kopírovat úplný název</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vyjmou&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;dstranit</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Opravdu chcete přesunout „%1“ do koše?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Opravdu chcete přesunout %n položku do koše?</numerusform>
+            <numerusform>Opravdu chcete přesunout tyto %n položky do koše?</numerusform>
+            <numerusform>Opravdu chcete přesunout těchto %n položek do koše?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Přesunout do koše</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nelze přesunout do koše:
+
+%1</translation>
     </message>
 </context>
 <context>

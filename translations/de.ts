@@ -29,6 +29,112 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Eigenschaften von %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Dieses Element ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Verknüpfungsziel:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Letzter Zugriff:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Eigenschaften von %n Element</numerusform>
+            <numerusform>Eigenschaften von %n Elementen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elemente:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Mehrere Ordner</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; Dateien: %2, Ordner: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (wird gezählt...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +376,267 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Es werden nur die ersten %1 Treffer angezeigt.</translation>
+        <translation>Es werden nur die ersten %1 Treffer angezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n weiterer wird nicht angezeigt.</numerusform>
+            <numerusform>%n weitere werden nicht angezeigt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Bitte geben Sie den Ordner für die Dateidatenbank ein.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Der Pfad der Dateidatenbank muss ein vollständiger Pfad sein, der mit „/“ beginnt: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Der Pfad der Dateidatenbank bezeichnet eine Datei, keinen Ordner: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indizierung</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Dateihandler</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Die Indizierung ist nicht verfügbar, wenn %1 ohne Administratorrechte läuft.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fest</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, wechselbar</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indiziert</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Nicht indiziert</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Möchten Sie den Suchverlauf wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>„Beim Systemstart starten“ konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Der Eintrag im Kontextmenü von Ordnern konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Der Eintrag im Kontextmenü von Ordnern konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Der Eintrag im Kontextmenü von Ordnern wurde nicht geändert: Das Programm konnte nicht mit Administratorrechten gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>„Eingabeaufforderung der Benutzerkontensteuerung überspringen“ konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Die alte Dateidatenbank in %1 wurde nicht entfernt, weil der Index gerade aktualisiert wird.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Mit %1 suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Liste der auf diesem Computer installierten IFilter.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-Bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Dateiendung</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Name des Handlers</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Beim Systemstart starten</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Im Hintergrund ausführen</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>In das Kontextmenü von Ordnern einbinden</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Eingabeaufforderung der Benutzerkontensteuerung überspringen</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Beim Beenden die Suchen aller Tabs speichern</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Pfad der Dateidatenbank:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Neu aufbauen</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Neue feste Laufwerke automatisch indizieren</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Neue Wechsellaufwerke automatisch indizieren</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Folgende lokale Laufwerke indizieren:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Anzahl der Objekte</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Ausgeschlossene Pfade:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Filter deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Filter aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Inhaltssuche</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Kodierung von Dateien ohne BOM automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Binärdateien automatisch erkennen und bei der Inhaltssuche überspringen</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Integrierten PDF-Konverter verwenden</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Neuer Tab</translation>
+        <translation>Neuer Tab</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Andere Tabs schließen</translation>
+        <translation>Andere Tabs schließen</translation>
     </message>
 </context>
 <context>
@@ -302,6 +649,57 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Dateispeicherort öffnen</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Vollständigen Namen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Möchten Sie „%1“ wirklich in den Papierkorb verschieben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Möchten Sie dieses %n Element wirklich in den Papierkorb verschieben?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Verschieben in den Papierkorb nicht möglich:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,112 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Ιδιότητες: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Αυτό το στοιχείο δεν υπάρχει πια.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Θέση:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Προορισμός συνδέσμου:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Δημιουργία:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Τροποποίηση:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Τελευταία πρόσβαση:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Δικαιώματα:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Κάτοχος:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Ομάδα:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Ιδιότητες %n στοιχείου</numerusform>
+            <numerusform>Ιδιότητες %n στοιχείων</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Δικαιώματα</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Κάτοχος</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Στοιχεία:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Πολλοί φάκελοι</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1 — αρχεία: %2, φάκελοι: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (καταμέτρηση...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +376,267 @@ Gathering data and sorting could take several minutes.</source>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Εμφανίζονται μόνο οι πρώτες %1 αντιστοιχίες.</translation>
+        <translation>Εμφανίζονται μόνο οι πρώτες %1 αντιστοιχίες.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n ακόμη δεν εμφανίζεται.</numerusform>
+            <numerusform>%n ακόμη δεν εμφανίζονται.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Εισαγάγετε τον φάκελο της βάσης δεδομένων αρχείων.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Η διαδρομή της βάσης δεδομένων αρχείων πρέπει να είναι πλήρης και να αρχίζει με «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Η διαδρομή της βάσης δεδομένων αρχείων δείχνει αρχείο, όχι φάκελο: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Ευρετηρίαση</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Χειριστές αρχείων</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Η ευρετηρίαση δεν είναι διαθέσιμη όταν το %1 εκτελείται χωρίς δικαιώματα διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, σταθερός</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, αφαιρούμενος</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Με ευρετήριο</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Χωρίς ευρετήριο</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε το ιστορικό αναζητήσεων;</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της επιλογής «Εκκίνηση κατά την έναρξη του συστήματος»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της καταχώρισης στο μενού περιβάλλοντος των φακέλων: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της καταχώρισης στο μενού περιβάλλοντος των φακέλων.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Η καταχώριση στο μενού περιβάλλοντος των φακέλων δεν άλλαξε: δεν ήταν δυνατή η εκκίνηση του προγράμματος με δικαιώματα διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της επιλογής «Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Η παλιά βάση δεδομένων αρχείων στο %1 διατηρήθηκε, επειδή το ευρετήριο ενημερώνεται.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Αναζήτηση με το %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Λίστα των IFilter που είναι εγκατεστημένα σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Επέκταση</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Όνομα χειριστή</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Εκκίνηση κατά την έναρξη του συστήματος</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Εκτέλεση στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Ενσωμάτωση στο μενού περιβάλλοντος των φακέλων</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Αποθήκευση των αναζητήσεων όλων των καρτελών κατά την έξοδο</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Διαγραφή ιστορικού αναζητήσεων</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Διαδρομή βάσης δεδομένων αρχείων:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Περιήγηση...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Αναδόμηση</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Αυτόματη ευρετηρίαση νέων σταθερών μονάδων δίσκου</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Αυτόματη ευρετηρίαση νέων αφαιρούμενων μονάδων δίσκου</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Ευρετηρίαση των παρακάτω τοπικών μονάδων δίσκου:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Πλήθος αντικειμένων</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Εξαιρούμενες διαδρομές:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Απενεργοποίηση φίλτρου</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Ενεργοποίηση φίλτρων</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Αναζήτηση περιεχομένου</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Αυτόματος εντοπισμός κωδικοποίησης αρχείων χωρίς BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Αυτόματος εντοπισμός και παράλειψη δυαδικών αρχείων στις αναζητήσεις περιεχομένου</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Χρήση του ενσωματωμένου μετατροπέα PDF</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Νέα καρτέλα</translation>
+        <translation>Νέα καρτέλα</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Δημιουργία αντιγράφου</translation>
+        <translation>Δημιουργία αντιγράφου</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Κλείσιμο</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Κλείσιμο των άλλων καρτελών</translation>
+        <translation>Κλείσιμο των άλλων καρτελών</translation>
     </message>
 </context>
 <context>
@@ -302,6 +649,57 @@ Gathering data and sorting could take several minutes.</source>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Άνοιγμα θέσης αρχείου</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Αντιγραφή πλήρους ονόματος</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Α&amp;ντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Ιδιότητες</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Θέλετε σίγουρα να μετακινήσετε το «%1» στον κάδο απορριμμάτων;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Θέλετε σίγουρα να μετακινήσετε %n στοιχείο στον κάδο απορριμμάτων;</numerusform>
+            <numerusform>Θέλετε σίγουρα να μετακινήσετε αυτά τα %n στοιχεία στον κάδο απορριμμάτων;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Μετακίνηση στον κάδο απορριμμάτων</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Δεν ήταν δυνατή η μετακίνηση στον κάδο απορριμμάτων:
+
+%1</translation>
     </message>
 </context>
 <context>

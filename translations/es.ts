@@ -29,6 +29,112 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Propiedades de %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Este elemento ya no existe.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Destino del enlace:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Último acceso:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permisos:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propietario:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Propiedades de %n elemento</numerusform>
+            <numerusform>Propiedades de %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementos:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Varias carpetas</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; archivos: %2, carpetas: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (contando...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +376,267 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Solo se muestran las primeras %1 coincidencias.</translation>
+        <translation>Solo se muestran las primeras %1 coincidencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n más no se muestra.</numerusform>
+            <numerusform>%n más no se muestran.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Indique la carpeta de la base de datos de archivos.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>La ruta de la base de datos de archivos debe ser completa y empezar por «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>La ruta de la base de datos de archivos indica un archivo, no una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexación</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Controladores de archivos</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>La indexación no está disponible cuando %1 se ejecuta sin permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fijo</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, extraíble</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexada</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>No indexada</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>¿Seguro que desea borrar el historial de búsqueda?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>No se pudo cambiar «Iniciar con el sistema»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>No se pudo cambiar la entrada del menú contextual de las carpetas: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>No se pudo cambiar la entrada del menú contextual de las carpetas.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>La entrada del menú contextual de las carpetas no se cambió: no se pudo iniciar el programa con permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>No se pudo cambiar «Omitir el aviso del Control de cuentas de usuario»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>La antigua base de datos de archivos de %1 se ha conservado porque el índice se está actualizando.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Buscar con %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Lista de IFilter instalados en este equipo.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nombre del controlador</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Iniciar con el sistema</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Ejecutar en segundo plano</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integrar en el menú contextual de las carpetas</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Omitir el aviso del Control de cuentas de usuario</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Guardar las búsquedas de todas las pestañas al salir</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Borrar el historial de búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Ruta de la base de datos de archivos:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Reconstruir</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indexar automáticamente las nuevas unidades fijas</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indexar automáticamente las nuevas unidades extraíbles</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexar las siguientes unidades locales:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Número de objetos</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Rutas excluidas:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Desactivar filtro</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Activar filtros</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Búsqueda en el contenido</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Detectar automáticamente la codificación de los archivos sin BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Detectar y omitir automáticamente los archivos binarios en las búsquedas de contenido</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Usar el convertidor de PDF integrado</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Nueva pestaña</translation>
+        <translation>Nueva pestaña</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Cerrar las demás pestañas</translation>
+        <translation>Cerrar las demás pestañas</translation>
     </message>
 </context>
 <context>
@@ -302,6 +649,57 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copiar nombre completo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>¿Seguro que desea mover «%1» a la papelera?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>¿Seguro que desea mover %n elemento a la papelera?</numerusform>
+            <numerusform>¿Seguro que desea mover estos %n elementos a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>No se pudo mover a la papelera:
+
+%1</translation>
     </message>
 </context>
 <context>

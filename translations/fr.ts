@@ -29,6 +29,112 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Propriétés de %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Cet élément n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cible du lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modifié le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Dernier accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permissions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Propriétés de %n élément</numerusform>
+            <numerusform>Propriétés de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Plusieurs dossiers</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1&#xa0;; fichiers&#xa0;: %2, dossiers&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (décompte en cours...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +376,267 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Seules les %1 premières correspondances sont affichées.</translation>
+        <translation>Seules les %1 premières correspondances sont affichées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n autre n&apos;est pas affichée.</numerusform>
+            <numerusform>%n autres ne sont pas affichées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Veuillez indiquer le dossier de la base de données des fichiers.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Le chemin de la base de données des fichiers doit être complet et commencer par «&#xa0;/&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Le chemin de la base de données des fichiers désigne un fichier, pas un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexation</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Gestionnaires de fichiers</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>L&apos;indexation n&apos;est pas disponible lorsque %1 s&apos;exécute sans droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fixe</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, amovible</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexé</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Non indexé</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Mise à jour...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Voulez-vous vraiment effacer l&apos;historique des recherches&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Impossible de modifier «&#xa0;Lancer au démarrage du système&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Impossible de modifier l&apos;entrée du menu contextuel des dossiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Impossible de modifier l&apos;entrée du menu contextuel des dossiers.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>L&apos;entrée du menu contextuel des dossiers n&apos;a pas été modifiée&#xa0;: le programme n&apos;a pas pu être démarré avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Impossible de modifier «&#xa0;Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>L&apos;ancienne base de données des fichiers dans %1 a été conservée, car l&apos;index est en cours de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Rechercher avec %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Liste des IFilter installés sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nom du gestionnaire</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Lancer au démarrage du système</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Exécuter en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Intégrer au menu contextuel des dossiers</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Enregistrer les recherches de tous les onglets en quittant</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Effacer l&apos;historique des recherches</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Chemin de la base de données des fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Reconstruire</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indexer automatiquement les nouveaux disques fixes</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indexer automatiquement les nouveaux disques amovibles</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexer les disques locaux suivants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Nombre d&apos;objets</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Chemins exclus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Désactiver le filtre</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Activer les filtres</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Recherche dans le contenu</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Détecter automatiquement l&apos;encodage des fichiers sans BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Détecter et ignorer automatiquement les fichiers binaires dans les recherches de contenu</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Utiliser le convertisseur PDF intégré</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Nouvel onglet</translation>
+        <translation>Nouvel onglet</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Fermer les autres onglets</translation>
+        <translation>Fermer les autres onglets</translation>
     </message>
 </context>
 <context>
@@ -302,6 +649,57 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">o</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copier le nom complet</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Voulez-vous vraiment mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment mettre %n élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment mettre ces %n éléments à la corbeille&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Impossible de mettre à la corbeille&#xa0;:
+
+%1</translation>
     </message>
 </context>
 <context>

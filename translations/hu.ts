@@ -29,6 +29,111 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bájt)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>%1 tulajdonságai</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Ez az elem már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Hely:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Hivatkozás célja:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Méret:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Létrehozva:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Módosítva:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Utolsó hozzáférés:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Jogosultságok:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Tulajdonos:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Csoport:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>%n elem tulajdonságai</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Módosítva</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Jogosultságok</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Tulajdonos</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>már nem létezik</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elemek:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Több mappa</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; fájlok: %2, mappák: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (számolás...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +375,266 @@ Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Csak az első %1 találat látható.</translation>
+        <translation>Csak az első %1 találat látható.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>További %n nem látható.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Adja meg a fájladatbázis mappáját.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>A fájladatbázis elérési útjának teljesnek kell lennie, „/” jellel kezdődve: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>A fájladatbázis elérési útja fájlra mutat, nem mappára: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexelés</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Fájlkezelők</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Az indexelés nem érhető el, ha a(z) %1 rendszergazdai jogok nélkül fut.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, rögzített</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, cserélhető</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexelve</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Nincs indexelve</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Frissítés...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Biztosan törli a keresési előzményeket?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>A(z) „Indítás a rendszer indulásakor” beállítás nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosítható.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosult: a program nem indítható el rendszergazdai jogokkal.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>A(z) „A Felhasználói fiókok felügyelete kérdés kihagyása” beállítás nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>A(z) %1 helyen lévő régi fájladatbázis megmaradt, mert az index frissítése folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Keresés a(z) %1 programmal...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>A számítógépre telepített IFilterek listája.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bites</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bites</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Kiterjesztés</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Kezelő neve</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Indítás a rendszer indulásakor</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Futás a háttérben</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Beépülés a mappák helyi menüjébe</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>A Felhasználói fiókok felügyelete kérdés kihagyása</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Kilépéskor az összes lap keresésének mentése</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Keresési előzmények törlése</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Fájladatbázis elérési útja:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Tallózás...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Újraépítés</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Új rögzített meghajtók automatikus indexelése</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Új cserélhető meghajtók automatikus indexelése</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>A következő helyi meghajtók indexelése:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Meghajtó</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Objektumok száma</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Kizárt elérési utak:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Elérési út</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Szűrő letiltása</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Szűrők engedélyezése</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Keresés a tartalomban</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>BOM nélküli fájlok kódolásának automatikus felismerése</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Bináris fájlok automatikus felismerése és kihagyása a tartalomkeresésből</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Beépített PDF-átalakító használata</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Új lap</translation>
+        <translation>Új lap</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Megkettőzés</translation>
+        <translation>Megkettőzés</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Többi lap bezárása</translation>
+        <translation>Többi lap bezárása</translation>
     </message>
 </context>
 <context>
@@ -302,6 +647,56 @@ Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Fájl helyének megnyitása</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Teljes név másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Meg&amp;nyitás</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>T&amp;ulajdonságok</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Biztosan a Kukába helyezi ezt: „%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Biztosan a Kukába helyezi ezt a(z) %n elemet?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Áthelyezés a Kukába</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nem sikerült a Kukába helyezni:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,112 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Proprietà di %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Questo elemento non esiste più.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Destinazione del collegamento:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creato:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modificato:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Ultimo accesso:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permessi:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Proprietà di %n elemento</numerusform>
+            <numerusform>Proprietà di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permessi</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementi:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Più cartelle</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; file: %2, cartelle: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (conteggio in corso...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +376,267 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Sono mostrate solo le prime %1 corrispondenze.</translation>
+        <translation>Sono mostrate solo le prime %1 corrispondenze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Altra %n non è mostrata.</numerusform>
+            <numerusform>Altre %n non sono mostrate.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Indicare la cartella del database dei file.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Il percorso del database dei file deve essere completo e iniziare con «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Il percorso del database dei file indica un file, non una cartella: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indicizzazione</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Gestori di file</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>L&apos;indicizzazione non è disponibile quando %1 è in esecuzione senza permessi di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fisso</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, rimovibile</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indicizzata</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Non indicizzata</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Cancellare davvero la cronologia delle ricerche?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Impossibile modificare «Avvia all&apos;avvio del sistema»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Impossibile modificare la voce del menu contestuale delle cartelle: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Impossibile modificare la voce del menu contestuale delle cartelle.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>La voce del menu contestuale delle cartelle non è stata modificata: impossibile avviare il programma con i permessi di amministratore.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Impossibile modificare «Ignora la richiesta di Controllo dell&apos;account utente»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Il vecchio database dei file in %1 è stato lasciato dov&apos;era, perché l&apos;indice è in fase di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Cerca con %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Elenco degli IFilter installati su questo computer.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bit</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nome del gestore</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Avvia all&apos;avvio del sistema</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Esegui in background</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integra nel menu contestuale delle cartelle</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Ignora la richiesta di Controllo dell&apos;account utente</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Salva le ricerche di tutte le schede all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Cancella la cronologia delle ricerche</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Percorso del database dei file:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Ricostruisci</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indicizza automaticamente le nuove unità fisse</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indicizza automaticamente le nuove unità rimovibili</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indicizza le seguenti unità locali:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Numero di oggetti</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Percorsi esclusi:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Disattiva filtro</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Attiva filtri</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Ricerca nel contenuto</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Rileva automaticamente la codifica dei file senza BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Rileva e salta automaticamente i file binari nelle ricerche nel contenuto</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Usa il convertitore PDF integrato</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Nuova scheda</translation>
+        <translation>Nuova scheda</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Duplica</translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Chiudi le altre schede</translation>
+        <translation>Chiudi le altre schede</translation>
     </message>
 </context>
 <context>
@@ -302,6 +649,57 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copia nome completo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Proprietà</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Spostare davvero «%1» nel cestino?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Spostare davvero %n elemento nel cestino?</numerusform>
+            <numerusform>Spostare davvero questi %n elementi nel cestino?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Impossibile spostare nel cestino:
+
+%1</translation>
     </message>
 </context>
 <context>

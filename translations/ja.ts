@@ -29,6 +29,111 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 バイト)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>%1 のプロパティ</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>この項目は既に存在しません。</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>リンク先:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>作成日時:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>更新日時:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>アクセス日時:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>アクセス権:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>グループ:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>%n 個の項目のプロパティ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>アクセス権</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>項目:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>複数のフォルダー</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1、ファイル: %2、フォルダー: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (集計中...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +375,266 @@ Gathering data and sorting could take several minutes.</source>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">最初の %1 件の一致のみ表示しています。</translation>
+        <translation>最初の %1 件の一致のみ表示しています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>ほかに %n 件は表示されていません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>ファイル データベースのフォルダーを入力してください。</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>ファイル データベースのパスは「/」で始まる完全なパスにしてください: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>ファイル データベースのパスがフォルダーではなくファイルを指しています: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>インデックス作成</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>ファイル ハンドラー</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>%1 が管理者権限なしで実行されているときは、インデックス作成を利用できません。</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1、固定</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1、リムーバブル</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>インデックス済み</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>未インデックス</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>更新中...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>検索履歴を消去しますか?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>「システムの起動時に実行」を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>フォルダーのコンテキスト メニューの項目を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>フォルダーのコンテキスト メニューの項目を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>フォルダーのコンテキスト メニューの項目は変更されませんでした: プログラムを管理者権限で起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>「ユーザー アカウント制御のプロンプトをスキップ」を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>インデックスの更新中のため、%1 にある古いファイル データベースは残されました。</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>%1 で検索...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>このコンピューターにインストールされている IFilter の一覧。</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 ビット</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 ビット</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>拡張子</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>ハンドラー名</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>システムの起動時に実行</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>バックグラウンドで実行</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>フォルダーのコンテキスト メニューに統合</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>ユーザー アカウント制御のプロンプトをスキップ</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>終了時にすべてのタブの検索を保存</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>検索履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>ファイル データベースのパス:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>再構築</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>新しい固定ドライブを自動的にインデックスに追加</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>新しいリムーバブル ドライブを自動的にインデックスに追加</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>次のローカル ドライブをインデックスに追加:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>オブジェクト数</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>除外するパス:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>フィルターを無効にする</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>フィルターを有効にする</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>内容の検索</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>BOM のないファイルのエンコードを自動検出</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>バイナリ ファイルを自動検出して内容の検索から除外</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>内蔵の PDF コンバーターを使用</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">新しいタブ</translation>
+        <translation>新しいタブ</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">複製</translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">他のタブを閉じる</translation>
+        <translation>他のタブを閉じる</translation>
     </message>
 </context>
 <context>
@@ -302,6 +647,56 @@ Gathering data and sorting could take several minutes.</source>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>完全な名前をコピー</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>プロパティ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>&quot;%1&quot; をごみ箱に移動しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>これらの %n 個の項目をごみ箱に移動しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ごみ箱に移動</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>ごみ箱に移動できませんでした:
+
+%1</translation>
     </message>
 </context>
 <context>

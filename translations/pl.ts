@@ -29,6 +29,113 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtów)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Właściwości: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Ten element już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cel dowiązania:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Zmodyfikowano:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Ostatni dostęp:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Uprawnienia:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Właściciel:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Właściwości %n elementu</numerusform>
+            <numerusform>Właściwości %n elementów</numerusform>
+            <numerusform>Właściwości %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Właściciel</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>już nie istnieje</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementy:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Kilka folderów</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; pliki: %2, foldery: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (liczenie...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +377,268 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Wyświetlono tylko pierwsze %1 dopasowań.</translation>
+        <translation>Wyświetlono tylko pierwsze %1 dopasowań.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n kolejne nie jest wyświetlane.</numerusform>
+            <numerusform>%n kolejne nie są wyświetlane.</numerusform>
+            <numerusform>%n kolejnych nie jest wyświetlanych.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Podaj folder bazy danych plików.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Ścieżka bazy danych plików musi być pełna i zaczynać się od „/”: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Ścieżka bazy danych plików wskazuje plik, a nie folder: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indeksowanie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Obsługa plików</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Indeksowanie jest niedostępne, gdy %1 działa bez uprawnień administratora.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, stały</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, wymienny</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Zindeksowany</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Niezindeksowany</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizowanie...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Czy na pewno wyczyścić historię wyszukiwania?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Nie można zmienić opcji „Uruchamiaj przy starcie systemu”: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Nie można zmienić pozycji menu kontekstowego folderów: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Nie można zmienić pozycji menu kontekstowego folderów.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Pozycja menu kontekstowego folderów nie została zmieniona: nie można uruchomić programu z uprawnieniami administratora.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Nie można zmienić opcji „Pomiń monit Kontroli konta użytkownika”: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Stara baza danych plików w %1 została pozostawiona, ponieważ indeks jest aktualizowany.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Szukaj za pomocą %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Lista filtrów IFilter zainstalowanych na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-bitowe</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-bitowe</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nazwa modułu obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Uruchamiaj przy starcie systemu</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Działaj w tle</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integruj z menu kontekstowym folderów</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Pomiń monit Kontroli konta użytkownika</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Przy zamykaniu zapisz wyszukiwania ze wszystkich kart</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Wyczyść historię wyszukiwania</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Ścieżka bazy danych plików:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Odbuduj</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Automatycznie indeksuj nowe dyski stałe</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Automatycznie indeksuj nowe dyski wymienne</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indeksuj następujące dyski lokalne:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Dysk</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Liczba obiektów</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Wykluczone ścieżki:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Wyłącz filtr</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Włącz filtry</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Wyszukiwanie w zawartości</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Automatycznie wykrywaj kodowanie plików bez BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Automatycznie wykrywaj i pomijaj pliki binarne w wyszukiwaniu w zawartości</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Użyj wbudowanego konwertera PDF</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Nowa karta</translation>
+        <translation>Nowa karta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Duplikuj</translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Zamknij pozostałe karty</translation>
+        <translation>Zamknij pozostałe karty</translation>
     </message>
 </context>
 <context>
@@ -302,6 +651,58 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Kopiuj pełną nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Właściwości</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Czy na pewno przenieść „%1” do kosza?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Czy na pewno przenieść %n element do kosza?</numerusform>
+            <numerusform>Czy na pewno przenieść te %n elementy do kosza?</numerusform>
+            <numerusform>Czy na pewno przenieść tych %n elementów do kosza?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nie można przenieść do kosza:
+
+%1</translation>
     </message>
 </context>
 <context>

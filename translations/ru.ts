@@ -29,6 +29,113 @@
     </message>
 </context>
 <context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Свойства: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Этот элемент больше не существует.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Цель ссылки:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Создан:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Последний доступ:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Права доступа:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Свойства %n элемента</numerusform>
+            <numerusform>Свойства %n элементов</numerusform>
+            <numerusform>Свойства %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>больше не существует</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Элементы:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Несколько папок</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; файлов: %2, папок: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (подсчёт...)</translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
@@ -270,26 +377,268 @@ Gathering data and sorting could take several minutes.</source>
     <name>MatchesTextView</name>
     <message>
         <source>Only the first %1 matches are shown.</source>
-        <translation type="vanished">Показаны только первые %1 совпадений.</translation>
+        <translation>Показаны только первые %1 совпадений.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Ещё %n не показано.</numerusform>
+            <numerusform>Ещё %n не показаны.</numerusform>
+            <numerusform>Ещё %n не показано.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Укажите папку для базы данных файлов.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Путь к базе данных файлов должен быть полным и начинаться с «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Путь к базе данных файлов указывает на файл, а не на папку: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Индексирование</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Обработчики файлов</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Индексирование недоступно, когда %1 работает без прав администратора.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, несъёмный</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, съёмный</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Индексирован</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Не индексирован</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Действительно очистить историю поиска?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Не удалось изменить параметр «Запускать при старте системы»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Не удалось изменить пункт контекстного меню папок: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Не удалось изменить пункт контекстного меню папок.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Пункт контекстного меню папок не изменён: не удалось запустить программу с правами администратора.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Не удалось изменить параметр «Пропускать запрос контроля учётных записей»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Старая база данных файлов в %1 оставлена на месте, так как индекс обновляется.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Искать с помощью %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Список фильтров IFilter, установленных на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-разрядные</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-разрядные</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Имя обработчика</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Запускать при старте системы</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Работать в фоновом режиме</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Встроить в контекстное меню папок</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Пропускать запрос контроля учётных записей</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Сохранять поиски во всех вкладках при выходе</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Очистить историю поиска</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Путь к базе данных файлов:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Перестроить</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Автоматически индексировать новые несъёмные диски</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Автоматически индексировать новые съёмные диски</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Индексировать следующие локальные диски:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Количество объектов</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Исключённые пути:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Отключить фильтр</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Включить фильтры</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Поиск по содержимому</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Автоматически определять кодировку файлов без BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Автоматически определять и пропускать двоичные файлы при поиске по содержимому</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Использовать встроенный преобразователь PDF</translation>
     </message>
 </context>
 <context>
     <name>PagesTabWidget</name>
     <message>
         <source>New tab</source>
-        <translation type="vanished">Новая вкладка</translation>
+        <translation>Новая вкладка</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="vanished">Дублировать</translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="vanished">Закрыть другие вкладки</translation>
+        <translation>Закрыть другие вкладки</translation>
     </message>
 </context>
 <context>
@@ -302,6 +651,58 @@ Gathering data and sorting could take several minutes.</source>
         <source>B</source>
         <comment>Bytes (short)</comment>
         <translation type="vanished">Б</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Открыть расположение файла</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Копировать полное имя</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Свойства</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Действительно переместить «%1» в корзину?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Действительно переместить %n элемент в корзину?</numerusform>
+            <numerusform>Действительно переместить эти %n элемента в корзину?</numerusform>
+            <numerusform>Действительно переместить эти %n элементов в корзину?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Не удалось переместить в корзину:
+
+%1</translation>
     </message>
 </context>
 <context>

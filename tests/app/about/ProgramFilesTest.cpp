@@ -1,6 +1,7 @@
 // The files the build puts beside the program (the folder of the executable): the translations,
 // Qt's own translations, the credits and the manual.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -46,6 +47,34 @@ TEST(ProgramFilesTest, EachLanguageHasItsTranslationUnderItsOwnCode) {
         ASSERT_TRUE(
             translator.load(programFolder() + QStringLiteral("/languages/%1.qm").arg(QLatin1String(c.code))));
         EXPECT_EQ(translate(translator, "SearchWindow", "Search"), c.search);
+    }
+}
+
+TEST(ProgramFilesTest, PluralsFollowEachLanguagesRules) {
+    // The plural forms a translation file holds follow the rules of the locale it names.
+    const char* const text = "Do you really want to move these %n items to the trash?";
+    struct Case {
+        const char* code;
+        int n;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"en", 1, QStringLiteral("Do you really want to move 1 item to the trash?")},
+        {"en", 2, QStringLiteral("Do you really want to move these 2 items to the trash?")},
+        {"cz", 1, QString::fromUtf8("Opravdu chcete přesunout 1 položku do koše?")},
+        {"cz", 3, QString::fromUtf8("Opravdu chcete přesunout tyto 3 položky do koše?")},
+        {"cz", 5, QString::fromUtf8("Opravdu chcete přesunout těchto 5 položek do koše?")},
+        {"ru", 22, QString::fromUtf8("Действительно переместить эти 22 элемента в корзину?")},
+        {"cs", 7, QString::fromUtf8("确实要将这 7 个项目移到回收站吗？")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.n));
+        QTranslator translator;
+        ASSERT_TRUE(
+            translator.load(programFolder() + QStringLiteral("/languages/%1.qm").arg(QLatin1String(c.code))));
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(QObject::tr(text, nullptr, c.n), c.shown);
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 
