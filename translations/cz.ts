@@ -416,11 +416,11 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Hledat</translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>File handlers</source>
-        <translation>Obslužné rutiny souborů</translation>
+        <translation>Obsluha souborů</translation>
     </message>
     <message>
         <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
@@ -733,7 +733,7 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Rozlišovat velikost písmen</translation>
+        <translation>Velká/malá písmena</translation>
     </message>
     <message>
         <source>In directory</source>
@@ -910,7 +910,7 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Rozlišovat velikost písmen</translation>
+        <translation>Velká/malá písmena</translation>
     </message>
     <message>
         <source>Matches</source>

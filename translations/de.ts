@@ -414,7 +414,7 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     </message>
     <message>
         <source>Search</source>
-        <translation>Suchen</translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>File handlers</source>
@@ -730,7 +730,7 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Groß-/Kleinschreibung beachten</translation>
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>In directory</source>
@@ -907,7 +907,7 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Groß-/Kleinschreibung beachten</translation>
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>Matches</source>

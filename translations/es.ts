@@ -414,11 +414,11 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Buscar</translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>File handlers</source>
-        <translation>Controladores de archivos</translation>
+        <translation>Controladores</translation>
     </message>
     <message>
         <source>Indexing is unavailable when %1 is running without administrator permissions.</source>

@@ -414,11 +414,11 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>File handlers</source>
-        <translation>Gestionnaires de fichiers</translation>
+        <translation>Gestionnaires</translation>
     </message>
     <message>
         <source>Indexing is unavailable when %1 is running without administrator permissions.</source>

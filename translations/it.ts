@@ -414,7 +414,7 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
     </message>
     <message>
         <source>Search</source>
-        <translation>Cerca</translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>File handlers</source>

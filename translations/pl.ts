@@ -416,7 +416,7 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Szukaj</translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>File handlers</source>
@@ -733,7 +733,7 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Uwzględniaj wielkość liter</translation>
+        <translation>Wielkość liter</translation>
     </message>
     <message>
         <source>In directory</source>
@@ -910,7 +910,7 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation>Uwzględniaj wielkość liter</translation>
+        <translation>Wielkość liter</translation>
     </message>
     <message>
         <source>Matches</source>

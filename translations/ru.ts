@@ -416,11 +416,11 @@ Gathering data and sorting could take several minutes.</source>
     </message>
     <message>
         <source>Search</source>
-        <translation>Найти</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>File handlers</source>
-        <translation>Обработчики файлов</translation>
+        <translation>Обработчики</translation>
     </message>
     <message>
         <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
