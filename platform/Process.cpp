@@ -83,7 +83,8 @@ void kernelVersion(int& major, int& minor) {
         minor = parts.at(1).toInt();
 }
 
-bool runElevated(const QString& program, const QStringList& arguments) {
+bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
+                     QStringList* launcherArguments) {
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (pkexec.isEmpty())
         return false;
@@ -98,7 +99,15 @@ bool runElevated(const QString& program, const QStringList& arguments) {
     }
     args << QStringLiteral("PKEXEC_UID=%1").arg(::getuid());
     args << program << arguments;
-    return QProcess::startDetached(pkexec, args);
+    *launcher = pkexec;
+    *launcherArguments = args;
+    return true;
+}
+
+bool runElevated(const QString& program, const QStringList& arguments) {
+    QString launcher;
+    QStringList args;
+    return elevatedCommand(program, arguments, &launcher, &args) && QProcess::startDetached(launcher, args);
 }
 
 QString executablePath() {

@@ -20,6 +20,10 @@ void kernelVersion(int& major, int& minor);
 // Starts `program` with `arguments` with administrator rights through pkexec, passing DISPLAY,
 // XAUTHORITY and the invoking uid. Returns false when pkexec is missing or cannot be started.
 bool runElevated(const QString& program, const QStringList& arguments);
+// The command line `runElevated` starts (the launcher and its arguments), for a caller that waits
+// for the elevated program to end; false when pkexec is missing.
+bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
+                     QStringList* launcherArguments);
 
 // The absolute path of the running executable (/proc/self/exe).
 QString executablePath();
