@@ -21,16 +21,19 @@ bool FileLock::lock() {
         return true;
     if (m_fd < 0) {
         // Read-only is enough for flock, so a file another user (root) created can still be locked.
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        m_fd =
+            ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (m_fd < 0) {
-            m_error = QStringLiteral("cannot open %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            m_error = QStringLiteral("cannot open %1: %2")
+                          .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
     }
     while (::flock(m_fd, LOCK_EX) != 0) {
         if (errno == EINTR)
             continue;
-        m_error = QStringLiteral("cannot lock %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error =
+            QStringLiteral("cannot lock %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     m_locked = true;

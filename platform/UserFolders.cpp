@@ -15,8 +15,8 @@ namespace {
 
 bool isPrivateFolderOf(const QByteArray& path, uid_t uid) {
     struct stat st;
-    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid &&
-           (st.st_mode & 0077) == 0;
+    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == uid && (st.st_mode & 0077) == 0;
 }
 
 } // namespace
@@ -24,7 +24,8 @@ bool isPrivateFolderOf(const QByteArray& path, uid_t uid) {
 QString runtimeFolder() {
     const InvokingUser user = InvokingUser::current();
     const uid_t uid = user.valid ? user.uid : ::getuid();
-    const QByteArray candidates[] = {qgetenv("XDG_RUNTIME_DIR"), QByteArray("/run/user/") + QByteArray::number(uid)};
+    const QByteArray candidates[] = {qgetenv("XDG_RUNTIME_DIR"),
+                                     QByteArray("/run/user/") + QByteArray::number(uid)};
     for (const QByteArray& candidate : candidates) {
         if (isPrivateFolderOf(candidate, uid))
             return QFile::decodeName(candidate);

@@ -19,8 +19,8 @@ QString runtimeFolder();
 // In a process elevated for a user: points the generic data location (XDG_DATA_HOME) at that
 // user's ~/.local/share, so that the data folder, the settings and the log are the user's. Call it
 // before anything reads a standard location. Refused (false, with the reason in `error`) when a
-// folder on the way from the user's home to the data folder is a symbolic link or belongs to someone else, since
-// root would follow it. True, doing nothing, in a process that is not elevated for another user.
+// folder on the way from the user's home to the data folder is a symbolic link or belongs to someone else,
+// since root would follow it. True, doing nothing, in a process that is not elevated for another user.
 bool useInvokingUserDataLocation(QString* error);
 
 } // namespace UserFolders

@@ -23,7 +23,8 @@ const char* const kPidProperty = "qbPeerPid";
 } // namespace
 
 MessageListenWidget::MessageListenWidget(const QString& title, const QString& folder)
-    : QWidget(nullptr), m_title(title), m_folder(folder.isEmpty() ? platform::UserFolders::runtimeFolder() : folder) {
+    : QWidget(nullptr), m_title(title),
+      m_folder(folder.isEmpty() ? platform::UserFolders::runtimeFolder() : folder) {
     setWindowTitle(title);
     // The socket file may be root's (an elevated instance): the folder, private to the user,
     // keeps others out, and every peer's credentials are checked.
@@ -139,7 +140,8 @@ void MessageListenWidget::showMainWindow() {
 }
 
 void MessageListenWidget::sendArguments() {
-    const QString mainListener = ListenerClient::listenerPath(QString::fromLatin1(kMainListenerTitle), m_folder);
+    const QString mainListener =
+        ListenerClient::listenerPath(QString::fromLatin1(kMainListenerTitle), m_folder);
     if (!ListenerClient::exists(mainListener))
         return;
     InstanceMessage message;
