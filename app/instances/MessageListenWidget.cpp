@@ -1,9 +1,9 @@
 #include "app/instances/MessageListenWidget.h"
 
+#include "app/StartupEnvironment.h"
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/ListenerClient.h"
 #include "engine/common/Logger.h"
-#include "engine/common/WinUtils.h"
 #include "platform/PeerCredentials.h"
 #include "platform/UserFolders.h"
 #include "workspace/shell/ShellUtils.h"
@@ -123,7 +123,7 @@ bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 sender
         return true;
     case kOpenFileData:
         // Opening starts the user's programs: never as root, whoever asks.
-        if (message.data.size() != 1 || WinUtils::isProcessAdmin())
+        if (message.data.size() != 1 || StartupEnvironment::current().isProcessElevated())
             return false;
         return shellOpen(this, message.data.first());
     default:
