@@ -28,9 +28,11 @@ TEST(CrashDumpTest, ChildCrashWritesAndReplacesDump) {
     EXPECT_EQ(status, QProcess::CrashExit);
     EXPECT_TRUE(fault.contains(QStringLiteral("Signal: 11 (SIGSEGV)"))) << qPrintable(fault.left(400));
     EXPECT_TRUE(fault.contains(QStringLiteral("Address: 0x0000000000000000")));
-    const QString frames = fault.section(QStringLiteral("Backtrace:\n"), 1).section(QStringLiteral("Memory map:"), 0, 0);
+    const QString frames =
+        fault.section(QStringLiteral("Backtrace:\n"), 1).section(QStringLiteral("Memory map:"), 0, 0);
     EXPECT_GE(frames.count(QStringLiteral("0x")), 3);
-    EXPECT_TRUE(fault.section(QStringLiteral("Memory map:"), 1).contains(QCoreApplication::applicationFilePath()));
+    EXPECT_TRUE(
+        fault.section(QStringLiteral("Memory map:"), 1).contains(QCoreApplication::applicationFilePath()));
 
     const QString uncaught = runCrash(dump, QStringLiteral("terminate"), &status);
     EXPECT_EQ(status, QProcess::CrashExit);

@@ -45,20 +45,23 @@ void failInsideNoexcept() noexcept {
 
 // A later start: hands "-path <QB_CHILD_PATH>" to the main listener in QB_CHILD_FOLDER.
 TEST(DISABLED_InstanceChild, Notify) {
-    const QString listener =
-        ListenerClient::listenerPath(QString::fromLatin1(InstanceProtocol::kMainListenerTitle), variable("QB_CHILD_FOLDER"));
+    const QString listener = ListenerClient::listenerPath(
+        QString::fromLatin1(InstanceProtocol::kMainListenerTitle), variable("QB_CHILD_FOLDER"));
     const bool handled = notifyAnotherInstance(
         listener, {QStringLiteral("quillonbeck"), QStringLiteral("-path"), variable("QB_CHILD_PATH")});
     report(handled ? QStringLiteral("handled") : QStringLiteral("refused"));
 }
 
-// A start racing others: settles in QB_CHILD_FOLDER with "-path <QB_CHILD_PATH>". The one that
-// becomes the main instance serves until it is ended, reporting the count of requests that
+// A start racing others: once QB_CHILD_GO exists, settles in QB_CHILD_FOLDER with "-path <QB_CHILD_PATH>".
+// The one that becomes the main instance serves until it is ended, reporting the count of requests that
 // reached it after each one.
 TEST(DISABLED_InstanceChild, Start) {
-    InstanceSettlement settled = settleInstance(
-        {QStringLiteral("quillonbeck"), QStringLiteral("-path"), variable("QB_CHILD_PATH"), QStringLiteral("-no-elevation")},
-        false, variable("QB_CHILD_FOLDER"));
+    // All starts wait for the same moment: the file QB_CHILD_GO appearing.
+    while (!QFileInfo::exists(variable("QB_CHILD_GO")))
+        QThread::usleep(200);
+    InstanceSettlement settled = settleInstance({QStringLiteral("quillonbeck"), QStringLiteral("-path"),
+                                                 variable("QB_CHILD_PATH"), QStringLiteral("-no-elevation")},
+                                                false, variable("QB_CHILD_FOLDER"));
     if (settled.handedOver) {
         report(QStringLiteral("handed"));
         return;
@@ -79,7 +82,8 @@ TEST(DISABLED_InstanceChild, Start) {
 // The elevated instance: listens in QB_CHILD_FOLDER, asks the companion there for its arguments
 // and writes them, one a line, to QB_CHILD_OUTPUT.
 TEST(DISABLED_InstanceChild, Elevated) {
-    MessageListenWidget listener(QString::fromLatin1(InstanceProtocol::kMainListenerTitle), variable("QB_CHILD_FOLDER"));
+    MessageListenWidget listener(QString::fromLatin1(InstanceProtocol::kMainListenerTitle),
+                                 variable("QB_CHILD_FOLDER"));
     ASSERT_TRUE(listener.isListening());
     QStringList forwarded;
     initAdminInstance(&listener, forwarded);

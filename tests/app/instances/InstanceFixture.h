@@ -10,11 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -61,7 +61,8 @@ public:
     void deleteTask() override { task(QStringLiteral("deleteTask")); }
     bool setContextMenu(bool on, QString* error) override {
         calls << (on ? QStringLiteral("setContextMenu on") : QStringLiteral("setContextMenu off"));
-        verbName = QCoreApplication::translate("OptionsDialog", "Search with %1...").arg(QStringLiteral("Quillonbeck"));
+        verbName = QCoreApplication::translate("OptionsDialog", "Search with %1...")
+                       .arg(QStringLiteral("Quillonbeck"));
         if (!contextMenuChanges && error)
             *error = QStringLiteral("the applications folder is read-only");
         return contextMenuChanges;
@@ -74,7 +75,8 @@ private:
     void task(const QString& name) {
         calls << name;
         if (throwOnTask)
-            throw FileSearchException(QStringLiteral("visudo refused the rule"), QStringLiteral("TaskScheduler"), 156);
+            throw FileSearchException(QStringLiteral("visudo refused the rule"),
+                                      QStringLiteral("TaskScheduler"), 156);
     }
     StartupEnvironment* previous = nullptr;
 };
@@ -85,8 +87,9 @@ class SharedFolder {
 public:
     SharedFolder() : dir(QStringLiteral("/tmp/qb-instances-XXXXXX")) {
         EXPECT_TRUE(dir.isValid());
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                              QFile::ExeGroup);
     }
     QString path() const { return dir.path(); }
 
@@ -133,7 +136,8 @@ inline bool serveUntilFinished(QProcess* child, int limitMs = 60000) {
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
     timer.start(limitMs);
     loop.exec();
     return child->state() == QProcess::NotRunning;

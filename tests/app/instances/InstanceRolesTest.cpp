@@ -49,8 +49,20 @@ TEST(InstanceRolesTest, CompanionStartsElevatedOrPlainInstance) {
         QStringList calls;
     } rows[] = {
         {"task starts it, no announcement", true, true, true, true, 1, {"runTask"}},
-        {"prompt accepted, no announcement", false, true, true, true, 1, {"runTask", "runElevated " + kProgram}},
-        {"prompt refused: plain", false, true, false, true, 0, {"runTask", "runElevated " + kProgram, "startProgram"}},
+        {"prompt accepted, no announcement",
+         false,
+         true,
+         true,
+         true,
+         1,
+         {"runTask", "runElevated " + kProgram}},
+        {"prompt refused: plain",
+         false,
+         true,
+         false,
+         true,
+         0,
+         {"runTask", "runElevated " + kProgram, "startProgram"}},
         {"no administrator: plain, no prompt", false, false, true, true, 0, {"runTask", "startProgram"}},
         {"plain start fails", false, false, false, false, 1, {"runTask", "startProgram"}},
     };
@@ -82,8 +94,8 @@ TEST(InstanceRolesTest, CompanionServesAndFollowsElevatedInstance) {
     FakeStartupEnvironment machine;
     machine.taskRuns = true; // the rule "starts" the elevated instance: the child that plays it
     machine.limitMs = 30000;
-    std::unique_ptr<QProcess> elevated(
-        startChild(QStringLiteral("Elevated"), {{"QB_CHILD_FOLDER", folder.path()}, {"QB_CHILD_OUTPUT", output}}));
+    std::unique_ptr<QProcess> elevated(startChild(
+        QStringLiteral("Elevated"), {{"QB_CHILD_FOLDER", folder.path()}, {"QB_CHILD_OUTPUT", output}}));
     ASSERT_TRUE(elevated->waitForStarted(10000));
     const qint64 elevatedPid = elevated->processId();
 

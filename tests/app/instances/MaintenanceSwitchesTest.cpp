@@ -58,9 +58,10 @@ TEST_F(MaintenanceSwitchesTest, FolderVerbNamedInUsersLanguage) {
     const QString ts = folder.filePath(QStringLiteral("de.ts"));
     QFile source(ts);
     ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-                 "<context><name>OptionsDialog</name><message><source>Search with %1...</source>"
-                 "<translation>Mit %1 suchen...</translation></message></context>\n</TS>\n");
+    source.write(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+        "<context><name>OptionsDialog</name><message><source>Search with %1...</source>"
+        "<translation>Mit %1 suchen...</translation></message></context>\n</TS>\n");
     source.close();
     const QString lrelease = QStandardPaths::findExecutable(QStringLiteral("lrelease"));
     ASSERT_FALSE(lrelease.isEmpty());
@@ -74,5 +75,6 @@ TEST_F(MaintenanceSwitchesTest, FolderVerbNamedInUsersLanguage) {
     machine.languages = folder.path();
     EXPECT_EQ(processMaintenanceArguments({"q", "-enable-shell-integration"}), 0);
     EXPECT_EQ(machine.verbName, QStringLiteral("Mit Quillonbeck suchen..."));
-    EXPECT_EQ(QCoreApplication::translate("OptionsDialog", "Search with %1..."), QStringLiteral("Search with %1..."));
+    EXPECT_EQ(QCoreApplication::translate("OptionsDialog", "Search with %1..."),
+              QStringLiteral("Search with %1..."));
 }

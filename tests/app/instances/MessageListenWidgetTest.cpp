@@ -10,8 +10,9 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -156,7 +157,8 @@ TEST_F(MessageListenWidgetTest, PeerOfAnotherUserIsRefused) {
     QSignalSpy requested(&listener, &MessageListenWidget::newSearchRequested);
     const QMap<QString, QString> variables{{"QB_CHILD_FOLDER", shared.path()}, {"QB_CHILD_PATH", "/etc"}};
 
-    std::unique_ptr<QProcess> stranger(startChild(QStringLiteral("Notify"), variables, QStringLiteral("nobody")));
+    std::unique_ptr<QProcess> stranger(
+        startChild(QStringLiteral("Notify"), variables, QStringLiteral("nobody")));
     EXPECT_TRUE(serveUntilFinished(stranger.get()));
     EXPECT_EQ(results(stranger.get()), QStringList{"refused"});
     EXPECT_EQ(requested.size(), 0);
@@ -172,11 +174,18 @@ TEST_F(MessageListenWidgetTest, PeerOfAnotherUserIsRefused) {
 // request to it. Then the main instance dies without cleaning up: its socket is left behind, and
 // the next start replaces it rather than handing over to nobody.
 TEST_F(MessageListenWidgetTest, SimultaneousStartsMakeOneMainInstance) {
-    constexpr int kStarts = 4;
+    constexpr int kStarts = 6;
+    const QString go = folder.filePath(QStringLiteral("go"));
     std::vector<std::unique_ptr<QProcess>> starts;
     for (int i = 0; i < kStarts; ++i)
-        starts.emplace_back(startChild(QStringLiteral("Start"), {{"QB_CHILD_FOLDER", folder.path()},
-                                                                 {"QB_CHILD_PATH", QStringLiteral("/srv/%1").arg(i)}}));
+        starts.emplace_back(
+            startChild(QStringLiteral("Start"), {{"QB_CHILD_FOLDER", folder.path()},
+                                                 {"QB_CHILD_PATH", QStringLiteral("/srv/%1").arg(i)},
+                                                 {"QB_CHILD_GO", go}}));
+    for (auto& start : starts)
+        ASSERT_TRUE(start->waitForStarted(10000));
+    QThread::msleep(300); // every child is past its set-up and waiting
+    QFile(go).open(QIODevice::WriteOnly);
     QProcess* main = nullptr;
     int handedOver = 0;
     for (auto& start : starts) {
