@@ -4,11 +4,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <map>
 
 class FileSearcher;
 class OptionsPageFilters;
-class QTableWidgetItem;
 
 namespace Ui {
 class OptionsDialog;
@@ -75,7 +73,6 @@ private:
     void applyFolderVerb(QStringList& failures);
     void applySkipUAC(QStringList& failures);
     void applyIndexing(QStringList& failures);
-    void setIndexingControlsEnabled(bool enabled);
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons);
 

@@ -76,8 +76,12 @@ bool moveToTrash(const QString& path, QString* error) {
     const bool hadFiles = current.exists(QStringLiteral("files"));
     const bool hadInfo = current.exists(QStringLiteral("info"));
     QFile file(original);
-    if (!file.moveToTrash())
+    if (!file.moveToTrash()) {
+        // Qt tries the home trash last, which on another file system fails as a cross-device move.
+        if (file.errorString() == QString::fromLocal8Bit(std::strerror(EXDEV)))
+            return fail(QStringLiteral("its drive has no usable trash folder"));
         return fail(file.errorString());
+    }
 
     const QString trashed = file.fileName();
     if (QDir::isRelativePath(trashed)) {

@@ -30,10 +30,12 @@ QIcon typeIcon(const QMimeType& type) {
     return icon;
 }
 
-// The type of a name, from its name alone.
+// The type of a name, from its name alone. A bare extension (".pdf") stands for any name with it.
 QMimeType typeOfName(const QString& path) {
-    return QMimeDatabase().mimeTypeForFile(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1),
-                                           QMimeDatabase::MatchExtension);
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.lastIndexOf(QLatin1Char('.')) == 0)
+        name.prepend(QLatin1Char('x'));
+    return QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
 }
 
 } // namespace
@@ -62,15 +64,21 @@ void getDesktopSize(int* right, int* bottom) {
 }
 
 QIcon FileIcons::iconForPath(const QString& path, bool isDir) {
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString key = isDir ? folderKey : dot >= nameStart ? path.mid(dot + 1).toLower() : QString();
+    const auto known = m_byKey.constFind(key);
+    if (known != m_byKey.constEnd())
+        return *known;
+
+    QIcon icon;
     if (isDir) {
-        auto found = m_icons.constFind(folderKey);
-        if (found != m_icons.constEnd())
-            return *found;
-        return *m_icons.insert(folderKey, folderIcon());
+        icon = folderIcon();
+    } else {
+        const QMimeType type = typeOfName(key.isEmpty() ? QStringLiteral("x") : QStringLiteral("x.") + key);
+        const auto sameType = m_byType.constFind(type.name());
+        icon = sameType != m_byType.constEnd() ? *sameType : *m_byType.insert(type.name(), typeIcon(type));
     }
-    const QMimeType type = typeOfName(path);
-    auto found = m_icons.constFind(type.name());
-    if (found != m_icons.constEnd())
-        return *found;
-    return *m_icons.insert(type.name(), typeIcon(type));
+    m_byKey.insert(key, icon);
+    return icon;
 }

@@ -17,13 +17,17 @@ QIcon getFileIcon(const QString& path);
 // is no screen.
 void getDesktopSize(int* right, int* bottom);
 
-// The icon cache of one result table: one theme look-up per MIME type and one for all folders,
-// never one per row.
+// The icon cache of one result table. A row's key is "<DIR>" for a folder, else the lower-case
+// text after the last "." of its name (empty without one), so a row costs one hash look-up: the
+// type of a key is found once (as the type of a name with that suffix) and the theme is asked
+// once per type. Names that share a suffix share an icon ("archive.tar.gz" shows the icon of
+// ".gz"; "Makefile" and "LICENSE" the icon of the empty key).
 class FileIcons {
 public:
-    // The icon for a result row: the folder icon when `isDir`, else the icon of the name's type.
+    // The icon for a result row: the folder icon when `isDir`, else the icon of the name's suffix.
     QIcon iconForPath(const QString& path, bool isDir);
 
 private:
-    QHash<QString, QIcon> m_icons; // by MIME type name; "<DIR>" for folders
+    QHash<QString, QIcon> m_byKey;  // by suffix, "<DIR>" for folders
+    QHash<QString, QIcon> m_byType; // by MIME type name
 };

@@ -13,14 +13,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// How often a running count shows its figures.
-constexpr qint64 countUpdateIntervalMs = 200;
+// How often a running count shows its figures, and after how many entries the worker hands them
+// over.
+constexpr int countUpdateIntervalMs = 200;
+constexpr int entriesPerHandOver = 256;
 
 QString permissionText(QFile::Permissions permissions) {
     static const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
@@ -37,14 +38,21 @@ QString permissionText(QFile::Permissions permissions) {
     return QStringLiteral("%1 (%2)").arg(text).arg(octal, 3, 8, QLatin1Char('0'));
 }
 
+// "1.21 KiB (1,234 bytes)"; below one KiB only the bytes.
 QString sizeText(qint64 bytes) {
     const QLocale locale;
+    if (bytes < 1024)
+        return locale.formattedDataSize(bytes);
     return FilePropertiesDialog::tr("%1 (%2 bytes)")
         .arg(locale.formattedDataSize(bytes), locale.toString(bytes));
 }
 
+// The date and the time to the second, in the user's short date form: "12/14/26 7:41:09 PM UTC".
 QString dateText(const QDateTime& date) {
-    return date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : QString();
+    const QLocale locale;
+    return date.isValid() ? locale.toString(date, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') +
+                                                      locale.timeFormat(QLocale::LongFormat))
+                          : QString();
 }
 
 QString typeText(const QFileInfo& info) {
@@ -57,6 +65,12 @@ QLabel* valueLabel(const QString& objectName, const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(objectName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A path value, wrapped where it is longer than the dialog is wide.
+QLabel* pathLabel(const QString& objectName, const QString& path) {
+    QLabel* label = valueLabel(objectName, path);
     label->setWordWrap(true);
     return label;
 }
@@ -67,25 +81,26 @@ FilePropertiesDialog::FilePropertiesDialog(const QStringList& files, QWidget* pa
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    if (files.size() == 1)
+    if (files.size() == 1) {
         buildOneItem(files.first());
-    else
+        layout->addStretch(1);
+    } else {
         buildSeveralItems(files);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
 FilePropertiesDialog::~FilePropertiesDialog() {
-    if (m_counter) {
-        m_stopCount = true;
-        m_counter->wait();
-        delete m_counter;
-    }
+    m_stopCount = true;
+    if (m_counter.joinable())
+        m_counter.join();
 }
 
 void FilePropertiesDialog::buildOneItem(const QString& file) {
     const QFileInfo info(file);
+    setMinimumWidth(480);
     setWindowTitle(tr("%1 Properties").arg(info.fileName().isEmpty() ? file : info.fileName()));
 
     auto* header = new QHBoxLayout;
@@ -104,13 +119,13 @@ void FilePropertiesDialog::buildOneItem(const QString& file) {
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
     if (!info.exists() && !info.isSymLink()) {
         form->addRow(valueLabel(QStringLiteral("missingValue"), tr("This item is no longer there.")));
-        form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"), info.path()));
+        form->addRow(tr("Location:"), pathLabel(QStringLiteral("locationValue"), info.path()));
         return;
     }
     form->addRow(tr("Type:"), valueLabel(QStringLiteral("typeValue"), typeText(info)));
     if (info.isSymLink())
-        form->addRow(tr("Link target:"), valueLabel(QStringLiteral("targetValue"), info.symLinkTarget()));
-    form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"), info.path()));
+        form->addRow(tr("Link target:"), pathLabel(QStringLiteral("targetValue"), info.symLinkTarget()));
+    form->addRow(tr("Location:"), pathLabel(QStringLiteral("locationValue"), info.path()));
     m_sizeLabel = valueLabel(QStringLiteral("sizeValue"), QString());
     form->addRow(tr("Size:"), m_sizeLabel);
     if (info.isDir())
@@ -181,13 +196,19 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
 
 void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileBytes) {
     m_countFinished = false;
-    showCount(fileBytes, 0, 0, false);
-    m_counter = QThread::create([this, folders, fileBytes] {
-        qint64 bytes = fileBytes;
-        qint64 fileCount = 0;
-        qint64 folderCount = 0;
-        QElapsedTimer sinceUpdate;
-        sinceUpdate.start();
+    m_count.bytes = fileBytes;
+    showCount();
+    m_counter = std::thread([this, folders] {
+        Count count;
+        auto handOver = [this, &count](bool finished) {
+            const std::lock_guard<std::mutex> guard(m_countLock);
+            m_count.bytes += count.bytes;
+            m_count.files += count.files;
+            m_count.folders += count.folders;
+            m_count.finished = finished;
+            count = Count();
+        };
+        int sinceHandOver = 0;
         for (const QString& folder : folders) {
             QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
@@ -195,37 +216,36 @@ void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileByt
                 it.next();
                 const QFileInfo info = it.fileInfo();
                 if (info.isDir() && !info.isSymLink()) {
-                    ++folderCount;
+                    ++count.folders;
                 } else {
-                    ++fileCount;
+                    ++count.files;
                     if (!info.isSymLink())
-                        bytes += info.size();
+                        count.bytes += info.size();
                 }
-                if (sinceUpdate.elapsed() >= countUpdateIntervalMs) {
-                    sinceUpdate.restart();
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, bytes, fileCount, folderCount] {
-                            showCount(bytes, fileCount, folderCount, false);
-                        },
-                        Qt::QueuedConnection);
+                if (++sinceHandOver == entriesPerHandOver) {
+                    sinceHandOver = 0;
+                    handOver(false);
                 }
             }
         }
-        if (!m_stopCount) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, bytes, fileCount, folderCount] { showCount(bytes, fileCount, folderCount, true); },
-                Qt::QueuedConnection);
-        }
+        handOver(!m_stopCount);
     });
-    m_counter->start();
+    connect(&m_countTimer, &QTimer::timeout, this, &FilePropertiesDialog::showCount);
+    m_countTimer.start(countUpdateIntervalMs);
 }
 
-void FilePropertiesDialog::showCount(qint64 bytes, qint64 files, qint64 folders, bool finished) {
+void FilePropertiesDialog::showCount() {
+    Count count;
+    {
+        const std::lock_guard<std::mutex> guard(m_countLock);
+        count = m_count;
+    }
     const QString contents =
-        tr("%1, %2 files, %3 folders")
-            .arg(sizeText(bytes), QLocale().toString(files), QLocale().toString(folders));
-    m_sizeLabel->setText(finished ? contents : tr("%1 (counting...)").arg(contents));
-    m_countFinished = finished;
+        tr("%1; files: %2, folders: %3")
+            .arg(sizeText(count.bytes), QLocale().toString(count.files), QLocale().toString(count.folders));
+    m_sizeLabel->setText(count.finished ? contents : tr("%1 (counting...)").arg(contents));
+    if (count.finished) {
+        m_countTimer.stop();
+        m_countFinished = true;
+    }
 }

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
+#include <mutex>
+#include <thread>
 
 class QLabel;
-class QThread;
 
 // The properties of one or more files when no file manager shows them. One item: its name, type,
 // folder, size, dates, permissions, owner and group (a symbolic link names its target and shows
@@ -31,10 +33,22 @@ private:
     // Adds up the folders below `folders` on a worker thread, showing the total with
     // `fileBytes` (the sizes already known) in `m_sizeLabel` as it grows.
     void startCount(const QStringList& folders, qint64 fileBytes);
-    void showCount(qint64 bytes, qint64 files, qint64 folders, bool finished);
+    // Shows what the worker has counted so far (on each tick of `m_countTimer`).
+    void showCount();
+
+    // The figures the worker publishes.
+    struct Count {
+        qint64 bytes = 0;
+        qint64 files = 0;
+        qint64 folders = 0;
+        bool finished = false;
+    };
 
     QLabel* m_sizeLabel = nullptr;
-    QThread* m_counter = nullptr;
+    std::thread m_counter;
     std::atomic<bool> m_stopCount{false};
+    std::mutex m_countLock;
+    Count m_count; // guarded by m_countLock
+    QTimer m_countTimer;
     bool m_countFinished = true;
 };

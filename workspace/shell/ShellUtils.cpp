@@ -86,8 +86,7 @@ QVector<bool> deleteFiles(QWidget* owner, const QStringList& files, bool silent)
         if (failed > reportedFailures)
             failures << QStringLiteral("...");
         shell->warn(owner, QObject::tr("Move to Trash"),
-                    QObject::tr("%n item(s) could not be moved to the trash:\n\n%1", nullptr, failed)
-                        .arg(failures.join(QLatin1Char('\n'))));
+                    QObject::tr("Could not move to the trash:\n\n%1").arg(failures.join(QLatin1Char('\n'))));
     }
     return gone;
 }

@@ -1,22 +1,12 @@
 #include "app/options/DatabaseFolder.h"
+#include "app/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-const QByteArray kDatabaseStart("\0\0\0\x06\0001\0.\0000rest", 14);
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using namespace testfiles;
 
 TEST(DatabaseFolderTest, ProblemNamesUnusablePaths) {
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "OptionsFixture.h"
+#include "app/TestFiles.h"
 
 #include "app/instances/TaskScheduler.h"
 #include "app/options/OptionsPageFilters.h"
@@ -9,21 +10,9 @@
 #include <QListWidget>
 #include <QSettings>
 
+using namespace testfiles;
+
 namespace {
-
-const QByteArray kDatabaseStart("\0\0\0\x06\0001\0.\0000rest", 14);
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class OptionsDialogTest : public OptionsFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/DesktopIntegration.h"
+#include "app/TestFiles.h"
 #include "platform/DesktopEntry.h"
 #include "platform/InvokingUser.h"
 #include "platform/Process.h"
@@ -15,12 +16,9 @@
 using platform::DesktopEntry;
 namespace DesktopIntegration = platform::DesktopIntegration;
 
-namespace {
+using namespace testfiles;
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 class DesktopIntegrationTest : public ::testing::Test {
 protected:

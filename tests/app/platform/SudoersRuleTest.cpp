@@ -1,4 +1,5 @@
 #include "app/SkipRuleFixture.h"
+#include "app/TestFiles.h"
 
 #include "platform/SudoersRule.h"
 
@@ -13,12 +14,9 @@
 
 namespace SudoersRule = platform::SudoersRule;
 
-namespace {
+using namespace testfiles;
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 QStringList temporaryFiles(const QString& folder) {
     return QDir(folder).entryList({".quillonbeck-skipuac.*"}, QDir::Files | QDir::Hidden);
