@@ -8,6 +8,7 @@
 #include "engine/common/Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -49,8 +50,15 @@ InstanceRole chooseRole(const QStringList& arguments, bool processElevated) {
     return processElevated ? InstanceRole::Elevated : InstanceRole::Companion;
 }
 
-bool notifyAnotherInstance(const QString& mainListener, const QStringList& arguments) {
+QStringList withAbsoluteSearchPath(QStringList arguments) {
+    if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("-path") && !arguments.at(2).isEmpty())
+        arguments[2] = QDir::cleanPath(QDir::current().absoluteFilePath(arguments.at(2)));
+    return arguments;
+}
+
+bool notifyAnotherInstance(const QString& mainListener, const QStringList& givenArguments) {
     logger()->log(LOG_DEBUG, kModule, "notifyAnotherInstance");
+    const QStringList arguments = withAbsoluteSearchPath(givenArguments);
     InstanceMessage message;
     if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("-path")) {
         message.message = WM_COPYDATA;
@@ -89,6 +97,17 @@ void initAdminInstance(MessageListenWidget* listener, QStringList& forwarded) {
             StartupEnvironment::current().waitLimitMs());
     QObject::disconnect(connection);
     forwarded = arguments;
+}
+
+bool openInCompanion(const QString& file) {
+    const QString companion = ListenerClient::listenerPath(QString::fromLatin1(kUserListenerTitle));
+    if (file.isEmpty() || !ListenerClient::exists(companion))
+        return false;
+    InstanceMessage message;
+    message.message = WM_COPYDATA;
+    message.dataKind = kOpenFileData;
+    message.data = QStringList{file};
+    return ListenerClient::send(companion, message);
 }
 
 int runUserInstance(MessageListenWidget* listener) {

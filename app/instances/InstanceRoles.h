@@ -23,9 +23,17 @@ InstanceRole chooseRole(const QStringList& arguments, bool processElevated);
 // on that folder; anything else only shows the window. True when the instance handled it.
 bool notifyAnotherInstance(const QString& mainListener, const QStringList& arguments);
 
+// The argument list with the folder of "-path" (second argument, folder third) made absolute
+// against this process's current folder, since the instance that receives it runs elsewhere.
+QStringList withAbsoluteSearchPath(QStringList arguments);
+
 // Elevated role: asks the companion (when there is one) for its argument list and returns it in
 // `forwarded`, program path first; empty when there is no companion or it did not answer in time.
 void initAdminInstance(MessageListenWidget* listener, QStringList& forwarded);
+
+// Elevated role: asks the companion to open `file` in the user's context. False when there is no
+// companion or it did not open the file. For the result table's hand-over of opened files.
+bool openInCompanion(const QString& file);
 
 // Companion role; returns the process's exit code: 0 when the plain instance was started or the
 // elevated instance ended, 1 when the plain start failed, no process id came from the elevated

@@ -2,6 +2,7 @@
 
 #include "app/StartupEnvironment.h"
 #include "app/instances/InstanceProtocol.h"
+#include "app/instances/InstanceRoles.h"
 #include "app/instances/ListenerClient.h"
 #include "engine/common/Logger.h"
 #include "platform/PeerCredentials.h"
@@ -147,6 +148,6 @@ void MessageListenWidget::sendArguments() {
     InstanceMessage message;
     message.message = WM_COPYDATA;
     message.dataKind = kArgumentsData;
-    message.data = QCoreApplication::arguments();
+    message.data = withAbsoluteSearchPath(QCoreApplication::arguments());
     ListenerClient::send(mainListener, message);
 }

@@ -7,6 +7,7 @@
 #include "app/instances/MessageListenWidget.h"
 #include "platform/shell/RecordingDesktopShell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -78,6 +79,7 @@ TEST_F(MessageListenWidgetTest, LaterStartHandsOverPathOrShowsWindow) {
     } rows[] = {
         {{"quillonbeck", "-path", "/srv/share a|b"}, "/srv/share a|b"},
         {{"quillonbeck", "-path", ""}, ""},
+        {{"quillonbeck", "-path", "reports/../logs"}, QDir::current().absoluteFilePath("logs")},
         {{"quillonbeck", "/srv", "-path"}, QString()},
         {{"quillonbeck", "-path"}, QString()},
         {{"quillonbeck", "-minimize", "-path", "/srv"}, QString()},
@@ -96,28 +98,24 @@ TEST_F(MessageListenWidgetTest, LaterStartHandsOverPathOrShowsWindow) {
     }
 }
 
-// Only a companion opens files, in the user's context: an elevated instance never starts the
-// user's programs as root, whoever asks.
+// The elevated instance hands files to its companion, and only a companion opens them, in the
+// user's context: an elevated instance never starts the user's programs as root, whoever asks.
 TEST_F(MessageListenWidgetTest, OpensFilesOnlyWhenNotElevated) {
     platform::RecordingDesktopShell shell;
     FakeStartupEnvironment machine;
-    MessageListenWidget listener(userTitle(), folder.path());
-    ASSERT_TRUE(listener.isListening());
     QFile file(folder.filePath(QStringLiteral("report 1.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    InstanceMessage open;
-    open.message = WM_COPYDATA;
-    open.dataKind = kOpenFileData;
-    open.data = QStringList{file.fileName()};
-    const QString path = ListenerClient::listenerPath(userTitle(), folder.path());
+    EXPECT_FALSE(openInCompanion(file.fileName())) << "no companion";
 
+    MessageListenWidget companion(userTitle());
+    ASSERT_TRUE(companion.isListening());
     machine.elevated = true;
-    EXPECT_FALSE(ListenerClient::send(path, open));
+    EXPECT_FALSE(openInCompanion(file.fileName()));
     EXPECT_TRUE(shell.calls.isEmpty());
 
     machine.elevated = false;
-    EXPECT_TRUE(ListenerClient::send(path, open));
+    EXPECT_TRUE(openInCompanion(file.fileName()));
     ASSERT_EQ(shell.callsOf(QStringLiteral("openUrl")).size(), 1);
     EXPECT_EQ(shell.callsOf(QStringLiteral("openUrl")).first().arguments.value(0),
               QUrl::fromLocalFile(file.fileName()).toString());
