@@ -23,6 +23,14 @@ QString readLog(const QString& dataHome) {
     return QTextCodec::codecForName("UTF-16LE")->toUnicode(file.readAll());
 }
 
+// The program shows no window in these runs: the minimal platform, which (unlike the offscreen
+// one) frees its screen, so that the leak checker of a sanitizer build does not change the code.
+QProcessEnvironment programEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    return environment;
+}
+
 } // namespace
 
 // A second start of the program itself hands its folder to the running instance and ends with 0,
@@ -34,6 +42,7 @@ TEST(StartupTest, SecondStartHandsOverAndEndsWithZero) {
     QTemporaryDir target;
 
     QProcess second;
+    second.setProcessEnvironment(programEnvironment());
     second.setProcessChannelMode(QProcess::ForwardedChannels);
     second.start(programPath(), {QStringLiteral("-path"), target.path()});
     ASSERT_TRUE(serveUntilFinished(&second, 30000));
@@ -56,13 +65,12 @@ TEST(StartupTest, MaintenanceSwitchWithoutElevationEndsWithFive) {
     SharedFolder home;
     QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777));
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = programEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral("setpriv"),
                   {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
