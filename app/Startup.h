@@ -12,7 +12,7 @@ class QApplication;
 
 // The process's start-up and shut-down, step by step, for `main`:
 //   1-5 `initServices`: the data folder, the settings store, the log ("Log file created."), the
-//       crash dump handler and the COM stand-in (failing: exit code 1, no application);
+//       crash dump handler and the COM stand-in (failing: exit code 1, straight to `shutDown`);
 //   6-7 `createApplication`: the Qt application and the banner in the log;
 //   8-10 `settle`: a maintenance switch (its code ends the process), the hand-over to a running
 //       instance (code 0), or this process's role and listener; the companion role runs here to

@@ -13,7 +13,7 @@
 int main(int argc, char* argv[]) {
     Startup startup(argc, argv);
     if (!startup.initServices())
-        return startup.exitCode();
+        return startup.shutDown();
     startup.createApplication();
     if (startup.settle()) {
         registerMetaTypes();

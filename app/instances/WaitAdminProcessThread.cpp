@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 
-WaitAdminProcessThread::WaitAdminProcessThread(qint64 pid) : QThread(nullptr), m_watch(pid) {}
+WaitAdminProcessThread::WaitAdminProcessThread(qint64 pid) : QThread(nullptr), m_watch(pid) {
+    // Queued to the GUI thread, whose object the application is; the code passes through an
+    // atomic rather than through an event made on this thread.
+    connect(this, &QThread::finished, QCoreApplication::instance(), [exitCode = m_exitCode] {
+        const int code = exitCode->load();
+        if (code >= 0)
+            QCoreApplication::exit(code);
+    });
+}
 
 WaitAdminProcessThread::~WaitAdminProcessThread() {
     requestInterruption();
@@ -12,9 +20,6 @@ WaitAdminProcessThread::~WaitAdminProcessThread() {
 void WaitAdminProcessThread::run() {
     const platform::ProcessWatch::Outcome outcome =
         m_watch.wait([this] { return isInterruptionRequested(); });
-    if (outcome == platform::ProcessWatch::Outcome::Interrupted)
-        return;
-    const int code = outcome == platform::ProcessWatch::Outcome::Ended ? 0 : 1;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    if (outcome != platform::ProcessWatch::Outcome::Interrupted)
+        m_exitCode->store(outcome == platform::ProcessWatch::Outcome::Ended ? 0 : 1);
 }
