@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5script5 qtscript5-dev
-  qttools5-dev qttools5-dev-tools libqt5svg5
+  qttools5-dev qttools5-dev-tools libqt5svg5 qttranslations5-l10n
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils xvfb xauth
