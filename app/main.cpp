@@ -20,10 +20,14 @@ int main(int argc, char* argv[]) {
         std::unique_ptr<QWidget> window;
         startup.runGuarded([&] {
             // ---- The main window and the event loop come here: ----
-            //   window = std::make_unique<MainWindow>(startup.windowArguments());
-            //   startup.listener()->setMainWindow(window.get());
-            //   QObject::connect(startup.listener(), &MessageListenWidget::newSearchRequested,
-            //                    static_cast<MainWindow*>(window.get()), &MainWindow::newSearchInPath);
+            //   auto* mainWindow = new MainWindow(startup.windowArguments());
+            //   window.reset(mainWindow);
+            //   startup.listener()->setMainWindow(mainWindow);
+            //   QObject::connect(startup.listener(), &MessageListenWidget::newSearchRequested, mainWindow,
+            //                    &MainWindow::newSearchInPath);
+            //   if (startup.role() == InstanceRole::Elevated)   // files open in the user's context
+            //       ResultFileOpener::setCompanionHandOver(
+            //           [](const QString& path, QWidget*) { return openInCompanion(path); });
             //   return QApplication::exec();
             Logger::instance()->log(LOG_INFO, "main", "The main window is not built yet");
             QTextStream(stdout)
