@@ -110,6 +110,13 @@ public:
     int tabCounter = 0;
 };
 
+// Waits, handling events, until `condition` holds; false after five seconds. (QtTest's QTRY macros
+// report to QtTest, which these Google tests do not run.)
+template <typename Condition>
+bool eventually(Condition condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
 // A fresh settings file for each test (the process keeps the store between tests).
 inline void freshSettings() {
     Settings::release();

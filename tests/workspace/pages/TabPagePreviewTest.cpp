@@ -102,7 +102,7 @@ protected:
     void waitForFileView() {
         auto* loader = page->findChild<FileTextLoader*>();
         ASSERT_NE(loader, nullptr);
-        QTRY_VERIFY(!loader->isLoading());
+        ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
     }
     QString blockText(int block) const { return fileView->document()->findBlockByNumber(block).text(); }
     bool highlighted(int block, int position) const {

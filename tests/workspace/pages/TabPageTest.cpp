@@ -176,7 +176,7 @@ TEST_F(TabPageTest, FinishedCountsEveryObjectAndFixesTheDurationInWholeSeconds) 
     // much later, with the same text.
     for (int showing = 0; showing < 2; ++showing) {
         EXPECT_EQ(windows->findButtonText(), QStringLiteral("Done"));
-        QTRY_COMPARE(windows->findButtonText(), QStringLiteral("Search"));
+        ASSERT_TRUE(eventually([&] { return windows->findButtonText() == QStringLiteral("Search"); }));
         now += 3600 * 1000;
         windows->addPage();
         windows->tabs->setCurrentWidget(page);
@@ -200,12 +200,12 @@ TEST_F(TabPageTest, ProgressShowsForFilteredSearchesFromTheFirstTickThatCounted)
     engine().answerProgress = true;
     clickFind(); // cancels
     clickFind(); // starts the content search
-    QTRY_VERIFY(engine().progressAsked > 0);
+    ASSERT_TRUE(eventually([&] { return engine().progressAsked > 0; }));
     QTest::qWait(20);
     EXPECT_FALSE(progressShown()); // nothing counted yet
     engine().processedAnswer = 5000;
     engine().totalAnswer = 20000;
-    QTRY_VERIFY(progressShown());
+    ASSERT_TRUE(eventually([&] { return progressShown(); }));
     EXPECT_EQ(progressBar()->maximum(), 20000);
     EXPECT_EQ(progressBar()->value(), 5000);
 
@@ -231,7 +231,7 @@ TEST_F(TabPageTest, ContentSearchSelectsRowZeroForItsPreviewAndNameSearchKeepsTh
     setContents(QStringLiteral("needle"));
     clickFind();
     engineFinds({}, {first, file("two.txt", "needle\n")});
-    QTRY_COMPARE(engine().previews.size(), 1u);
+    ASSERT_TRUE(eventually([&] { return engine().previews.size() == 1u; }));
     EXPECT_EQ(engine().lastPreview().path, first);
     EXPECT_GE(engine().lastPreview().request->id, 1000);
     EXPECT_EQ(engine().lastPreview().request->includeText, QStringLiteral("needle"));
@@ -408,7 +408,7 @@ TEST_F(TabPageTest, DestroyingThePageStopsItsSearchAndItsPreview) {
     setContents(QStringLiteral("needle"));
     clickFind();
     engineFinds({}, {file("n.txt", "needle")});
-    QTRY_COMPARE(engine().previews.size(), 1u); // the first tick selected row 0
+    ASSERT_TRUE(eventually([&] { return engine().previews.size() == 1u; })); // the first tick selected row 0
     const FileSearchRequest::Id preview = page->matchesRequestId();
     const FileSearchRequest::Id search = page->requestId();
     delete page;
