@@ -2,6 +2,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,13 +10,21 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace platform {
 
@@ -83,10 +92,28 @@ void kernelVersion(int& major, int& minor) {
         minor = parts.at(1).toInt();
 }
 
-bool runElevated(const QString& program, const QStringList& arguments) {
+namespace {
+
+// Written by the shell that pkexec runs once the user has authorised it, just before it becomes
+// the program; the program's own standard output goes to standard error.
+const char kStartedMarker[] = "quillonbeck-elevated-start";
+constexpr int kPkexecDismissed = 126;
+
+// Reaps `pid` whenever it ends, so an elevated program that outlives the call leaves no zombie.
+void reapLater(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+} // namespace
+
+ElevationResult runElevated(const QString& program, const QStringList& arguments) {
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (pkexec.isEmpty())
-        return false;
+        return ElevationResult::NotAvailable;
     // pkexec clears the environment; pass what a graphical program needs on the command line.
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QStringList args;
@@ -97,8 +124,136 @@ bool runElevated(const QString& program, const QStringList& arguments) {
             args << QStringLiteral("%1=%2").arg(QString::fromLatin1(name), value);
     }
     args << QStringLiteral("PKEXEC_UID=%1").arg(::getuid());
-    args << program << arguments;
-    return QProcess::startDetached(pkexec, args);
+    // The program and its arguments reach the shell as positional parameters, never as script text.
+    args << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+         << QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker))
+         << QStringLiteral("sh") << program << arguments;
+
+    std::vector<QByteArray> storage;
+    storage.push_back(QFile::encodeName(pkexec));
+    for (const QString& argument : args)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& bytes : storage)
+        argv.push_back(bytes.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return ElevationResult::NotAvailable;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return ElevationResult::NotAvailable;
+    }
+    // The marker arrives once the program is about to run; without it, the pipe ends with pkexec.
+    QByteArray received;
+    char buffer[256];
+    const QByteArray marker = QByteArray(kStartedMarker) + '\n';
+    while (!received.contains(marker)) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        received.append(buffer, int(n));
+    }
+    ::close(fds[0]);
+    if (received.contains(marker)) {
+        reapLater(child);
+        return ElevationResult::Started;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kPkexecDismissed)
+        return ElevationResult::Refused;
+    return ElevationResult::NotAvailable;
+}
+
+bool invokingUser(unsigned* uid, unsigned* gid) {
+    if (::geteuid() != 0)
+        return false;
+    for (const char* name : {"PKEXEC_UID", "SUDO_UID"}) {
+        bool ok = false;
+        const uint value = qEnvironmentVariable(name).toUInt(&ok);
+        if (!ok || value == 0)
+            continue;
+        gid_t group = 0;
+        bool groupKnown = false;
+        if (std::strcmp(name, "SUDO_UID") == 0) {
+            const uint sudoGid = qEnvironmentVariable("SUDO_GID").toUInt(&groupKnown);
+            group = sudoGid;
+        }
+        if (!groupKnown) {
+            struct passwd entry;
+            struct passwd* found = nullptr;
+            char text[4096];
+            if (::getpwuid_r(value, &entry, text, sizeof(text), &found) == 0 && found)
+                group = found->pw_gid;
+            else
+                group = value; // a user without an entry: the usual private group
+        }
+        if (uid)
+            *uid = value;
+        if (gid)
+            *gid = group;
+        return true;
+    }
+    return false;
+}
+
+QString invokingUserHome() {
+    unsigned uid = 0;
+    if (!invokingUser(&uid, nullptr))
+        return QString();
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char text[4096];
+    if (::getpwuid_r(uid, &entry, text, sizeof(text), &found) != 0 || !found || !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+bool giveToInvokingUser(const QString& path) {
+    unsigned uid = 0;
+    unsigned gid = 0;
+    if (!invokingUser(&uid, &gid))
+        return true;
+    // Opened without following a link in its last component, and changed through the
+    // descriptor, so that a link put in its place cannot redirect the change.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && st.st_uid == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        ok = ::fchownat(fd, "", uid, gid, AT_EMPTY_PATH) == 0;
+    else if (ok)
+        ok = st.st_uid == uid;
+    ::close(fd);
+    return ok;
+}
+
+bool makePathForInvokingUser(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString at = clean; !at.isEmpty() && !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (at == QFileInfo(at).path())
+            break;
+    }
+    if (!QDir().mkpath(clean))
+        return false;
+    for (const QString& created : missing)
+        giveToInvokingUser(created);
+    return true;
 }
 
 QString executablePath() {
