@@ -9,6 +9,7 @@
 #include "engine/search/FileSearch.h"
 #include "engine/search/FileSearcherWorker.h"
 #include "engine/search/MatchesSearch.h"
+#include "platform/IFilter.h"
 
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ FileSearcher::FileSearcher(const QString& tempDir, int options, QObject* parent)
     : QObject(parent), optionBits(options) {
     // Receivers that connect by signature (and QSignalSpy) look the argument type up by name.
     qRegisterMetaType<FileSearchRequest::Id>("FileSearchRequest::Id");
+    // The program's own handlers (plain text, Office Open XML, OpenDocument) are installed
+    // handlers like any other: registered before the settings ask for the installed ones.
+    // Registering is idempotent and writes nothing when they are in place.
+    if (!platform::registerBuiltInIFilters())
+        Logger::instance()->log(LOG_WARNING, kModule, "Failed to register the built-in text handlers");
     dirSearcher = std::make_unique<DirFileSearcher>();
     helper = std::make_unique<Helper64>(tempDir);
     contentSearcher = std::make_unique<ContentSearcher>(helper.get(), tempDir);

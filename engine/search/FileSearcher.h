@@ -28,7 +28,8 @@ class NTFSFileSearcher;
 // engine's services (the index front with `UseIndex`, the directory searcher, the content
 // searcher, the helper client), loads the index on the "INIT" thread and changes it on the
 // "UPDATE" thread, and runs any number of searches and match previews side by side, keyed by
-// request id.
+// request id. Creating it registers the program's built-in text handlers, so that
+// `getIFilters` lists them.
 //
 // Every call is made on the GUI thread and every signal is emitted there; the mutex is never held
 // while a signal is emitted. A search emits `findFinished` once when it ends, and never when it

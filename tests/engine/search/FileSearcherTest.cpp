@@ -5,6 +5,7 @@
 #include "engine/index/NTFSUtils.h"
 #include "platform/ScriptableVolume.h"
 #include "tests/platform/Ext4Image.h"
+#include "tests/platform/TestZipWriter.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using platform::ScriptableVolume;
+using platform::setRegistryRoot;
 
 namespace {
 
@@ -238,6 +240,38 @@ TEST_F(FileSearcherTest, StopWhileSearchesAndPreviewsRun) {
     drainEvents(100);
     EXPECT_EQ(found->count(), foundBefore);
     EXPECT_EQ(previewed->count(), 0);
+}
+
+// Regression: the built-in handlers were registered only by tests, so an installed program
+// searched Office and OpenDocument files as their raw (deflated) bytes and found nothing.
+TEST_F(FileSearcherTest, EngineRegistersTheBuiltInHandlersSoOfficeDocumentsAreSearched) {
+    setRegistryRoot(work.filePath("fresh-registry"));
+    ASSERT_TRUE(writeTestZip(
+        tree.path("report.docx"),
+        {{"word/document.xml", "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r>"
+                               "<w:t>quarterly alpha</w:t></w:r></w:p></w:body></w:document>"}}));
+    ASSERT_TRUE(writeTestZip(tree.path("notes.odt"),
+                             {{"content.xml", "<r xmlns:text=\"urn:t\"><text:p>alpha notes</text:p></r>"}}));
+    ASSERT_TRUE(writeTestZip(tree.path("other.docx"), {{"word/document.xml", "<w:document/>"}}));
+    auto engine = makeEngine(0);
+    const std::list<IFilterInfo> installed = engine->getIFilters();
+    QStringList extensions;
+    for (const IFilterInfo& filter : installed)
+        extensions += filter.extensions;
+    extensions.sort();
+    EXPECT_EQ(extensions,
+              (QStringList{"csv", "docx", "log", "odp", "ods", "odt", "pptx", "text", "txt", "xlsx"}));
+    FileSearcher(tempDir, 0); // a second engine registers nothing twice
+    EXPECT_EQ(engine->getIFilters().size(), installed.size());
+
+    contentSettings.filters = QList<IFilterInfo>(installed.begin(), installed.end());
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    ASSERT_TRUE(waitFound(request.id));
+    EXPECT_EQ(tree.rows(results), (QStringList{"F notes.odt", "F report.docx"}));
 }
 
 const QString kDrive = QStringLiteral("/scripted/q");
