@@ -11,7 +11,15 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platform::ScriptableVolume;
 using platform::setRegistryRoot;
@@ -272,6 +280,51 @@ TEST_F(FileSearcherTest, EngineRegistersTheBuiltInHandlersSoOfficeDocumentsAreSe
     engine->find(&request, &results);
     ASSERT_TRUE(waitFound(request.id));
     EXPECT_EQ(tree.rows(results), (QStringList{"F notes.odt", "F report.docx"}));
+}
+
+// Regression: a FIFO among the candidates of a content search blocked its check in the open for
+// ever, and with it the search, its cancel, the engine's stop and the match preview.
+TEST_F(FileSearcherTest, SpecialFilesAmongTheCandidatesAreNeverOpened) {
+    tree.write("real.txt", "alpha\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("pipe.txt")).constData(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(tree.path("socket.txt"));
+    ASSERT_LT(socketPath.size(), int(sizeof(address.sun_path)));
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tree.path("zero.txt")));
+    ASSERT_TRUE(QFile::link(tree.path("real.txt"), tree.path("link.txt")));
+    auto engine = makeEngine(0);
+    // Whatever the outcome, nothing stays blocked in the FIFO when the test ends
+    // (released before the engine is stopped).
+    struct Release {
+        QString fifo;
+        ~Release() {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } release{tree.path("pipe.txt")};
+
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    ASSERT_TRUE(waitFound(request.id)) << "the search hung on a special file";
+    EXPECT_EQ(tree.rows(results), (QStringList{"F link.txt", "F real.txt"}));
+
+    for (const char* special : {"pipe.txt", "zero.txt", "socket.txt"}) {
+        FileSearchRequest preview = FileSearchRequest::createMatchesRequest(request);
+        FileMatches matches;
+        engine->findMatches(&preview, tree.path(special), &matches);
+        ASSERT_TRUE(waitFor([&] { return count(*previewed, preview.id) == 1; })) << special;
+        EXPECT_TRUE(matches.lines.isEmpty()) << special;
+        EXPECT_TRUE(matches.textFile.isEmpty()) << special << ": no text for the page to open";
+    }
+    ::close(sock);
 }
 
 const QString kDrive = QStringLiteral("/scripted/q");
