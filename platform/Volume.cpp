@@ -137,6 +137,25 @@ bool isNetworkFileSystem(const QString& type) {
     return types.contains(type);
 }
 
+bool isPseudoFileSystem(const QString& type) {
+    static const QSet<QString> types = {
+        QStringLiteral("proc"),       QStringLiteral("sysfs"),       QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),     QStringLiteral("cgroup"),      QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"), QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+        QStringLiteral("pstore"),     QStringLiteral("bpf"),         QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),    QStringLiteral("mqueue"),      QStringLiteral("hugetlbfs"),
+        QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
+        QStringLiteral("selinuxfs"),  QStringLiteral("rpc_pipefs"),  QStringLiteral("nsfs"),
+        QStringLiteral("nfsd"),       QStringLiteral("devfs"),       QStringLiteral("usbfs")};
+    return types.contains(type);
+}
+
+// A FUSE file system served by a program (sshfs, gvfs, a document portal, ...): it may be remote
+// or hang. "fuseblk" is a local disk read through FUSE.
+bool isUserspaceFileSystem(const QString& type) {
+    return type == QLatin1String("fuse") || type.startsWith(QLatin1String("fuse."));
+}
+
 // The backing block device is removable (/sys/dev/block/M:m/removable, or its disk's for a
 // partition).
 bool isRemovableDevice(unsigned major, unsigned minor) {
@@ -458,6 +477,32 @@ void setLastError(DWORD error) {
     t_lastError = error;
 }
 
+QString errorMessage(DWORD error) {
+    switch (error) {
+    case ERROR_SUCCESS:
+        return QStringLiteral("no error");
+    case ERROR_FILE_NOT_FOUND:
+        return QStringLiteral("not found");
+    case ERROR_ACCESS_DENIED:
+        return QStringLiteral("access denied: following the changes of a whole file system needs "
+                              "administrator rights (CAP_SYS_ADMIN)");
+    case ERROR_INVALID_HANDLE:
+        return QStringLiteral("the volume is no longer mounted there");
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return QStringLiteral("out of memory");
+    case ERROR_NOT_SUPPORTED:
+        return QStringLiteral("the file system cannot report file identities");
+    case ERROR_OPERATION_ABORTED:
+        return QStringLiteral("cancelled");
+    case ERROR_JOURNAL_NOT_ACTIVE:
+        return QStringLiteral("the change journal is not active (deleted, overflowed or unmounted)");
+    case ERROR_JOURNAL_ENTRY_DELETED:
+        return QStringLiteral("the change journal no longer holds the records asked for");
+    default:
+        return QStringLiteral("error %1").arg(error);
+    }
+}
+
 bool logicalDrives(QStringList& mountPoints) {
     mountPoints.clear();
     if (!detail::realVolumesHidden()) {
@@ -476,6 +521,30 @@ bool logicalDrives(QStringList& mountPoints) {
             mountPoints.append(mountPoint);
     }
     return true;
+}
+
+QList<MountInfo> mounts() {
+    QList<MountInfo> result;
+    QSet<QString> seen;
+    if (!detail::realVolumesHidden()) {
+        std::vector<MountEntry> entries;
+        if (readMountTable(entries)) {
+            // The last mount on a point is the one in sight.
+            for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+                if (seen.contains(it->mountPoint))
+                    continue;
+                seen.insert(it->mountPoint);
+                const bool walkable = !isPseudoFileSystem(it->fsType) && !isNetworkFileSystem(it->fsType) &&
+                                      !isUserspaceFileSystem(it->fsType);
+                result.prepend(MountInfo{it->mountPoint, it->fsType, walkable});
+            }
+        }
+    }
+    for (const QString& mountPoint : detail::registeredMountPoints()) {
+        if (!seen.contains(mountPoint))
+            result.append(MountInfo{mountPoint, QStringLiteral("scriptable"), false});
+    }
+    return result;
 }
 
 QString mountPointOf(const QString& path) {
@@ -504,18 +573,25 @@ bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD
         setLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
-    struct statfs fs;
-    if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) != 0) {
-        setLastError(errorFromErrno(errno));
-        return false;
+    // The name comes from the mount table alone; only the serial needs the file system itself,
+    // and a network or FUSE file system is never asked (an unreachable server would hang it).
+    if (serialNumber) {
+        if (isNetworkFileSystem(entry.fsType) || isUserspaceFileSystem(entry.fsType)) {
+            setLastError(ERROR_NOT_SUPPORTED);
+            return false;
+        }
+        struct statfs fs;
+        if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) != 0) {
+            setLastError(errorFromErrno(errno));
+            return false;
+        }
+        *serialNumber = serialOf(fs);
     }
     if (fileSystemName) {
         const bool journalCapable =
             isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
         *fileSystemName = journalCapable ? QStringLiteral("NTFS") : entry.fsType;
     }
-    if (serialNumber)
-        *serialNumber = serialOf(fs);
     return true;
 }
 

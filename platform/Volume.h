@@ -18,6 +18,7 @@
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,9 +30,26 @@ namespace platform {
 DWORD lastError();
 void setLastError(DWORD error);
 
+// A short English text for the Win32 errors this layer reports (FormatMessage stand-in), for logs.
+QString errorMessage(DWORD error);
+
 // Mount points of the process's mount table (and the registered scriptable volumes), in table
 // order. False, with lastError set, when the table cannot be read.
 bool logicalDrives(QStringList& mountPoints);
+
+// One mount of the mount table, as a folder walk sees it.
+struct MountInfo {
+    QString mountPoint;
+    QString fileSystem; // the type in the mount table ("ext4", "proc", "fuse.sshfs", ...)
+    // A walk may enter it: a local file system, tmpfs and the like. Not a pseudo file system
+    // (proc, sysfs, devpts, cgroup, autofs, ...), a network file system, or a FUSE file system run
+    // by a program (often remote or virtual; fuseblk, a disk read through FUSE, is local).
+    bool walkable;
+};
+// Every mount point of the mount table (and the registered scriptable volumes, never walkable),
+// each once, from the mount table alone: no file system is touched. Empty when the table cannot
+// be read.
+QList<MountInfo> mounts();
 
 // The mount point of the file system that holds `path`: the longest mount point of
 // `logicalDrives` that is `path` or a folder above it ("/" when nothing else fits). The path is
@@ -41,7 +59,9 @@ QString mountPointOf(const QString& path);
 // File-system name and serial number of the volume mounted at `mountPoint`. A local file system
 // that the journal supports and that is mounted from a block device is named "NTFS"; any other
 // keeps its own type name. The serial is 32 bits of statfs f_fsid. False when nothing is mounted
-// exactly there.
+// exactly there. The name is read from the mount table without touching the file system; a
+// serial is not given for a network or FUSE file system (false, ERROR_NOT_SUPPORTED), which is
+// never touched.
 bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD* serialNumber);
 
 // DRIVE_FIXED, DRIVE_REMOVABLE, DRIVE_REMOTE, or DRIVE_NO_ROOT_DIR when nothing is mounted there.

@@ -111,8 +111,19 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     while (!m_cancelled) {
         DWORD returned = 0;
         if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
-                                       buffer, sizeof(buffer), &returned))
-            break;
+                                       buffer, sizeof(buffer), &returned)) {
+            const DWORD error = platform::lastError();
+            if (m_cancelled)
+                break; // the cancel interrupted the read
+            // Records from here on are lost or out of reach: the caller must not take the index
+            // for current.
+            throw FileSearchException(
+                QStringLiteral("Reading the change journal failed at USN %1, error = %2 (%3)")
+                    .arg(request.StartUsn)
+                    .arg(error)
+                    .arg(platform::errorMessage(error)),
+                kSource, __LINE__);
+        }
         if (returned <= sizeof(USN)) {
             if (!wait || m_cancelled)
                 break;
@@ -149,6 +160,7 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
             if (record.Reason & USN_REASON_FILE_DELETE)
                 emit fileDeleted(record.FileReferenceNumber, isFolder, batchNext);
         }
+        emit batchEnded(batchNext);
     }
     return request.StartUsn;
 }

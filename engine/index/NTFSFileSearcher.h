@@ -3,6 +3,7 @@
 #include "engine/common/IndexingSettings.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <map>
@@ -23,8 +24,10 @@ public:
     explicit NTFSFileSearcher(QObject* parent = nullptr);
     ~NTFSFileSearcher() override;
 
-    // Any thread; raises FileSearchCancelException when the request is cancelled.
-    void search(FileSearchRequest* request, FileSearchResults* results);
+    // Any thread; raises FileSearchCancelException when the request is cancelled. `indexedDrives`,
+    // when given, receives the mount points of the drives the index served.
+    void search(FileSearchRequest* request, FileSearchResults* results,
+                QSet<QString>* indexedDrives = nullptr);
     // Per indexed drive (by mount point): its folders plus its files.
     void objectCounts(std::map<QString, int>& counts);
     IndexingSettings indexingSettings() const;

@@ -2,17 +2,14 @@
 
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/FileUtils.h"
-#include "engine/common/IndexingSettings.h"
 #include "engine/common/Logger.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/index/NTFSFileSearcher.h"
-#include "engine/index/NTFSUtils.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcherWorker.h"
-#include "platform/Volume.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -95,20 +92,11 @@ void FileSearch::run() {
 void FileSearch::namePhase(FileSearchResults& target) {
     Logger::instance()->log(LOG_INFO, kModule,
                             QStringLiteral("File search started: %1").arg(request->toString()));
+    // Only the drives the index actually searched are served by it; the folders of every other
+    // drive (not indexed, failed to build, being read) are walked.
     QSet<QString> servedDrives;
-    if (ntfsSearcher) {
-        ntfsSearcher->search(request, &target);
-        const IndexingSettings settings = ntfsSearcher->indexingSettings();
-        for (const QString& folder : request->includePath) {
-            if (folder.isEmpty())
-                continue;
-            const QString drive = platform::mountPointOf(folder);
-            if (NTFSUtils::isNetworkDrive(drive) || NTFSUtils::isSubstDrive(drive))
-                continue;
-            if (settings.indexDrives.contains(NTFSUtils::volumeSerialNumber(drive)))
-                servedDrives.insert(drive);
-        }
-    }
+    if (ntfsSearcher)
+        ntfsSearcher->search(request, &target, &servedDrives);
     dirSearcher->search(*request, target, servedDrives);
 }
 

@@ -37,10 +37,14 @@ std::shared_ptr<ScriptableVolume> mountVolume(const QString& drive, DWORD serial
     return volume;
 }
 
-// Lets the mount watch deliver what the scriptable volumes reported.
+NTFSDB* g_db = nullptr; // the drive set under test, whose queued mount work is waited for
+
+// Lets the mount watch deliver what the scriptable volumes reported, and the drive set handle it.
 void deliverMountReports() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+    if (g_db)
+        g_db->waitForQueuedWork();
 }
 
 class NTFSDBTest : public ::testing::Test {
@@ -51,6 +55,7 @@ protected:
         m_settings.dbPath = m_dir.path();
     }
     void TearDown() override {
+        g_db = nullptr;
         m_db.reset();
         ScriptableVolume::unmount(kDriveA);
         ScriptableVolume::unmount(kDriveB);
@@ -60,6 +65,7 @@ protected:
 
     NTFSDB& makeDB() {
         m_db = std::make_unique<NTFSDB>();
+        g_db = m_db.get();
         QObject::connect(m_db.get(), &NTFSDB::updateStarted, [this] { ++m_started; });
         QObject::connect(m_db.get(), &NTFSDB::updateFinished, [this] { ++m_finished; });
         return *m_db;
