@@ -397,7 +397,9 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         }
         if (!walk) {
             walk = std::make_shared<VolumeWalk>();
-            const DWORD error = walk->walk(fd.get());
+            VolumeWalk::Options options;
+            options.canceled = detail::cancelFlagOf(handle);
+            const DWORD error = walk->walk(fd.get(), options);
             fd.close();
             if (error != ERROR_SUCCESS)
                 return error;
@@ -421,6 +423,10 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
     }
 }
 
+// The cancel flags bound to handles (real and scriptable).
+std::mutex g_cancelMutex;
+std::map<Handle, const std::atomic<bool>*> g_cancelFlags; // guarded by g_cancelMutex
+
 // The live mount watchers, told when the registered scriptable volumes change.
 std::mutex g_watchersMutex;
 std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
@@ -428,6 +434,17 @@ std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
 } // namespace
 
 namespace detail {
+
+const std::atomic<bool>* cancelFlagOf(Handle handle) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    auto it = g_cancelFlags.find(handle);
+    return it == g_cancelFlags.end() ? nullptr : it->second;
+}
+
+void unbindCancelFlag(Handle handle) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    g_cancelFlags.erase(handle);
+}
 
 void notifyMountTableChanged() {
     std::lock_guard<std::mutex> lock(g_watchersMutex);
@@ -693,6 +710,14 @@ bool cancelIo(Handle volume) {
     if (!cancelled)
         setLastError(ERROR_NOT_FOUND);
     return cancelled;
+}
+
+void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    if (canceled)
+        g_cancelFlags[volume] = canceled;
+    else
+        g_cancelFlags.erase(volume);
 }
 
 MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {}

@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 
 namespace platform {
@@ -90,6 +91,12 @@ bool deviceIoControl(Handle volume, DWORD controlCode, const void* in, DWORD inS
 // ERROR_OPERATION_ABORTED. False with ERROR_NOT_FOUND when no read was pending.
 bool cancelIo(Handle volume);
 
+// Binds the caller's cancel flag to `volume` (null unbinds it): a long control call on the handle
+// (the walk behind FSCTL_ENUM_USN_DATA) looks at it as it goes and gives up with
+// ERROR_OPERATION_ABORTED soon after it is set. Where Windows would cancel the overlapped call,
+// the caller here already has a flag; the binding ends when the handle is closed.
+void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled);
+
 // Watches the mount table and reports mount points that came and went. Delivered on the thread
 // that owns the watcher, by its event loop.
 class MountWatcher : public QObject {
@@ -120,6 +127,9 @@ namespace detail {
 // closeRealVolume answers whether `handle` is (or was) a real volume handle.
 Handle openRealVolume(const QString& mountPoint);
 bool closeRealVolume(Handle handle);
+// The cancel flag bound to `handle`, or null.
+const std::atomic<bool>* cancelFlagOf(Handle handle);
+void unbindCancelFlag(Handle handle);
 } // namespace detail
 
 } // namespace platform

@@ -72,8 +72,8 @@ public:
         m_queue.push_back(Pending{std::string(), 0, rootFrn});
     }
 
-    // Runs the walk on every thread; false when memory ran out.
-    bool run(std::vector<MappedArray<char>>& arenas, std::vector<MappedArray<VolumeWalk::Entry>>& sorted) {
+    // Runs the walk on every thread; an error when it stopped (memory ran out, cancelled).
+    DWORD run(std::vector<MappedArray<char>>& arenas, std::vector<MappedArray<VolumeWalk::Entry>>& sorted) {
         std::vector<std::thread> threads;
         for (std::size_t i = 1; i < m_parts.size(); ++i)
             threads.emplace_back([this, i] { work(i); });
@@ -81,12 +81,12 @@ public:
         for (std::thread& thread : threads)
             thread.join();
         if (m_failed.load())
-            return false;
+            return m_error.load();
         for (Part& part : m_parts) {
             arenas.push_back(std::move(part.names));
             sorted.push_back(std::move(part.entries));
         }
-        return true;
+        return ERROR_SUCCESS;
     }
 
 private:
@@ -105,8 +105,13 @@ private:
                 m_queue.pop_back();
                 ++m_active;
             }
-            if (!readFolder(folder, index, part, buffer.get(), found))
+            if (m_options.canceled && m_options.canceled->load(std::memory_order_relaxed)) {
+                m_error.store(ERROR_OPERATION_ABORTED);
                 m_failed.store(true);
+            } else if (!readFolder(folder, index, part, buffer.get(), found)) {
+                m_error.store(ERROR_NOT_ENOUGH_MEMORY);
+                m_failed.store(true);
+            }
             std::lock_guard<std::mutex> lock(m_mutex);
             for (Pending& next : found)
                 m_queue.push_back(std::move(next));
@@ -217,6 +222,7 @@ private:
     std::vector<Pending> m_queue; // guarded by m_mutex; taken last in, first out to keep it short
     int m_active = 0;             // guarded by m_mutex; folders being read
     std::atomic<bool> m_failed{false};
+    std::atomic<DWORD> m_error{ERROR_SUCCESS};
 };
 
 } // namespace
@@ -232,11 +238,10 @@ DWORD VolumeWalk::walk(int rootFd, const Options& options) {
     threads = std::min(threads, 64);
 
     Walker walker(rootFd, root.st_dev, root.st_ino, threads, options);
-    if (!walker.run(m_arenas, m_parts)) {
+    const DWORD error = walker.run(m_arenas, m_parts);
+    if (error != ERROR_SUCCESS)
         clear();
-        return ERROR_NOT_ENOUGH_MEMORY;
-    }
-    return ERROR_SUCCESS;
+    return error;
 }
 
 bool VolumeWalk::empty() const {

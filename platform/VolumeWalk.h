@@ -12,6 +12,7 @@
 #include "platform/MappedArray.h"
 #include "platform/WinTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,10 +27,13 @@ public:
         // Called on a walking thread before a folder below the root is opened, with its path
         // from the root ("a/b"); lets a test change the tree in the middle of the walk.
         std::function<void(const char* path)> beforeFolder;
+        // Looked at before each folder: once set, the walk stops.
+        const std::atomic<bool>* canceled = nullptr;
     };
 
     // Walks the tree below the folder open at `rootFd`. ERROR_SUCCESS, or the error that stopped
-    // it (the root cannot be examined, memory ran out); the snapshot is empty then.
+    // it (the root cannot be examined, memory ran out, ERROR_OPERATION_ABORTED when cancelled);
+    // the snapshot is empty then.
     DWORD walk(int rootFd, const Options& options);
     DWORD walk(int rootFd) { return walk(rootFd, Options()); }
 

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
+#include <set>
 
 namespace {
 const char* const kModule = "FileSearch";
@@ -62,8 +63,23 @@ void FileSearch::progress(int* processedCount, int* total) const {
         *total = candidates->count();
 }
 
-void FileSearch::cancel() {
+void FileSearch::stopTasks() {
+    std::lock_guard<std::mutex> lock(taskMutex);
+    // Under the lock that the queueing takes too: no check is queued after this.
     request->canceled = true;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (ContentSearchWorker* task : queuedTasks) {
+        if (pool->tryTake(task)) {
+            delete task;
+            --pendingTasks;
+        }
+    }
+    queuedTasks.clear();
+    taskEndedCondition.notify_all();
+}
+
+void FileSearch::cancel() {
+    stopTasks();
     if (worker) {
         // The thread stops queueing checks and waits for those of this search, which end at once
         // or through the content searcher's cancel exception.
@@ -111,14 +127,23 @@ void FileSearch::filterPhase() {
         for (int row = 0; row < n; ++row) {
             if (request->canceled.load())
                 throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
-            {
-                std::unique_lock<std::mutex> lock(taskMutex);
-                taskEndedCondition.wait(lock, [&] { return pendingTasks < bound; });
-                ++pendingTasks;
-            }
             const QString path = candidates->fullPath(row);
             const bool isDir = candidates->isDir(row);
-            pool->start(new ContentSearchWorker([this, path, isDir] { checkCandidate(path, isDir); }), 0);
+            std::unique_lock<std::mutex> lock(taskMutex);
+            taskEndedCondition.wait(lock, [&] { return pendingTasks < bound || request->canceled.load(); });
+            if (request->canceled.load())
+                continue; // ends the loop at its next check
+            ++pendingTasks;
+            auto* task = new ContentSearchWorker;
+            task->setJob([this, task, path, isDir] {
+                {
+                    std::lock_guard<std::mutex> started(taskMutex);
+                    queuedTasks.erase(task);
+                }
+                checkCandidate(path, isDir);
+            });
+            queuedTasks.insert(task);
+            pool->start(task, 0);
         }
     } catch (const FileSearchCancelException& e) {
         Logger::instance()->log(LOG_INFO, kModule, e.what());
