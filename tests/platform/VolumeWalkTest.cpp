@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -243,4 +244,27 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
     EXPECT_EQ(error, ERROR_SUCCESS);
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("beside.txt"), QStringLiteral("outer")}));
+}
+
+// Regression: the walk never looked at a cancel flag, so a stop during the first read of a large
+// volume waited for the whole walk.
+TEST_F(VolumeWalkTest, CancelFlagStopsTheWalkBetweenFolders) {
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("f%1/g").arg(i))));
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        std::atomic<bool> canceled{false};
+        std::atomic<int> entered{0};
+        VolumeWalk walk;
+        VolumeWalk::Options options;
+        options.threads = threads;
+        options.canceled = &canceled;
+        options.beforeFolder = [&](const char*) {
+            if (++entered == 10)
+                canceled = true;
+        };
+        EXPECT_EQ(walk.walk(rootFd(), options), ERROR_OPERATION_ABORTED);
+        EXPECT_LE(entered.load(), 10 + threads) << "folders were read after the cancel";
+        EXPECT_TRUE(walk.empty());
+    }
 }
