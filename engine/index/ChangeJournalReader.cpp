@@ -69,8 +69,11 @@ void ChangeJournalReader::createJournal(platform::Handle volume) {
     const CREATE_USN_JOURNAL_DATA create{kJournalSize, kJournalDelta};
     DWORD returned = 0;
     if (!platform::deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0,
-                                   &returned))
-        throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 64);
+                                   &returned)) {
+        const DWORD error = platform::lastError();
+        throw FileSearchException(
+            QStringLiteral("error = %1 (%2)").arg(error).arg(platform::errorMessage(error)), kSource, 64);
+    }
 }
 
 void ChangeJournalReader::waitForJournalDeletion(platform::Handle volume) {

@@ -241,7 +241,8 @@ TEST_F(ChangeJournalReaderTest, JournalCheckFollowsTheQueryErrors) {
         {"creation fails",
          false,
          {{FSCTL_CREATE_USN_JOURNAL, ERROR_ACCESS_DENIED}},
-         "File: ChangeJournalReader, line: 64, error = 5",
+         "File: ChangeJournalReader, line: 64, error = 5 (access denied: following the changes of a whole "
+         "file system needs administrator rights (CAP_SYS_ADMIN))",
          1,
          0},
         {"query after creation fails",
