@@ -7,6 +7,7 @@
 #include "tests/platform/Ext4Image.h"
 #include "tests/platform/TestZipWriter.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -325,6 +326,81 @@ TEST_F(FileSearcherTest, SpecialFilesAmongTheCandidatesAreNeverOpened) {
         EXPECT_TRUE(matches.textFile.isEmpty()) << special << ": no text for the page to open";
     }
     ::close(sock);
+}
+
+// Regression: with the index, an include folder such as "/" missed the files of other indexed
+// volumes below it (and of volumes below an indexed one that are not indexed); without it, the
+// walk went down into /proc and the like.
+TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOwnMeans) {
+    Ext4Image outer;
+    if (!outer.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << outer.error().toStdString() << ")";
+    QDir().mkpath(outer.path("inner"));
+    Ext4Image inner(32 * 1024 * 1024, {}, outer.path("inner"));
+    ASSERT_TRUE(inner.mounted()) << inner.error().toStdString();
+    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume.
+    struct Mounts {
+        QStringList points;
+        ~Mounts() {
+            for (const QString& point : points)
+                QProcess::execute("umount", {point});
+        }
+    } mounts;
+    for (const auto& [type, name] : {std::pair<QString, QString>{"tmpfs", "scratch"}, {"proc", "proc"}}) {
+        QDir().mkpath(outer.path(name));
+        ASSERT_EQ(QProcess::execute("mount", {"-t", type, type, outer.path(name)}), 0) << name.toStdString();
+        mounts.points.prepend(outer.path(name));
+    }
+    const auto put = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    put(outer.path("a-target.txt"));
+    put(outer.path("inner/b-target.txt"));
+    put(outer.path("scratch/c-target.txt"));
+    const QString o = outer.mountPoint();
+
+    for (int options : {int(FileSearcher::UseIndex), 0}) {
+        SCOPED_TRACE(options ? "with the index" : "without the index");
+        auto engine = makeEngine(options);
+        IndexingSettings settings;
+        settings.autoAddFixed = false;
+        settings.indexDrives = {NTFSUtils::volumeSerialNumber(o),
+                                NTFSUtils::volumeSerialNumber(inner.mountPoint())};
+        settings.dbPath = work.filePath("db");
+        engine->init(settings, contentSettings);
+        ASSERT_TRUE(waitFor([&] { return inited->count() > 0; }, 30000));
+        std::map<QString, int> counts;
+        engine->objectCounts(counts);
+        if (options && counts.size() != 2)
+            GTEST_SKIP() << "Skipped: the images could not be indexed here (fanotify refused?)";
+        struct Row {
+            const char* label;
+            QString include;
+            QString name;
+            QStringList expected;
+        } rows[] = {
+            {"every file system below",
+             o,
+             "target",
+             {"F " + o + "/a-target.txt", "F " + o + "/inner/b-target.txt",
+              "F " + o + "/scratch/c-target.txt"}},
+            {"a mount point is a folder of its holder", o, "inner", {"D " + o + "/inner"}},
+            {"a pseudo file system is not entered", o, "cpuinfo", {}},
+            {"unless it is the include folder", o + "/proc", "cpuinfo", {"F " + o + "/proc/cpuinfo"}},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            FileSearchRequest request;
+            setRequest(request, {row.include}, row.name);
+            request.nameFormat = 1; // whole word: "target" in "a-target.txt"
+            FileSearchResults results;
+            engine->find(&request, &results);
+            ASSERT_TRUE(waitFound(request.id));
+            EXPECT_EQ(tree.rows(results), row.expected);
+        }
+        engine.reset(); // saves the index before the images go
+    }
 }
 
 const QString kDrive = QStringLiteral("/scripted/q");
