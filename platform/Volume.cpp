@@ -192,6 +192,9 @@ struct RealVolume {
     }
 };
 
+// Journal room per object of the volume: more than one compact record (about 50 to 70 bytes).
+constexpr std::uint64_t kJournalBytesPerObject = 96;
+
 // STATX_MNT_ID_UNIQUE, which the system headers may not know yet.
 constexpr unsigned kStatxMountIdUnique = 0x4000;
 
@@ -300,6 +303,40 @@ std::shared_ptr<RealJournal> journalOf(dev_t device) {
     return it->second;
 }
 
+// Walks the volume open at `rootFd` into `walk`. With the volume's journal, the folders moved
+// while it walked are then read again where they are now: a folder moved out of the part still to
+// be read into a part already read would otherwise be missed with everything below it (its own
+// record is in the journal, its contents are not). A few rounds catch the moves made meanwhile.
+DWORD walkVolume(VolumeWalk& walk, int rootFd, const std::shared_ptr<RealJournal>& journal,
+                 const VolumeWalk::Options& options) {
+    USN from = journal ? journal->feeder->journal()->data().NextUsn : 0;
+    DWORD error = walk.walk(rootFd, options);
+    for (int round = 0; journal && error == ERROR_SUCCESS && round < 8; ++round) {
+        journal->feeder->sync();
+        bool complete = true;
+        const std::vector<QByteArray> moved = journal->feeder->folderMovesSince(from, &complete);
+        from = journal->feeder->journal()->data().NextUsn;
+        if (!complete) {
+            error = walk.walk(rootFd, options); // more moves than remembered: all again
+            continue;
+        }
+        if (moved.empty())
+            break;
+        std::vector<int> folders;
+        for (const QByteArray& bytes : moved) {
+            QByteArray handle = bytes;
+            const int fd = ::open_by_handle_at(rootFd, reinterpret_cast<file_handle*>(handle.data()),
+                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0)
+                folders.push_back(fd); // gone since, or no right to open by handle: nothing to add
+        }
+        error = walk.walkMore(folders, options);
+        for (int fd : folders)
+            ::close(fd);
+    }
+    return error;
+}
+
 DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
                   DWORD* bytesReturned) {
     RealBackend& backend = realBackend();
@@ -333,8 +370,14 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
             return ERROR_SUCCESS;
         DWORD error = ERROR_SUCCESS;
         auto journal = std::make_shared<RealJournal>();
+        // Sized from the volume: a burst of changes as large as the volume itself (while it is
+        // first read, or while searches keep the index busy) must fit without a wrap.
+        std::uint64_t size = create.MaximumSize;
+        struct statfs fs;
+        if (::fstatfs(fd.get(), &fs) == 0 && fs.f_files > fs.f_ffree)
+            size = std::max<std::uint64_t>(size, std::uint64_t(fs.f_files - fs.f_ffree) * kJournalBytesPerObject);
         // The feeder marks the file system through the descriptor and keeps nothing open on it.
-        journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, create.MaximumSize, &error);
+        journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, size, &error);
         fd.close();
         if (!journal->feeder)
             return error;
@@ -399,7 +442,7 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
             walk = std::make_shared<VolumeWalk>();
             VolumeWalk::Options options;
             options.canceled = detail::cancelFlagOf(handle);
-            const DWORD error = walk->walk(fd.get(), options);
+            const DWORD error = walkVolume(*walk, fd.get(), journalOf(device), options);
             fd.close();
             if (error != ERROR_SUCCESS)
                 return error;
