@@ -3,6 +3,8 @@
 
 #include "platform/VolumeWalk.h"
 
+#include "tests/helpers/DeepTree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -267,4 +269,27 @@ TEST_F(VolumeWalkTest, CancelFlagStopsTheWalkBetweenFolders) {
         EXPECT_LE(entered.load(), 10 + threads) << "folders were read after the cancel";
         EXPECT_TRUE(walk.empty());
     }
+}
+
+// Regression: folders were opened by their whole path from the root, so everything deeper than
+// PATH_MAX bytes was missed.
+TEST_F(VolumeWalkTest, TreeDeeperThanAPathCanNameIsWalkedToItsBottom) {
+    constexpr int kDepth = 5000; // a path of about 10,000 bytes to the bottom
+    const DeepTree tree(m_dir.path(), kDepth, "d", "bottom.txt");
+    if (!tree.made())
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs for the deep tree here";
+
+    VolumeWalk walk;
+    ASSERT_EQ(walk.walk(rootFd()), ERROR_SUCCESS);
+    const Enumerated got = enumerate(walk, 65544);
+    EXPECT_EQ(got.byFrn.size(), std::size_t(kDepth + 1));
+    int files = 0;
+    for (const auto& [frn, listed] : got.byFrn) {
+        if (listed.isFolder)
+            continue;
+        ++files;
+        EXPECT_EQ(listed.name, QStringLiteral("bottom.txt"));
+        ASSERT_TRUE(got.byFrn.count(listed.parent)) << "its folder is listed too";
+    }
+    EXPECT_EQ(files, 1);
 }
