@@ -2,6 +2,7 @@
 
 #include "DriveDBTestUtils.h"
 #include "engine/common/FileSearchException.h"
+#include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
 #include "tests/platform/Ext4Image.h"
 
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <map>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +95,122 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     request.includeSubfolders = false;
     EXPECT_EQ(searchRows(*db, request),
               QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
+}
+
+namespace {
+
+struct Entry {
+    FRN parent;
+    QString name;
+    bool isFolder;
+    bool operator==(const Entry& other) const {
+        return parent == other.parent && name == other.name && isFolder == other.isFolder;
+    }
+};
+using Entries = std::map<FRN, Entry>;
+
+Entries indexEntries(const NTFSDriveDB& db) {
+    Entries entries;
+    db.forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
+        entries[frn] = Entry{entry.parentFRN, QString::fromUtf8(entry.name), isFolder};
+    });
+    return entries;
+}
+
+// What a fresh read of the volume lists.
+Entries volumeEntries(const QString& mount) {
+    Entries entries;
+    MFTReader reader;
+    QObject::connect(&reader, &MFTReader::fileFound, [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
+        entries[frn] = Entry{parent, name, isFolder};
+    });
+    reader.read(mount, nullptr);
+    return entries;
+}
+
+// Entries of `a` missing from or different in `b`, as text (for a failure message).
+QStringList differences(const Entries& a, const Entries& b) {
+    QStringList out;
+    for (const auto& [frn, entry] : a) {
+        auto it = b.find(frn);
+        if (it == b.end() || !(it->second == entry))
+            out << QStringLiteral("%1 %2").arg(frn).arg(entry.name);
+    }
+    return out;
+}
+
+} // namespace
+
+// Regression: changes made while the index was first built lost whole subtrees: a folder moved
+// after its parent was read was skipped with everything below it, and the journal gave back only
+// its own entry (seen: thousands of entries never indexed, hundreds without a parent, under 4
+// writers). After the build and the replay of the journal, the index equals a walk of the volume.
+TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheReplay) {
+    Ext4Image image(256 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("131072")});
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    constexpr int kTops = 100;
+    constexpr int kSubs = 40;
+    constexpr int kFiles = 10;
+    for (int t = 0; t < kTops; ++t) {
+        for (int s = 0; s < kSubs; ++s) {
+            const QString folder = QStringLiteral("%1/t%2/s%3").arg(mount).arg(t).arg(s);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (int f = 0; f < kFiles; ++f)
+                ASSERT_TRUE(touch(QStringLiteral("%1/f%2").arg(folder).arg(f)));
+        }
+    }
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    std::unique_ptr<NTFSDriveDB> db;
+    try {
+        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
+    } catch (const FileSearchException& e) {
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
+    }
+
+    // Four writers move their folders from one top folder to another (taking everything below
+    // along), and make and remove files, while the volume is first read.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            unsigned seed = 1234u + unsigned(w);
+            for (int round = 0; !stop; ++round) {
+                seed = seed * 1103515245u + 12345u;
+                const int t = int((seed >> 8) % kTops);
+                const int s = w + 4 * int((seed >> 16) % (kSubs / 4));
+                // Fails harmlessly when that folder moved away before.
+                QFile::rename(QStringLiteral("%1/t%2/s%3").arg(mount).arg(t).arg(s),
+                              QStringLiteral("%1/t%2/s%3-%4-%5").arg(mount).arg((t + 1) % kTops).arg(s).arg(w).arg(round));
+                const QString file = QStringLiteral("%1/t%2/new-%3-%4").arg(mount).arg(t).arg(w).arg(round);
+                touch(file);
+                if (round % 3 == 0)
+                    QFile::remove(file);
+            }
+        });
+    }
+    std::thread stopper([&] {
+        QThread::msleep(60);
+        stop = true;
+    });
+    db->create(nullptr);
+    stopper.join();
+    for (std::thread& writer : writers)
+        writer.join();
+
+    const Entries expected = volumeEntries(mount);
+    Entries indexed;
+    for (int i = 0; i < 500; ++i) {
+        indexed = indexEntries(*db);
+        if (indexed == expected)
+            break;
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(indexed.size(), expected.size());
+    EXPECT_TRUE(indexed == expected) << "not indexed: " << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
+                                     << "; not on the volume: "
+                                     << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
 }
