@@ -25,8 +25,9 @@ constexpr int kFileIdXfsIno64Gen = 0x81; // xfs with 64-bit inodes
 constexpr int kFileIdBtrfsFirst = 0x4d;  // btrfs: 64-bit object id first
 constexpr int kFileIdBtrfsLast = 0x4f;
 
-// Bounds of what the drain thread remembers (deleted objects, names of links, folder moves).
+// Bounds of what the drain thread remembers (deleted objects, folder moves; recent file names).
 constexpr std::size_t kMaxRemembered = 1 << 20;
+constexpr std::size_t kRecentNames = 1 << 16;
 
 std::uint64_t randomJournalId() {
     std::random_device device;
@@ -95,10 +96,10 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
     return journal;
 }
 
-FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, int syncFd, int unmountFd, const QString& mountPoint,
-                                 std::uint64_t maximumSize)
-    : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_syncFd(syncFd), m_unmountFd(unmountFd), m_mountPoint(mountPoint),
-      m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
+FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, int syncFd, int unmountFd,
+                                 const QString& mountPoint, std::uint64_t maximumSize)
+    : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_syncFd(syncFd), m_unmountFd(unmountFd),
+      m_mountPoint(mountPoint), m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
 
 FanotifyJournal::~FanotifyJournal() {
     const std::uint64_t one = 1;
@@ -155,7 +156,8 @@ void FanotifyJournal::run() {
             journal->m_synced.notify_all();
         }
     } ended{this};
-    pollfd fds[4] = {{m_fanotifyFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_unmountFd, POLLIN, 0}, {m_syncFd, POLLIN, 0}};
+    pollfd fds[4] = {
+        {m_fanotifyFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_unmountFd, POLLIN, 0}, {m_syncFd, POLLIN, 0}};
     for (;;) {
         if (::poll(fds, 4, -1) < 0) {
             if (errno == EINTR)
@@ -296,28 +298,35 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         const FidInfo& where = (event->mask & FAN_RENAME) && newNamed.handle ? newNamed : named;
         if (reason == 0 || where.handle == nullptr || where.name == nullptr)
             continue;
-        if ((event->mask & FAN_CREATE) && object != 0) {
+        if ((event->mask & FAN_CREATE) && object != 0)
             m_deleted.erase(object); // a number used again
-            if (!isFolder && target.handle && linkCount(target.handle) > 1) {
-                // A new link: remember the name, one to fall back on when another goes.
-                if (m_linkNames > kMaxRemembered) {
-                    m_links.clear();
-                    m_linkNames = 0;
+        if (!isFolder && object != 0) {
+            // Recent names of files: one to fall back on when a link of the file is removed.
+            if (m_recentNames.size() >= kRecentNames) {
+                auto oldest = m_recentNames.find(m_recentOrder.front());
+                if (oldest != m_recentNames.end() && !oldest->second.empty()) {
+                    oldest->second.erase(oldest->second.begin());
+                    if (oldest->second.empty())
+                        m_recentNames.erase(oldest);
                 }
-                const auto* folder = static_cast<const file_handle*>(where.handle);
-                m_links[object].push_back(
-                    LinkName{QByteArray(reinterpret_cast<const char*>(folder), int(sizeof(file_handle) + folder->handle_bytes)),
-                             QByteArray(where.name)});
-                ++m_linkNames;
+                m_recentOrder.pop_front();
             }
+            const auto* folder = static_cast<const file_handle*>(where.handle);
+            m_recentNames[object].push_back(
+                LinkName{QByteArray(reinterpret_cast<const char*>(folder),
+                                    int(sizeof(file_handle) + folder->handle_bytes)),
+                         QByteArray(where.name)});
+            m_recentOrder.push_back(object);
         }
-        const USN usn = m_journal->append(object, inodeOf(where.handle), QFile::decodeName(QByteArray(where.name)),
-                                          reason | USN_REASON_CLOSE, attributes);
+        const USN usn =
+            m_journal->append(object, inodeOf(where.handle), QFile::decodeName(QByteArray(where.name)),
+                              reason | USN_REASON_CLOSE, attributes);
         if (isFolder && (reason & USN_REASON_RENAME_NEW_NAME) && target.handle) {
             const auto* moved = static_cast<const file_handle*>(target.handle);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_folderMoves.push_back(
-                FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved), int(sizeof(file_handle) + moved->handle_bytes))});
+                FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
+                                           int(sizeof(file_handle) + moved->handle_bytes))});
             if (m_folderMoves.size() > kMaxRemembered) {
                 m_movesForgottenBefore = m_folderMoves.front().usn + 1;
                 m_folderMoves.pop_front();
@@ -331,11 +340,13 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
 void FanotifyJournal::flushPendingEnd() {
     const std::uint64_t object = m_pendingEnd;
     m_pendingEnd = 0;
-    m_links.erase(object);
-    m_journal->append(object, 0, QString(), USN_REASON_FILE_DELETE | USN_REASON_CLOSE, m_pendingEndAttributes);
+    m_recentNames.erase(object);
+    m_journal->append(object, 0, QString(), USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
+                      m_pendingEndAttributes);
 }
 
-void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QByteArray& name) {
+void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent,
+                                    const QByteArray& name) {
     // Recorded once, by whichever of the name's removal and the object's end comes first.
     if (inode != 0 && m_deleted.erase(inode) != 0)
         return;
@@ -343,14 +354,15 @@ void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uin
         m_deleted.clear();
     if (inode != 0)
         m_deleted.insert(inode);
-    m_links.erase(inode);
+    m_recentNames.erase(inode);
     m_journal->append(inode, parent, QFile::decodeName(name), USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
                       isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
 }
 
 int FanotifyJournal::mountFd() {
     if (m_batchMountFd < 0)
-        m_batchMountFd = ::open(QFile::encodeName(m_mountPoint).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_batchMountFd =
+            ::open(QFile::encodeName(m_mountPoint).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return m_batchMountFd;
 }
 
@@ -359,7 +371,8 @@ int FanotifyJournal::linkCount(const void* fileHandle) {
         return -1;
     const auto* handle = static_cast<const file_handle*>(fileHandle);
     QByteArray copy(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes));
-    const int fd = open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
+    const int fd =
+        open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return errno == ESTALE ? 0 : -1;
     struct stat st;
@@ -374,17 +387,19 @@ bool FanotifyJournal::remainingName(std::uint64_t inode, const void* folderHandl
         return false;
     const auto openFolder = [this](const void* handleBytes) {
         const auto* handle = static_cast<const file_handle*>(handleBytes);
-        QByteArray copy(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes));
+        QByteArray copy(reinterpret_cast<const char*>(handle),
+                        int(sizeof(file_handle) + handle->handle_bytes));
         return open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()),
                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     };
-    // The names its new links were given, those that still name it.
-    auto links = m_links.find(inode);
-    if (links != m_links.end()) {
+    // The names it was given lately (as a new link, or by a rename), those that still name it.
+    auto links = m_recentNames.find(inode);
+    if (links != m_recentNames.end()) {
         for (const LinkName& link : links->second) {
             const int fd = openFolder(link.folder.constData());
             struct stat st;
-            const bool found = fd >= 0 && ::fstatat(fd, link.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            const bool found = fd >= 0 &&
+                               ::fstatat(fd, link.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                                st.st_ino == inode;
             if (fd >= 0)
                 ::close(fd);
@@ -406,7 +421,8 @@ bool FanotifyJournal::remainingName(std::uint64_t inode, const void* folderHandl
     }
     bool found = false;
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_ino == inode && std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+        if (entry->d_ino == inode && std::strcmp(entry->d_name, ".") != 0 &&
+            std::strcmp(entry->d_name, "..") != 0) {
             *parent = inodeOf(folderHandle);
             *name = QByteArray(entry->d_name);
             found = true;

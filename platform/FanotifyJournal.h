@@ -8,7 +8,7 @@
 // - an object is deleted (FILE_DELETE) when its last name goes or when another object is renamed
 //   over it (the kernel reports no removal of its name then, only the end of the object);
 // - a file that still has names after one of them was removed gets a RENAME_NEW_NAME record for
-//   one it still has (looked for in the same folder and among the names its new links got), so
+//   one it still has (looked for among the names it was given lately and in the same folder), so
 //   its index entry never names a removed link while another one exists.
 // Folder renames are remembered (with the folder's own file handle), so that a walk of the volume
 // can read again the folders moved while it ran (see folderMovesSince).
@@ -65,9 +65,10 @@ private:
     int mountFd();
     // The link count of the object behind `fileHandle`: 0 when it is gone, -1 when unknown.
     int linkCount(const void* fileHandle);
-    // A name that the file `inode` still has: in the folder `folderHandle`, or among the names its
-    // links were given. False when none is known.
-    bool remainingName(std::uint64_t inode, const void* folderHandle, std::uint64_t* parent, QByteArray* name);
+    // A name that the file `inode` still has: among the names it was given lately, or in the
+    // folder `folderHandle`. False when none is known.
+    bool remainingName(std::uint64_t inode, const void* folderHandle, std::uint64_t* parent,
+                       QByteArray* name);
     void recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QByteArray& name);
     void flushPendingEnd();
 
@@ -94,9 +95,9 @@ private:
         QByteArray folder; // the folder's file handle
         QByteArray name;
     };
-    // Names of files that had several when one was made.
-    std::unordered_map<std::uint64_t, std::vector<LinkName>> m_links;
-    std::size_t m_linkNames = 0;
+    // The names files were given lately (created, linked, renamed), the oldest forgotten first.
+    std::unordered_map<std::uint64_t, std::vector<LinkName>> m_recentNames;
+    std::deque<std::uint64_t> m_recentOrder;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_synced;

@@ -259,8 +259,9 @@ DWORD UsnJournal::read(Handle handle, const READ_USN_JOURNAL_DATA& request, char
                 const bool reasonless = raw && size < offsetof(USN_RECORD_V2, SourceInfo);
                 if (raw && !reasonless)
                     std::memcpy(&reason, data + offsetof(USN_RECORD_V2, Reason), sizeof(reason));
-                const bool wanted = reasonless || ((reason & request.ReasonMask) != 0 &&
-                                                   (request.ReturnOnlyOnClose == 0 || (reason & USN_REASON_CLOSE) != 0));
+                const bool wanted =
+                    reasonless || ((reason & request.ReasonMask) != 0 &&
+                                   (request.ReturnOnlyOnClose == 0 || (reason & USN_REASON_CLOSE) != 0));
                 if (wanted) {
                     const DWORD length = raw ? DWORD(size) : DWORD(v2Length);
                     if (used + length > outSize) {

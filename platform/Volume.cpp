@@ -375,7 +375,8 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         std::uint64_t size = create.MaximumSize;
         struct statfs fs;
         if (::fstatfs(fd.get(), &fs) == 0 && fs.f_files > fs.f_ffree)
-            size = std::max<std::uint64_t>(size, std::uint64_t(fs.f_files - fs.f_ffree) * kJournalBytesPerObject);
+            size = std::max<std::uint64_t>(size,
+                                           std::uint64_t(fs.f_files - fs.f_ffree) * kJournalBytesPerObject);
         // The feeder marks the file system through the descriptor and keeps nothing open on it.
         journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, size, &error);
         fd.close();

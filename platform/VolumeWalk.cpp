@@ -171,7 +171,8 @@ private:
             return false;
         std::memcpy(slot, name, length);
         return part.entries.push_back(VolumeWalk::Entry{frn, parentFrn, offset, std::uint16_t(length),
-                                                        std::uint8_t(m_arenaBase + index), std::uint8_t(isFolder)});
+                                                        std::uint8_t(m_arenaBase + index),
+                                                        std::uint8_t(isFolder)});
     }
 
     // Lists one folder: itself (below the root) and its files; its folders go to `found`.

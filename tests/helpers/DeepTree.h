@@ -20,7 +20,7 @@ public:
     // `depth` folders named `name` one inside the other below `root`, and `file` in the last.
     DeepTree(const QString& root, int depth, const char* name, const char* file) : m_root(root) {
         m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                               QStringLiteral("tmpfs"), root}) == 0;
+                                                                QStringLiteral("tmpfs"), root}) == 0;
         if (!m_mounted)
             return;
         int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,9 +123,10 @@ Entries indexEntries(const NTFSDriveDB& db) {
 Entries volumeEntries(const QString& mount) {
     Entries entries;
     MFTReader reader;
-    QObject::connect(&reader, &MFTReader::fileFound, [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
-        entries[frn] = Entry{parent, name, isFolder};
-    });
+    QObject::connect(&reader, &MFTReader::fileFound,
+                     [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
+                         entries[frn] = Entry{parent, name, isFolder};
+                     });
     reader.read(mount, nullptr);
     return entries;
 }
@@ -184,7 +187,12 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
                 const int s = w + 4 * int((seed >> 16) % (kSubs / 4));
                 // Fails harmlessly when that folder moved away before.
                 QFile::rename(QStringLiteral("%1/t%2/s%3").arg(mount).arg(t).arg(s),
-                              QStringLiteral("%1/t%2/s%3-%4-%5").arg(mount).arg((t + 1) % kTops).arg(s).arg(w).arg(round));
+                              QStringLiteral("%1/t%2/s%3-%4-%5")
+                                  .arg(mount)
+                                  .arg((t + 1) % kTops)
+                                  .arg(s)
+                                  .arg(w)
+                                  .arg(round));
                 const QString file = QStringLiteral("%1/t%2/new-%3-%4").arg(mount).arg(t).arg(w).arg(round);
                 touch(file);
                 if (round % 3 == 0)
@@ -210,7 +218,95 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
         QThread::msleep(20);
     }
     EXPECT_EQ(indexed.size(), expected.size());
-    EXPECT_TRUE(indexed == expected) << "not indexed: " << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
+    EXPECT_TRUE(indexed == expected) << "not indexed: "
+                                     << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
                                      << "; not on the volume: "
                                      << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+}
+
+// Regression: a file replaced by a rename (how editors, package managers and git save) stayed in
+// the index beside the new one, since the kernel reports no removal of the replaced name; a
+// folder renamed over an empty one too. With hard links, a new link took the index's only name,
+// and removing either name dropped the file while the other still named it.
+TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
+    Ext4Image image;
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    std::unique_ptr<NTFSDriveDB> db;
+    try {
+        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
+    } catch (const FileSearchException& e) {
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
+    }
+    db->create(nullptr);
+    const QString p = mount + QLatin1Char('/');
+    const auto path = [&](const char* relative) { return image.path(QLatin1String(relative)); };
+    const auto link = [&](const char* from, const char* to) {
+        return ::link(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()) ==
+               0;
+    };
+    // Over whatever the new name named.
+    const auto renameOver = [&](const char* from, const char* to) {
+        return ::rename(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()) ==
+               0;
+    };
+    struct Step {
+        const char* label;
+        std::function<bool()> change;
+        const char* query;
+        QStringList expected;
+    };
+    const std::vector<Step> steps = {
+        {"a file", [&] { return touch(path("doc.txt")); }, "doc", {"F " + p + "doc.txt"}},
+        {"saved through a temporary file renamed over it",
+         [&] { return touch(path("doc.txt.tmp")) && renameOver("doc.txt.tmp", "doc.txt"); },
+         "doc",
+         {"F " + p + "doc.txt"}},
+        {"a folder renamed over an empty one",
+         [&] {
+             return QDir(mount).mkpath(QStringLiteral("target")) &&
+                    QDir(mount).mkpath(QStringLiteral("src")) && touch(path("src/inner.dat")) &&
+                    renameOver("src", "target");
+         },
+         "target;inner.dat;src",
+         {"D " + p + "target", "F " + p + "target/inner.dat"}},
+        {"a file and a second link beside it",
+         [&] { return touch(path("one")) && link("one", "two"); },
+         "one;two",
+         {"F " + p + "one"}},
+        {"the first name removed", [&] { return QFile::remove(path("one")); }, "one;two", {"F " + p + "two"}},
+        {"a third link, then the second removed",
+         [&] { return link("two", "three") && QFile::remove(path("two")); },
+         "one;two;three",
+         {"F " + p + "three"}},
+        {"a link in another folder, then the indexed name removed",
+         [&] {
+             return QDir(mount).mkpath(QStringLiteral("x")) && link("three", "x/four") &&
+                    QFile::remove(path("three"));
+         },
+         "three;four",
+         {"F " + p + "x/four"}},
+        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "three;four", {}},
+    };
+    // Records arrive in order: once a rename made after a change is indexed, so is the change.
+    // (A rename: a new file could take the number of one just replaced.)
+    QString mark = QStringLiteral("mark0");
+    ASSERT_TRUE(touch(image.path(mark)));
+    int marker = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        ASSERT_TRUE(step.change());
+        const QString next = QStringLiteral("mark%1").arg(++marker);
+        ASSERT_TRUE(QFile::rename(image.path(mark), image.path(next)));
+        mark = next;
+        ASSERT_TRUE(eventually(*db, mark, {QStringLiteral("F ") + p + mark}));
+        FileSearchRequest request;
+        request.includeName = QLatin1String(step.query);
+        request.nameFormat = 1; // whole words; ";" between alternatives
+        EXPECT_EQ(searchRows(*db, request), step.expected);
+    }
 }
