@@ -6,6 +6,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
 
 #include <QCoreApplication>
@@ -523,4 +524,43 @@ TEST_F(NTFSDBTest, IncludeFolderAboveAnIndexedDriveCoversIt) {
         EXPECT_EQ(paths, row.expected);
         EXPECT_EQ(served, (QSet<QString>{kDriveA, kDriveB}));
     }
+}
+
+// The child of the next test: its log goes to a file the parent reads.
+TEST_F(NTFSDBTest, DISABLED_ChildJournalThatLostRecords) {
+    auto a = mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    const int enumerated = a->callCount(FSCTL_ENUM_USN_DATA);
+    // Made while the journal lost its records: only a new read of the volume sees it.
+    a->addFile(30, 5, QStringLiteral("late.txt"), false);
+    a->setJournalRange(100000, 100000); // the ring wrapped past the monitor
+    const QStringList late{kDriveA + QStringLiteral("/late.txt")};
+    QElapsedTimer timer;
+    timer.start();
+    while (found(QStringLiteral("late")) != late && timer.elapsed() < 10000) {
+        db.waitForQueuedWork();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(found(QStringLiteral("late")), late);
+    EXPECT_GT(a->callCount(FSCTL_ENUM_USN_DATA), enumerated);
+    // The drive read again follows its journal from there on.
+    a->appendRecord(31, 5, QStringLiteral("later.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    timer.restart();
+    while (found(QStringLiteral("later")).isEmpty() && timer.elapsed() < 10000)
+        QThread::msleep(5);
+    EXPECT_EQ(found(QStringLiteral("later")), QStringList{kDriveA + QStringLiteral("/later.txt")});
+}
+
+// Regression: when the monitor fell behind the journal's ring (or a read failed), monitoring
+// ended for good without a log line, and no later change ever reached the index. Now the drive
+// is read again, and the loss is logged as a warning.
+TEST_F(NTFSDBTest, JournalThatLostRecordsMakesTheDriveReadAgainWithAWarning) {
+    const QStringList lines =
+        logOfChildCase(QStringLiteral("NTFSDBTest.DISABLED_ChildJournalThatLostRecords"),
+                       m_dir.filePath(QStringLiteral("test.log")));
+    const QStringList reread = lines.filter(QStringLiteral("lost changes"));
+    ASSERT_EQ(reread.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reread[0].contains(QStringLiteral("\tWARNING\tNTFSDB\t")));
+    EXPECT_TRUE(reread[0].contains(QStringLiteral("error = 1181"))) << "the cause is named";
 }
