@@ -7,11 +7,14 @@
 
 #include <QThread>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 const QString kSource = QStringLiteral("ChangeJournalReader");
-constexpr DWORD kReadBufferSize = 10240;
+// One read is one batch, applied to the index under one holding of its lock: large enough that
+// a burst of changes is not held up by the searches it has to wait for, once per batch.
+constexpr DWORD kReadBufferSize = 256 * 1024;
 constexpr std::uint64_t kJournalSize = 0x800000;
 constexpr std::uint64_t kJournalDelta = 0x100000;
 
@@ -109,12 +112,13 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     if (m_cancelled)
         return startUsn;
 
-    alignas(8) char buffer[kReadBufferSize];
+    std::unique_ptr<std::uint64_t[]> storage(new std::uint64_t[kReadBufferSize / 8]); // 8-byte aligned
+    char* buffer = reinterpret_cast<char*>(storage.get());
     constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
     while (!m_cancelled) {
         DWORD returned = 0;
         if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
-                                       buffer, sizeof(buffer), &returned)) {
+                                       buffer, kReadBufferSize, &returned)) {
             const DWORD error = platform::lastError();
             if (m_cancelled)
                 break; // the cancel interrupted the read

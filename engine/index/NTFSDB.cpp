@@ -401,6 +401,10 @@ void NTFSDB::waitForQueuedWork() {
     m_jobs.waitUntilIdle();
 }
 
+void NTFSDB::stopQueuedWork() {
+    m_jobs.stop();
+}
+
 void NTFSDB::onDriveConnected(const QString& driveLetter) {
     m_jobs.post(
         [this, driveLetter](const std::atomic<bool>& cancel) { driveConnected(cancel, driveLetter); });

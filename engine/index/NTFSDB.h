@@ -78,6 +78,9 @@ public:
 
     // Waits until the queued drive work is done (for tests and callers that need its effect).
     void waitForQueuedWork();
+    // Drops the queued drive work, stops the one running (its walk sees the cancel) and waits for
+    // it; later mount reports are ignored. For the end of the program.
+    void stopQueuedWork();
 
 signals:
     void updateStarted();

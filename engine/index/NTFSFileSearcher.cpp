@@ -33,3 +33,7 @@ void NTFSFileSearcher::rebuildIndex(const std::atomic<bool>* cancel) {
 void NTFSFileSearcher::updateIndexing(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
     m_db->updateIndexing(cancel, settings);
 }
+
+void NTFSFileSearcher::stopQueuedWork() {
+    m_db->stopQueuedWork();
+}

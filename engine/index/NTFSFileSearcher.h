@@ -34,6 +34,8 @@ public:
     void init(const std::atomic<bool>* cancel, const IndexingSettings& settings);
     void rebuildIndex(const std::atomic<bool>* cancel);
     void updateIndexing(const std::atomic<bool>* cancel, const IndexingSettings& settings);
+    // Stops the drive set's queued work for good (mount reports, drives read again).
+    void stopQueuedWork();
 
 signals:
     void updateStarted();

@@ -236,6 +236,10 @@ void FileSearcher::stopWorker(std::unique_ptr<FileSearcherWorker>& worker, std::
 }
 
 void FileSearcher::stopAll() {
+    // A job of the index waits for the drive set's queued work (a drive being read): that work
+    // is told to stop first.
+    if (ntfsSearcher && (initWorker || updateWorker))
+        ntfsSearcher->stopQueuedWork();
     stopWorker(initWorker, cancelInit);
     stopWorker(updateWorker, cancelUpdate);
 
