@@ -183,21 +183,33 @@ void burst(const QString& mountPoint, long long count) {
     }
 }
 
-std::unique_ptr<NTFSDriveDB> openDrive(benchmark::State& state, const QString& mountPoint,
-                                       const QString& dbPath, std::atomic<int>* failures) {
-    IndexingSettings settings;
-    settings.dbPath = dbPath;
-    try {
-        auto db = std::make_unique<NTFSDriveDB>(mountPoint, nullptr, settings);
+// A volume of `entries` files with room for a burst as large, and its drive's index, which counts
+// the failures of its journal (each would make it read the volume again).
+struct Drive {
+    std::unique_ptr<Ext4Image> image;
+    QTemporaryDir data;
+    std::atomic<int> failures{0};
+    std::unique_ptr<NTFSDriveDB> db;
+
+    // False (the benchmark skipped) when the image cannot be made or watched.
+    bool open(benchmark::State& state, long long entries) {
+        image = makeVolume(state, entries, 2 * entries + entries / 5 + 4096);
+        if (!image)
+            return false;
+        IndexingSettings settings;
+        settings.dbPath = data.path();
+        try {
+            db = std::make_unique<NTFSDriveDB>(image->mountPoint(), nullptr, settings);
+        } catch (const FileSearchException& e) {
+            state.SkipWithError(e.what());
+            return false;
+        }
         QObject::connect(
-            db.get(), &NTFSDriveDB::journalFailed, db.get(), [failures](const QString&) { ++*failures; },
+            db.get(), &NTFSDriveDB::journalFailed, db.get(), [this](const QString&) { ++failures; },
             Qt::DirectConnection);
-        return db;
-    } catch (const FileSearchException& e) {
-        state.SkipWithError(e.what());
-        return nullptr;
+        return true;
     }
-}
+};
 
 // Waits until the index holds `expected` objects, or nothing changed for five seconds.
 bool waitForCount(const NTFSDriveDB& db, long long expected) {
@@ -221,17 +233,21 @@ bool waitForCount(const NTFSDriveDB& db, long long expected) {
 // A burst as large as the volume, made after the drive's journal exists and before the volume is
 // read: every record waits in the journal until the index is built, as it would for changes made
 // while the first walk runs.
-void BM_BurstDuringFirstWalk(benchmark::State& state) {
-    const long long entries = state.range(0);
+// Runs `body` once on a fresh drive of state.range(0) entries.
+template <typename Body>
+void onFreshDrive(benchmark::State& state, Body body) {
     for (auto _ : state) {
-        auto image = makeVolume(state, entries, 2 * entries + entries / 5 + 4096);
-        if (!image)
+        Drive drive;
+        if (!drive.open(state, state.range(0)))
             return;
-        QTemporaryDir data;
-        std::atomic<int> failures{0};
-        std::unique_ptr<NTFSDriveDB> db = openDrive(state, image->mountPoint(), data.path(), &failures);
-        if (!db)
-            return;
+        body(drive, state.range(0));
+    }
+}
+
+void BM_BurstDuringFirstWalk(benchmark::State& state) {
+    onFreshDrive(state, [&state](Drive& drive, long long entries) {
+        Ext4Image* image = drive.image.get();
+        NTFSDriveDB* db = drive.db.get();
         JournalInfo before;
         ChangeJournalReader::queryJournal(image->mountPoint(), &before);
         QElapsedTimer timer;
@@ -251,7 +267,7 @@ void BM_BurstDuringFirstWalk(benchmark::State& state) {
             platform::deviceIoControl(volume.get(), FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &journal,
                                       sizeof(journal), &returned);
         }
-        const bool kept = after.firstUsn <= before.nextUsn && failures == 0;
+        const bool kept = after.firstUsn <= before.nextUsn && drive.failures == 0;
         // A compact record of this burst's names takes 48 bytes (fields and an 8-byte name).
         const double largestBurst = double(journal.MaximumSize) / 48;
         std::printf("\nburst during the first walk of %lld entries\n", entries);
@@ -266,22 +282,15 @@ void BM_BurstDuringFirstWalk(benchmark::State& state) {
         state.counters["kept"] = kept ? 1 : 0;
         state.counters["largest_burst"] = largestBurst;
         state.counters["journal_bytes"] = double(journal.MaximumSize);
-    }
+    });
 }
 
 // The same burst while four threads search the index back to back (each a scan of the whole
 // drive): the monitor's batches must get in between the scans.
 void BM_BurstDuringSearches(benchmark::State& state) {
-    const long long entries = state.range(0);
-    for (auto _ : state) {
-        auto image = makeVolume(state, entries, 2 * entries + entries / 5 + 4096);
-        if (!image)
-            return;
-        QTemporaryDir data;
-        std::atomic<int> failures{0};
-        std::unique_ptr<NTFSDriveDB> db = openDrive(state, image->mountPoint(), data.path(), &failures);
-        if (!db)
-            return;
+    onFreshDrive(state, [&state](Drive& drive, long long entries) {
+        Ext4Image* image = drive.image.get();
+        NTFSDriveDB* db = drive.db.get();
         db->create(nullptr);
         const long long indexed = db->folderCount() + db->fileCount();
         std::atomic<bool> stop{false};
@@ -327,7 +336,7 @@ void BM_BurstDuringSearches(benchmark::State& state) {
         for (std::thread& searcher : searchers)
             searcher.join();
         sampler.join();
-        const bool kept = complete && failures == 0;
+        const bool kept = complete && drive.failures == 0;
         std::printf("\nburst during searches of an index of %lld entries\n", indexed);
         std::printf("  burst of %lld changes kept without a re-read: %s\n", entries, kept ? "yes" : "NO");
         std::printf("  %lld searches ran meanwhile; the index fell behind by at most %lld changes\n",
@@ -339,7 +348,7 @@ void BM_BurstDuringSearches(benchmark::State& state) {
         state.counters["kept"] = kept ? 1 : 0;
         state.counters["searches"] = double(searches.load());
         state.counters["peak_backlog"] = double(peakBacklog);
-    }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include "platform/ArgumentVector.h"
 #include "platform/WinTypes.h"
 
 #include <QDir>
@@ -129,14 +130,7 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
          << QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker))
          << QStringLiteral("sh") << program << arguments;
 
-    std::vector<QByteArray> storage;
-    storage.push_back(QFile::encodeName(pkexec));
-    for (const QString& argument : args)
-        storage.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& bytes : storage)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
+    const ArgumentVector argv(pkexec, args);
 
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -145,7 +139,7 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = ::posix_spawn(&child, argv.program(), &actions, nullptr, argv.argv(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {

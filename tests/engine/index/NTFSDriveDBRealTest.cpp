@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,19 @@ namespace {
 bool touch(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+// The index of the volume mounted at `mount` (not filled yet), its database files in `dbPath`;
+// null, with `why` set, when the kernel refuses to watch the volume.
+std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPath, std::string* why) {
+    IndexingSettings settings;
+    settings.dbPath = dbPath;
+    try {
+        return std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
+    } catch (const FileSearchException& e) {
+        *why = std::string("Skipped: the kernel refuses fanotify on the image: ") + e.what();
+        return nullptr;
+    }
 }
 
 // Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
@@ -50,14 +64,10 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     ASSERT_TRUE(touch(image.path(QStringLiteral("top \u00e9t\u00e9.txt"))));
 
     QTemporaryDir data;
-    IndexingSettings settings;
-    settings.dbPath = data.path();
-    std::unique_ptr<NTFSDriveDB> db;
-    try {
-        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
-    }
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
     db->loadOrCreate(nullptr);
     const QString p = mount + QLatin1Char('/');
     EXPECT_EQ(searchRows(*db, QStringLiteral("txt")),
@@ -84,8 +94,8 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     // Made while nothing watched the index: replayed from the saved USN.
     ASSERT_TRUE(touch(image.path(QStringLiteral("late.txt"))));
 
-    db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    ASSERT_TRUE(db->load(nullptr));
+    db = openDrive(mount, data.path(), &why);
+    ASSERT_TRUE(db && db->load(nullptr));
     QStringList afterReplay = QStringList(afterChanges)
                               << QStringLiteral("F ") + p + QStringLiteral("late.txt");
     afterReplay.sort();
@@ -165,14 +175,10 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
         }
     }
     QTemporaryDir data;
-    IndexingSettings settings;
-    settings.dbPath = data.path();
-    std::unique_ptr<NTFSDriveDB> db;
-    try {
-        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
-    }
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
 
     // Four writers move their folders from one top folder to another (taking everything below
     // along), and make and remove files, while the volume is first read.
@@ -234,14 +240,10 @@ TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
         GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
     const QString mount = image.mountPoint();
     QTemporaryDir data;
-    IndexingSettings settings;
-    settings.dbPath = data.path();
-    std::unique_ptr<NTFSDriveDB> db;
-    try {
-        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
-    }
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
     db->create(nullptr);
     const QString p = mount + QLatin1Char('/');
     const auto path = [&](const char* relative) { return image.path(QLatin1String(relative)); };
