@@ -18,7 +18,7 @@ public:
 
     // Sets the job of a task made before it (a job that needs to know its own task); only before
     // the task is started.
-    void setJob(Job newJob) { job = std::move(newJob); }
+    void setJob(Job newJob);
 
     void run() override;
 

@@ -43,14 +43,15 @@ std::shared_ptr<ScriptableVolume> mountVolume(const QString& drive, DWORD serial
     return volume;
 }
 
-NTFSDB* g_db = nullptr; // the drive set under test, whose queued mount work is waited for
+// The drive set under test (the fixture's), whose queued mount work is waited for.
+std::unique_ptr<NTFSDB>* g_db = nullptr;
 
 // Lets the mount watch deliver what the scriptable volumes reported, and the drive set handle it.
 void deliverMountReports() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    if (g_db)
-        g_db->waitForQueuedWork();
+    if (g_db && *g_db)
+        (*g_db)->waitForQueuedWork();
 }
 
 class NTFSDBTest : public ::testing::Test {
@@ -71,7 +72,7 @@ protected:
 
     NTFSDB& makeDB() {
         m_db = std::make_unique<NTFSDB>();
-        g_db = m_db.get();
+        g_db = &m_db;
         QObject::connect(m_db.get(), &NTFSDB::updateStarted, [this] { ++m_started; });
         QObject::connect(m_db.get(), &NTFSDB::updateFinished, [this] { ++m_finished; });
         return *m_db;
