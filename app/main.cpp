@@ -1,37 +1,43 @@
-#include "engine/common/Logger.h"
-#include "engine/common/WinUtils.h"
+// The program's entry: start-up and shut-down in their fixed order (see Startup).
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include "app/MetaTypes.h"
+#include "app/Startup.h"
+#include "app/instances/MessageListenWidget.h"
+#include "engine/common/Logger.h"
+
+#include <QApplication>
 #include <QTextStream>
+#include <QWidget>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/Quillonbeck");
-    QDir().mkpath(dataDir);
-    const QString logPath = dataDir + QStringLiteral("/Quillonbeck.log");
-    Logger* logger = Logger::instance(logPath.toStdWString());
-    logger->log(LOG_INFO, "main", "Log file created.");
-
-    QCoreApplication app(argc, argv);
-    int major = 0;
-    int minor = 0;
-    WinUtils::osVersion(major, minor);
-    logger->log(LOG_INFO, "main",
-                QStringLiteral(
-                    "Quillonbeck v1.41, built %1, OS %2.%3, admin process: %4, admin user: %5, arguments: %6")
-                    .arg(WinUtils::buildDateTime().toString(Qt::ISODate))
-                    .arg(major)
-                    .arg(minor)
-                    .arg(WinUtils::isProcessAdmin())
-                    .arg(WinUtils::isUserAdmin())
-                    .arg(QCoreApplication::arguments().join(QLatin1Char(' '))));
-
-    QTextStream(stdout)
-        << "Quillonbeck: the search window is not built yet. The engine libraries are built;\n"
-           "run ./scripts/test.sh to exercise them. Log written to "
-        << logPath << "\n";
-    logger->log(LOG_INFO, "main", "Application closing");
-    return 0;
+    Startup startup(argc, argv);
+    if (!startup.initServices())
+        return startup.shutDown();
+    startup.createApplication();
+    if (startup.settle()) {
+        registerMetaTypes();
+        std::unique_ptr<QWidget> window;
+        startup.runGuarded([&] {
+            // ---- The main window and the event loop come here: ----
+            //   auto* mainWindow = new MainWindow(startup.windowArguments());
+            //   window.reset(mainWindow);
+            //   startup.listener()->setMainWindow(mainWindow);
+            //   QObject::connect(startup.listener(), &MessageListenWidget::newSearchRequested, mainWindow,
+            //                    &MainWindow::newSearchInPath);
+            //   if (startup.role() == InstanceRole::Elevated)   // files open in the user's context
+            //       ResultFileOpener::setCompanionHandOver(
+            //           [](const QString& path, QWidget*) { return openInCompanion(path); });
+            //   return QApplication::exec();
+            Logger::instance()->log(LOG_INFO, "main", "The main window is not built yet");
+            QTextStream(stdout)
+                << "Quillonbeck: the search window is not built yet. The engine libraries are "
+                   "built;\nrun ./scripts/test.sh to exercise them. Log written to "
+                << Startup::dataFolder() << "/Quillonbeck.log\n";
+            return 0;
+        });
+        startup.closing();
+        window.reset();
+    }
+    return startup.shutDown();
 }

@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include "platform/ArgumentVector.h"
+#include "platform/InvokingUser.h"
 #include "platform/WinTypes.h"
 
 #include <QDir>
@@ -111,10 +112,11 @@ void reapLater(pid_t pid) {
 
 } // namespace
 
-ElevationResult runElevated(const QString& program, const QStringList& arguments) {
+bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
+                     QStringList* launcherArguments) {
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (pkexec.isEmpty())
-        return ElevationResult::NotAvailable;
+        return false;
     // pkexec clears the environment; pass what a graphical program needs on the command line.
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QStringList args;
@@ -125,10 +127,23 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
             args << QStringLiteral("%1=%2").arg(QString::fromLatin1(name), value);
     }
     args << QStringLiteral("PKEXEC_UID=%1").arg(::getuid());
+    args << program << arguments;
+    *launcher = pkexec;
+    *launcherArguments = args;
+    return true;
+}
+
+ElevationResult runElevated(const QString& program, const QStringList& arguments) {
     // The program and its arguments reach the shell as positional parameters, never as script text.
-    args << QStringLiteral("/bin/sh") << QStringLiteral("-c")
-         << QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker))
-         << QStringLiteral("sh") << program << arguments;
+    QString pkexec;
+    QStringList args;
+    if (!elevatedCommand(QStringLiteral("/bin/sh"),
+                         QStringList{QStringLiteral("-c"),
+                                     QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker)),
+                                     QStringLiteral("sh"), program} +
+                             arguments,
+                         &pkexec, &args))
+        return ElevationResult::NotAvailable;
 
     const ArgumentVector argv(pkexec, args);
 
@@ -171,55 +186,12 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
     return ElevationResult::NotAvailable;
 }
 
-bool invokingUser(unsigned* uid, unsigned* gid) {
-    if (::geteuid() != 0)
-        return false;
-    for (const char* name : {"PKEXEC_UID", "SUDO_UID"}) {
-        bool ok = false;
-        const uint value = qEnvironmentVariable(name).toUInt(&ok);
-        if (!ok || value == 0)
-            continue;
-        gid_t group = 0;
-        bool groupKnown = false;
-        if (std::strcmp(name, "SUDO_UID") == 0) {
-            const uint sudoGid = qEnvironmentVariable("SUDO_GID").toUInt(&groupKnown);
-            group = sudoGid;
-        }
-        if (!groupKnown) {
-            struct passwd entry;
-            struct passwd* found = nullptr;
-            char text[4096];
-            if (::getpwuid_r(value, &entry, text, sizeof(text), &found) == 0 && found)
-                group = found->pw_gid;
-            else
-                group = value; // a user without an entry: the usual private group
-        }
-        if (uid)
-            *uid = value;
-        if (gid)
-            *gid = group;
-        return true;
-    }
-    return false;
-}
-
-QString invokingUserHome() {
-    unsigned uid = 0;
-    if (!invokingUser(&uid, nullptr))
-        return QString();
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    char text[4096];
-    if (::getpwuid_r(uid, &entry, text, sizeof(text), &found) != 0 || !found || !found->pw_dir)
-        return QString();
-    return QFile::decodeName(found->pw_dir);
-}
-
 bool giveToInvokingUser(const QString& path) {
-    unsigned uid = 0;
-    unsigned gid = 0;
-    if (!invokingUser(&uid, &gid))
+    const InvokingUser user = InvokingUser::current();
+    if (!user.differsFromProcess() || ::geteuid() != 0)
         return true;
+    const uid_t uid = user.uid;
+    const gid_t gid = user.gid;
     // Opened without following a link in its last component, and changed through the
     // descriptor, so that a link put in its place cannot redirect the change.
     const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);

@@ -27,16 +27,15 @@ enum class ElevationResult { Started, Refused, NotAvailable };
 // been started, or pkexec has ended without starting it. It may wait as long as the user takes
 // to answer the prompt; it does not wait for the program itself.
 ElevationResult runElevated(const QString& program, const QStringList& arguments);
+// The command line that starts `program` elevated (the launcher and its arguments), for a caller
+// that waits for the elevated program to end; false when pkexec is missing.
+bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
+                     QStringList* launcherArguments);
 
-// The user on whose behalf this process runs elevated: the uid in PKEXEC_UID, else SUDO_UID, and
-// that user's primary group. False when the process is not elevated or names no such user.
-bool invokingUser(unsigned* uid, unsigned* gid);
-// The home folder of the invoking user; empty when there is none.
-QString invokingUserHome();
-// Gives a file or folder that this elevated process made for the invoking user to that user, so
-// that the user's own later runs can write it. A symbolic link is never followed, and only an
-// object owned by root is changed. True when done or when there is nothing to do (no invoking
-// user, or the object is the user's already).
+// Gives a file or folder that this elevated process made for the user who started it (see
+// InvokingUser) to that user, so that the user's own later runs can write it. A symbolic link is
+// never followed, and only an object owned by root is changed. True when done or when there is
+// nothing to do (not elevated for another user, or the object is the user's already).
 bool giveToInvokingUser(const QString& path);
 // Creates the folder and every missing parent; each folder this creates is given to the invoking
 // user as above. True when the folder exists afterwards.

@@ -25,13 +25,18 @@ using TestApplication = QCoreApplication;
 // therefore cannot see; our code hands over between threads through standard locks and atomics,
 // which it does see, and is never suppressed.
 // - The process-wide script engine of the boolean query language lives until the process ends.
+// - Qt's offscreen platform plugin never frees its screen (and what hangs off it) when the GUI
+//   application ends.
 // - Qt (QMutex, QReadWriteLock, the hand-over of queued events and reference counts) and the glib
 //   event loop Qt runs on (a thread's wake-up descriptor, written by the posting thread, guarded
 //   by glib's own lock): their calls into the intercepted C library are not checked.
+// - libdbus (under Qt D-Bus) emulates recursive locks on plain mutexes in a way the sanitizer
+//   reads as double locks and inversions.
 // - libc's time-zone state: Qt reloads it (tzset) on each local-time conversion of a file date
 //   and libc guards it with an internal lock the sanitizer cannot see.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt5Script.so\n";
+    return "leak:libQt5Script.so\n"
+           "leak:libqoffscreen.so\n";
 }
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so\n"
@@ -39,6 +44,7 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libQt5Gui.so\n"
            "called_from_lib:libQt5Widgets.so\n"
            "called_from_lib:libQt5DBus.so\n"
+           "called_from_lib:libdbus-1.so\n"
            "called_from_lib:libglib-2.0.so\n"
            "race:tzset_internal\n";
 }

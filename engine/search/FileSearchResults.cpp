@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QStringView>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -49,10 +48,37 @@ QString foldedKey(const char* utf8) {
     return text;
 }
 
-// The rank of each text's key in code-unit order; equal keys share a rank. Each distinct pointer
-// is decoded once (folder paths repeat, and so do names shared with the index), the keys are packed
-// into one buffer, and the sort moves small records whose first eight code units settle most
-// comparisons without touching the buffer.
+// Appends the key of a text to `buffer`: an ASCII text folded byte by byte (QChar::toCaseFolded
+// and QString::toLower both map just A-Z there), any other as `key` makes it, so that a million
+// ASCII names cost no string each.
+template <typename Key>
+void appendKey(const char* text, std::vector<ushort>& buffer, Key key) {
+    const std::size_t start = buffer.size();
+    for (const char* c = text; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80) {
+            buffer.resize(start);
+            const QString slow = key(text);
+            buffer.insert(buffer.end(), slow.utf16(), slow.utf16() + slow.size());
+            return;
+        }
+        buffer.push_back(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+}
+
+void appendNameKey(const char* name, std::vector<ushort>& buffer) {
+    appendKey(name, buffer, foldedKey);
+}
+
+void appendTypeKey(const char* name, std::vector<ushort>& buffer) {
+    if (const char* dot = std::strrchr(name, '.'))
+        appendKey(dot + 1, buffer, [](const char* text) { return QString::fromUtf8(text).toLower(); });
+}
+
+// The rank of each text's key in code-unit order; equal keys share a rank. `keyOf` appends a text's
+// key to the buffer. Each distinct pointer is decoded once (folder paths repeat, and so do names shared with
+// the index), the keys are packed into one buffer, and the sort moves small records whose first eight code
+// units settle most comparisons without touching the buffer.
 template <typename KeyOf>
 std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf) {
     const std::size_t n = texts.size();
@@ -83,14 +109,15 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
         if (slotOfPointer[probe].first) {
             slotOfText[i] = slotOfPointer[probe].second;
         } else {
-            const QString key = keyOf(texts[i]);
+            const std::size_t start = buffer.size();
+            keyOf(texts[i], buffer);
+            const int length = static_cast<int>(buffer.size() - start);
             quint64 packed[2] = {0, 0};
             for (int u = 0; u < 8; ++u)
-                packed[u / 4] = (packed[u / 4] << 16) | (u < key.size() ? key.at(u).unicode() : 0u);
+                packed[u / 4] = (packed[u / 4] << 16) | (u < length ? buffer[start + u] : 0u);
             const int slot = static_cast<int>(keys.size());
             slotOfText[i] = slot;
-            keys.push_back(Key{packed[0], packed[1], static_cast<int>(buffer.size()), key.size(), slot});
-            buffer.insert(buffer.end(), key.utf16(), key.utf16() + key.size());
+            keys.push_back(Key{packed[0], packed[1], static_cast<int>(start), length, slot});
             slotOfPointer[probe] = {texts[i], slot};
             if (2 * keys.size() > slotOfPointer.size()) {
                 std::vector<std::pair<const char*, int>> old(slotOfPointer.size() * 2, {nullptr, -1});
@@ -105,17 +132,18 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
     }
 
     // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).
-    auto tail = [&buffer](const Key& key) {
-        const int skip = std::min(key.length, 8);
-        return QStringView(reinterpret_cast<const QChar*>(buffer.data()) + key.start + skip,
-                           key.length - skip);
-    };
-    auto less = [&](const Key& a, const Key& b) {
+    // The rest in code-unit order, compared inline: names that share their first eight units
+    // (numbered files) are common, and a call per such comparison costs a quarter of the sort.
+    const ushort* units = buffer.data();
+    auto less = [units](const Key& a, const Key& b) {
         if (a.head != b.head)
             return a.head < b.head;
         if (a.next != b.next)
             return a.next < b.next;
-        return tail(a) < tail(b);
+        const int skipA = std::min(a.length, 8);
+        const int skipB = std::min(b.length, 8);
+        return std::lexicographical_compare(units + a.start + skipA, units + a.start + a.length,
+                                            units + b.start + skipB, units + b.start + b.length);
     };
     std::sort(keys.begin(), keys.end(), less);
     std::vector<qint64> rankOfSlot(keys.size());
@@ -129,6 +157,22 @@ std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf
     for (std::size_t i = 0; i < n; ++i)
         ranks[i] = rankOfSlot[slotOfText[i]];
     return ranks;
+}
+
+// Drops the items at the given ascending, distinct indexes in one pass.
+void eraseIndexes(std::vector<FileSearchResults::Item>& items, const std::vector<int>& indexes) {
+    if (indexes.empty())
+        return;
+    std::size_t out = static_cast<std::size_t>(indexes.front());
+    std::size_t next = 0;
+    for (std::size_t in = out; in < items.size(); ++in) {
+        if (next < indexes.size() && static_cast<std::size_t>(indexes[next]) == in) {
+            ++next;
+            continue;
+        }
+        items[out++] = items[in];
+    }
+    items.resize(out);
 }
 
 qint64 timeKey(const QDateTime& time) {
@@ -174,14 +218,22 @@ void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newC
     filter = newFilter;
     categories = newCategories;
     activeExtensions.clear();
+    activeExtensionBytes.clear();
     filteredFiles.clear();
     if (filter < 2)
         return;
     if (filter - 2 < categories.size())
         activeExtensions = categories.at(filter - 2).second.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    for (const Item& item : files) {
-        if (matchesTypeFilterLocked(item.name))
-            filteredFiles.push_back(item);
+    for (const QString& extension : activeExtensions)
+        activeExtensionBytes.push_back(extension.toUtf8());
+    // After a sort the names lie scattered over the pool: each is fetched a few items ahead, so
+    // that the walk over a million of them is not a million waits on memory.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i + ahead < files.size())
+            __builtin_prefetch(files[i + ahead].name);
+        if (matchesTypeFilterLocked(files[i].name))
+            filteredFiles.push_back(files[i]);
     }
 }
 
@@ -196,8 +248,25 @@ bool FileSearchResults::matchesTypeFilter(const char* name) const {
 }
 
 bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
-    const QString extension = extensionOf(name);
-    return !extension.isNull() && activeExtensions.contains(extension);
+    const char* dot = std::strrchr(name, '.');
+    if (!dot)
+        return false;
+    // An ASCII extension, lower-cased as QString::toLower would, compared byte for byte; a
+    // filter switch over a million names then decodes none of them.
+    char lowered[32];
+    std::size_t length = 0;
+    for (const char* c = dot + 1; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x80 || length == sizeof(lowered))
+            return activeExtensions.contains(extensionOf(name));
+        lowered[length++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+    for (const QByteArray& active : activeExtensionBytes) {
+        if (static_cast<std::size_t>(active.size()) == length &&
+            std::memcmp(active.constData(), lowered, length) == 0)
+            return true;
+    }
+    return false;
 }
 
 int FileSearchResults::count() const {
@@ -237,6 +306,23 @@ bool FileSearchResults::isDir(int row) const {
 
 QString FileSearchResults::fullPath(int row, int* matchCount) const {
     std::lock_guard<std::mutex> locker(lock);
+    return fullPathLocked(row, matchCount);
+}
+
+QString FileSearchResults::shownFullPath(int row, int dirsShown, int* matchCount) const {
+    std::lock_guard<std::mutex> locker(lock);
+    return fullPathLocked(storeRowLocked(row, dirsShown), matchCount);
+}
+
+int FileSearchResults::storeRowLocked(int row, int dirsShown) const {
+    if (row < 0)
+        return -1;
+    if (filter != 0 || row < dirsShown)
+        return row;
+    return row - dirsShown + static_cast<int>(dirs.size());
+}
+
+QString FileSearchResults::fullPathLocked(int row, int* matchCount) const {
     if (row < 0 || row >= countLocked())
         return QString();
     const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
@@ -279,30 +365,68 @@ int FileSearchResults::findFileLocked(const char* name, const char* path) const 
 
 void FileSearchResults::remove(const QList<int>& rows) {
     std::lock_guard<std::mutex> locker(lock);
+    removeLocked(rows);
+}
+
+void FileSearchResults::removeShown(const QList<int>& rows, int dirsShown) {
+    std::lock_guard<std::mutex> locker(lock);
+    QList<int> storeRows;
+    storeRows.reserve(rows.size());
+    for (int row : rows)
+        storeRows.append(storeRowLocked(row, dirsShown));
+    removeLocked(storeRows);
+}
+
+// One pass over each list, so that removing many rows of a large result costs no more than one.
+void FileSearchResults::removeLocked(const QList<int>& rows) {
     QList<int> ordered = rows;
     std::sort(ordered.begin(), ordered.end());
     ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
-    // Last to first, so that the rows still to go keep their indexes.
-    for (auto it = ordered.crbegin(); it != ordered.crend(); ++it) {
-        const int row = *it;
-        if (row < 0 || row >= countLocked())
+    const int count = countLocked();
+    const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
+    std::vector<int> dirIndexes;
+    std::vector<int> fileIndexes;
+    for (int row : ordered) {
+        if (row < 0 || row >= count)
             continue;
-        if (filter >= 2) {
-            const Item item = filteredFiles[row];
-            filteredFiles.erase(filteredFiles.begin() + row);
-            const int i = findFileLocked(item.name, item.path);
-            if (i >= 0)
-                files.erase(files.begin() + i);
-        } else if (row < static_cast<int>(dirs.size())) {
-            dirs.erase(dirs.begin() + row);
-        } else {
-            files.erase(files.begin() + (row - static_cast<int>(dirs.size())));
-        }
+        if (row < dirCount)
+            dirIndexes.push_back(row);
+        else
+            fileIndexes.push_back(row - dirCount);
     }
+    eraseIndexes(dirs, dirIndexes);
+    if (filter < 2) {
+        eraseIndexes(files, fileIndexes);
+        return;
+    }
+    // Each filtered item also leaves the full file list: its first item with the same pointers.
+    QHash<QPair<const char*, const char*>, int> pending;
+    for (int i : fileIndexes)
+        ++pending[qMakePair(filteredFiles[i].name, filteredFiles[i].path)];
+    eraseIndexes(filteredFiles, fileIndexes);
+    std::vector<int> matches;
+    for (std::size_t i = 0; i < files.size() && !pending.isEmpty(); ++i) {
+        const auto it = pending.find(qMakePair(files[i].name, files[i].path));
+        if (it == pending.end())
+            continue;
+        matches.push_back(static_cast<int>(i));
+        if (--it.value() == 0)
+            pending.erase(it);
+    }
+    eraseIndexes(files, matches);
 }
 
 void FileSearchResults::rename(int row, const QString& newName) {
     std::lock_guard<std::mutex> locker(lock);
+    renameLocked(row, newName);
+}
+
+void FileSearchResults::renameShown(int row, int dirsShown, const QString& newName) {
+    std::lock_guard<std::mutex> locker(lock);
+    renameLocked(storeRowLocked(row, dirsShown), newName);
+}
+
+void FileSearchResults::renameLocked(int row, const QString& newName) {
     if (row < 0 || row >= countLocked())
         return;
     const QByteArray utf8 = newName.toUtf8();
@@ -391,7 +515,7 @@ void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, b
         for (const Item& item : items)
             texts.push_back(column == ColumnType::Path ? item.path : item.name);
         const std::vector<qint64> ranks =
-            column == ColumnType::Type ? textRanks(texts, extensionOf) : textRanks(texts, foldedKey);
+            column == ColumnType::Type ? textRanks(texts, appendTypeKey) : textRanks(texts, appendNameKey);
         // Ranks are dense from 0, so the items are placed by counting, without comparisons.
         const qint64 top = *std::max_element(ranks.begin(), ranks.end());
         std::vector<std::size_t> next(static_cast<std::size_t>(top) + 2, 0);

@@ -73,6 +73,14 @@ public:
     void remove(const QList<int>& rows);
     // Renames a row; a folder's new path is carried into every row beneath it.
     void rename(int row, const QString& newName);
+
+    // The row operations for a viewer that has shown only the first `dirsShown` folders: under
+    // filter 0 the folders appended since then are not among its rows yet, so its row r is folder
+    // r below `dirsShown` and file r - dirsShown above it, whatever was appended meanwhile. Under
+    // the other filters appends never move a row and these are the plain operations.
+    QString shownFullPath(int row, int dirsShown, int* matchCount = nullptr) const;
+    void removeShown(const QList<int>& rows, int dirsShown);
+    void renameShown(int row, int dirsShown, const QString& newName);
     // Folders are sorted under filter 0 and 1, files under 0, the filtered files under 2 or more.
     // Each item's key is read once per sort (from the file system for size and times).
     void sort(ColumnType column, bool descending);
@@ -87,6 +95,11 @@ public:
 private:
     bool matchesTypeFilterLocked(const char* name) const;
     int countLocked() const;
+    // The store's row of a viewer's row (see shownFullPath); -1 when there is none.
+    int storeRowLocked(int row, int dirsShown) const;
+    QString fullPathLocked(int row, int* matchCount) const;
+    void removeLocked(const QList<int>& rows);
+    void renameLocked(int row, const QString& newName);
     void appendFileLocked(const Item& item);
     int findFileLocked(const char* name, const char* path) const;
     void renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath);
@@ -99,7 +112,9 @@ private:
     std::vector<Item> filteredFiles; // guarded by lock
     QList<Category> categories;      // guarded by lock
     QStringList activeExtensions;    // guarded by lock
-    int filter = 0;                  // guarded by lock
-    KeyReader keyReader;             // guarded by lock
+    // The same as UTF-8, for comparing the extensions of ASCII names without decoding them.
+    std::vector<QByteArray> activeExtensionBytes; // guarded by lock
+    int filter = 0;                               // guarded by lock
+    KeyReader keyReader;                          // guarded by lock
     mutable std::mutex lock;
 };

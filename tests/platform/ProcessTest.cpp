@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,8 +113,10 @@ TEST(ProcessTest, ElevatedStartReportsWhetherTheProgramWasAuthorisedAndStarted) 
 }
 
 TEST(ProcessTest, FilesMadeByAnElevatedRunAreGivenToTheInvokingUser) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Skipped: needs root to change owners";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "Skipped: needs root and the user nobody to change owners";
+    const uid_t user = nobody->pw_uid;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("made.log"));
@@ -129,19 +132,13 @@ TEST(ProcessTest, FilesMadeByAnElevatedRunAreGivenToTheInvokingUser) {
     {
         const ScopedEnv noPkexec("PKEXEC_UID", QByteArray());
         const ScopedEnv noSudo("SUDO_UID", QByteArray());
-        unsigned uid = 1;
-        EXPECT_FALSE(invokingUser(&uid, nullptr)) << "a root run for nobody else";
-        EXPECT_TRUE(giveToInvokingUser(file));
+        EXPECT_TRUE(giveToInvokingUser(file)) << "a root run for nobody else: nothing to do";
         EXPECT_EQ(ownerOf(file), 0u);
     }
 
-    const ScopedEnv pkexecUid("PKEXEC_UID", "4242");
-    unsigned uid = 0;
-    unsigned gid = 0;
-    ASSERT_TRUE(invokingUser(&uid, &gid));
-    EXPECT_EQ(uid, 4242u);
+    const ScopedEnv pkexecUid("PKEXEC_UID", QByteArray::number(user));
     EXPECT_TRUE(giveToInvokingUser(file));
-    EXPECT_EQ(ownerOf(file), 4242u);
+    EXPECT_EQ(ownerOf(file), user);
     EXPECT_FALSE(giveToInvokingUser(someoneElses)) << "only what root owns is handed over";
     EXPECT_EQ(ownerOf(someoneElses), 4343u);
     giveToInvokingUser(link);
@@ -151,13 +148,6 @@ TEST(ProcessTest, FilesMadeByAnElevatedRunAreGivenToTheInvokingUser) {
     const QString nested = dir.filePath(QStringLiteral("data/Quillonbeck/DB"));
     ASSERT_TRUE(makePathForInvokingUser(nested));
     EXPECT_EQ(ownerOf(dir.path()), 0u);
-    EXPECT_EQ(ownerOf(dir.filePath(QStringLiteral("data"))), 4242u);
-    EXPECT_EQ(ownerOf(nested), 4242u);
-
-    const ScopedEnv noPkexec("PKEXEC_UID", QByteArray());
-    const ScopedEnv sudoUid("SUDO_UID", "4343");
-    const ScopedEnv sudoGid("SUDO_GID", "4444");
-    ASSERT_TRUE(invokingUser(&uid, &gid));
-    EXPECT_EQ(uid, 4343u);
-    EXPECT_EQ(gid, 4444u);
+    EXPECT_EQ(ownerOf(dir.filePath(QStringLiteral("data"))), user);
+    EXPECT_EQ(ownerOf(nested), user);
 }

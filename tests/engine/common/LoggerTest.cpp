@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <thread>
@@ -141,9 +142,10 @@ TEST(LoggerTest, UnopenableFileDropsLinesAndSaysSoOnStandardError) {
 // Regression: a log first made by an elevated run stayed root's, and the user's later runs wrote
 // no log at all, without a word.
 TEST(LoggerTest, ElevatedRunGivesTheLogToTheUserAndAUsersRunReplacesALogItCannotWrite) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Skipped: needs root to act as an elevated run";
-    constexpr uid_t user = 4242;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "Skipped: needs root and the user nobody to act as an elevated run";
+    const uid_t user = nobody->pw_uid;
     QTemporaryDir dir;
     ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user, user), 0);
     const QString folder = dir.path() + QStringLiteral("/Quillonbeck");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// The translation files beside the program: "<folder>/<code>.qm" for the program's texts and
+// "<folder>/qt_<code>.qm" for Qt's own, where the folder is the program's "languages" folder and
+// the code one of the program's twelve ("cs" Chinese, "cz" Czech, ...). Used by the main window's
+// language choice and by the elevated copy that writes the folder verb, which names the verb in
+// the user's language.
+namespace Languages {
+
+// Loads and installs the translations of `code` into the two translators. A code without a
+// program translation falls back to "en"; Qt's translation is the one of the code as asked and
+// is uninstalled when there is none. Returns the code in force.
+QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QString& folder,
+                const QString& code);
+
+} // namespace Languages

@@ -1,0 +1,148 @@
+#include "app/Startup.h"
+
+#include "app/MaintenanceSwitches.h"
+#include "app/StartupEnvironment.h"
+#include "app/instances/InstanceGate.h"
+#include "app/instances/MessageListenWidget.h"
+#include "engine/common/FileUtils.h"
+#include "engine/common/Logger.h"
+#include "engine/common/WinUtils.h"
+#include "platform/CrashHandler.h"
+#include "platform/Process.h"
+#include "platform/UserFolders.h"
+#include "platform/WinTypes.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+
+const char* const kModule = "main";
+const char* const kVersion = "1.41";
+
+Logger* logger() {
+    return Logger::instance();
+}
+
+QString yesNo(bool value) {
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+} // namespace
+
+Startup::Startup(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+Startup::~Startup() = default;
+
+QString Startup::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quillonbeck");
+}
+
+bool Startup::initServices() {
+    // An elevated run works for the user who started it: that user's data, settings and log.
+    QString refused;
+    const bool userData = platform::UserFolders::useInvokingUserDataLocation(&refused);
+
+    const QString folder = dataFolder();
+    const bool madeFolder = !QFileInfo::exists(folder) && FileUtils::makePath(folder);
+    Settings::instance(folder + QStringLiteral("/settings.ini"));
+    Logger* log = Logger::instance((folder + QStringLiteral("/Quillonbeck.log")).toStdWString());
+    log->log(LOG_INFO, kModule, "Log file created.");
+    if (madeFolder)
+        StartupEnvironment::current().giveToUser(folder);
+    if (!userData)
+        log->log(LOG_WARNING, kModule,
+                 QStringLiteral("The invoking user's data folder is not used: %1").arg(refused));
+
+    platform::installCrashHandler(folder + QStringLiteral("/QuillonbeckCrash.dmp"));
+
+    if (FAILED(platform::coInitialize())) {
+        log->log(LOG_ERROR, kModule, "CoInitialize failed");
+        m_exitCode = 1;
+        return false;
+    }
+    m_servicesUp = true;
+    return true;
+}
+
+QApplication* Startup::createApplication() {
+    m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    m_arguments = QCoreApplication::arguments();
+
+    int major = 0;
+    int minor = 0;
+    WinUtils::osVersion(major, minor);
+    const QString dashes(28, QLatin1Char('-'));
+    Logger* log = logger();
+    log->log(LOG_INFO, kModule, dashes);
+    log->log(LOG_INFO, kModule, QStringLiteral("Version: %1").arg(QLatin1String(kVersion)));
+    log->log(LOG_INFO, kModule,
+             QStringLiteral("Build time: %1")
+                 .arg(QLocale().toString(WinUtils::buildDateTime(), QLocale::ShortFormat)));
+    log->log(LOG_INFO, kModule, QStringLiteral("OS version %1.%2").arg(major).arg(minor));
+    log->log(LOG_INFO, kModule,
+             QStringLiteral("Is process admin: %1").arg(yesNo(WinUtils::isProcessAdmin())));
+    log->log(LOG_INFO, kModule, QStringLiteral("Is user admin: %1").arg(yesNo(WinUtils::isUserAdmin())));
+    log->log(LOG_INFO, kModule, QStringLiteral("Arguments = %1").arg(m_arguments.join(QLatin1Char(' '))));
+    log->log(LOG_INFO, kModule, dashes);
+    return m_application.get();
+}
+
+bool Startup::settle() {
+    if (const std::optional<int> code = processMaintenanceArguments(m_arguments)) {
+        m_exitCode = *code;
+        return false;
+    }
+    StartupEnvironment& environment = StartupEnvironment::current();
+    InstanceSettlement settlement = settleInstance(m_arguments, environment.isProcessElevated());
+    if (settlement.handedOver) {
+        logger()->log(LOG_INFO, kModule, QStringLiteral("Exit with code %1").arg(0));
+        m_exitCode = 0;
+        return false;
+    }
+    m_role = settlement.role;
+    m_listener = std::move(settlement.listener);
+    switch (m_role) {
+    case InstanceRole::Plain:
+        return true;
+    case InstanceRole::Elevated:
+        initAdminInstance(m_listener.get(), m_forwarded);
+        return true;
+    case InstanceRole::Companion:
+        m_exitCode = runUserInstance(m_listener.get());
+        return false;
+    }
+    return false;
+}
+
+QStringList Startup::windowArguments() const {
+    return m_forwarded.isEmpty() ? m_arguments : m_forwarded;
+}
+
+void Startup::runGuarded(const std::function<int()>& mainWindowAndLoop) {
+    try {
+        m_exitCode = mainWindowAndLoop();
+    } catch (const std::exception& e) {
+        logger()->log(LOG_ERROR, kModule, e.what());
+        throw;
+    }
+}
+
+void Startup::closing() {
+    logger()->log(LOG_INFO, kModule, "Application closing");
+}
+
+int Startup::shutDown() {
+    m_listener.reset();
+    // Written now, while the application still exists; an elevated run hands it to its user.
+    Settings::release();
+    StartupEnvironment::current().giveToUser(dataFolder() + QStringLiteral("/settings.ini"));
+    if (m_servicesUp)
+        platform::coUninitialize();
+    m_application.reset();
+    return m_exitCode;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/instances/InstanceRoles.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class MessageListenWidget;
+class QApplication;
+
+// The process's start-up and shut-down, step by step, for `main`:
+//   1-5 `initServices`: the data folder, the settings store, the log ("Log file created."), the
+//       crash dump handler and the COM stand-in (failing: exit code 1, straight to `shutDown`);
+//   6-7 `createApplication`: the Qt application and the banner in the log;
+//   8-10 `settle`: a maintenance switch (its code ends the process), the hand-over to a running
+//       instance (code 0), or this process's role and listener; the companion role runs here to
+//       its end. True when the process goes on to its main window;
+//   then `main` builds the main window with `windowArguments()`, gives it to `listener()`, runs
+//   the event loop inside `runGuarded`, and calls `closing()` before deleting the window;
+//   last, `shutDown`: the listener, the settings (written), the application; returns the exit code.
+// Everything runs on the GUI thread. Log module "main".
+class Startup {
+public:
+    Startup(int& argc, char** argv);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // The data folder: the generic data location plus "/Quillonbeck" (the invoking user's in a
+    // process elevated for a user).
+    static QString dataFolder();
+
+    bool initServices();
+    QApplication* createApplication();
+    bool settle();
+
+    // The arguments the main window starts from: the companion's when it sent them, else this
+    // process's own.
+    QStringList windowArguments() const;
+    MessageListenWidget* listener() const { return m_listener.get(); }
+    InstanceRole role() const { return m_role; }
+
+    // Runs the main window and the event loop; its result is the exit code. A standard exception
+    // leaving it is logged and raised again, so the process ends through the crash handler.
+    void runGuarded(const std::function<int()>& mainWindowAndLoop);
+    // Logs "Application closing"; the main window is deleted after it.
+    void closing();
+    int shutDown();
+
+    int exitCode() const { return m_exitCode; }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    QStringList m_arguments;
+    QStringList m_forwarded;
+    std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<MessageListenWidget> m_listener;
+    InstanceRole m_role = InstanceRole::Plain;
+    int m_exitCode = 0;
+    bool m_servicesUp = false;
+};

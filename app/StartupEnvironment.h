@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What start-up and the instance roles ask of the machine: the process's and the user's rights,
+// the elevated starts, the rule that skips the password prompt, the folder verb, handing files
+// to the invoking user, and the limit of the waits between instances. The virtual functions are
+// the real thing; tests derive from it and make their object current for the time of a test.
+// GUI thread only.
+class StartupEnvironment {
+public:
+    virtual ~StartupEnvironment();
+
+    // The current environment: the one a test installed, else the real one.
+    static StartupEnvironment& current();
+    // Makes `environment` current (not owned; null brings the real one back); returns the previous.
+    static StartupEnvironment* setCurrent(StartupEnvironment* environment);
+
+    virtual bool isProcessElevated();
+    virtual bool isUserAdmin();
+
+    // The program file the roles start.
+    virtual QString programFile();
+    // Starts the program elevated through the rule that skips the password prompt.
+    virtual bool runTask();
+    // Starts the program elevated through the password prompt; true when the user authorised it
+    // and it was started.
+    virtual bool runElevated(const QString& program);
+    // Starts a program with an argument list in the user's context, detached.
+    virtual bool startProgram(const QString& program, const QStringList& arguments);
+
+    // The maintenance switches' work; the first two raise FileSearchException on failure.
+    virtual void createTask();
+    virtual void deleteTask();
+    // Writes or removes the folder verb; false, with the reason, when not in the wanted state after.
+    virtual bool setContextMenu(bool on, QString* error);
+
+    // Gives a file or folder this elevated process made for the invoking user to that user; true
+    // when there is nothing to do.
+    virtual bool giveToUser(const QString& path);
+
+    // The folder of the program's translations ("languages" beside the program).
+    virtual QString translationsFolder();
+
+    // How long an instance waits for the other's answer (the process id, the argument list).
+    virtual int waitLimitMs();
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/instances/InstanceMessage.h"
+
+#include <QLocalServer>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLocalSocket;
+
+// The hidden listener of an instance: a window that is never shown, owning the local socket named
+// by the instance's title (see InstanceProtocol) through which the other instances reach it. It
+// accepts a peer only when the kernel says it runs as this process's user, as root, or as the
+// user this process is elevated for; anything else is dropped unread and logged.
+//
+// Dispatch: show the main window; open a new search page on a folder (`newSearchRequested`); the
+// companion's argument list (`argumentsReceived`); the elevated instance's process id, taken from
+// the socket, never from the message (`pidReceived`); the request for this process's arguments;
+// and opening a file in the user's context, which only a process that is not elevated does.
+//
+// Construction makes the socket: the caller holds the instance lock (InstanceGate) so that the
+// check for a running listener and the listening are one step. A socket left by an instance that
+// died is replaced; a live one never is (`isListening` is false then). GUI thread only.
+class MessageListenWidget : public QWidget {
+    Q_OBJECT
+public:
+    // Listens as `title` in `folder`; the user's runtime folder when `folder` is empty.
+    explicit MessageListenWidget(const QString& title, const QString& folder = QString());
+    ~MessageListenWidget() override;
+
+    bool isListening() const { return m_server.isListening(); }
+    QString errorString() const { return m_error; }
+    QString title() const { return m_title; }
+    QString folder() const { return m_folder; }
+
+    // The window that `kShowWindowMessage` and a search folder bring to the front.
+    void setMainWindow(QWidget* window);
+
+signals:
+    void argumentsReceived(const QStringList& arguments);
+    void pidReceived(qint64 pid);
+    void newSearchRequested(const QString& path);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QLocalSocket* socket);
+    // True when the message was handled.
+    bool dispatch(const InstanceMessage& message, qint64 senderPid);
+    void showMainWindow();
+    void sendArguments();
+
+    QString m_title;
+    QString m_folder;
+    QString m_error;
+    QLocalServer m_server;
+    QPointer<QWidget> m_mainWindow;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Writes a crash dump when the process dies of a fault or an abort: handlers for SIGSEGV, SIGBUS,
+// SIGILL, SIGFPE and SIGABRT, and a terminate handler for an exception nobody caught (which then
+// aborts). The dump is a text file, replaced by every crash: the signal and its code, the fault
+// address, the process and thread ids, the text of the uncaught exception when there was one,
+// the return addresses of the crashing thread (a backtrace, to be matched against the memory map
+// by addr2line) and a copy of /proc/self/maps. Afterwards the signal is raised again with its
+// default action, so the process still ends as it would have (core dump, exit status).
+//
+// The handler uses only async-signal-safe calls on storage prepared at installation; the unwinder
+// behind the backtrace is loaded at installation so that taking it allocates nothing. It runs on
+// an alternate stack on the thread that installed it, so a stack overflow there is reported too;
+// other threads run it on their own stacks. In a process elevated for a user the dump is given
+// to that user.
+//
+// `installCrashHandler` may be called again to move the dump (tests do); it is not thread-safe
+// with respect to a crash happening at that moment.
+void installCrashHandler(const QString& dumpFile);
+
+} // namespace platform

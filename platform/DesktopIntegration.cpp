@@ -1,0 +1,172 @@
+#include "platform/DesktopIntegration.h"
+
+#include "platform/DesktopEntry.h"
+#include "platform/InvokingUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <mutex>
+#include <sys/fsuid.h>
+
+namespace platform {
+namespace DesktopIntegration {
+
+namespace {
+
+std::mutex foldersMutex;
+QString autostartOverride;    // guarded by foldersMutex
+QString applicationsOverride; // guarded by foldersMutex
+
+// File-system accesses of the calling thread run with another user's rights while it lives:
+// files it creates belong to that user, and that user's permissions decide what may be opened.
+// setfsuid acts on the calling thread only, so the rest of the process keeps its rights.
+class FileSystemUser {
+public:
+    explicit FileSystemUser(const InvokingUser& user) : m_active(user.differsFromProcess()) {
+        if (!m_active)
+            return;
+        m_oldGid = ::setfsgid(user.gid);
+        m_oldUid = ::setfsuid(user.uid);
+    }
+    ~FileSystemUser() {
+        if (!m_active)
+            return;
+        ::setfsuid(m_oldUid);
+        ::setfsgid(m_oldGid);
+    }
+    FileSystemUser(const FileSystemUser&) = delete;
+    FileSystemUser& operator=(const FileSystemUser&) = delete;
+
+private:
+    bool m_active;
+    int m_oldUid = 0;
+    int m_oldGid = 0;
+};
+
+bool failure(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Removes `path` if it is there, and tells whether it is gone.
+bool removeFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        return failure(error, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+    return !QFileInfo::exists(path) || failure(error, QStringLiteral("%1 is still there").arg(path));
+}
+
+bool makeFolder(const QString& folder, QString* error) {
+    return QDir().mkpath(folder) || failure(error, QStringLiteral("cannot create the folder %1").arg(folder));
+}
+
+void updateDesktopDatabase(const QString& folder) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
+    if (tool.isEmpty())
+        return;
+    QProcess process;
+    process.start(tool, {folder});
+    if (!process.waitForFinished(10000))
+        process.kill();
+}
+
+} // namespace
+
+QString autostartFolder() {
+    {
+        std::lock_guard<std::mutex> lock(foldersMutex);
+        if (!autostartOverride.isEmpty())
+            return autostartOverride;
+    }
+    const InvokingUser user = InvokingUser::current();
+    if (user.differsFromProcess())
+        return user.home + QStringLiteral("/.config/autostart");
+    // Honours XDG_CONFIG_HOME.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
+}
+
+QString applicationsFolder() {
+    std::lock_guard<std::mutex> lock(foldersMutex);
+    return applicationsOverride.isEmpty() ? QStringLiteral("/usr/local/share/applications")
+                                          : applicationsOverride;
+}
+
+void setFoldersForTesting(const QString& autostart, const QString& applications) {
+    std::lock_guard<std::mutex> lock(foldersMutex);
+    autostartOverride = autostart;
+    applicationsOverride = applications;
+}
+
+QString autostartFile() {
+    return autostartFolder() + QStringLiteral("/quillonbeck.desktop");
+}
+
+QString folderVerbFile() {
+    return applicationsFolder() + QStringLiteral("/quillonbeck-search-folder.desktop");
+}
+
+bool writeAutostartEntry(const QString& program, QString* error) {
+    DesktopEntry entry;
+    entry.set(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.set(QStringLiteral("Name"), QStringLiteral("Quillonbeck"));
+    entry.set(QStringLiteral("Exec"), DesktopEntry::execLine({program, QStringLiteral("-minimize")}));
+    entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
+    const QString path = autostartFile();
+    {
+        FileSystemUser asUser(InvokingUser::current());
+        if (!makeFolder(QFileInfo(path).path(), error) || !entry.write(path, error))
+            return false;
+    }
+    return isAutostartEnabled() || failure(error, QStringLiteral("%1 does not start the program").arg(path));
+}
+
+bool removeAutostartEntry(QString* error) {
+    FileSystemUser asUser(InvokingUser::current());
+    return removeFile(autostartFile(), error);
+}
+
+bool isAutostartEnabled() {
+    DesktopEntry entry;
+    FileSystemUser asUser(InvokingUser::current());
+    if (!DesktopEntry::read(autostartFile(), &entry))
+        return false;
+    return entry.value(QStringLiteral("Hidden")) != QLatin1String("true") &&
+           entry.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+}
+
+bool writeFolderVerb(const QString& program, const QString& name, QString* error) {
+    DesktopEntry entry;
+    entry.set(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.set(QStringLiteral("Name"), name);
+    // "%f" is the field code the desktop replaces with the folder; it must stay unescaped.
+    entry.set(QStringLiteral("Exec"),
+              DesktopEntry::execLine({program, QStringLiteral("-path")}) + QStringLiteral(" %f"));
+    entry.set(QStringLiteral("MimeType"), QStringLiteral("inode/directory;"));
+    entry.set(QStringLiteral("NoDisplay"), QStringLiteral("true"));
+    entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
+    const QString folder = applicationsFolder();
+    if (!makeFolder(folder, error) || !entry.write(folderVerbFile(), error))
+        return false;
+    updateDesktopDatabase(folder);
+    return hasFolderVerb() || failure(error, QStringLiteral("%1 cannot be read back").arg(folderVerbFile()));
+}
+
+bool removeFolderVerb(QString* error) {
+    const bool removed = removeFile(folderVerbFile(), error);
+    updateDesktopDatabase(applicationsFolder());
+    return removed;
+}
+
+bool hasFolderVerb() {
+    DesktopEntry entry;
+    return DesktopEntry::read(folderVerbFile(), &entry) && !entry.value(QStringLiteral("Exec")).isEmpty();
+}
+
+} // namespace DesktopIntegration
+} // namespace platform

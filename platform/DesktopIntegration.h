@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What the Windows registry held for the program, as files Linux desktops read: the start at
+// log-in is an XDG autostart entry, the verb on a folder's context menu an application entry for
+// inode/directory (listed under "Open With" by file managers). Each has one fixed file name, so
+// an entry is found and removed whatever language named it.
+//
+// A process elevated by pkexec or sudo writes the autostart entry of the user who started it,
+// with that user's file-system rights (so a link planted in the user's folders cannot redirect a
+// root write). The applications folder needs root. Every function reports what actually holds:
+// a writer returns false, with the reason, when the entry is not in the wanted state afterwards.
+namespace DesktopIntegration {
+
+// The user's autostart folder: $XDG_CONFIG_HOME/autostart (~/.config/autostart without it); in an
+// elevated process started by a user, that user's ~/.config/autostart.
+QString autostartFolder();
+// "/usr/local/share/applications".
+QString applicationsFolder();
+// Tests put both folders into their fixture; an empty text restores the default.
+void setFoldersForTesting(const QString& autostartFolder, const QString& applicationsFolder);
+
+// "quillonbeck.desktop" in the autostart folder.
+QString autostartFile();
+// "quillonbeck-search-folder.desktop" in the applications folder.
+QString folderVerbFile();
+
+// Starts `program` with "-minimize" at log-in.
+bool writeAutostartEntry(const QString& program, QString* error);
+bool removeAutostartEntry(QString* error);
+// The entry exists and the desktop was not told to skip it (Hidden or X-GNOME-Autostart-enabled).
+bool isAutostartEnabled();
+
+// Opens a folder with `program` "-path" <folder>, shown as `name`; then refreshes the desktop's
+// MIME cache (update-desktop-database) when that tool is installed.
+bool writeFolderVerb(const QString& program, const QString& name, QString* error);
+bool removeFolderVerb(QString* error);
+// The entry exists with a command.
+bool hasFolderVerb();
+
+} // namespace DesktopIntegration
+
+} // namespace platform

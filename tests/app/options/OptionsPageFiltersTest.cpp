@@ -1,0 +1,168 @@
+#include "OptionsFixture.h"
+
+#include "app/options/OptionsPageFilters.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace {
+
+const QString kText = "{C3278E90-BEA7-11CD-B579-08002B30BFEB}";
+const QString kOffice = "{F07F3920-7B8C-11CF-9BE8-00AA004B9986}";
+const QString kPdf = "{E8978DA6-047F-4E3D-9C78-CDBE46041603}";
+const QString kPdf64 = "{4C904448-74A9-11D0-AF6E-00C04FD8DC02}";
+
+class OptionsPageFiltersTest : public OptionsFixture {
+protected:
+    void SetUp() override {
+        OptionsFixture::SetUp();
+        Settings::instance()->setInstalledIFilters(
+            {{kText, "Plain Text filter", {"txt", "log"}},
+             {kOffice, "Office filter", {"doc", "xls"}},
+             {kPdf, "", {"pdf"}}},
+            {{kText, "Plain Text filter", {"txt", "ini"}}, {kPdf64, "PDF 64", {"pdf"}}});
+        Settings::instance()->setDisabledFilters({});
+    }
+
+    OptionsPageFilters* openPage() {
+        open(OptionsDialog::FileHandlersPage);
+        return dialog->findChild<OptionsPageFilters*>();
+    }
+    QTableWidget* table() const {
+        return dialog->findChild<OptionsPageFilters*>()->findChild<QTableWidget*>("tableWidget");
+    }
+
+    // The rows as "extension|handler|checked", in table order.
+    QStringList rows() const {
+        QStringList out;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            out << QString("%1|%2|%3")
+                       .arg(table()->item(row, 0)->text(), table()->item(row, 1)->text(),
+                            table()->item(row, 0)->checkState() == Qt::Checked ? "on" : "off");
+        return out;
+    }
+    int rowOf(const QString& extension) const {
+        return table()->findItems(extension, Qt::MatchExactly).value(0)->row();
+    }
+    void setChecked(const QString& extension, bool on) {
+        table()->item(rowOf(extension), 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    void showView(bool is64) {
+        auto* button = dialog->findChild<QRadioButton*>(is64 ? "radioButton64" : "radioButton32");
+        button->click();
+    }
+    // Opens the context menu, chooses the entry or submenu entry `caption`, and returns the captions
+    // offered (submenu entries indented).
+    QStringList chooseFromMenu(const QString& caption) {
+        QStringList seen;
+        menuChoice = [&seen, caption](QMenu* menu) -> QAction* {
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                seen << action->text();
+                if (action->menu()) {
+                    for (QAction* inner : action->menu()->actions()) {
+                        seen << "  " + inner->text();
+                        if (inner->text() == caption)
+                            chosen = inner;
+                    }
+                } else if (action->text() == caption) {
+                    chosen = action;
+                }
+            }
+            return chosen;
+        };
+        emit table()->customContextMenuRequested(QPoint(1, 1));
+        menuChoice = nullptr;
+        return seen;
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsPageFiltersTest, ListsEnabledHandlersSortedWithTheirChecks) {
+    // A handler disabled in other letter case is still disabled.
+    Settings::instance()->setDisabledFilters({kOffice.toLower()});
+    Settings::instance()->setDisabledExtensions({"log"});
+    openPage();
+    EXPECT_TRUE(table()->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(dialog->findChild<QFrame*>("archFrame")->isVisibleTo(dialog.get()))
+        << "one set of handlers only";
+    EXPECT_EQ(rows(), QStringList({"log|Plain Text filter|off", "pdf||on", "txt|Plain Text filter|on"}));
+    EXPECT_EQ(table()->item(0, 0)->data(Qt::UserRole).toString(), kText);
+}
+
+TEST_F(OptionsPageFiltersTest, ChoicesSurviveSwitchingViewsAndBothAreSaved) {
+    wow64 = true;
+    Settings::instance()->setDisabledExtensions64({"ini"});
+    openPage();
+    setChecked("doc", false);
+    showView(true);
+    EXPECT_EQ(rows(),
+              QStringList({"ini|Plain Text filter|off", "pdf|PDF 64|on", "txt|Plain Text filter|on"}));
+    setChecked("ini", true);
+    setChecked("pdf", false);
+    showView(false);
+    EXPECT_EQ(table()->item(rowOf("doc"), 0)->checkState(), Qt::Unchecked) << "the 32-bit choice is kept";
+    showView(true);
+    EXPECT_EQ(table()->item(rowOf("pdf"), 0)->checkState(), Qt::Unchecked) << "the 64-bit choice is kept";
+    showView(false);
+    pressOk();
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"doc"}));
+    EXPECT_EQ(Settings::instance()->disabledExtensions64(), QStringList({"pdf"}));
+}
+
+TEST_F(OptionsPageFiltersTest, OkFromAnotherPageSavesOnlyTheViewsShown) {
+    Settings::instance()->setDisabledExtensions64({"ini"});
+    openPage();
+    setChecked("xls", false);
+    child<QListWidget>("listWidget")->setCurrentRow(OptionsDialog::GeneralPage);
+    EXPECT_FALSE(table()->isVisibleTo(dialog.get()));
+    pressOk();
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"xls"}));
+    EXPECT_EQ(Settings::instance()->disabledExtensions64(), QStringList({"ini"}))
+        << "never shown, never written";
+
+    // Cancel writes nothing.
+    open(OptionsDialog::FileHandlersPage);
+    setChecked("txt", false);
+    dialog->reject();
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"xls"}));
+}
+
+TEST_F(OptionsPageFiltersTest, HandlersAreDisabledAndEnabledThroughTheContextMenu) {
+    wow64 = true;
+    openPage();
+    // No current row, and no disabled handler: one entry, which does nothing.
+    EXPECT_EQ(chooseFromMenu("Disable filter"), QStringList({"Disable filter"}));
+    EXPECT_EQ(table()->rowCount(), 5);
+
+    setChecked("log", false);
+    table()->setCurrentCell(rowOf("txt"), 0);
+    chooseFromMenu("Disable filter");
+    EXPECT_EQ(rows(), QStringList({"doc|Office filter|on", "pdf||on", "xls|Office filter|on"}));
+    table()->setCurrentCell(rowOf("pdf"), 0);
+    chooseFromMenu("Disable filter");
+    showView(true);
+    EXPECT_EQ(rows(), QStringList({"pdf|PDF 64|on"})) << "a disabled handler is hidden in both views";
+
+    // Captions are the handlers' names, the CLSID for a handler without one.
+    const QStringList menu = chooseFromMenu("Plain Text filter");
+    EXPECT_EQ(menu, QStringList({"Disable filter", "Enable filters", "  Plain Text filter", "  " + kPdf}));
+    EXPECT_EQ(rows(), QStringList({"ini|Plain Text filter|on", "pdf|PDF 64|on", "txt|Plain Text filter|on"}));
+    showView(false);
+    pressOk();
+    EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kPdf}));
+    // "log" belonged to a handler that was disabled when the view was left: it has no row to keep.
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList());
+}
+
+TEST_F(OptionsPageFiltersTest, EnablingFindsTheHandlerWhateverItsCase) {
+    Settings::instance()->setDisabledFilters({kOffice.toLower(), kText});
+    openPage();
+    EXPECT_EQ(rows(), QStringList({"pdf||on"}));
+    chooseFromMenu("Office filter");
+    EXPECT_EQ(rows(), QStringList({"doc|Office filter|on", "pdf||on", "xls|Office filter|on"}));
+    pressOk();
+    EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kText}));
+}

@@ -1,0 +1,956 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Všechna práva vyhrazena.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Poděkování</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Domovská stránka</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtů)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Vlastnosti – %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Tato položka už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Umístění:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cíl odkazu:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Velikost:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Vytvořeno:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Změněno:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Poslední přístup:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Oprávnění:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Vlastník:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Skupina:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Vlastnosti %n položky</numerusform>
+            <numerusform>Vlastnosti %n položek</numerusform>
+            <numerusform>Vlastnosti %n položek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Změněno</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Oprávnění</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Vlastník</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>už neexistuje</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Položky:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Více složek</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; soubory: %2, složky: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (počítá se...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Název</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Cesta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Velikost</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Změněno</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Poslední přístup</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Typ</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Shody</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Opravdu chcete seřadit %1 položek?
+Shromáždění údajů a řazení může trvat několik minut.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Vše</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Složka</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Dokument</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Spustitelný</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Obrázek</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Hudba</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Video</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">Úprav&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">N&amp;ástroje</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Rychlé hledání</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Nové hledání</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Zavřít kartu</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Exportovat výsledky...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">Vyjmou&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">O&amp;dstranit</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Vybrat &amp;vše</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Kopírovat &amp;název</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Kopírovat ú&amp;plný název</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Kopírovat &amp;cestu</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Kopírovat &amp;cestu</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">&amp;Rychlé hledání</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">Parametry &amp;hledání</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Panel &amp;filtrů</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">&amp;Další karta</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Př&amp;edchozí karta</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Možnosti...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Příručka</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;O programu</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Duplikovat hledání</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Obnovit okno</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Minimalizovat</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nové hledání</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Index: vypnut</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Index: připraven</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Index: aktualizace...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 stále běží.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Hodnoty oddělené čárkami</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Zobrazeno je jen prvních %1 shod.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Další %n není zobrazena.</numerusform>
+            <numerusform>Další %n nejsou zobrazeny.</numerusform>
+            <numerusform>Dalších %n není zobrazeno.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Zadejte složku pro databázi souborů.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Cesta k databázi souborů musí být úplná a začínat znakem „/“: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Cesta k databázi souborů vede k souboru, ne ke složce: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexování</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Obsluha souborů</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Indexování není k dispozici, když %1 běží bez oprávnění správce.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, pevný</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, vyměnitelný</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexováno</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Neindexováno</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizace...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Opravdu chcete vymazat historii hledání?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Nastavení „Spouštět při startu systému“ nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Položku místní nabídky složek nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Položku místní nabídky složek nelze změnit.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Položka místní nabídky složek nebyla změněna: program nelze spustit s oprávněními správce.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Nastavení „Přeskočit výzvu Řízení uživatelských účtů“ nelze změnit: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Stará databáze souborů v %1 byla ponechána, protože se právě aktualizuje index.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Hledat pomocí %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Seznam filtrů IFilter nainstalovaných v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32bitové</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64bitové</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Přípona</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Název obslužné rutiny</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Spouštět při startu systému</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Běžet na pozadí</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Začlenit do místní nabídky složek</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Přeskočit výzvu Řízení uživatelských účtů</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Při ukončení uložit hledání ve všech kartách</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Vymazat historii hledání</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Cesta k databázi souborů:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Znovu vytvořit</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Automaticky indexovat nové pevné jednotky</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Automaticky indexovat nové vyměnitelné jednotky</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexovat tyto místní jednotky:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Počet objektů</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Vyloučené cesty:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Zakázat filtr</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Povolit filtry</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Hledání v obsahu</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Automaticky rozpoznat kódování souborů bez BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Automaticky rozpoznat binární soubory a vynechat je z hledání v obsahu</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Použít vestavěný převodník PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Nová karta</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Zavřít ostatní karty</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Otevřít umístění souboru</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Kopírovat úplný název</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vyjmou&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;dstranit</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Opravdu chcete přesunout „%1“ do koše?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Opravdu chcete přesunout %n položku do koše?</numerusform>
+            <numerusform>Opravdu chcete přesunout tyto %n položky do koše?</numerusform>
+            <numerusform>Opravdu chcete přesunout těchto %n položek do koše?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Přesunout do koše</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nelze přesunout do koše:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Název souboru:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Typ výrazu:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Podřetězec</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Celé slovo</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Regulární výraz</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logický výraz</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Velká/malá písmena</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>Ve složce</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Včetně podsložek</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>V obsahu</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Rozsah:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Změněno mezi</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Rozsah velikosti</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Zobrazit pokročilé možnosti</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>Minimální velikost není číslo.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>Minimální velikost nemůže být záporná.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>Maximální velikost není číslo.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>Maximální velikost nemůže být záporná.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Vybrat hledaný text</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Vybrat názvy souborů</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Zahrnout názvy souborů:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Vyloučit názvy souborů:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Zde můžete zadat, jaké názvy souborů se mají hledat.
+• Každý název souboru zadejte na samostatný řádek.
+• Název souboru vyhovuje, pokud odpovídá alespoň jednomu výrazu v seznamu zahrnutých a žádnému výrazu v seznamu vyloučených.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Vybrat hledaný text</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Zde můžete zadat, jaký text se má hledat v obsahu souborů.
+• Každý text zadejte na samostatný řádek.
+• Soubor vyhovuje, pokud jeho řádek odpovídá alespoň jednomu výrazu v seznamu zahrnutých a žádnému výrazu v seznamu vyloučených.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Zahrnout text:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Vyloučit text:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Vybrat složky</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Zahrnuté složky:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Vyloučené složky:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Zde můžete zadat, ve kterých složkách se má hledat.
+• Cestu ke každé složce zadejte na samostatný řádek.
+• Soubor vyhovuje, pokud leží v některé ze zahrnutých složek a v žádné z vyloučených.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Podřetězec</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Celé slovo</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Regulární výraz</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logický výraz</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Velká/malá písmena</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Shody</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Soubor</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Hledat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Hotovo</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Hledání...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Nalezeno objektů: %1 za %2 s</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Zalamovat řádky</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Celý řádek</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nové hledání</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Πνευματικά δικαιώματα © Ostrevaunce. Με την επιφύλαξη παντός δικαιώματος.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Ευχαριστίες</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Υποστήριξη</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Ιδιότητες: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Αυτό το στοιχείο δεν υπάρχει πια.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Θέση:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Προορισμός συνδέσμου:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Δημιουργία:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Τροποποίηση:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Τελευταία πρόσβαση:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Δικαιώματα:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Κάτοχος:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Ομάδα:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Ιδιότητες %n στοιχείου</numerusform>
+            <numerusform>Ιδιότητες %n στοιχείων</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Δικαιώματα</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Κάτοχος</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Στοιχεία:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Πολλοί φάκελοι</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1 — αρχεία: %2, φάκελοι: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (καταμέτρηση...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Όνομα</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Δημιουργία</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Τελευταία πρόσβαση</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Τύπος</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Αντιστοιχίες</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Θέλετε σίγουρα να ταξινομήσετε %1 στοιχεία;
+Η συλλογή των δεδομένων και η ταξινόμηση μπορεί να διαρκέσουν αρκετά λεπτά.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Όλα</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Φάκελος</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Έγγραφο</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Εκτελέσιμο</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Εικόνα</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Μουσική</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Βίντεο</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">Π&amp;ροβολή</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">Ερ&amp;γαλεία</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Γλώσσα</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Άμεση αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Νέα αναζήτηση</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Κλείσιμο καρτέλας</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Εξαγωγή αποτελεσμάτων...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">Α&amp;ντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Επιλογή ό&amp;λων</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Αντιγραφή &amp;ονόματος</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Αντιγραφή &amp;πλήρους ονόματος</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Αντιγραφή διαδρο&amp;μής</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Αντιγραφή διαδρο&amp;μής</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">Ά&amp;μεση αναζήτηση</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">&amp;Παράμετροι αναζήτησης</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Γραμμή &amp;φίλτρων</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">&amp;Επόμενη καρτέλα</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Π&amp;ροηγούμενη καρτέλα</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Επιλογές...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Εγχειρίδιο</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;Σχετικά</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Αντιγραφή αναζήτησης</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Επαναφορά παραθύρου</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Ελαχιστοποίηση</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Νέα αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Ευρετήριο: ανενεργό</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Ευρετήριο: έτοιμο</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Ευρετήριο: ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">Το %1 εξακολουθεί να εκτελείται.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Διαχωρισμένο με κόμματα</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Εμφανίζονται μόνο οι πρώτες %1 αντιστοιχίες.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n ακόμη δεν εμφανίζεται.</numerusform>
+            <numerusform>%n ακόμη δεν εμφανίζονται.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Εισαγάγετε τον φάκελο της βάσης δεδομένων αρχείων.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Η διαδρομή της βάσης δεδομένων αρχείων πρέπει να είναι πλήρης και να αρχίζει με «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Η διαδρομή της βάσης δεδομένων αρχείων δείχνει αρχείο, όχι φάκελο: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Ευρετηρίαση</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Χειριστές αρχείων</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Η ευρετηρίαση δεν είναι διαθέσιμη όταν το %1 εκτελείται χωρίς δικαιώματα διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, σταθερός</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, αφαιρούμενος</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Με ευρετήριο</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Χωρίς ευρετήριο</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε το ιστορικό αναζητήσεων;</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της επιλογής «Εκκίνηση κατά την έναρξη του συστήματος»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της καταχώρισης στο μενού περιβάλλοντος των φακέλων: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της καταχώρισης στο μενού περιβάλλοντος των φακέλων.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Η καταχώριση στο μενού περιβάλλοντος των φακέλων δεν άλλαξε: δεν ήταν δυνατή η εκκίνηση του προγράμματος με δικαιώματα διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της επιλογής «Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Η παλιά βάση δεδομένων αρχείων στο %1 διατηρήθηκε, επειδή το ευρετήριο ενημερώνεται.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Αναζήτηση με το %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Λίστα των IFilter που είναι εγκατεστημένα σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Επέκταση</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Όνομα χειριστή</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Εκκίνηση κατά την έναρξη του συστήματος</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Εκτέλεση στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Ενσωμάτωση στο μενού περιβάλλοντος των φακέλων</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Αποθήκευση των αναζητήσεων όλων των καρτελών κατά την έξοδο</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Διαγραφή ιστορικού αναζητήσεων</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Διαδρομή βάσης δεδομένων αρχείων:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Περιήγηση...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Αναδόμηση</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Αυτόματη ευρετηρίαση νέων σταθερών μονάδων δίσκου</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Αυτόματη ευρετηρίαση νέων αφαιρούμενων μονάδων δίσκου</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Ευρετηρίαση των παρακάτω τοπικών μονάδων δίσκου:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Πλήθος αντικειμένων</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Εξαιρούμενες διαδρομές:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Απενεργοποίηση φίλτρου</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Ενεργοποίηση φίλτρων</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Αναζήτηση περιεχομένου</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Αυτόματος εντοπισμός κωδικοποίησης αρχείων χωρίς BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Αυτόματος εντοπισμός και παράλειψη δυαδικών αρχείων στις αναζητήσεις περιεχομένου</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Χρήση του ενσωματωμένου μετατροπέα PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Νέα καρτέλα</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Δημιουργία αντιγράφου</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Κλείσιμο των άλλων καρτελών</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Άνοιγμα θέσης αρχείου</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Αντιγραφή πλήρους ονόματος</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Α&amp;ντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Ιδιότητες</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Θέλετε σίγουρα να μετακινήσετε το «%1» στον κάδο απορριμμάτων;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Θέλετε σίγουρα να μετακινήσετε %n στοιχείο στον κάδο απορριμμάτων;</numerusform>
+            <numerusform>Θέλετε σίγουρα να μετακινήσετε αυτά τα %n στοιχεία στον κάδο απορριμμάτων;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Μετακίνηση στον κάδο απορριμμάτων</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Δεν ήταν δυνατή η μετακίνηση στον κάδο απορριμμάτων:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Όνομα αρχείου:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Τύπος έκφρασης:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Υποσυμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Ολόκληρη λέξη</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Κανονική έκφραση</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Λογική έκφραση</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Διάκριση πεζών-κεφαλαίων</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>Στον φάκελο</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Συμπερίληψη υποφακέλων</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>Στο περιεχόμενο</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Εμβέλεια:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Τροποποίηση μεταξύ</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Εύρος μεγέθους</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Εμφάνιση προχωρημένων επιλογών</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>Το ελάχιστο μέγεθος δεν είναι αριθμός.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>Το ελάχιστο μέγεθος δεν μπορεί να είναι αρνητικό.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>Το μέγιστο μέγεθος δεν είναι αριθμός.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>Το μέγιστο μέγεθος δεν μπορεί να είναι αρνητικό.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Επιλογή κειμένου περιεχομένου</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Επιλογή ονομάτων αρχείων</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Ονόματα αρχείων προς συμπερίληψη:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Ονόματα αρχείων προς εξαίρεση:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Εδώ ορίζετε ποια ονόματα αρχείων θα αναζητηθούν.
+• Γράψτε κάθε όνομα αρχείου σε ξεχωριστή γραμμή.
+• Ένα όνομα αρχείου πληροί τα κριτήρια αν ταιριάζει με μία τουλάχιστον έκφραση της λίστας συμπερίληψης και με καμία της λίστας εξαίρεσης.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Επιλογή κειμένου περιεχομένου</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Εδώ ορίζετε ποιο κείμενο θα αναζητηθεί στα περιεχόμενα των αρχείων.
+• Γράψτε κάθε κείμενο σε ξεχωριστή γραμμή.
+• Ένα αρχείο πληροί τα κριτήρια αν μια γραμμή του ταιριάζει με μία τουλάχιστον έκφραση της λίστας συμπερίληψης και με καμία της λίστας εξαίρεσης.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Κείμενο προς συμπερίληψη:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Κείμενο προς εξαίρεση:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Επιλογή φακέλων</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Φάκελοι προς συμπερίληψη:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Περιήγηση...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Φάκελοι προς εξαίρεση:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Εδώ ορίζετε σε ποιους φακέλους θα γίνει η αναζήτηση.
+• Γράψτε κάθε διαδρομή φακέλου σε ξεχωριστή γραμμή.
+• Ένα αρχείο πληροί τα κριτήρια αν βρίσκεται σε έναν από τους φακέλους συμπερίληψης και σε κανέναν από τους φακέλους εξαίρεσης.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Υποσυμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Ολόκληρη λέξη</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Κανονική έκφραση</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Λογική έκφραση</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Διάκριση πεζών-κεφαλαίων</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Αντιστοιχίες</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Αρχείο</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Αναζήτηση...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Βρέθηκαν %1 αντικείμενα σε %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Αναδίπλωση λέξεων</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Ολόκληρη γραμμή</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Νέα αναζήτηση</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Propiedades de %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Este elemento ya no existe.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Destino del enlace:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Último acceso:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permisos:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propietario:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Propiedades de %n elemento</numerusform>
+            <numerusform>Propiedades de %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementos:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Varias carpetas</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; archivos: %2, carpetas: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (contando...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Nombre</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Ruta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Tamaño</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Creado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Modificado</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Último acceso</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Tipo</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Coincidencias</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">¿Seguro que desea ordenar %1 elementos?
+Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Todo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Carpeta</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Documento</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Ejecutable</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Imagen</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Música</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Búsqueda instantánea</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Nueva búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Cerrar pestaña</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Exportar resultados...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Copiar &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Copiar nombre com&amp;pleto</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Copiar &amp;ruta</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Copiar &amp;ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">Búsqueda &amp;instantánea</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">&amp;Parámetros de búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Barra de &amp;filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">Pestaña &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Pestaña &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Duplicar búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Restaurar ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Minimizar</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nueva búsqueda</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Índice: desactivado</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Índice: listo</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Índice: actualizando...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 sigue en ejecución.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Separado por comas</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Solo se muestran las primeras %1 coincidencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n más no se muestra.</numerusform>
+            <numerusform>%n más no se muestran.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Indique la carpeta de la base de datos de archivos.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>La ruta de la base de datos de archivos debe ser completa y empezar por «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>La ruta de la base de datos de archivos indica un archivo, no una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexación</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>La indexación no está disponible cuando %1 se ejecuta sin permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fijo</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, extraíble</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexada</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>No indexada</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>¿Seguro que desea borrar el historial de búsqueda?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>No se pudo cambiar «Iniciar con el sistema»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>No se pudo cambiar la entrada del menú contextual de las carpetas: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>No se pudo cambiar la entrada del menú contextual de las carpetas.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>La entrada del menú contextual de las carpetas no se cambió: no se pudo iniciar el programa con permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>No se pudo cambiar «Omitir el aviso del Control de cuentas de usuario»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>La antigua base de datos de archivos de %1 se ha conservado porque el índice se está actualizando.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Buscar con %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Lista de IFilter instalados en este equipo.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nombre del controlador</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Iniciar con el sistema</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Ejecutar en segundo plano</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integrar en el menú contextual de las carpetas</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Omitir el aviso del Control de cuentas de usuario</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Guardar las búsquedas de todas las pestañas al salir</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Borrar el historial de búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Ruta de la base de datos de archivos:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Reconstruir</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indexar automáticamente las nuevas unidades fijas</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indexar automáticamente las nuevas unidades extraíbles</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexar las siguientes unidades locales:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Número de objetos</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Rutas excluidas:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Desactivar filtro</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Activar filtros</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Búsqueda en el contenido</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Detectar automáticamente la codificación de los archivos sin BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Detectar y omitir automáticamente los archivos binarios en las búsquedas de contenido</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Usar el convertidor de PDF integrado</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Nueva pestaña</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Cerrar las demás pestañas</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copiar nombre completo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>¿Seguro que desea mover «%1» a la papelera?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>¿Seguro que desea mover %n elemento a la papelera?</numerusform>
+            <numerusform>¿Seguro que desea mover estos %n elementos a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>No se pudo mover a la papelera:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Tipo de expresión:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Subcadena</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleana</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>En la carpeta</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>En el contenido</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Ámbito:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Modificado entre</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Rango de tamaño</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Mostrar opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>El tamaño mínimo no es un número.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>El tamaño mínimo no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>El tamaño máximo no es un número.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>El tamaño máximo no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Seleccionar texto del contenido</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Seleccionar nombres de archivo</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Nombres de archivo incluidos:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Nombres de archivo excluidos:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Aquí puede indicar qué nombres de archivo buscar.
+• Escriba cada nombre de archivo en una línea distinta.
+• Un nombre de archivo cumple el criterio si coincide con al menos una expresión de la lista de inclusión y con ninguna de la lista de exclusión.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Seleccionar texto del contenido</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Aquí puede indicar qué texto buscar en el contenido de los archivos.
+• Escriba cada texto en una línea distinta.
+• Un archivo cumple el criterio si una de sus líneas coincide con al menos una expresión de la lista de inclusión y con ninguna de la lista de exclusión.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Texto incluido:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Texto excluido:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Seleccionar carpetas</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Carpetas incluidas:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Carpetas excluidas:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Aquí puede indicar en qué carpetas buscar.
+• Escriba la ruta de cada carpeta en una línea distinta.
+• Un archivo cumple el criterio si está en una de las carpetas incluidas y en ninguna de las excluidas.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Subcadena</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleana</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Coincidencias</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Archivo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Buscar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Hecho</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Buscando...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Encontrados: %1 objetos en %2 s</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Línea completa</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nueva búsqueda</translation>
+    </message>
+</context>
+</TS>

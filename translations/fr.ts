@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Propriétés de %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Cet élément n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cible du lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modifié le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Dernier accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permissions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Propriétés de %n élément</numerusform>
+            <numerusform>Propriétés de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Plusieurs dossiers</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1&#xa0;; fichiers&#xa0;: %2, dossiers&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (décompte en cours...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Nom</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Chemin</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Taille</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Créé le</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Modifié le</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Dernier accès</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Type</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Occurrences</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Voulez-vous vraiment trier %1 éléments&#xa0;?
+La collecte des données et le tri peuvent prendre plusieurs minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Tout</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Dossier</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Document</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Exécutable</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Image</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Musique</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Recherche instantanée</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Fermer l&apos;onglet</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Exporter les résultats...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Tout sé&amp;lectionner</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Copier le &amp;nom</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Copier le nom com&amp;plet</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Copier le c&amp;hemin</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Copier le c&amp;hemin</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">Recherche &amp;instantanée</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">&amp;Paramètres de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Barre de &amp;filtres</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">Onglet &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Onglet pr&amp;écédent</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Options...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Dupliquer la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Restaurer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Réduire</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Index&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Index&#xa0;: prêt</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Index&#xa0;: mise à jour...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 est toujours en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Séparé par des virgules</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Seules les %1 premières correspondances sont affichées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n autre n&apos;est pas affichée.</numerusform>
+            <numerusform>%n autres ne sont pas affichées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Veuillez indiquer le dossier de la base de données des fichiers.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Le chemin de la base de données des fichiers doit être complet et commencer par «&#xa0;/&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Le chemin de la base de données des fichiers désigne un fichier, pas un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexation</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Gestionnaires</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>L&apos;indexation n&apos;est pas disponible lorsque %1 s&apos;exécute sans droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fixe</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, amovible</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexé</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Non indexé</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Mise à jour...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Voulez-vous vraiment effacer l&apos;historique des recherches&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Impossible de modifier «&#xa0;Lancer au démarrage du système&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Impossible de modifier l&apos;entrée du menu contextuel des dossiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Impossible de modifier l&apos;entrée du menu contextuel des dossiers.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>L&apos;entrée du menu contextuel des dossiers n&apos;a pas été modifiée&#xa0;: le programme n&apos;a pas pu être démarré avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Impossible de modifier «&#xa0;Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>L&apos;ancienne base de données des fichiers dans %1 a été conservée, car l&apos;index est en cours de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Rechercher avec %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Liste des IFilter installés sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nom du gestionnaire</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Lancer au démarrage du système</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Exécuter en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Intégrer au menu contextuel des dossiers</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Enregistrer les recherches de tous les onglets en quittant</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Effacer l&apos;historique des recherches</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Chemin de la base de données des fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Reconstruire</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indexer automatiquement les nouveaux disques fixes</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indexer automatiquement les nouveaux disques amovibles</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indexer les disques locaux suivants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Nombre d&apos;objets</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Chemins exclus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Désactiver le filtre</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Activer les filtres</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Recherche dans le contenu</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Détecter automatiquement l&apos;encodage des fichiers sans BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Détecter et ignorer automatiquement les fichiers binaires dans les recherches de contenu</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Utiliser le convertisseur PDF intégré</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Nouvel onglet</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Fermer les autres onglets</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">Ko</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">o</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copier le nom complet</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Voulez-vous vraiment mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment mettre %n élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment mettre ces %n éléments à la corbeille&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Impossible de mettre à la corbeille&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nom de fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Type d&apos;expression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Sous-chaîne</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Mot entier</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléenne</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>Dans le dossier</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>Dans le contenu</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Portée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Modifié entre</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Plage de taille</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Afficher les options avancées</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>La taille minimale n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>La taille minimale ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>La taille maximale n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>La taille maximale ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Sélectionner le texte du contenu</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Sélectionner les noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Noms de fichiers à inclure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Noms de fichiers à exclure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Indiquez ici les noms de fichiers à rechercher.
+• Saisissez chaque nom de fichier sur une ligne distincte.
+• Un nom de fichier répond aux critères s&apos;il correspond à au moins une expression de la liste d&apos;inclusion et à aucune de la liste d&apos;exclusion.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Sélectionner le texte du contenu</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Indiquez ici le texte à rechercher dans le contenu des fichiers.
+• Saisissez chaque texte sur une ligne distincte.
+• Un fichier répond aux critères si l&apos;une de ses lignes correspond à au moins une expression de la liste d&apos;inclusion et à aucune de la liste d&apos;exclusion.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Texte à inclure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Texte à exclure&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Sélectionner les dossiers</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Dossiers à inclure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Dossiers à exclure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Indiquez ici les dossiers dans lesquels rechercher.
+• Saisissez le chemin de chaque dossier sur une ligne distincte.
+• Un fichier répond aux critères s&apos;il se trouve dans l&apos;un des dossiers à inclure et dans aucun des dossiers à exclure.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Sous-chaîne</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Mot entier</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléenne</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Correspondances</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Fichier</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Rechercher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annuler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Terminé</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Recherche en cours...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Trouvés&#xa0;: %1 objets en %2 s</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Ligne entière</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nouvelle recherche</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,950 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Minden jog fenntartva.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Köszönetnyilvánítás</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Honlap</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Támogatás</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bájt)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>%1 tulajdonságai</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Ez az elem már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Hely:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Hivatkozás célja:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Méret:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Létrehozva:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Módosítva:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Utolsó hozzáférés:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Jogosultságok:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Tulajdonos:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Csoport:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>%n elem tulajdonságai</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Módosítva</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Jogosultságok</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Tulajdonos</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>már nem létezik</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elemek:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Több mappa</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; fájlok: %2, mappák: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (számolás...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Név</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Elérési út</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Méret</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Létrehozva</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Módosítva</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Utolsó hozzáférés</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Típus</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Találatok</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Biztosan rendezni szeretne %1 elemet?
+Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Mind</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Mappa</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Dokumentum</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Futtatható</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Kép</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Zene</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Videó</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">&amp;Eszközök</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">N&amp;yelv</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Eszköztár</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Azonnali keresés</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">Ú&amp;j keresés</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">Lap &amp;bezárása</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">Eredmények &amp;exportálása...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Ö&amp;sszes kijelölése</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">&amp;Név másolása</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Teljes né&amp;v másolása</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Elérési &amp;út másolása</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Elérési &amp;út másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Eszköztár</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">&amp;Azonnali keresés</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">Keresési &amp;paraméterek</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">&amp;Szűrősáv</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">&amp;Következő lap</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Elő&amp;ző lap</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Beállítások...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Kézikönyv</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Keresés megkettőzése</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Ablak visszaállítása</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Kis méret</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Új keresés</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Index: kikapcsolva</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Index: kész</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Index: frissítés...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">A(z) %1 továbbra is fut.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Vesszővel tagolt</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Csak az első %1 találat látható.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>További %n nem látható.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Adja meg a fájladatbázis mappáját.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>A fájladatbázis elérési útjának teljesnek kell lennie, „/” jellel kezdődve: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>A fájladatbázis elérési útja fájlra mutat, nem mappára: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexelés</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Fájlkezelők</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Az indexelés nem érhető el, ha a(z) %1 rendszergazdai jogok nélkül fut.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, rögzített</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, cserélhető</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexelve</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Nincs indexelve</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Frissítés...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Biztosan törli a keresési előzményeket?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>A(z) „Indítás a rendszer indulásakor” beállítás nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosítható.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>A mappák helyi menüjének bejegyzése nem módosult: a program nem indítható el rendszergazdai jogokkal.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>A(z) „A Felhasználói fiókok felügyelete kérdés kihagyása” beállítás nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>A(z) %1 helyen lévő régi fájladatbázis megmaradt, mert az index frissítése folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Keresés a(z) %1 programmal...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>A számítógépre telepített IFilterek listája.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bites</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bites</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Kiterjesztés</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Kezelő neve</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Indítás a rendszer indulásakor</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Futás a háttérben</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Beépülés a mappák helyi menüjébe</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>A Felhasználói fiókok felügyelete kérdés kihagyása</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Kilépéskor az összes lap keresésének mentése</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Keresési előzmények törlése</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Fájladatbázis elérési útja:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Tallózás...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Újraépítés</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Új rögzített meghajtók automatikus indexelése</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Új cserélhető meghajtók automatikus indexelése</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>A következő helyi meghajtók indexelése:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Meghajtó</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Objektumok száma</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Kizárt elérési utak:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Elérési út</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Szűrő letiltása</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Szűrők engedélyezése</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Keresés a tartalomban</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>BOM nélküli fájlok kódolásának automatikus felismerése</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Bináris fájlok automatikus felismerése és kihagyása a tartalomkeresésből</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Beépített PDF-átalakító használata</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Új lap</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Megkettőzés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Többi lap bezárása</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Fájl helyének megnyitása</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Teljes név másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Meg&amp;nyitás</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>T&amp;ulajdonságok</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Biztosan a Kukába helyezi ezt: „%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Biztosan a Kukába helyezi ezt a(z) %n elemet?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Áthelyezés a Kukába</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nem sikerült a Kukába helyezni:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Fájlnév:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Kifejezés típusa:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Részszöveg</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Teljes szó</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Reguláris kifejezés</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logikai</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Kis-/nagybetű-érzékeny</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>Mappában</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Almappákkal együtt</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>Tartalomban</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Hatókör:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Módosítás ideje</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Mérettartomány</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Speciális beállítások megjelenítése</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>A minimális méret nem szám.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>A minimális méret nem lehet negatív.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>A maximális méret nem szám.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>A maximális méret nem lehet negatív.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Tartalomszöveg kiválasztása</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Fájlnevek kiválasztása</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Felveendő fájlnevek:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Kizárandó fájlnevek:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Itt adhatja meg, milyen fájlneveket keressen a program.
+• Minden fájlnevet külön sorba írjon.
+• Egy fájlnév akkor felel meg, ha legalább egy kifejezésre illeszkedik a felveendők listájából, és egyikre sem a kizárandók listájából.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Tartalomszöveg kiválasztása</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Itt adhatja meg, milyen szöveget keressen a program a fájlok tartalmában.
+• Minden szöveget külön sorba írjon.
+• Egy fájl akkor felel meg, ha egy sora legalább egy kifejezésre illeszkedik a felveendők listájából, és egyikre sem a kizárandók listájából.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Felveendő szöveg:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Kizárandó szöveg:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Mappák kiválasztása</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Felveendő mappák:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Tallózás...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Kizárandó mappák:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Itt adhatja meg, mely mappákban keressen a program.
+• Minden mappa elérési útját külön sorba írja.
+• Egy fájl akkor felel meg, ha valamelyik felveendő mappában van, és egyik kizárandó mappában sincs.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Részszöveg</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Teljes szó</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Reguláris kifejezés</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logikai</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Kis-/nagybetű-érzékeny</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Találatok</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Fájl</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Keresés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Leállítás</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Kész</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Keresés...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Találatok: %1 objektum, %2 mp alatt</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Sortörés</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Teljes sor</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Új keresés</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Proprietà di %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Questo elemento non esiste più.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Destinazione del collegamento:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creato:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modificato:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Ultimo accesso:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permessi:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Proprietà di %n elemento</numerusform>
+            <numerusform>Proprietà di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permessi</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementi:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Più cartelle</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; file: %2, cartelle: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (conteggio in corso...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Nome</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Percorso</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Dimensione</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Creato</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Modificato</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Ultimo accesso</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Tipo</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Corrispondenze</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Ordinare davvero %1 elementi?
+La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Tutti</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Cartella</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Documento</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Eseguibile</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Immagine</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Musica</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Video</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Ricerca istantanea</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Nuova ricerca</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Chiudi scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">Es&amp;porta risultati...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Seleziona t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Copia &amp;nome</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Copia nome com&amp;pleto</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Copia pe&amp;rcorso</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Copia pe&amp;rcorso</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">Ricerca &amp;istantanea</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">&amp;Parametri di ricerca</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Barra dei &amp;filtri</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">Scheda s&amp;uccessiva</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Scheda pr&amp;ecedente</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Manuale</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Duplica ricerca</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Ripristina finestra</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Riduci a icona</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nuova ricerca</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Indice: disattivato</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Indice: pronto</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Indice: aggiornamento...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 è ancora in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Separato da virgole</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Sono mostrate solo le prime %1 corrispondenze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Altra %n non è mostrata.</numerusform>
+            <numerusform>Altre %n non sono mostrate.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Indicare la cartella del database dei file.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Il percorso del database dei file deve essere completo e iniziare con «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Il percorso del database dei file indica un file, non una cartella: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indicizzazione</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Gestori di file</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>L&apos;indicizzazione non è disponibile quando %1 è in esecuzione senza permessi di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, fisso</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, rimovibile</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indicizzata</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Non indicizzata</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Cancellare davvero la cronologia delle ricerche?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Impossibile modificare «Avvia all&apos;avvio del sistema»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Impossibile modificare la voce del menu contestuale delle cartelle: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Impossibile modificare la voce del menu contestuale delle cartelle.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>La voce del menu contestuale delle cartelle non è stata modificata: impossibile avviare il programma con i permessi di amministratore.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Impossibile modificare «Ignora la richiesta di Controllo dell&apos;account utente»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Il vecchio database dei file in %1 è stato lasciato dov&apos;era, perché l&apos;indice è in fase di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Cerca con %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Elenco degli IFilter installati su questo computer.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 bit</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nome del gestore</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Avvia all&apos;avvio del sistema</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Esegui in background</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integra nel menu contestuale delle cartelle</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Ignora la richiesta di Controllo dell&apos;account utente</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Salva le ricerche di tutte le schede all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Cancella la cronologia delle ricerche</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Percorso del database dei file:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Ricostruisci</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Indicizza automaticamente le nuove unità fisse</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Indicizza automaticamente le nuove unità rimovibili</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indicizza le seguenti unità locali:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Numero di oggetti</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Percorsi esclusi:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Disattiva filtro</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Attiva filtri</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Ricerca nel contenuto</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Rileva automaticamente la codifica dei file senza BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Rileva e salta automaticamente i file binari nelle ricerche nel contenuto</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Usa il convertitore PDF integrato</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Nuova scheda</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Chiudi le altre schede</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Copia nome completo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Proprietà</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Spostare davvero «%1» nel cestino?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Spostare davvero %n elemento nel cestino?</numerusform>
+            <numerusform>Spostare davvero questi %n elementi nel cestino?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Impossibile spostare nel cestino:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Tipo di espressione:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Sottostringa</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Parola intera</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleana</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>Nella cartella</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>Nel contenuto</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Ambito:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Modificato tra</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Intervallo di dimensione</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Mostra opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>La dimensione minima non è un numero.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>La dimensione minima non può essere negativa.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>La dimensione massima non è un numero.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>La dimensione massima non può essere negativa.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Seleziona testo del contenuto</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Seleziona nomi di file</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Nomi di file da includere:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Nomi di file da escludere:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Qui è possibile indicare quali nomi di file cercare.
+• Inserire ogni nome di file su una riga separata.
+• Un nome di file soddisfa i criteri se corrisponde ad almeno un&apos;espressione dell&apos;elenco di inclusione e a nessuna dell&apos;elenco di esclusione.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Seleziona testo del contenuto</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Qui è possibile indicare quale testo cercare nel contenuto dei file.
+• Inserire ogni testo su una riga separata.
+• Un file soddisfa i criteri se una sua riga corrisponde ad almeno un&apos;espressione dell&apos;elenco di inclusione e a nessuna dell&apos;elenco di esclusione.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Testo da includere:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Testo da escludere:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Seleziona cartelle</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Cartelle da includere:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Cartelle da escludere:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Qui è possibile indicare in quali cartelle cercare.
+• Inserire il percorso di ogni cartella su una riga separata.
+• Un file soddisfa i criteri se si trova in una delle cartelle da includere e in nessuna delle cartelle da escludere.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Sottostringa</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Parola intera</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleana</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Corrispondenze</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">File</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Cerca</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annulla</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Fatto</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Trovati: %1 oggetti in %2 s</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">A capo automatico</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Riga intera</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nuova ricerca</translation>
+    </message>
+</context>
+</TS>

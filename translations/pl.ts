@@ -1,0 +1,956 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Podziękowania</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Strona domowa</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Pomoc techniczna</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bajtów)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Właściwości: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Ten element już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Cel dowiązania:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Zmodyfikowano:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Ostatni dostęp:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Uprawnienia:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Właściciel:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Właściwości %n elementu</numerusform>
+            <numerusform>Właściwości %n elementów</numerusform>
+            <numerusform>Właściwości %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Właściciel</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>już nie istnieje</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Elementy:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Kilka folderów</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; pliki: %2, foldery: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (liczenie...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Nazwa</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Ścieżka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Rozmiar</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Utworzono</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Ostatni dostęp</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Typ</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Dopasowania</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Czy na pewno posortować %1 elementów?
+Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Wszystko</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Folder</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Dokument</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Plik wykonywalny</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Obraz</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Muzyka</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Wideo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Język</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Szybkie wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Nowe wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Zamknij kartę</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Eksportuj wyniki...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Kopiuj &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Kopiuj &amp;pełną nazwę</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Kopiuj ści&amp;eżkę</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Kopiuj ści&amp;eżkę</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">&amp;Szybkie wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">Parametry &amp;wyszukiwania</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Pasek &amp;filtrów</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">&amp;Następna karta</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Poprz&amp;ednia karta</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Podręcznik</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Duplikuj wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Przywróć okno</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Minimalizuj</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nowe wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Indeks: wyłączony</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Indeks: gotowy</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Indeks: aktualizacja...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 nadal działa.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Rozdzielany przecinkami</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Wyświetlono tylko pierwsze %1 dopasowań.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>%n kolejne nie jest wyświetlane.</numerusform>
+            <numerusform>%n kolejne nie są wyświetlane.</numerusform>
+            <numerusform>%n kolejnych nie jest wyświetlanych.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Podaj folder bazy danych plików.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Ścieżka bazy danych plików musi być pełna i zaczynać się od „/”: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Ścieżka bazy danych plików wskazuje plik, a nie folder: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indeksowanie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Obsługa plików</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Indeksowanie jest niedostępne, gdy %1 działa bez uprawnień administratora.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, stały</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, wymienny</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Zindeksowany</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Niezindeksowany</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizowanie...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Czy na pewno wyczyścić historię wyszukiwania?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Nie można zmienić opcji „Uruchamiaj przy starcie systemu”: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Nie można zmienić pozycji menu kontekstowego folderów: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Nie można zmienić pozycji menu kontekstowego folderów.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Pozycja menu kontekstowego folderów nie została zmieniona: nie można uruchomić programu z uprawnieniami administratora.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Nie można zmienić opcji „Pomiń monit Kontroli konta użytkownika”: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Stara baza danych plików w %1 została pozostawiona, ponieważ indeks jest aktualizowany.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Szukaj za pomocą %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Lista filtrów IFilter zainstalowanych na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-bitowe</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-bitowe</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Nazwa modułu obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Uruchamiaj przy starcie systemu</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Działaj w tle</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Integruj z menu kontekstowym folderów</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Pomiń monit Kontroli konta użytkownika</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Przy zamykaniu zapisz wyszukiwania ze wszystkich kart</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Wyczyść historię wyszukiwania</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Ścieżka bazy danych plików:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Odbuduj</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Automatycznie indeksuj nowe dyski stałe</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Automatycznie indeksuj nowe dyski wymienne</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Indeksuj następujące dyski lokalne:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Dysk</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Liczba obiektów</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Wykluczone ścieżki:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Wyłącz filtr</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Włącz filtry</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Wyszukiwanie w zawartości</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Automatycznie wykrywaj kodowanie plików bez BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Automatycznie wykrywaj i pomijaj pliki binarne w wyszukiwaniu w zawartości</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Użyj wbudowanego konwertera PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Nowa karta</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Zamknij pozostałe karty</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">KB</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">B</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Kopiuj pełną nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Właściwości</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Czy na pewno przenieść „%1” do kosza?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Czy na pewno przenieść %n element do kosza?</numerusform>
+            <numerusform>Czy na pewno przenieść te %n elementy do kosza?</numerusform>
+            <numerusform>Czy na pewno przenieść tych %n elementów do kosza?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Nie można przenieść do kosza:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Typ wyrażenia:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Podciąg</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Całe słowo</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Wyrażenie regularne</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logiczne</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Wielkość liter</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>W folderze</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Uwzględniaj podfoldery</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>W zawartości</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Zakres:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Zmodyfikowano między</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Zakres rozmiaru</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Pokaż opcje zaawansowane</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>Minimalny rozmiar nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>Minimalny rozmiar nie może być ujemny.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>Maksymalny rozmiar nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>Maksymalny rozmiar nie może być ujemny.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Wybierz tekst zawartości</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Wybierz nazwy plików</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Uwzględniane nazwy plików:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Wykluczane nazwy plików:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Tutaj możesz określić, jakich nazw plików szukać.
+• Każdą nazwę pliku wpisz w osobnym wierszu.
+• Nazwa pliku spełnia kryteria, jeśli pasuje do co najmniej jednego wyrażenia z listy uwzględnianych i do żadnego z listy wykluczanych.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Wybierz tekst zawartości</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Tutaj możesz określić, jakiego tekstu szukać w zawartości plików.
+• Każdy tekst wpisz w osobnym wierszu.
+• Plik spełnia kryteria, jeśli jego wiersz pasuje do co najmniej jednego wyrażenia z listy uwzględnianych i do żadnego z listy wykluczanych.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Uwzględniany tekst:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Wykluczany tekst:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Wybierz foldery</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Uwzględniane foldery:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Wykluczane foldery:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Tutaj możesz określić, w jakich folderach szukać.
+• Ścieżkę każdego folderu wpisz w osobnym wierszu.
+• Plik spełnia kryteria, jeśli znajduje się w jednym z uwzględnianych folderów i w żadnym z wykluczanych.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Podciąg</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Całe słowo</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Wyrażenie regularne</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logiczne</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Wielkość liter</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Dopasowania</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Plik</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Szukaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Gotowe</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Wyszukiwanie...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Znaleziono obiektów: %1 w %2 s</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Zawijanie wierszy</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Cały wiersz</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Nowe wyszukiwanie</translation>
+    </message>
+</context>
+</TS>

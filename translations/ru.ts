@@ -1,0 +1,956 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Copyright © Ostrevaunce. All rights reserved.</source>
+        <translation>Copyright © Ostrevaunce. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Благодарности</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Свойства: %1</translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation>Этот элемент больше не существует.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Link target:</source>
+        <translation>Цель ссылки:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Создан:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Последний доступ:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Права доступа:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Свойства %n элемента</numerusform>
+            <numerusform>Свойства %n элементов</numerusform>
+            <numerusform>Свойства %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>больше не существует</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Элементы:</translation>
+    </message>
+    <message>
+        <source>Several folders</source>
+        <translation>Несколько папок</translation>
+    </message>
+    <message>
+        <source>%1; files: %2, folders: %3</source>
+        <translation>%1; файлов: %2, папок: %3</translation>
+    </message>
+    <message>
+        <source>%1 (counting...)</source>
+        <translation>%1 (подсчёт...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableColumns</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Имя</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Путь</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Размер</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="vanished">Создан</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Изменён</translation>
+    </message>
+    <message>
+        <source>Last Accessed</source>
+        <translation type="vanished">Последний доступ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Тип</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Совпадения</translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Do you really want to sort %1 items?
+Gathering data and sorting could take several minutes.</source>
+        <translation type="vanished">Действительно отсортировать элементы (%1)?
+Сбор данных и сортировка могут занять несколько минут.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>All</source>
+        <translation type="vanished">Все</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Папка</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="vanished">Документ</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation type="vanished">Исполняемый</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="vanished">Изображение</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="vanished">Музыка</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="vanished">Видео</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="vanished">&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="vanished">&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="vanished">С&amp;ервис</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="vanished">&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="vanished">&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="vanished">Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Instant Search</source>
+        <translation type="vanished">Быстрый поиск</translation>
+    </message>
+    <message>
+        <source>Quillonbeck</source>
+        <translation type="vanished">Quillonbeck</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation type="vanished">&amp;Новый поиск</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="vanished">&amp;Закрыть вкладку</translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <translation type="vanished">&amp;Экспорт результатов...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="vanished">В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="vanished">&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="vanished">Выделить вс&amp;ё</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Name</source>
+        <translation type="vanished">Копировать &amp;имя</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Full Name</source>
+        <translation type="vanished">Копировать &amp;полное имя</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation type="vanished">Копировать пу&amp;ть</translation>
+    </message>
+    <message>
+        <source>Copy &amp;path</source>
+        <translation type="vanished">Копировать пу&amp;ть</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="vanished">&amp;Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Search</source>
+        <translation type="vanished">&amp;Быстрый поиск</translation>
+    </message>
+    <message>
+        <source>&amp;Search Parameters</source>
+        <translation type="vanished">П&amp;араметры поиска</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Bar</source>
+        <translation type="vanished">Панель &amp;фильтров</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="vanished">С&amp;ледующая вкладка</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="vanished">Пр&amp;едыдущая вкладка</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="vanished">&amp;Параметры...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="vanished">&amp;Руководство</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="vanished">&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Duplicate search</source>
+        <translation type="vanished">Дублировать поиск</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="vanished">&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Restore window</source>
+        <translation type="vanished">Восстановить окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="vanished">Свернуть</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Новый поиск</translation>
+    </message>
+    <message>
+        <source>Index: disabled</source>
+        <translation type="vanished">Индекс: отключён</translation>
+    </message>
+    <message>
+        <source>Index: ready</source>
+        <translation type="vanished">Индекс: готов</translation>
+    </message>
+    <message>
+        <source>Index: updating...</source>
+        <translation type="vanished">Индекс: обновление...</translation>
+    </message>
+    <message>
+        <source>%1 is still running.</source>
+        <translation type="vanished">%1 продолжает работать.</translation>
+    </message>
+    <message>
+        <source>Comma separated</source>
+        <translation type="vanished">Значения через запятую</translation>
+    </message>
+</context>
+<context>
+    <name>MatchesTextView</name>
+    <message>
+        <source>Only the first %1 matches are shown.</source>
+        <translation>Показаны только первые %1 совпадений.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more are not shown.</source>
+        <translation>
+            <numerusform>Ещё %n не показано.</numerusform>
+            <numerusform>Ещё %n не показаны.</numerusform>
+            <numerusform>Ещё %n не показано.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Please enter the folder for the file database.</source>
+        <translation>Укажите папку для базы данных файлов.</translation>
+    </message>
+    <message>
+        <source>The file database path must be a full path, starting with &quot;/&quot;: %1</source>
+        <translation>Путь к базе данных файлов должен быть полным и начинаться с «/»: %1</translation>
+    </message>
+    <message>
+        <source>The file database path names a file, not a folder: %1</source>
+        <translation>Путь к базе данных файлов указывает на файл, а не на папку: %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Индексирование</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>File handlers</source>
+        <translation>Обработчики</translation>
+    </message>
+    <message>
+        <source>Indexing is unavailable when %1 is running without administrator permissions.</source>
+        <translation>Индексирование недоступно, когда %1 работает без прав администратора.</translation>
+    </message>
+    <message>
+        <source>%1, fixed</source>
+        <translation>%1, несъёмный</translation>
+    </message>
+    <message>
+        <source>%1, removable</source>
+        <translation>%1, съёмный</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Индексирован</translation>
+    </message>
+    <message>
+        <source>Not indexed</source>
+        <translation>Не индексирован</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear search history?</source>
+        <translation>Действительно очистить историю поиска?</translation>
+    </message>
+    <message>
+        <source>Launch at system startup could not be changed: %1</source>
+        <translation>Не удалось изменить параметр «Запускать при старте системы»: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed: %1</source>
+        <translation>Не удалось изменить пункт контекстного меню папок: %1</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry could not be changed.</source>
+        <translation>Не удалось изменить пункт контекстного меню папок.</translation>
+    </message>
+    <message>
+        <source>The folder context menu entry was not changed: the program could not be started with administrator permissions.</source>
+        <translation>Пункт контекстного меню папок не изменён: не удалось запустить программу с правами администратора.</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt could not be changed: %1</source>
+        <translation>Не удалось изменить параметр «Пропускать запрос контроля учётных записей»: %1</translation>
+    </message>
+    <message>
+        <source>The old file database in %1 was left in place, because the index is being updated.</source>
+        <translation>Старая база данных файлов в %1 оставлена на месте, так как индекс обновляется.</translation>
+    </message>
+    <message>
+        <source>Search with %1...</source>
+        <translation>Искать с помощью %1...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFilters</name>
+    <message>
+        <source>List of IFilters installed on this computer.</source>
+        <translation>Список фильтров IFilter, установленных на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-разрядные</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64-разрядные</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Handler name</source>
+        <translation>Имя обработчика</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsGeneral</name>
+    <message>
+        <source>Launch at system startup</source>
+        <translation>Запускать при старте системы</translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation>Работать в фоновом режиме</translation>
+    </message>
+    <message>
+        <source>Integrate in a folder&apos;s context menu</source>
+        <translation>Встроить в контекстное меню папок</translation>
+    </message>
+    <message>
+        <source>Skip User Account Control prompt</source>
+        <translation>Пропускать запрос контроля учётных записей</translation>
+    </message>
+    <message>
+        <source>Save searches in all tabs on exit</source>
+        <translation>Сохранять поиски во всех вкладках при выходе</translation>
+    </message>
+    <message>
+        <source>Clear search history</source>
+        <translation>Очистить историю поиска</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsIndexing</name>
+    <message>
+        <source>File database path:</source>
+        <translation>Путь к базе данных файлов:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Перестроить</translation>
+    </message>
+    <message>
+        <source>Automatically index new fixed drives</source>
+        <translation>Автоматически индексировать новые несъёмные диски</translation>
+    </message>
+    <message>
+        <source>Automatically index new removable drives</source>
+        <translation>Автоматически индексировать новые съёмные диски</translation>
+    </message>
+    <message>
+        <source>Index the following local drives:</source>
+        <translation>Индексировать следующие локальные диски:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Objects count</source>
+        <translation>Количество объектов</translation>
+    </message>
+    <message>
+        <source>Exclude paths:</source>
+        <translation>Исключённые пути:</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPageFilters</name>
+    <message>
+        <source>Disable filter</source>
+        <translation>Отключить фильтр</translation>
+    </message>
+    <message>
+        <source>Enable filters</source>
+        <translation>Включить фильтры</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSearch</name>
+    <message>
+        <source>Content search</source>
+        <translation>Поиск по содержимому</translation>
+    </message>
+    <message>
+        <source>Auto-detect encoding of files without BOM</source>
+        <translation>Автоматически определять кодировку файлов без BOM</translation>
+    </message>
+    <message>
+        <source>Auto-detect and skip binary files from content searches</source>
+        <translation>Автоматически определять и пропускать двоичные файлы при поиске по содержимому</translation>
+    </message>
+    <message>
+        <source>Use built-in PDF converter</source>
+        <translation>Использовать встроенный преобразователь PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PagesTabWidget</name>
+    <message>
+        <source>New tab</source>
+        <translation>Новая вкладка</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close other tabs</source>
+        <translation>Закрыть другие вкладки</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>KB</source>
+        <translation type="vanished">КБ</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>Bytes (short)</comment>
+        <translation type="vanished">Б</translation>
+    </message>
+    <message>
+        <source>Open file location</source>
+        <translation>Открыть расположение файла</translation>
+    </message>
+    <message>
+        <source>Copy full name</source>
+        <translation>Копировать полное имя</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Свойства</translation>
+    </message>
+    <message>
+        <source>Do you really want to move &quot;%1&quot; to the trash?</source>
+        <translation>Действительно переместить «%1» в корзину?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to move these %n items to the trash?</source>
+        <translation>
+            <numerusform>Действительно переместить %n элемент в корзину?</numerusform>
+            <numerusform>Действительно переместить эти %n элемента в корзину?</numerusform>
+            <numerusform>Действительно переместить эти %n элементов в корзину?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash:
+
+%1</source>
+        <translation>Не удалось переместить в корзину:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>File name:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Expression type:</source>
+        <translation>Тип выражения:</translation>
+    </message>
+    <message>
+        <source>Substring</source>
+        <translation>Подстрока</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Слово целиком</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Логическое</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>In directory</source>
+        <translation>В папке</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Включая вложенные папки</translation>
+    </message>
+    <message>
+        <source>In contents</source>
+        <translation>В содержимом</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Область:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Modified between</source>
+        <translation>Изменён между</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Size range</source>
+        <translation>Диапазон размеров</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Показать дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>The minimum size is not a number.</source>
+        <translation>Минимальный размер не является числом.</translation>
+    </message>
+    <message>
+        <source>The minimum size cannot be negative.</source>
+        <translation>Минимальный размер не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>The maximum size is not a number.</source>
+        <translation>Максимальный размер не является числом.</translation>
+    </message>
+    <message>
+        <source>The maximum size cannot be negative.</source>
+        <translation>Максимальный размер не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Выбор текста содержимого</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFileNamesDialog</name>
+    <message>
+        <source>Select file names</source>
+        <translation>Выбор имён файлов</translation>
+    </message>
+    <message>
+        <source>Include file names:</source>
+        <translation>Включаемые имена файлов:</translation>
+    </message>
+    <message>
+        <source>Exclude file names:</source>
+        <translation>Исключаемые имена файлов:</translation>
+    </message>
+    <message>
+        <source>Here you can specify what file names to search for.
+• Enter each file name on a separate line.
+• File name satisfies the criteria if it matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Здесь можно указать, какие имена файлов искать.
+• Вводите каждое имя файла в отдельной строке.
+• Имя файла подходит, если оно соответствует хотя бы одному выражению из списка включаемых и ни одному из списка исключаемых.</translation>
+    </message>
+    <message>
+        <source>Select contents text</source>
+        <translation>Выбор текста содержимого</translation>
+    </message>
+    <message>
+        <source>Here you can specify what text to search in file contents.
+• Enter each text string on a separate line.
+• File satisfies the criteria if it&apos;s line matches at least one expression in include list and doesn&apos;t match any expression in exclude list.</source>
+        <translation>Здесь можно указать, какой текст искать в содержимом файлов.
+• Вводите каждый текст в отдельной строке.
+• Файл подходит, если его строка соответствует хотя бы одному выражению из списка включаемых и ни одному из списка исключаемых.</translation>
+    </message>
+    <message>
+        <source>Include text:</source>
+        <translation>Включаемый текст:</translation>
+    </message>
+    <message>
+        <source>Exclude text:</source>
+        <translation>Исключаемый текст:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPathsDialog</name>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбор папок</translation>
+    </message>
+    <message>
+        <source>Include folder list:</source>
+        <translation>Включаемые папки:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Exclude folder list:</source>
+        <translation>Исключаемые папки:</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Here you can specify in what folders to search.
+• Enter each folder path on a separate line.
+• File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation>Здесь можно указать, в каких папках искать.
+• Вводите путь к каждой папке в отдельной строке.
+• Файл подходит, если он находится в одной из включаемых папок и ни в одной из исключаемых.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPage</name>
+    <message>
+        <source>Substring</source>
+        <translation>Подстрока</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Слово целиком</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Логическое</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="vanished">Совпадения</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="vanished">Файл</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Найти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Отменить</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="vanished">Готово</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="vanished">Идёт поиск...</translation>
+    </message>
+    <message>
+        <source>Found: %1 objects in %2s</source>
+        <translation type="vanished">Найдено объектов: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="vanished">Перенос строк</translation>
+    </message>
+    <message>
+        <source>Full line</source>
+        <translation type="vanished">Строка целиком</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation type="vanished">Новый поиск</translation>
+    </message>
+</context>
+</TS>

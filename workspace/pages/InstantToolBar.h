@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMetaType>
+#include <QToolBar>
+#include <memory>
+
+class FileSearchRequest;
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QMainWindow;
+class QPushButton;
+class RichComboBox;
+
+// The instant search bar: a one-line name search beside the command tool bar. Return builds a
+// ready name-only request (text, format, case) and emits it; the search page on show runs it.
+// The bar keeps its own history (instantFileNameHistoryModel), saved with the form's histories.
+//
+// The request travels under shared ownership, also through queued connections: the page that
+// runs it keeps it, and a request that no page takes is freed with the last copy of the pointer.
+class InstantToolBar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit InstantToolBar(QMainWindow* parent = nullptr);
+
+    // Boolean mode of a select button and its field, as the search form's: the arrow and the bold
+    // operators "and", "or", "not" in `font`, or "..." and no highlighting.
+    static void setBooleanMode(const QFont& font, QPushButton* button, RichComboBox* comboBox, bool on);
+
+    RichComboBox* nameField() const { return nameComboBox; }
+    QComboBox* modeField() const { return modeComboBox; }
+    QCheckBox* caseSensitiveField() const { return caseSensitiveCheckBox; }
+    QPushButton* selectListButton() const { return selectButton; }
+
+signals:
+    void startSearch(std::shared_ptr<FileSearchRequest> request);
+    void fileNameChanged(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void onSelectButtonClicked();
+    void retranslate();
+
+    RichComboBox* nameComboBox;
+    QComboBox* modeComboBox;
+    QCheckBox* caseSensitiveCheckBox;
+    QPushButton* selectButton;
+};
+
+Q_DECLARE_METATYPE(std::shared_ptr<FileSearchRequest>)

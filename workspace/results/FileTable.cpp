@@ -1,0 +1,473 @@
+#include "workspace/results/FileTable.h"
+
+#include "engine/common/FileUtils.h"
+#include "engine/search/ColumnType.h"
+#include "engine/search/FileSearchRequest.h"
+#include "platform/FileRename.h"
+#include "platform/shell/DesktopShell.h"
+#include "workspace/results/FileTableItemDelegate.h"
+#include "workspace/results/FileTableModel.h"
+#include "workspace/results/FileTableView.h"
+#include "workspace/results/FilterBar.h"
+#include "workspace/results/NameHighlighter.h"
+#include "workspace/results/PathItemDelegate.h"
+#include "workspace/results/ResultFileOpener.h"
+#include "workspace/results/RowCache.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QSet>
+#include <QStyle>
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// Enough for every visible row of a full-height table on a tall screen, so that painting never
+// evicts rows it is about to draw again.
+constexpr int RowCacheLimit = 256;
+
+// The system's short date and time, which fits its column; the C locale's short format spells the
+// month and adds seconds, so there it is the ISO form without seconds.
+QString dateText(const QDateTime& time) {
+    if (!time.isValid())
+        return QString();
+    static const QString format = [] {
+        const QLocale locale = QLocale::system();
+        if (locale.language() == QLocale::C)
+            return QStringLiteral("yyyy-MM-dd HH:mm");
+        return locale.dateTimeFormat(QLocale::ShortFormat);
+    }();
+    return QLocale::system().toString(time.toLocalTime(), format);
+}
+
+} // namespace
+
+FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
+    : view(view), filterBarContainer(filterBarContainer),
+      filterBarVisible(Settings::instance()->value(ShowFilterBar).toBool()) {
+    rowCache = std::make_unique<RowCache>(true, RowCacheLimit);
+
+    // The stored layout: only known kinds, each once, with its width; anything else in the file
+    // is left out rather than shown as an empty column.
+    Settings* settings = Settings::instance();
+    const QList<int> storedKinds = settings->fileColumnTypes();
+    const QList<int> storedWidths = settings->fileColumnWidths();
+    QList<int> kinds;
+    QList<int> storedWidthOfKind;
+    for (int i = 0; i < storedKinds.size(); ++i) {
+        const int kind = storedKinds.at(i);
+        if (kind < 0 || kind >= FileTableModel::kindCount() || kinds.contains(kind))
+            continue;
+        kinds.append(kind);
+        storedWidthOfKind.append(storedWidths.value(i));
+    }
+
+    model = new FileTableModel(view, this, kinds);
+    view->setModel(model);
+    QList<int> widths;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int stored = storedWidthOfKind.value(column);
+        widths.append(stored > 0 ? stored : defaultWidth(model->kindOfColumn(column)));
+    }
+    view->setColumnWidths(widths);
+    view->show();
+
+    nameDelegate = new FileTableItemDelegate(view);
+    pathDelegate = new PathItemDelegate(view);
+    updateDelegates();
+
+    QHeaderView* rowHeader = view->verticalHeader();
+    rowHeader->setDefaultSectionSize(rowHeader->minimumSectionSize());
+    view->setDragEnabled(true);
+
+    QHeaderView* header = view->horizontalHeader();
+    header->setSortIndicator(model->columnOfKind(settings->value(SortColumn).toInt()), Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    view->rememberSortIndicator();
+    header->setSectionsMovable(true);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    createFilterBar();
+
+    connect(header, &QHeaderView::customContextMenuRequested, this, &FileTable::showColumnsMenu);
+    connect(header, &QHeaderView::sectionResized, this, &FileTable::onColumnsChanged);
+    connect(header, &QHeaderView::sectionMoved, this, &FileTable::onColumnsChanged);
+    connect(view, &QAbstractItemView::doubleClicked, this, &FileTable::openFile);
+    connect(view, &FileTableView::fileSelected, this, &FileTable::fileSelected);
+    // The store lost the rows with the model (dropRows); the page only hears of it.
+    connect(view, &FileTableView::fileRemoved, this, &FileTable::fileRemoved);
+}
+
+FileTable::~FileTable() {
+    filterBar.reset();
+    // The model asks this object for every cell: it must not outlive it.
+    if (view && model && view->model() == model)
+        view->setModel(nullptr);
+    delete model.data();
+}
+
+int FileTable::defaultWidth(int kind) const {
+    const int width = FileTableView::defaultColumnWidth(kind);
+    if (kind != int(ColumnType::Created) && kind != int(ColumnType::Modified) &&
+        kind != int(ColumnType::LastAccessed))
+        return width;
+    // Wide enough for a date in the view's font, which may be wider than the one the default was
+    // chosen for.
+    const QString sample = dateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    return std::max(width, view->fontMetrics().horizontalAdvance(sample) + margin + 4);
+}
+
+void FileTable::createFilterBar() {
+    if (!filterBarContainer)
+        return;
+    filterBar.reset();
+    filterBar = std::make_unique<FilterBar>(filterBarContainer);
+    filterBar->populate();
+    filterBarContainer->setVisible(filterBarVisible);
+    connect(filterBar.get(), &FilterBar::filterClicked, this, &FileTable::applyFilter);
+}
+
+void FileTable::updateDelegates() {
+    for (int column = 0; column < FileTableModel::kindCount(); ++column) {
+        const int kind = model->kindOfColumn(column);
+        QAbstractItemDelegate* delegate = nullptr;
+        if (kind == int(ColumnType::Name))
+            delegate = nameDelegate;
+        else if (kind == int(ColumnType::Path))
+            delegate = pathDelegate;
+        view->setItemDelegateForColumn(column, delegate);
+    }
+}
+
+void FileTable::setRequest(FileSearchRequest* newRequest) {
+    request = newRequest;
+    highlighter.reset(request ? new NameHighlighter(request->includeName, request->matchOptions(true))
+                              : nullptr);
+    rowCache->clear();
+}
+
+void FileTable::setResults(FileSearchResults* newResults) {
+    if (newResults == results)
+        return;
+    results = newResults;
+    clear();
+}
+
+void FileTable::clear() {
+    model->removeAllRows();
+    shown = FileSearchResults::Counts();
+    rowCache->clear();
+}
+
+void FileTable::resetRows() {
+    model->removeAllRows();
+    rowCache->clear();
+    shown = results ? results->counts() : FileSearchResults::Counts();
+    model->addRows(shown.dirs + shown.files);
+}
+
+void FileTable::appendNewRows() {
+    if (!results)
+        return;
+    const FileSearchResults::Counts now = results->counts();
+    if (now.dirs < shown.dirs || now.files < shown.files) {
+        // Only this table removes rows; a store changed behind its back is shown afresh.
+        resetRows();
+        return;
+    }
+    if (now.dirs > shown.dirs) {
+        // New folders belong behind the folders shown so far, before the files.
+        model->insertRowsAt(shown.dirs, now.dirs - shown.dirs, [this, now] {
+            shown.dirs = now.dirs;
+            rowCache->clear();
+        });
+    }
+    if (now.files > shown.files) {
+        model->addRows(now.files - shown.files);
+        shown.files = now.files;
+    }
+}
+
+void FileTable::sortShown(int column, Qt::SortOrder order) {
+    if (column >= 0)
+        model->sortRows(column, order);
+}
+
+void FileTable::resort() {
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->isSortIndicatorShown())
+        sortShown(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void FileTable::applyFilter(int id) {
+    if (!results)
+        return;
+    model->removeAllRows();
+    rowCache->clear();
+    results->setTypeFilter(id, Settings::instance()->fileCategories());
+    shown = results->counts();
+    model->addRows(shown.dirs + shown.files);
+    resort();
+}
+
+void FileTable::setFilterBarVisible(bool visible) {
+    filterBarVisible = visible;
+    if (filterBar)
+        filterBar->checkAll();
+    applyFilter(0);
+    if (filterBarContainer)
+        filterBarContainer->setVisible(visible);
+}
+
+int FileTable::currentFilter() const {
+    return filterBar ? filterBar->currentFilter() : 0;
+}
+
+bool FileTable::isMatchesColumnVisible() const {
+    return model->isColumnShown(int(ColumnType::Matches));
+}
+
+bool FileTable::isEmpty() const {
+    return model->rowCount() == 0;
+}
+
+bool FileTable::hasSelection() const {
+    return view->selectionModel() && view->selectionModel()->hasSelection();
+}
+
+QStringList FileTable::selectedFiles() const {
+    return view->selectedFiles();
+}
+
+void FileTable::removeSelectedRows() {
+    view->removeSelectedRows();
+}
+
+void FileTable::removeSelectedFiles(const QStringList& files) {
+    view->removeSelectedFiles(files);
+}
+
+void FileTable::retranslate() {
+    if (filterBar)
+        filterBar->retranslate();
+    model->retranslate();
+}
+
+QList<Settings::FileColumn> FileTable::columnStates() const {
+    QList<Settings::FileColumn> states;
+    const QHeaderView* header = view->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        states.append({model->kindOfColumn(logical), header->sectionSize(logical)});
+    }
+    return states;
+}
+
+void FileTable::saveColumns() {
+    if (!columnsChanged)
+        return;
+    Settings::instance()->setFileColumns(columnStates());
+    columnsChanged = false;
+}
+
+void FileTable::removeRows(const QList<int>& rows) {
+    model->removeRowsAt(rows);
+}
+
+void FileTable::dropRows(int first, int last) {
+    if (!results)
+        return;
+    QList<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows.append(row);
+    results->removeShown(rows, shown.dirs);
+    const int lastDir = std::min(last, shown.dirs - 1);
+    const int dirsRemoved = std::max(0, lastDir - first + 1);
+    shown.dirs -= dirsRemoved;
+    shown.files -= (last - first + 1) - dirsRemoved;
+    rowCache->clear();
+}
+
+bool FileTable::isDirRow(int row) const {
+    // Folder rows come first under the "all" and "folders" filters; other filters show none.
+    return row >= 0 && row < shown.dirs;
+}
+
+const RowRecord* FileTable::record(int row) {
+    if (!results || row < 0 || row >= model->rowCount())
+        return nullptr;
+    if (const RowRecord* cached = rowCache->find(row))
+        return cached;
+    RowRecord entry;
+    int matchCount = 0;
+    entry.fullPath = results->shownFullPath(row, shown.dirs, &matchCount);
+    if (entry.fullPath.isEmpty())
+        return nullptr;
+    entry.details = FileDetails(entry.fullPath, matchCount);
+    entry.details.isDir = entry.details.isDir || isDirRow(row);
+    entry.nameHtml =
+        highlighter ? highlighter->html(entry.details.fileName) : entry.details.fileName.toHtmlEscaped();
+    entry.icon = iconCache.iconForPath(entry.fullPath, isDirRow(row));
+    rowCache->add(row, entry);
+    return rowCache->find(row);
+}
+
+QString FileTable::text(int row, int column) {
+    const RowRecord* entry = record(row);
+    if (!entry)
+        return QString();
+    const FileDetails& details = entry->details;
+    switch (ColumnType(model->kindOfColumn(column))) {
+    case ColumnType::Name:
+        return entry->nameHtml;
+    case ColumnType::Path:
+        return relativeFolder(details.dirPath, request ? request->includePath : QStringList());
+    case ColumnType::Size:
+        return details.isDir ? QString() : sizeText(details.size);
+    case ColumnType::Created:
+        return dateText(details.created);
+    case ColumnType::Modified:
+        return dateText(details.lastModified);
+    case ColumnType::LastAccessed:
+        return dateText(details.lastRead);
+    case ColumnType::Type: {
+        const int dot = details.fileName.lastIndexOf(QLatin1Char('.'));
+        return details.isDir || dot < 0 ? QString() : details.fileName.mid(dot + 1);
+    }
+    case ColumnType::Matches:
+        return details.matchCount != 0 ? QString::number(details.matchCount) : QString();
+    }
+    return QString();
+}
+
+QVariant FileTable::icon(int row) {
+    const RowRecord* entry = record(row);
+    if (!entry || entry->icon.isNull())
+        return QVariant();
+    return entry->icon;
+}
+
+QString FileTable::fullPath(int row) {
+    if (!results || row < 0 || row >= model->rowCount())
+        return QString();
+    if (const RowRecord* cached = rowCache->find(row))
+        return cached->fullPath;
+    // No file facts needed: a selection of many rows reads no file.
+    return results->shownFullPath(row, shown.dirs);
+}
+
+QString FileTable::editText(int row) {
+    return FileUtils::fileName(fullPath(row));
+}
+
+QString FileTable::invalidNameReason(const QString& newName) {
+    if (newName.isEmpty() || newName == QLatin1String(".") || newName == QLatin1String(".."))
+        return tr("A name cannot be empty, \".\" or \"..\".");
+    if (newName.contains(QLatin1Char('/')) || newName.contains(QChar(0)))
+        return tr("A name cannot contain \"/\" or a NUL character.");
+    return QString();
+}
+
+void FileTable::rename(int row, int /*column*/, const QString& newName) {
+    const QString path = fullPath(row);
+    if (path.isEmpty() || newName == FileUtils::fileName(path))
+        return;
+    QString reason = invalidNameReason(newName);
+    if (reason.isEmpty()) {
+        const QString target = FileUtils::directoryName(path) + QLatin1Char('/') + newName;
+        const int error = FileRename::renameNoReplace(path, target);
+        if (error == EEXIST)
+            reason = tr("\"%1\" already exists.").arg(newName);
+        else if (error != 0)
+            reason = FileRename::errorText(error);
+    }
+    if (!reason.isEmpty()) {
+        platform::DesktopShell::instance()->warn(
+            view, tr("Rename"),
+            tr("\"%1\" cannot be renamed to \"%2\".").arg(FileUtils::fileName(path), newName) +
+                QLatin1Char('\n') + reason);
+        return;
+    }
+    results->renameShown(row, shown.dirs, newName);
+    rowCache->clear();
+    // A folder's new name reaches the Path cells of the rows beneath it.
+    if (isDirRow(row))
+        view->viewport()->update();
+}
+
+void FileTable::sort(int kind, Qt::SortOrder order) {
+    if (!results)
+        return;
+    rowCache->clear();
+    results->sort(ColumnType(kind), order == Qt::DescendingOrder);
+    // A slow column is not sorted again at the next start without being asked for.
+    const bool slow = kind >= int(ColumnType::Size) && kind <= int(ColumnType::LastAccessed);
+    Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);
+}
+
+QString FileTable::sizeText(qint64 size) {
+    const qint64 kilobytes = size / 1024;
+    if (kilobytes > 0) {
+        QString digits = QString::number(kilobytes);
+        for (int position = digits.size() - 3; position > 0; position -= 3)
+            digits.insert(position, QLatin1Char(','));
+        return digits + QLatin1Char(' ') + QObject::tr("KB");
+    }
+    return QString::number(size) + QLatin1Char(' ') + QObject::tr("B", "Bytes (short)");
+}
+
+QString FileTable::relativeFolder(const QString& dirPath, const QStringList& includePaths) {
+    if (includePaths.size() != 1)
+        return dirPath;
+    const QString folder = QDir::cleanPath(includePaths.first());
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (dirPath.size() <= prefix.size() || !dirPath.startsWith(prefix))
+        return dirPath;
+    return dirPath.mid(prefix.size());
+}
+
+void FileTable::openFile(const QModelIndex& index) {
+    if (index.isValid())
+        ResultFileOpener::open(view, fullPath(index.row()));
+}
+
+QMenu* FileTable::createColumnsMenu() {
+    auto* menu = new QMenu(view);
+    for (int kind = 0; kind < FileTableModel::kindCount(); ++kind) {
+        QAction* action = menu->addAction(FileTableModel::kindTitle(kind));
+        action->setCheckable(true);
+        action->setChecked(model->isColumnShown(kind));
+        action->setData(kind);
+    }
+    return menu;
+}
+
+void FileTable::showColumnsMenu(const QPoint& pos) {
+    QPointer<QMenu> menu = createColumnsMenu();
+    QAction* chosen =
+        platform::DesktopShell::instance()->execMenu(menu, view->horizontalHeader()->mapToGlobal(pos));
+    if (!menu)
+        return;
+    const int kind = chosen ? chosen->data().toInt() : -1;
+    delete menu;
+    if (kind >= 0)
+        toggleColumn(kind);
+}
+
+void FileTable::toggleColumn(int kind) {
+    if (kind < 0 || kind >= FileTableModel::kindCount())
+        return;
+    if (model->isColumnShown(kind)) {
+        model->hideColumn(kind);
+    } else {
+        model->showColumn(kind);
+        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(kind));
+    }
+    updateDelegates();
+    columnsChanged = true;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/search/FileSearchResults.h"
+#include "settings/Settings.h"
+#include "workspace/results/FileIcons.h"
+#include "workspace/results/IDataSource.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class FileSearchRequest;
+class FileTableItemDelegate;
+class FileTableModel;
+class FileTableView;
+class FilterBar;
+class NameHighlighter;
+class PathItemDelegate;
+class QMenu;
+class QWidget;
+struct RowRecord;
+class RowCache;
+
+// The controller of one search page's result table. The page creates it over its form's
+// `foundTable` and the frame that holds the filter bar, hands it each new request and results
+// store, and drives it: `appendNewRows` while a search runs, `resort` when it ends, `clear` before
+// the next one. It owns the model, the row cache, the icon cache and the filter bar, and answers
+// the model's questions (IDataSource) from the results store and the row cache.
+//
+// Rows: the table shows the store's rows as they were at the last refresh. Under the "all" filter
+// the engine appends folders behind the folders (moving every file row of the store); the table
+// keeps its own rows where they are until the next refresh, which inserts the new folder rows in
+// their place, so that a row always names the same item for painting, renaming, removing and
+// opening. A row's facts (size, times), its marked name and its icon are read once, when it is
+// first drawn, and kept in the row cache until the rows change meaning (sort, filter, rename,
+// removal, inserted folders). Nothing here waits on a search: the store's lock is held by the
+// engine only for single appends, and the name marks need no query evaluation.
+//
+// GUI thread only. Created without a Qt parent; the page deletes it before the view.
+class FileTable : public QObject, public IDataSource {
+    Q_OBJECT
+public:
+    FileTable(FileTableView* view, QWidget* filterBarContainer);
+    ~FileTable() override;
+
+    // The page's current request and results store (not owned; either may be null). A new store
+    // empties the table; `appendNewRows` then shows its rows.
+    void setRequest(FileSearchRequest* request);
+    void setResults(FileSearchResults* results);
+    void clear();
+    // Shows the rows the engine appended since the last call.
+    void appendNewRows();
+    // Sorts by the shown sort indicator, without asking.
+    void resort();
+    void setFilterBarVisible(bool visible);
+    bool isFilterBarVisible() const { return filterBarVisible; }
+    int currentFilter() const;
+    bool isMatchesColumnVisible() const;
+    bool isEmpty() const;
+    bool hasSelection() const;
+    QStringList selectedFiles() const;
+    void removeSelectedRows();
+    // Removes the selected rows of these files only (those a deletion reported gone).
+    void removeSelectedFiles(const QStringList& files);
+    void retranslate();
+    void saveColumns();
+    // (kind, width) of each column, left to right as shown.
+    QList<Settings::FileColumn> columnStates() const;
+    FileTableView* tableView() const { return view; }
+    FileTableModel* tableModel() const { return model; }
+
+    // Cell text by the kind of the column: the name as HTML with the query's hits in bold, the
+    // folder relative to the one include folder, the size, times, type and hit count.
+    QString text(int row, int column) override;
+    // Renames the row's file or folder on disk and in the store; refuses names that are not plain
+    // names and existing targets, with a message on the view. A refusal or failure changes nothing.
+    void rename(int row, int column, const QString& newName) override;
+    QVariant icon(int row) override;
+    QString fullPath(int row) override;
+    QString editText(int row) override;
+    void sort(int kind, Qt::SortOrder order) override;
+    void dropRows(int first, int last) override;
+
+    // "1023 B", "1 KB", "1,205,632 KB".
+    static QString sizeText(qint64 size);
+    // The folder as the Path cell shows it: relative to the request's one include folder when it
+    // lies below it, else whole.
+    static QString relativeFolder(const QString& dirPath, const QStringList& includePaths);
+    // Why `newName` cannot name an entry: empty when it can.
+    static QString invalidNameReason(const QString& newName);
+
+    // The header's column menu, one checkable entry per kind (the caller owns it).
+    QMenu* createColumnsMenu();
+    // Shows a hidden kind as the last column or hides a shown one.
+    void toggleColumn(int kind);
+
+signals:
+    void fileSelected(const QString& fileName);
+    void fileRemoved(const QList<int>& indices);
+
+public slots:
+    void applyFilter(int id);
+    // Removes the rows from the table and the results store together.
+    void removeRows(const QList<int>& rows);
+    void onColumnsChanged() { columnsChanged = true; }
+    void openFile(const QModelIndex& index);
+    void showColumnsMenu(const QPoint& pos);
+
+private:
+    void createFilterBar();
+    // The width a newly shown column of the kind gets.
+    int defaultWidth(int kind) const;
+    void updateDelegates();
+    // The rows the table shows are those the store had at the last refresh (`shown`).
+    void resetRows();
+    const RowRecord* record(int row);
+    bool isDirRow(int row) const;
+    void sortShown(int column, Qt::SortOrder order);
+
+    QPointer<FileTableView> view;
+    FileSearchRequest* request = nullptr;
+    FileSearchResults* results = nullptr;
+    std::unique_ptr<NameHighlighter> highlighter;
+    QPointer<FileTableModel> model;
+    std::unique_ptr<RowCache> rowCache;
+    FileIcons iconCache;
+    QPointer<QWidget> filterBarContainer;
+    std::unique_ptr<FilterBar> filterBar;
+    bool filterBarVisible;
+    bool columnsChanged = false;
+    FileSearchResults::Counts shown; // folder and file rows of the store the table shows
+    FileTableItemDelegate* nameDelegate;
+    PathItemDelegate* pathDelegate;
+};
