@@ -341,6 +341,10 @@ void FanotifyJournal::flushPendingEnd() {
     const std::uint64_t object = m_pendingEnd;
     m_pendingEnd = 0;
     m_recentNames.erase(object);
+    // The removal of its name may still come (in the next batch of events): recorded already.
+    if (m_deleted.size() > kMaxRemembered)
+        m_deleted.clear();
+    m_deleted.insert(object);
     m_journal->append(object, 0, QString(), USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
                       m_pendingEndAttributes);
 }

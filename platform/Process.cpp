@@ -137,12 +137,14 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
     // The program and its arguments reach the shell as positional parameters, never as script text.
     QString pkexec;
     QStringList args;
-    if (!elevatedCommand(QStringLiteral("/bin/sh"),
-                         QStringList{QStringLiteral("-c"),
-                                     QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker)),
-                                     QStringLiteral("sh"), program} +
-                             arguments,
-                         &pkexec, &args))
+    if (!elevatedCommand(
+            QStringLiteral("/bin/sh"),
+            QStringList{
+                QStringLiteral("-c"),
+                QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker)),
+                QStringLiteral("sh"), program} +
+                arguments,
+            &pkexec, &args))
         return ElevationResult::NotAvailable;
 
     const ArgumentVector argv(pkexec, args);
