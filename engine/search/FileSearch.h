@@ -19,7 +19,8 @@ class NTFSFileSearcher;
 
 // One running search of one request into one page's results store, on its own "FIND" thread.
 // The thread runs both phases in order: the name phase (the index, then a walk of the include
-// folders the index does not serve) and, for a request with a content, date or size condition,
+// folders on drives the index did not search: not indexed, failed to build, or still being read)
+// and, for a request with a content, date or size condition,
 // the filter phase, which checks every name hit as a task on the process-wide thread pool and
 // appends those that pass. Each phase has its own error handling: a failed name phase still lets
 // the filter phase check what was found. At the end `finished` is emitted from the "FIND" thread
