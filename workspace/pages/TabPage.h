@@ -191,6 +191,6 @@ private:
     QPair<int, int> m_progress{0, 0};                   // (total, processed) of the last refresh
     QList<QMetaObject::Connection> m_sharedConnections; // to the form and the bar while on show
     FileTextLoader* m_loader;                           // child of the page
-    int m_fileLinesShown = -1; // lines of the File view once a load is shown; -1 while loading
-    int m_pendingJump = -1;    // a Matches view block whose jump waits for the File view
+    int m_fileLinesShown = 0; // lines of the file in the File view; -1 while they are read
+    int m_pendingJump = -1;   // a Matches view block whose jump waits for the File view
 };
