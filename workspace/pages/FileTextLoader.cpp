@@ -12,20 +12,27 @@
 #include <QTextDocument>
 #include <QThread>
 #include <algorithm>
+#include <utility>
 
-FileTextLoader::FileTextLoader(QObject* parent)
-    : QObject(parent), m_canceled(std::make_shared<std::atomic<bool>>(false)) {
-    m_pool.setMaxThreadCount(1);
-}
+FileTextLoader::FileTextLoader(QObject* parent) : QObject(parent) {}
 
 FileTextLoader::~FileTextLoader() {
     cancel();
-    m_pool.waitForDone();
-    // Results queued meanwhile are dropped with the loader's events, their documents with them.
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    if (m_worker.joinable())
+        m_worker.join();
+    // Results not yet delivered live on this thread: they go with the loader.
 }
 
 void FileTextLoader::cancel() {
-    m_canceled->store(true);
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (m_canceled)
+        m_canceled->store(true);
+    m_job.reset();
     ++m_generation;
     m_loading = false;
 }
@@ -34,36 +41,58 @@ void FileTextLoader::load(const QString& path, const QVector<FileTextHit>& hits,
     cancel();
     m_canceled = std::make_shared<std::atomic<bool>>(false);
     m_loading = true;
-    const int generation = m_generation;
-    const std::shared_ptr<std::atomic<bool>> canceled = m_canceled;
-    QThread* target = thread();
-    const qint64 maximum = m_maximumBytes;
-    // The destructor waits for the job, so the loader outlives it; the result is queued to the
-    // loader's thread, and a loader destroyed before it arrives drops it with its other events.
-    m_pool.start([this, path, hits, style, generation, canceled, target, maximum] {
-        const LoadedText text = read(path, maximum, *canceled);
-        if (canceled->load())
-            return;
-        std::unique_ptr<QTextDocument> document = makeDocument(text, hits, style);
-        document->moveToThread(target);
-        // Shared, so that a result dropped unseen (the loader went first) still frees its document.
-        const auto made = std::make_shared<std::unique_ptr<QTextDocument>>(std::move(document));
-        const int lineCount = text.lineCount;
-        QMetaObject::invokeMethod(
-            this,
-            [this, made, generation, lineCount] {
-                std::unique_ptr<QTextDocument> document = std::move(*made);
-                if (generation != m_generation)
-                    return;
-                m_loading = false;
-                if (m_last && m_last->parent() == this)
-                    delete m_last.data(); // never taken
-                document->setParent(this);
-                m_last = document.release();
-                emit loaded(m_last, lineCount);
-            },
-            Qt::QueuedConnection);
-    });
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_job = Job{path, hits, style, m_maximumBytes, m_generation, m_canceled, thread()};
+    }
+    if (!m_worker.joinable())
+        m_worker = std::thread(&FileTextLoader::work, this);
+    m_wake.notify_one();
+}
+
+// The worker's loop: one job at a time, the newest; a job replaced or cancelled while it runs
+// stops at its next step. The result goes back under the lock (the queued call itself carries
+// nothing), to be taken on the loader's thread.
+void FileTextLoader::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> locker(m_lock);
+            m_wake.wait(locker, [this] { return m_stop || m_job; });
+            if (m_stop)
+                return;
+            job = std::move(*m_job);
+            m_job.reset();
+        }
+        const LoadedText text = read(job.path, job.maximumBytes, *job.canceled);
+        if (job.canceled->load())
+            continue;
+        std::unique_ptr<QTextDocument> document = makeDocument(text, job.hits, job.style);
+        document->moveToThread(job.target);
+        {
+            std::lock_guard<std::mutex> locker(m_lock);
+            m_results.push_back(Result{job.generation, text.lineCount, std::move(document)});
+        }
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+    }
+}
+
+void FileTextLoader::deliver() {
+    std::vector<Result> results;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        results.swap(m_results);
+    }
+    for (Result& result : results) {
+        if (result.generation != m_generation)
+            continue; // replaced meanwhile: freed here
+        m_loading = false;
+        if (m_last && m_last->parent() == this)
+            delete m_last.data(); // never taken
+        result.document->setParent(this);
+        m_last = result.document.release();
+        emit loaded(m_last, result.lineCount);
+    }
 }
 
 LoadedText FileTextLoader::read(const QString& path, qint64 maximumBytes, const std::atomic<bool>& canceled) {

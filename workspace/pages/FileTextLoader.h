@@ -6,12 +6,17 @@
 #include <QPointer>
 #include <QString>
 #include <QTextOption>
-#include <QThreadPool>
 #include <QVector>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 class QTextDocument;
+class QThread;
 
 // The text of a previewed file as the File view shows it.
 struct LoadedText {
@@ -77,11 +82,39 @@ signals:
     // deletes a document it still holds when the next one arrives.
     void loaded(QTextDocument* document, int lineCount);
 
+private slots:
+    // Queued by the worker: hands out the results it left under the lock.
+    void deliver();
+
 private:
-    QThreadPool m_pool; // one thread of its own: content searches may hold every thread of the global pool
-    std::shared_ptr<std::atomic<bool>> m_canceled;
+    struct Job {
+        QString path;
+        QVector<FileTextHit> hits;
+        FileTextStyle style;
+        qint64 maximumBytes = 0;
+        int generation = 0;
+        std::shared_ptr<std::atomic<bool>> canceled;
+        QThread* target = nullptr; // the thread the document is for
+    };
+    struct Result {
+        int generation;
+        int lineCount;
+        std::unique_ptr<QTextDocument> document;
+    };
+    void work();
+
+    // A thread of its own, started with the first load: content searches may hold every thread of
+    // the global pool.
+    std::thread m_worker;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::optional<Job> m_job;      // guarded by m_lock
+    std::vector<Result> m_results; // guarded by m_lock
+    bool m_stop = false;           // guarded by m_lock
+    // The loader's thread only:
+    int m_generation = 0;                          // of the load that is wanted
+    std::shared_ptr<std::atomic<bool>> m_canceled; // of the load that is wanted
     QPointer<QTextDocument> m_last;
     qint64 m_maximumBytes = kMaximumBytes;
-    int m_generation = 0;
     bool m_loading = false;
 };
