@@ -15,6 +15,7 @@
 #include "workspace/pages/InstantToolBar.h"
 #include "workspace/pages/ModalRunner.h"
 #include "workspace/pages/PagesTabWidget.h"
+#include "workspace/pages/SavedTabs.h"
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/TabPage.h"
 #include "workspace/results/FileIcons.h"
@@ -169,8 +170,10 @@ void MainWindow::loadSettings() {
     if (args.size() >= 3 && args.at(1) == QLatin1String("-path")) {
         addTab();
         searchWindow->setPath(args.at(2));
-    } else if (!loadTabs() || ui->tabWidget->count() == 0) {
-        addTab();
+    } else {
+        loadTabs(); // opens one empty page when it reads none
+        if (ui->tabWidget->count() == 0)
+            addTab();
     }
 }
 
@@ -227,6 +230,21 @@ void MainWindow::onExit() {
 
 void MainWindow::onMinimize() {
     setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    rememberNormalPlacement();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    rememberNormalPlacement();
+}
+
+void MainWindow::rememberNormalPlacement() {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        normalPlacement = geometry();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -561,8 +579,15 @@ void MainWindow::onExportResults() {
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     const QString path = chosen.first();
-    if (currentPage()->exportResults(path))
-        store->setValue(DefaultDialogDir, FileUtils::directoryName(path));
+    QString error;
+    if (!currentPage()->exportResults(path, &error)) {
+        logLine(LOG_WARNING, QStringLiteral("Export to %1 failed: %2").arg(path, error));
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName),
+                        tr("The results could not be written to %1:\n%2").arg(path, error), QMessageBox::Ok, this);
+        ModalRunner::runDialog(&box);
+        return;
+    }
+    store->setValue(DefaultDialogDir, FileUtils::directoryName(path));
 }
 
 void MainWindow::showOptions(int page) {
@@ -702,10 +727,13 @@ void MainWindow::updateTexts() {
 // ---- Saved tabs ----
 
 bool MainWindow::loadTabs() {
-    return false; // TODO(search-page): read tabs.xml through the saved-tabs functions
+    return SavedTabs::loadTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget, [this] { return addTab(); });
 }
 
-void MainWindow::saveTabs() {}
+void MainWindow::saveTabs() {
+    if (!SavedTabs::saveTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget))
+        logLine(LOG_WARNING, QStringLiteral("The saved tabs could not be written"));
+}
 
 // ---- Layout ----
 
@@ -720,6 +748,7 @@ void MainWindow::loadWindowPlacement() {
         if (WindowPlacement::isUsable(position, size, WindowPlacement::screenGeometries(), right, bottom))
             setGeometry(QRect(position, size));
     }
+    normalPlacement = geometry();
     if (args.contains(QLatin1String("-minimize"))) {
         // Started in the background (the autostart at log-in): no window for now.
         setBackgroundMode(true);
@@ -738,7 +767,9 @@ void MainWindow::loadWindowPlacement() {
 void MainWindow::saveWindowPlacement() {
     Settings* store = settings();
     // The normal-state rectangle, so that a maximised window keeps the size it is restored to.
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    QRect normal = geometry();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        normal = normalGeometry().isValid() && !isMinimized() ? normalGeometry() : normalPlacement;
     store->setValue(MainWindowPos, normal.topLeft());
     store->setValue(MainWindowSize, normal.size());
     store->setValue(MainWindowMaximized, isMaximized());

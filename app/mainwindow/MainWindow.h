@@ -92,6 +92,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void onNewSearch();
@@ -164,6 +166,8 @@ private:
     void saveCommandToolbarState();
     void saveInstantToolbarState();
     void saveSearchParametersState();
+    // Qt forgets the normal geometry of a window shown maximised at once on some platforms.
+    void rememberNormalPlacement();
 
     QStringList args;
     std::unique_ptr<Ui::MainWindow> ui;
@@ -186,6 +190,7 @@ private:
     std::unique_ptr<QTemporaryDir> runTempFolder;
     // Indexing settings the user chose while an index job ran; handed over when it ends.
     std::optional<IndexingSettings> pendingIndexing;
+    QRect normalPlacement; // the window's rectangle when last neither maximised nor minimised
     bool trayAvailable = false;
     bool quitting = false;
     bool layoutSaved = false;
