@@ -71,6 +71,13 @@ Area areaFrom(const QVariant& value) {
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), args(arguments) {
+    // The end of the session takes the path of Exit; a signal that comes before the event loop
+    // runs waits for it.
+    terminationSignals = new platform::TerminationSignals(this);
+    connect(terminationSignals, &platform::TerminationSignals::received, this, [this](int signalNumber) {
+        logLine(LOG_DEBUG, QStringLiteral("Signal %1: the session ends").arg(signalNumber));
+        onExit();
+    });
     logLine(LOG_DEBUG, QStringLiteral("MainWindow::MainWindow"));
     appTranslator = new QTranslator(this);
     qtTranslator = new QTranslator(this);
@@ -97,16 +104,11 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
     updateTexts();
     onCurrentPageChanged(ui->tabWidget->currentIndex());
 
-    // The end of the desktop session takes the path of Exit. The session manager's own fallback
-    // (closing every window) is not wanted: closing may only hide this one.
+    // The session manager's own fallback (closing every window) is not wanted: closing may only
+    // hide this one.
     QGuiApplication::setFallbackSessionManagementEnabled(false);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         logLine(LOG_DEBUG, QStringLiteral("commitDataRequest"));
-        onExit();
-    });
-    terminationSignals = new platform::TerminationSignals(this);
-    connect(terminationSignals, &platform::TerminationSignals::received, this, [this](int signalNumber) {
-        logLine(LOG_DEBUG, QStringLiteral("Signal %1: the session ends").arg(signalNumber));
         onExit();
     });
 }
