@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,8 +13,49 @@
 
 namespace platform {
 
+namespace {
+
+// Opens a folder by a path of any length: pieces that the kernel takes in one call, each opened
+// relative to the one before (links are followed inside a piece, as a plain open would).
+int openLongPath(const QByteArray& path, int flags) {
+    constexpr int kPiece = PATH_MAX - 1;
+    if (path.size() < kPiece)
+        return ::open(path.constData(), flags);
+    int base = AT_FDCWD;
+    int from = 0;
+    for (;;) {
+        const int left = path.size() - from;
+        int length = left;
+        if (left >= kPiece) {
+            length = path.lastIndexOf('/', from + kPiece - 1) - from;
+            if (length <= 0) {
+                if (base != AT_FDCWD)
+                    ::close(base);
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+        }
+        const QByteArray piece = path.mid(from, length);
+        const bool last = from + length >= path.size();
+        const int fd = ::openat(base, piece.constData(), last ? flags : O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int error = errno;
+        if (base != AT_FDCWD)
+            ::close(base);
+        if (fd < 0 || last) {
+            errno = error;
+            return fd;
+        }
+        base = fd;
+        from += length + 1;
+    }
+}
+
+} // namespace
+
 DirectoryReader::~DirectoryReader() {
     close();
+    if (m_lastFd >= 0)
+        ::close(m_lastFd);
 }
 
 bool DirectoryReader::open(const QString& path, bool followLink) {
@@ -21,10 +63,26 @@ bool DirectoryReader::open(const QString& path, bool followLink) {
     m_error = 0;
     const QByteArray encoded = QFile::encodeName(path);
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    const int fd = ::open(encoded.constData(), flags);
+    int fd;
+    const int slash = encoded.lastIndexOf('/');
+    if (m_lastFd >= 0 && slash > 0 && encoded.left(slash) == m_lastPath) {
+        fd = ::openat(m_lastFd, encoded.constData() + slash + 1, flags); // the subfolder of the last
+    } else {
+        fd = openLongPath(encoded, flags);
+    }
+    const int openError = errno;
+    if (m_lastFd >= 0) {
+        ::close(m_lastFd);
+        m_lastFd = -1;
+    }
     if (fd < 0) {
-        m_error = errno;
+        m_error = openError;
         return false;
+    }
+    // Kept for a subfolder read next; only worth it where paths grow long.
+    if (encoded.size() > 512) {
+        m_lastFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        m_lastPath = encoded;
     }
     DIR* dir = ::fdopendir(fd);
     if (!dir) {

@@ -7,7 +7,10 @@
 namespace platform {
 
 // One open folder. Entry names are the file system's bytes (UTF-8 on a UTF-8 system) and stay
-// valid only until the next call to `next` or `open`. The kind of an entry comes from the folder
+// valid only until the next call to `next` or `open`. A folder is opened relative to the one read
+// before it when that is its parent (a deep tree is walked that way), and a path longer than the
+// kernel takes in one piece is opened piece by piece, each relative to the one before, so no
+// depth is out of reach. The kind of an entry comes from the folder
 // itself (d_type) where the file system reports it, so plain entries cost no stat; a link costs
 // one stat of its target. Not copyable; one thread at a time.
 class DirectoryReader {
@@ -41,6 +44,9 @@ public:
 private:
     void* m_dir = nullptr; // DIR*
     int m_error = 0;
+    // The folder read last, kept open after `close` for a subfolder that comes next.
+    int m_lastFd = -1;
+    QByteArray m_lastPath;
 };
 
 } // namespace platform

@@ -1,16 +1,31 @@
 #pragma once
 
 // The real journal backend: a change journal for one mounted file system, fed by fanotify on the
-// whole file system (creates, deletes and renames with directory and target file ids and names).
-// A thread of its own drains the fanotify queue into the journal as events come, so the kernel
-// queue never piles up; each event becomes one version-2 record with the CLOSE bit.
+// whole file system (creates, deletes, renames and objects deleted, with directory and target file
+// ids and names). A thread of its own drains the fanotify queue into the journal as events come,
+// so the kernel queue never piles up; each event becomes at most one version-2 record with the
+// CLOSE bit, made up so that an index that follows the records stays equal to the disk:
+// - an object is deleted (FILE_DELETE) when its last name goes or when another object is renamed
+//   over it (the kernel reports no removal of its name then, only the end of the object);
+// - a file that still has names after one of them was removed gets a RENAME_NEW_NAME record for
+//   one it still has (looked for among the names it was given lately and in the same folder), so
+//   its index entry never names a removed link while another one exists.
+// Folder renames are remembered (with the folder's own file handle), so that a walk of the volume
+// can read again the folders moved while it ran (see folderMovesSince).
 
 #include "platform/UsnJournal.h"
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace platform {
 
@@ -28,20 +43,38 @@ public:
     FanotifyJournal& operator=(const FanotifyJournal&) = delete;
 
     const std::shared_ptr<UsnJournal>& journal() const { return m_journal; }
+    // Returns once every event the kernel queued before the call is in the journal (at once when
+    // the file system is gone).
+    void sync();
+    // The file handles (struct file_handle, bytes) of the folders renamed under USN `from` or
+    // later, oldest first. `complete` is false when older moves were forgotten (far too many).
+    std::vector<QByteArray> folderMovesSince(USN from, bool* complete) const;
     // False once the file system was unmounted for good (its fanotify mark went with it, so the
     // journal would stay silent), or once the kernel dropped events. A later call must then get
     // a new journal, whose new id makes the index read the volume again.
     bool alive() const;
 
 private:
-    FanotifyJournal(int fanotifyFd, int wakeFd, int unmountFd, const QString& mountPoint,
+    FanotifyJournal(int fanotifyFd, int wakeFd, int syncFd, int unmountFd, const QString& mountPoint,
                     std::uint64_t maximumSize);
     void run();
+    void drain();
     void handleEvents(const char* buffer, long length);
-    std::uint64_t inodeOf(const void* fileHandle) const;
+    std::uint64_t inodeOf(const void* fileHandle);
+    // The descriptor of the mount point for one batch of events (opened on first use).
+    int mountFd();
+    // The link count of the object behind `fileHandle`: 0 when it is gone, -1 when unknown.
+    int linkCount(const void* fileHandle);
+    // A name that the file `inode` still has: among the names it was given lately, or in the
+    // folder `folderHandle`. False when none is known.
+    bool remainingName(std::uint64_t inode, const void* folderHandle, std::uint64_t* parent,
+                       QByteArray* name);
+    void recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QByteArray& name);
+    void flushPendingEnd();
 
     const int m_fanotifyFd;
     const int m_wakeFd;
+    const int m_syncFd;
     // An inotify watch on the volume's root: the kernel reports IN_UNMOUNT there when the file
     // system goes away (and, unlike an open descriptor, the watch does not keep it mounted).
     const int m_unmountFd;
@@ -50,6 +83,33 @@ private:
     // The kernel dropped events: the journal no longer holds every change and is given up.
     std::atomic<bool> m_overflowed{false};
     std::thread m_thread;
+
+    // The drain thread's own state.
+    int m_batchMountFd = -1;
+    // Objects recorded as deleted whose end of object is still to come.
+    std::unordered_set<std::uint64_t> m_deleted;
+    // The object whose end was the last event, not recorded yet; 0 for none.
+    std::uint64_t m_pendingEnd = 0;
+    DWORD m_pendingEndAttributes = 0;
+    struct LinkName {
+        QByteArray folder; // the folder's file handle
+        QByteArray name;
+    };
+    // The names files were given lately (created, linked, renamed), the oldest forgotten first.
+    std::unordered_map<std::uint64_t, std::vector<LinkName>> m_recentNames;
+    std::deque<std::uint64_t> m_recentOrder;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_synced;
+    std::uint64_t m_syncRequests = 0; // guarded by m_mutex
+    std::uint64_t m_syncsDone = 0;    // guarded by m_mutex
+    bool m_ended = false;             // guarded by m_mutex; the drain thread has ended
+    struct FolderMove {
+        USN usn;
+        QByteArray handle;
+    };
+    std::deque<FolderMove> m_folderMoves; // guarded by m_mutex
+    USN m_movesForgottenBefore = 0;       // guarded by m_mutex
 };
 
 } // namespace platform

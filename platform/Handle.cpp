@@ -8,7 +8,10 @@
 namespace platform {
 
 void closeHandle(Handle handle) {
-    if (handle == INVALID_HANDLE_VALUE || detail::closeScriptable(handle) || detail::closeRealVolume(handle))
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    detail::unbindCancelFlag(handle);
+    if (detail::closeScriptable(handle) || detail::closeRealVolume(handle))
         return;
     ::close(static_cast<int>(handle));
 }

@@ -1,5 +1,7 @@
 #include "platform/HelperProcess.h"
 
+#include "platform/ArgumentVector.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -21,17 +23,10 @@ HelperProcess::~HelperProcess() {
 
 bool HelperProcess::start(const QString& program, const QStringList& arguments) {
     kill();
-    std::vector<QByteArray> storage;
-    storage.push_back(QFile::encodeName(program));
-    for (const QString& argument : arguments)
-        storage.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& bytes : storage)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
+    const ArgumentVector argv(program, arguments);
     pid_t child = 0;
     // glibc's posix_spawn reports a failed exec as its result, so success means the program runs.
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    if (::posix_spawn(&child, argv.program(), nullptr, nullptr, argv.argv(), environ) != 0)
         return false;
     pid = child;
     ended = false;

@@ -1,7 +1,10 @@
 #include "platform/Process.h"
 
+#include "platform/ArgumentVector.h"
+#include "platform/InvokingUser.h"
 #include "platform/WinTypes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,13 +12,21 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace platform {
 
@@ -83,6 +94,24 @@ void kernelVersion(int& major, int& minor) {
         minor = parts.at(1).toInt();
 }
 
+namespace {
+
+// Written by the shell that pkexec runs once the user has authorised it, just before it becomes
+// the program; the program's own standard output goes to standard error.
+const char kStartedMarker[] = "quillonbeck-elevated-start";
+constexpr int kPkexecDismissed = 126;
+
+// Reaps `pid` whenever it ends, so an elevated program that outlives the call leaves no zombie.
+void reapLater(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+} // namespace
+
 bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
                      QStringList* launcherArguments) {
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
@@ -104,10 +133,95 @@ bool elevatedCommand(const QString& program, const QStringList& arguments, QStri
     return true;
 }
 
-bool runElevated(const QString& program, const QStringList& arguments) {
-    QString launcher;
+ElevationResult runElevated(const QString& program, const QStringList& arguments) {
+    // The program and its arguments reach the shell as positional parameters, never as script text.
+    QString pkexec;
     QStringList args;
-    return elevatedCommand(program, arguments, &launcher, &args) && QProcess::startDetached(launcher, args);
+    if (!elevatedCommand(
+            QStringLiteral("/bin/sh"),
+            QStringList{
+                QStringLiteral("-c"),
+                QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker)),
+                QStringLiteral("sh"), program} +
+                arguments,
+            &pkexec, &args))
+        return ElevationResult::NotAvailable;
+
+    const ArgumentVector argv(pkexec, args);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return ElevationResult::NotAvailable;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv.program(), &actions, nullptr, argv.argv(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return ElevationResult::NotAvailable;
+    }
+    // The marker arrives once the program is about to run; without it, the pipe ends with pkexec.
+    QByteArray received;
+    char buffer[256];
+    const QByteArray marker = QByteArray(kStartedMarker) + '\n';
+    while (!received.contains(marker)) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        received.append(buffer, int(n));
+    }
+    ::close(fds[0]);
+    if (received.contains(marker)) {
+        reapLater(child);
+        return ElevationResult::Started;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kPkexecDismissed)
+        return ElevationResult::Refused;
+    return ElevationResult::NotAvailable;
+}
+
+bool giveToInvokingUser(const QString& path) {
+    const InvokingUser user = InvokingUser::current();
+    if (!user.differsFromProcess() || ::geteuid() != 0)
+        return true;
+    const uid_t uid = user.uid;
+    const gid_t gid = user.gid;
+    // Opened without following a link in its last component, and changed through the
+    // descriptor, so that a link put in its place cannot redirect the change.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && st.st_uid == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        ok = ::fchownat(fd, "", uid, gid, AT_EMPTY_PATH) == 0;
+    else if (ok)
+        ok = st.st_uid == uid;
+    ::close(fd);
+    return ok;
+}
+
+bool makePathForInvokingUser(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString at = clean; !at.isEmpty() && !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (at == QFileInfo(at).path())
+            break;
+    }
+    if (!QDir().mkpath(clean))
+        return false;
+    for (const QString& created : missing)
+        giveToInvokingUser(created);
+    return true;
 }
 
 QString executablePath() {

@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/Process.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -101,7 +103,7 @@ Hive& loadHiveLocked(const QString& hive) {
 }
 
 bool saveHiveLocked(const QString& hive, Hive& data) {
-    QDir().mkpath(rootLocked());
+    makePathForInvokingUser(rootLocked());
     QSaveFile file(hiveFile(hive));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -117,6 +119,7 @@ bool saveHiveLocked(const QString& hive, Hive& data) {
     out.flush();
     if (!file.commit())
         return false;
+    giveToInvokingUser(hiveFile(hive));
     hiveCache.remove(hive);
     return true;
 }

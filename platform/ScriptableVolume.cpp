@@ -3,6 +3,7 @@
 #include "platform/Volume.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace platform {
@@ -244,10 +245,39 @@ bool ScriptableVolume::control(Handle handle, DWORD controlCode, const void* in,
     return error == ERROR_SUCCESS;
 }
 
+void ScriptableVolume::holdCalls(DWORD controlCode) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.insert(controlCode);
+}
+
+void ScriptableVolume::releaseCalls(DWORD controlCode) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.erase(controlCode);
+    }
+    m_released.notify_all();
+}
+
+int ScriptableVolume::heldCalls() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waitingInHold;
+}
+
 DWORD ScriptableVolume::dispatch(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out,
                                  DWORD outSize, DWORD* bytesReturned) {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_calls[controlCode];
+    if (m_held.count(controlCode) != 0) {
+        const std::atomic<bool>* canceled = detail::cancelFlagOf(handle);
+        ++m_waitingInHold;
+        while (m_held.count(controlCode) != 0 && !(canceled && canceled->load())) {
+            m_released.wait_for(lock, std::chrono::milliseconds(5));
+            canceled = detail::cancelFlagOf(handle);
+        }
+        --m_waitingInHold;
+        if (canceled && canceled->load())
+            return ERROR_OPERATION_ABORTED;
+    }
     auto failure = m_failures.find(controlCode);
     if (failure != m_failures.end() && !failure->second.empty()) {
         const DWORD error = failure->second.front();

@@ -14,11 +14,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace platform {
 
@@ -65,6 +67,12 @@ public:
     // The next call of `controlCode` fails with `error` (calls queue in order).
     void failNext(DWORD controlCode, DWORD error);
     int callCount(DWORD controlCode) const;
+    // Calls of `controlCode` wait until released: a long call in progress. A waiting call gives
+    // up with ERROR_OPERATION_ABORTED once the cancel flag bound to its handle is set.
+    void holdCalls(DWORD controlCode);
+    void releaseCalls(DWORD controlCode);
+    // Calls waiting in a hold now.
+    int heldCalls() const;
 
     // Backend entry points used by the volume module.
     bool control(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
@@ -93,6 +101,9 @@ private:
     std::uint64_t m_nextCreatedId = 0x01D0000000000001; // guarded by m_mutex
     std::map<DWORD, std::deque<DWORD>> m_failures;      // guarded by m_mutex
     std::map<DWORD, int> m_calls;                       // guarded by m_mutex
+    std::set<DWORD> m_held;                             // guarded by m_mutex
+    int m_waitingInHold = 0;                            // guarded by m_mutex
+    std::condition_variable m_released;
 };
 
 namespace detail {

@@ -1,8 +1,14 @@
 #pragma once
 
-// One change journal held in memory: version-2 USN records in a ring of bounded size, numbered
-// by byte offsets that only grow. Both volume backends keep their journals in it. Thread-safe:
-// one writer appends while readers on other threads read, wait and are cancelled.
+// One change journal held in memory: the records of a ring of bounded size, numbered by USNs
+// that only grow (byte offsets of the records in their version-2 layout). Both volume backends
+// keep their journals in it. Thread-safe: one writer appends while readers on other threads
+// read, wait and are cancelled.
+//
+// Records are kept compact (their numbers, reason, attributes and time stamp, and the name as
+// UTF-8) in blocks that go back to the system as the ring moves on, and are laid out as
+// version-2 records only when read. The maximum size bounds the bytes the ring holds in this
+// form, which takes about half the room of the version-2 layout and no allocation per record.
 
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"
@@ -13,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -28,7 +35,7 @@ public:
     // (the first USN then moves forward). Returns the record's USN.
     USN append(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, DWORD reason,
                DWORD attributes);
-    // Appends bytes as they are, under the next USN (a test's malformed record).
+    // Appends bytes as they are, under the next USN (a test's malformed record, below 64 KiB).
     USN appendRaw(const QByteArray& bytes);
     // Moves the range: records below `firstUsn` are dropped, the next record gets `nextUsn`.
     void setRange(USN firstUsn, USN nextUsn);
@@ -42,21 +49,45 @@ public:
     // The journal was deleted: waiting reads fail with ERROR_JOURNAL_NOT_ACTIVE.
     void retire();
 
+    // Bytes the ring holds now (at most the maximum size, but for the newest record).
+    std::uint64_t bytesHeld() const;
+
 private:
-    struct Record {
-        USN usn;
-        QByteArray bytes;
+    // A block of stored records, each at an 8-byte boundary: the oldest at `begin`, the next to
+    // add at `end`. `firstUsn` numbers the record at `begin`, `nextUsn` the one after the last.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        USN firstUsn = 0;
+        USN nextUsn = 0;
     };
-    USN appendLocked(QByteArray bytes);
+    // Where a read can go on: the record numbered `usn` at `offset` of block number `block`
+    // (counted from the first block ever made, so positions survive blocks leaving the front).
+    struct Position {
+        std::uint64_t block = 0;
+        std::size_t offset = 0;
+        USN usn = -1;
+    };
+
+    USN store(std::uint64_t frn, std::uint64_t parentFrn, DWORD reason, DWORD attributes, const char* data,
+              int size, bool raw, int units);
+    void dropOldest();
+    // The position of the first record at or after `usn`; false when there is none.
+    bool find(USN usn, Position* position) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     const std::uint64_t m_id;
     const std::uint64_t m_maximumSize;
-    std::deque<Record> m_records;        // guarded by m_mutex
+    std::deque<Block> m_blocks;          // guarded by m_mutex
+    std::uint64_t m_droppedBlocks = 0;   // guarded by m_mutex; blocks that left the front
     std::uint64_t m_bytes = 0;           // guarded by m_mutex
+    std::uint64_t m_records = 0;         // guarded by m_mutex
     USN m_firstUsn;                      // guarded by m_mutex
     USN m_nextUsn;                       // guarded by m_mutex
+    mutable Position m_lastRead;         // guarded by m_mutex; where the last read stopped
     std::map<Handle, int> m_waiting;     // guarded by m_mutex; reads waiting per handle
     std::map<Handle, int> m_cancelCount; // guarded by m_mutex; cancels seen per handle
     bool m_retired = false;              // guarded by m_mutex

@@ -137,6 +137,25 @@ bool isNetworkFileSystem(const QString& type) {
     return types.contains(type);
 }
 
+bool isPseudoFileSystem(const QString& type) {
+    static const QSet<QString> types = {
+        QStringLiteral("proc"),       QStringLiteral("sysfs"),       QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),     QStringLiteral("cgroup"),      QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"), QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+        QStringLiteral("pstore"),     QStringLiteral("bpf"),         QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),    QStringLiteral("mqueue"),      QStringLiteral("hugetlbfs"),
+        QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
+        QStringLiteral("selinuxfs"),  QStringLiteral("rpc_pipefs"),  QStringLiteral("nsfs"),
+        QStringLiteral("nfsd"),       QStringLiteral("devfs"),       QStringLiteral("usbfs")};
+    return types.contains(type);
+}
+
+// A FUSE file system served by a program (sshfs, gvfs, a document portal, ...): it may be remote
+// or hang. "fuseblk" is a local disk read through FUSE.
+bool isUserspaceFileSystem(const QString& type) {
+    return type == QLatin1String("fuse") || type.startsWith(QLatin1String("fuse."));
+}
+
 // The backing block device is removable (/sys/dev/block/M:m/removable, or its disk's for a
 // partition).
 bool isRemovableDevice(unsigned major, unsigned minor) {
@@ -172,6 +191,9 @@ struct RealVolume {
                mountId == other.mountId;
     }
 };
+
+// Journal room per object of the volume: more than one compact record (about 50 to 70 bytes).
+constexpr std::uint64_t kJournalBytesPerObject = 96;
 
 // STATX_MNT_ID_UNIQUE, which the system headers may not know yet.
 constexpr unsigned kStatxMountIdUnique = 0x4000;
@@ -281,6 +303,40 @@ std::shared_ptr<RealJournal> journalOf(dev_t device) {
     return it->second;
 }
 
+// Walks the volume open at `rootFd` into `walk`. With the volume's journal, the folders moved
+// while it walked are then read again where they are now: a folder moved out of the part still to
+// be read into a part already read would otherwise be missed with everything below it (its own
+// record is in the journal, its contents are not). A few rounds catch the moves made meanwhile.
+DWORD walkVolume(VolumeWalk& walk, int rootFd, const std::shared_ptr<RealJournal>& journal,
+                 const VolumeWalk::Options& options) {
+    USN from = journal ? journal->feeder->journal()->data().NextUsn : 0;
+    DWORD error = walk.walk(rootFd, options);
+    for (int round = 0; journal && error == ERROR_SUCCESS && round < 8; ++round) {
+        journal->feeder->sync();
+        bool complete = true;
+        const std::vector<QByteArray> moved = journal->feeder->folderMovesSince(from, &complete);
+        from = journal->feeder->journal()->data().NextUsn;
+        if (!complete) {
+            error = walk.walk(rootFd, options); // more moves than remembered: all again
+            continue;
+        }
+        if (moved.empty())
+            break;
+        std::vector<int> folders;
+        for (const QByteArray& bytes : moved) {
+            QByteArray handle = bytes;
+            const int fd = ::open_by_handle_at(rootFd, reinterpret_cast<file_handle*>(handle.data()),
+                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0)
+                folders.push_back(fd); // gone since, or no right to open by handle: nothing to add
+        }
+        error = walk.walkMore(folders, options);
+        for (int fd : folders)
+            ::close(fd);
+    }
+    return error;
+}
+
 DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize, void* out, DWORD outSize,
                   DWORD* bytesReturned) {
     RealBackend& backend = realBackend();
@@ -314,8 +370,15 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
             return ERROR_SUCCESS;
         DWORD error = ERROR_SUCCESS;
         auto journal = std::make_shared<RealJournal>();
+        // Sized from the volume: a burst of changes as large as the volume itself (while it is
+        // first read, or while searches keep the index busy) must fit without a wrap.
+        std::uint64_t size = create.MaximumSize;
+        struct statfs fs;
+        if (::fstatfs(fd.get(), &fs) == 0 && fs.f_files > fs.f_ffree)
+            size = std::max<std::uint64_t>(size,
+                                           std::uint64_t(fs.f_files - fs.f_ffree) * kJournalBytesPerObject);
         // The feeder marks the file system through the descriptor and keeps nothing open on it.
-        journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, create.MaximumSize, &error);
+        journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, size, &error);
         fd.close();
         if (!journal->feeder)
             return error;
@@ -378,7 +441,9 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         }
         if (!walk) {
             walk = std::make_shared<VolumeWalk>();
-            const DWORD error = walk->walk(fd.get());
+            VolumeWalk::Options options;
+            options.canceled = detail::cancelFlagOf(handle);
+            const DWORD error = walkVolume(*walk, fd.get(), journalOf(device), options);
             fd.close();
             if (error != ERROR_SUCCESS)
                 return error;
@@ -402,6 +467,10 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
     }
 }
 
+// The cancel flags bound to handles (real and scriptable).
+std::mutex g_cancelMutex;
+std::map<Handle, const std::atomic<bool>*> g_cancelFlags; // guarded by g_cancelMutex
+
 // The live mount watchers, told when the registered scriptable volumes change.
 std::mutex g_watchersMutex;
 std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
@@ -409,6 +478,17 @@ std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
 } // namespace
 
 namespace detail {
+
+const std::atomic<bool>* cancelFlagOf(Handle handle) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    auto it = g_cancelFlags.find(handle);
+    return it == g_cancelFlags.end() ? nullptr : it->second;
+}
+
+void unbindCancelFlag(Handle handle) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    g_cancelFlags.erase(handle);
+}
 
 void notifyMountTableChanged() {
     std::lock_guard<std::mutex> lock(g_watchersMutex);
@@ -458,6 +538,32 @@ void setLastError(DWORD error) {
     t_lastError = error;
 }
 
+QString errorMessage(DWORD error) {
+    switch (error) {
+    case ERROR_SUCCESS:
+        return QStringLiteral("no error");
+    case ERROR_FILE_NOT_FOUND:
+        return QStringLiteral("not found");
+    case ERROR_ACCESS_DENIED:
+        return QStringLiteral("access denied: following the changes of a whole file system needs "
+                              "administrator rights (CAP_SYS_ADMIN)");
+    case ERROR_INVALID_HANDLE:
+        return QStringLiteral("the volume is no longer mounted there");
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return QStringLiteral("out of memory");
+    case ERROR_NOT_SUPPORTED:
+        return QStringLiteral("the file system cannot report file identities");
+    case ERROR_OPERATION_ABORTED:
+        return QStringLiteral("cancelled");
+    case ERROR_JOURNAL_NOT_ACTIVE:
+        return QStringLiteral("the change journal is not active (deleted, overflowed or unmounted)");
+    case ERROR_JOURNAL_ENTRY_DELETED:
+        return QStringLiteral("the change journal no longer holds the records asked for");
+    default:
+        return QStringLiteral("error %1").arg(error);
+    }
+}
+
 bool logicalDrives(QStringList& mountPoints) {
     mountPoints.clear();
     if (!detail::realVolumesHidden()) {
@@ -476,6 +582,30 @@ bool logicalDrives(QStringList& mountPoints) {
             mountPoints.append(mountPoint);
     }
     return true;
+}
+
+QList<MountInfo> mounts() {
+    QList<MountInfo> result;
+    QSet<QString> seen;
+    if (!detail::realVolumesHidden()) {
+        std::vector<MountEntry> entries;
+        if (readMountTable(entries)) {
+            // The last mount on a point is the one in sight.
+            for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+                if (seen.contains(it->mountPoint))
+                    continue;
+                seen.insert(it->mountPoint);
+                const bool walkable = !isPseudoFileSystem(it->fsType) && !isNetworkFileSystem(it->fsType) &&
+                                      !isUserspaceFileSystem(it->fsType);
+                result.prepend(MountInfo{it->mountPoint, it->fsType, walkable});
+            }
+        }
+    }
+    for (const QString& mountPoint : detail::registeredMountPoints()) {
+        if (!seen.contains(mountPoint))
+            result.append(MountInfo{mountPoint, QStringLiteral("scriptable"), false});
+    }
+    return result;
 }
 
 QString mountPointOf(const QString& path) {
@@ -504,18 +634,25 @@ bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD
         setLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
-    struct statfs fs;
-    if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) != 0) {
-        setLastError(errorFromErrno(errno));
-        return false;
+    // The name comes from the mount table alone; only the serial needs the file system itself,
+    // and a network or FUSE file system is never asked (an unreachable server would hang it).
+    if (serialNumber) {
+        if (isNetworkFileSystem(entry.fsType) || isUserspaceFileSystem(entry.fsType)) {
+            setLastError(ERROR_NOT_SUPPORTED);
+            return false;
+        }
+        struct statfs fs;
+        if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) != 0) {
+            setLastError(errorFromErrno(errno));
+            return false;
+        }
+        *serialNumber = serialOf(fs);
     }
     if (fileSystemName) {
         const bool journalCapable =
             isJournalFileSystem(entry.fsType) && entry.source.startsWith(QLatin1String("/dev/"));
         *fileSystemName = journalCapable ? QStringLiteral("NTFS") : entry.fsType;
     }
-    if (serialNumber)
-        *serialNumber = serialOf(fs);
     return true;
 }
 
@@ -617,6 +754,14 @@ bool cancelIo(Handle volume) {
     if (!cancelled)
         setLastError(ERROR_NOT_FOUND);
     return cancelled;
+}
+
+void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled) {
+    std::lock_guard<std::mutex> lock(g_cancelMutex);
+    if (canceled)
+        g_cancelFlags[volume] = canceled;
+    else
+        g_cancelFlags.erase(volume);
 }
 
 MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {}

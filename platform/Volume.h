@@ -18,9 +18,11 @@
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 
 namespace platform {
@@ -29,9 +31,26 @@ namespace platform {
 DWORD lastError();
 void setLastError(DWORD error);
 
+// A short English text for the Win32 errors this layer reports (FormatMessage stand-in), for logs.
+QString errorMessage(DWORD error);
+
 // Mount points of the process's mount table (and the registered scriptable volumes), in table
 // order. False, with lastError set, when the table cannot be read.
 bool logicalDrives(QStringList& mountPoints);
+
+// One mount of the mount table, as a folder walk sees it.
+struct MountInfo {
+    QString mountPoint;
+    QString fileSystem; // the type in the mount table ("ext4", "proc", "fuse.sshfs", ...)
+    // A walk may enter it: a local file system, tmpfs and the like. Not a pseudo file system
+    // (proc, sysfs, devpts, cgroup, autofs, ...), a network file system, or a FUSE file system run
+    // by a program (often remote or virtual; fuseblk, a disk read through FUSE, is local).
+    bool walkable;
+};
+// Every mount point of the mount table (and the registered scriptable volumes, never walkable),
+// each once, from the mount table alone: no file system is touched. Empty when the table cannot
+// be read.
+QList<MountInfo> mounts();
 
 // The mount point of the file system that holds `path`: the longest mount point of
 // `logicalDrives` that is `path` or a folder above it ("/" when nothing else fits). The path is
@@ -41,7 +60,9 @@ QString mountPointOf(const QString& path);
 // File-system name and serial number of the volume mounted at `mountPoint`. A local file system
 // that the journal supports and that is mounted from a block device is named "NTFS"; any other
 // keeps its own type name. The serial is 32 bits of statfs f_fsid. False when nothing is mounted
-// exactly there.
+// exactly there. The name is read from the mount table without touching the file system; a
+// serial is not given for a network or FUSE file system (false, ERROR_NOT_SUPPORTED), which is
+// never touched.
 bool volumeInformation(const QString& mountPoint, QString* fileSystemName, DWORD* serialNumber);
 
 // DRIVE_FIXED, DRIVE_REMOVABLE, DRIVE_REMOTE, or DRIVE_NO_ROOT_DIR when nothing is mounted there.
@@ -69,6 +90,12 @@ bool deviceIoControl(Handle volume, DWORD controlCode, const void* in, DWORD inS
 // CancelIoEx stand-in: interrupts every pending journal read on `volume`, which then fails with
 // ERROR_OPERATION_ABORTED. False with ERROR_NOT_FOUND when no read was pending.
 bool cancelIo(Handle volume);
+
+// Binds the caller's cancel flag to `volume` (null unbinds it): a long control call on the handle
+// (the walk behind FSCTL_ENUM_USN_DATA) looks at it as it goes and gives up with
+// ERROR_OPERATION_ABORTED soon after it is set. Where Windows would cancel the overlapped call,
+// the caller here already has a flag; the binding ends when the handle is closed.
+void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled);
 
 // Watches the mount table and reports mount points that came and went. Delivered on the thread
 // that owns the watcher, by its event loop.
@@ -100,6 +127,9 @@ namespace detail {
 // closeRealVolume answers whether `handle` is (or was) a real volume handle.
 Handle openRealVolume(const QString& mountPoint);
 bool closeRealVolume(Handle handle);
+// The cancel flag bound to `handle`, or null.
+const std::atomic<bool>* cancelFlagOf(Handle handle);
+void unbindCancelFlag(Handle handle);
 } // namespace detail
 
 } // namespace platform

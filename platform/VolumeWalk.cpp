@@ -39,13 +39,29 @@ struct LinuxDirent64 {
     char d_name[1];
 };
 
-// A folder waiting to be read: its path from the root ("" for the root itself), where its own
-// name starts in that path, and the number of the folder that holds it.
+// A folder kept open for its subfolders that are opened relative to it.
+struct OpenFolder {
+    explicit OpenFolder(int fd) : fd(fd) {}
+    ~OpenFolder() { ::close(fd); }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    const int fd;
+};
+
+// A folder waiting to be read: the open folder it is reached from (a root of the walk, or, for a
+// deep folder, its parent kept open), its path from there ("" for a root itself), where its own
+// name starts in that path, and the number of the folder that holds it. A deep folder is opened
+// relative to its parent, so no path near PATH_MAX is ever handed to the kernel.
 struct Pending {
+    std::shared_ptr<const OpenFolder> base;
     std::string path;
     std::uint32_t nameStart;
     std::uint64_t parentFrn;
 };
+
+// Paths up to this length are opened from their root in one call (fast, and keeps no
+// descriptor); longer ones relative to their parent.
+constexpr std::size_t kLongPath = 1024;
 
 struct Part {
     MappedArray<VolumeWalk::Entry> entries;
@@ -67,13 +83,26 @@ bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWal
 
 class Walker {
 public:
-    Walker(int rootFd, dev_t device, std::uint64_t rootFrn, int threads, const VolumeWalk::Options& options)
-        : m_rootFd(rootFd), m_device(device), m_options(options), m_parts(threads) {
-        m_queue.push_back(Pending{std::string(), 0, rootFrn});
+    // Walks below each of `roots` that lies on `device`; the entries found by thread n name their
+    // arena `arenaBase` + n.
+    Walker(const std::vector<int>& roots, dev_t device, int threads, std::size_t arenaBase,
+           const VolumeWalk::Options& options)
+        : m_device(device), m_arenaBase(arenaBase), m_options(options), m_parts(threads) {
+        for (int root : roots) {
+            struct stat st;
+            const int fd = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
+            if (fd < 0)
+                continue;
+            if (::fstat(fd, &st) != 0 || st.st_dev != device) {
+                ::close(fd);
+                continue;
+            }
+            m_queue.push_back(Pending{std::make_shared<const OpenFolder>(fd), std::string(), 0, st.st_ino});
+        }
     }
 
-    // Runs the walk on every thread; false when memory ran out.
-    bool run(std::vector<MappedArray<char>>& arenas, std::vector<MappedArray<VolumeWalk::Entry>>& sorted) {
+    // Runs the walk on every thread; an error when it stopped (memory ran out, cancelled).
+    DWORD run(std::vector<MappedArray<char>>& arenas, std::vector<MappedArray<VolumeWalk::Entry>>& sorted) {
         std::vector<std::thread> threads;
         for (std::size_t i = 1; i < m_parts.size(); ++i)
             threads.emplace_back([this, i] { work(i); });
@@ -81,12 +110,12 @@ public:
         for (std::thread& thread : threads)
             thread.join();
         if (m_failed.load())
-            return false;
+            return m_error.load();
         for (Part& part : m_parts) {
             arenas.push_back(std::move(part.names));
             sorted.push_back(std::move(part.entries));
         }
-        return true;
+        return ERROR_SUCCESS;
     }
 
 private:
@@ -105,8 +134,13 @@ private:
                 m_queue.pop_back();
                 ++m_active;
             }
-            if (!readFolder(folder, index, part, buffer.get(), found))
+            if (m_options.canceled && m_options.canceled->load(std::memory_order_relaxed)) {
+                m_error.store(ERROR_OPERATION_ABORTED);
                 m_failed.store(true);
+            } else if (!readFolder(folder, index, part, buffer.get(), found)) {
+                m_error.store(ERROR_NOT_ENOUGH_MEMORY);
+                m_failed.store(true);
+            }
             std::lock_guard<std::mutex> lock(m_mutex);
             for (Pending& next : found)
                 m_queue.push_back(std::move(next));
@@ -127,8 +161,8 @@ private:
         part.entries.truncate(std::size_t(last - part.entries.begin()));
     }
 
-    static bool add(Part& part, std::size_t index, std::uint64_t frn, std::uint64_t parentFrn,
-                    const char* name, std::size_t length, bool isFolder) {
+    bool add(Part& part, std::size_t index, std::uint64_t frn, std::uint64_t parentFrn, const char* name,
+             std::size_t length, bool isFolder) const {
         if (part.names.size() + length > std::numeric_limits<std::uint32_t>::max())
             return false;
         const auto offset = static_cast<std::uint32_t>(part.names.size());
@@ -137,7 +171,8 @@ private:
             return false;
         std::memcpy(slot, name, length);
         return part.entries.push_back(VolumeWalk::Entry{frn, parentFrn, offset, std::uint16_t(length),
-                                                        std::uint8_t(index), std::uint8_t(isFolder)});
+                                                        std::uint8_t(m_arenaBase + index),
+                                                        std::uint8_t(isFolder)});
     }
 
     // Lists one folder: itself (below the root) and its files; its folders go to `found`.
@@ -149,15 +184,16 @@ private:
             m_options.beforeFolder(folder.path.c_str());
         const char* name = folder.path.c_str() + folder.nameStart;
         const std::size_t nameLength = folder.path.size() - folder.nameStart;
-        const int fd = ::openat(m_rootFd, isRoot ? "." : folder.path.c_str(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int base = folder.base->fd;
+        const char* relative = isRoot ? "." : folder.path.c_str();
+        const int fd = ::openat(base, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat st;
         if (fd < 0) {
             // Gone or replaced by something else: nothing to list. Unreadable: listed, not entered.
             if (isRoot || errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
                 return true;
-            if (::fstatat(m_rootFd, folder.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-                st.st_dev != m_device || !S_ISDIR(st.st_mode))
+            if (::fstatat(base, relative, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != m_device ||
+                !S_ISDIR(st.st_mode))
                 return true;
             return add(part, index, st.st_ino, folder.parentFrn, name, nameLength, true);
         }
@@ -166,6 +202,8 @@ private:
             return true;
         }
         const std::uint64_t frn = st.st_ino;
+        // Shared by the subfolders opened relative to this folder; closes it after the last.
+        std::shared_ptr<const OpenFolder> self;
         bool ok = isRoot || add(part, index, frn, folder.parentFrn, name, nameLength, true);
         while (ok) {
             const long read = ::syscall(SYS_getdents64, fd, buffer, kDirentBufferSize);
@@ -191,13 +229,26 @@ private:
                 if (type == DT_DIR) {
                     // Listed when it is read: only then is it known to be on this device.
                     Pending next;
-                    next.path.reserve(folder.path.size() + 1 + length);
-                    next.path = folder.path;
-                    if (!isRoot)
-                        next.path += '/';
-                    next.nameStart = std::uint32_t(next.path.size());
-                    next.path.append(entryName, length);
                     next.parentFrn = frn;
+                    if (folder.path.size() + 1 + length > kLongPath) {
+                        if (!self) {
+                            const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+                            if (kept < 0)
+                                continue; // out of descriptors: left out, as an unreadable folder
+                            self = std::make_shared<const OpenFolder>(kept);
+                        }
+                        next.base = self;
+                        next.path.assign(entryName, length);
+                        next.nameStart = 0;
+                    } else {
+                        next.base = folder.base;
+                        next.path.reserve(folder.path.size() + 1 + length);
+                        next.path = folder.path;
+                        if (!isRoot)
+                            next.path += '/';
+                        next.nameStart = std::uint32_t(next.path.size());
+                        next.path.append(entryName, length);
+                    }
                     found.push_back(std::move(next));
                 } else {
                     ok = add(part, index, inode, frn, entryName, length, false);
@@ -208,8 +259,8 @@ private:
         return ok;
     }
 
-    const int m_rootFd;
     const dev_t m_device;
+    const std::size_t m_arenaBase;
     const VolumeWalk::Options& m_options;
     std::vector<Part> m_parts; // one per thread, touched by that thread alone until the walk ends
     std::mutex m_mutex;
@@ -217,26 +268,37 @@ private:
     std::vector<Pending> m_queue; // guarded by m_mutex; taken last in, first out to keep it short
     int m_active = 0;             // guarded by m_mutex; folders being read
     std::atomic<bool> m_failed{false};
+    std::atomic<DWORD> m_error{ERROR_SUCCESS};
 };
 
 } // namespace
 
 DWORD VolumeWalk::walk(int rootFd, const Options& options) {
     clear();
+    return walkMore({rootFd}, options);
+}
+
+DWORD VolumeWalk::walkMore(const std::vector<int>& folderFds, const Options& options) {
+    if (folderFds.empty())
+        return ERROR_SUCCESS;
     struct stat root;
-    if (::fstat(rootFd, &root) != 0)
+    if (::fstat(folderFds.front(), &root) != 0)
         return ERROR_INVALID_HANDLE;
     int threads = options.threads;
     if (threads <= 0)
         threads = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     threads = std::min(threads, 64);
-
-    Walker walker(rootFd, root.st_dev, root.st_ino, threads, options);
-    if (!walker.run(m_arenas, m_parts)) {
-        clear();
+    // An entry names its arena in one byte.
+    const std::size_t arenas = m_arenas.size();
+    threads = int(std::min<std::size_t>(std::size_t(threads), 255 - std::min<std::size_t>(arenas, 255)));
+    if (threads == 0)
         return ERROR_NOT_ENOUGH_MEMORY;
-    }
-    return ERROR_SUCCESS;
+
+    Walker walker(folderFds, root.st_dev, threads, arenas, options);
+    const DWORD error = walker.run(m_arenas, m_parts);
+    if (error != ERROR_SUCCESS)
+        clear();
+    return error;
 }
 
 bool VolumeWalk::empty() const {

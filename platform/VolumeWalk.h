@@ -3,7 +3,9 @@
 // One snapshot of the files and folders of a volume, taken for FSCTL_ENUM_USN_DATA: everything
 // below the folder of a descriptor that lies on that folder's device (other mounts are neither
 // listed nor entered), each object once (a file with several names is listed under one of them,
-// the same one on every walk), held in file reference number order.
+// the same one on every walk), held in file reference number order. A folder is opened from the
+// root by its path while that is short, and relative to its parent's descriptor once it is long,
+// so no depth is out of reach.
 //
 // The walk reads folders with getdents64 on several threads; names stay raw bytes in mapped
 // arenas until a buffer is filled, and all of it goes back to the system with the snapshot.
@@ -12,6 +14,7 @@
 #include "platform/MappedArray.h"
 #include "platform/WinTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,12 +29,19 @@ public:
         // Called on a walking thread before a folder below the root is opened, with its path
         // from the root ("a/b"); lets a test change the tree in the middle of the walk.
         std::function<void(const char* path)> beforeFolder;
+        // Looked at before each folder: once set, the walk stops.
+        const std::atomic<bool>* canceled = nullptr;
     };
 
     // Walks the tree below the folder open at `rootFd`. ERROR_SUCCESS, or the error that stopped
-    // it (the root cannot be examined, memory ran out); the snapshot is empty then.
+    // it (the root cannot be examined, memory ran out, ERROR_OPERATION_ABORTED when cancelled);
+    // the snapshot is empty then.
     DWORD walk(int rootFd, const Options& options);
     DWORD walk(int rootFd) { return walk(rootFd, Options()); }
+    // Adds to the snapshot what lies below each folder of `folderFds` (on the device of the first):
+    // the folders moved while the volume was walked, read again where they are now. An object
+    // found twice is kept once. The snapshot is empty after an error.
+    DWORD walkMore(const std::vector<int>& folderFds, const Options& options);
 
     bool empty() const;
 

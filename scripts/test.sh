@@ -12,12 +12,9 @@ jobs=$(nproc)
 QB_BUILD_DIR=build-asan ./scripts/build.sh -DQB_SANITIZE=address -DQB_BUILD_BENCH=OFF
 (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-# The thread sanitizer build runs every test program (engine, platform, settings; the ext4 and
-# fanotify tests where the machine allows them). One test is left out: it reads the preview's
-# record right after the queued `finished` arrives, ordered only by Qt's event posting, which the
-# sanitizer cannot see through the uninstrumented Qt (the engine itself joins the thread first).
-tsan_skipped='^MatchesSearchTest[.]NoHitStillEnds$'
+# The thread sanitizer build runs every test program (engine, platform, settings, workspace, app;
+# the ext4 and fanotify tests where the machine allows them).
 QB_BUILD_DIR=build-tsan ./scripts/build.sh -DQB_SANITIZE=thread -DQB_BUILD_BENCH=OFF
-(cd build-tsan && ctest --output-on-failure --parallel "$jobs" --timeout 600 -E "$tsan_skipped")
+(cd build-tsan && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
 ./scripts/check-format.sh

@@ -1,5 +1,7 @@
 #include "engine/common/FileUtils.h"
 
+#include "platform/Process.h"
+
 #include <QDir>
 
 namespace FileUtils {
@@ -21,7 +23,7 @@ QString fileExtension(const QString& path) {
 }
 
 bool makePath(const QString& path) {
-    return QDir().mkpath(path);
+    return platform::makePathForInvokingUser(path);
 }
 
 void removeDirectory(const QString& path) {

@@ -1,5 +1,6 @@
 #include "engine/common/Logger.h"
 
+#include "platform/DebugOutput.h"
 #include "platform/Process.h"
 
 #include <QDir>
@@ -41,17 +42,30 @@ Logger::Logger(const std::wstring& path) {
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
         logDir = filePath.left(slash).toStdWString();
-    if (!logDir.empty())
-        QDir().mkdir(fromWide(logDir));
-    if (!filePath.isEmpty())
-        stream.open(QFile::encodeName(filePath).toStdString(),
-                    std::ios::out | std::ios::trunc | std::ios::binary);
-    else
+    // An elevated run makes the folder and the file for the user who started it: they are that
+    // user's, so the user's own later runs can write them.
+    if (!logDir.empty() && QDir().mkdir(fromWide(logDir)))
+        platform::giveToInvokingUser(fromWide(logDir));
+    if (filePath.isEmpty()) {
         stream.setstate(std::ios::failbit);
-    if (stream.good()) {
-        stream.write("\xFF\xFE", 2);
-        stream.flush();
+        return;
     }
+    const std::string encoded = QFile::encodeName(filePath).toStdString();
+    stream.open(encoded, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!stream.good() && QFile::exists(filePath) && QFile::remove(filePath)) {
+        // A log left by an earlier run that this one may not write (an elevated run before
+        // ownership was handed over): the file is recreated at every start anyway.
+        stream.clear();
+        stream.open(encoded, std::ios::out | std::ios::trunc | std::ios::binary);
+    }
+    if (!stream.good()) {
+        platform::outputDebugString(
+            QStringLiteral("Quillonbeck: cannot write the log file %1\n").arg(filePath));
+        return;
+    }
+    platform::giveToInvokingUser(filePath);
+    stream.write("\xFF\xFE", 2);
+    stream.flush();
 }
 
 void Logger::log(int level, const std::string& module, const std::wstring& message) {

@@ -33,8 +33,11 @@ bool isWow64() {
     return false;
 }
 
-bool runElevated(const QString& file, const QStringList& parameters) {
-    return platform::runElevated(file, parameters);
+bool runElevated(const QString& file, const QStringList& parameters, platform::ElevationResult* outcome) {
+    const platform::ElevationResult result = platform::runElevated(file, parameters);
+    if (outcome)
+        *outcome = result;
+    return result == platform::ElevationResult::Started;
 }
 
 QString applicationDirectory() {

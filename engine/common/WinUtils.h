@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Process.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,10 @@ void osVersion(int& major, int& minor);
 bool isVistaOrLater();
 // A 32-bit process on a 64-bit system; never the case here.
 bool isWow64();
-// Starts `file` with administrator rights; true when the start was accepted.
-bool runElevated(const QString& file, const QStringList& parameters);
+// Starts `file` with administrator rights; true when the user authorised it and the program was
+// started. `outcome`, when given, tells a refusal from elevation not being available.
+bool runElevated(const QString& file, const QStringList& parameters,
+                 platform::ElevationResult* outcome = nullptr);
 QString applicationDirectory();
 QDateTime buildDateTime();
 

@@ -13,6 +13,7 @@
 #include "engine/content/TextReader.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/FileSearchRequest.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -101,6 +102,11 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
 }
 
 bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count) {
+    if (!platform::isRegularFile(fileName)) {
+        Logger::instance()->log(LOG_INFO, kModule,
+                                QStringLiteral("find - Not a regular file %1").arg(fileName));
+        return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QString textPath;
@@ -112,10 +118,11 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
         return findInStream(request, fileName, &buffer, encoding, nullptr, count);
     }
     buffer.close();
-    QFile file(converted ? textPath : fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString textFile = converted ? textPath : fileName;
+    QFile file;
+    if (!platform::openRegularFile(textFile, file)) {
         Logger::instance()->log(LOG_WARNING, kModule,
-                                QStringLiteral("find - Failed to open %1").arg(file.fileName()));
+                                QStringLiteral("find - Failed to open %1").arg(textFile));
         return false;
     }
     return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count);
@@ -123,6 +130,12 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
 
 bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName,
                               FileMatches* matches) {
+    // A special file is no text: the record names none, so nothing opens it to show it either.
+    if (!platform::isRegularFile(fileName)) {
+        Logger::instance()->log(LOG_INFO, kModule,
+                                QStringLiteral("findAll - Not a regular file %1").arg(fileName));
+        return false;
+    }
     QString textPath;
     QString encoding;
     const bool converted = convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding);
@@ -132,8 +145,8 @@ bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& f
     } else {
         matches->textFile = fileName;
     }
-    QFile file(matches->textFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::openRegularFile(matches->textFile, file)) {
         Logger::instance()->log(LOG_WARNING, kModule,
                                 QStringLiteral("findAll - Failed to open %1").arg(matches->textFile));
         return false;

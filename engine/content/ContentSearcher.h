@@ -25,7 +25,9 @@ class ToPlainTextConverter;
 // Answers the content condition of a search: does the text of one file match the request's
 // content query (`find`, many pool threads at once), and which of its lines match (`findAll`, the
 // match preview). Text comes from the converters listed for the file's extension (tried in order);
-// a file without a converter, or whose converters all fail, is searched as its own bytes.
+// a file without a converter, or whose converters all fail, is searched as its own bytes. Only
+// regular files (and links to them) are read: a FIFO, socket or device never matches and is
+// never opened, so it cannot hold a search up.
 //
 // The extension table and the settings flags are guarded by a read-write lock, so `setSettings`
 // may run on the GUI thread while searches run. Extensions are keyed without case.

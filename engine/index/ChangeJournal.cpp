@@ -60,16 +60,32 @@ void ChangeJournal::start(USN startUsn) {
                 SLOT(onFileRenamed(FRN, FRN, QString, bool, USN)), kDirectOnce);
         connect(reader, SIGNAL(fileDeleted(FRN, bool, USN)), this, SLOT(onFileDeleted(FRN, bool, USN)),
                 kDirectOnce);
+        m_batched = reader->metaObject()->indexOfSignal("batchEnded(USN)") >= 0;
+        if (m_batched)
+            connect(reader, SIGNAL(batchEnded(USN)), this, SLOT(onBatchEnded(USN)), kDirectOnce);
     }
     m_thread.setObjectName(QStringLiteral("MONITOR_%1").arg(m_drive));
     m_thread.start(QThread::InheritPriority);
 }
 
 void ChangeJournal::monitor() {
+    QString failure;
     try {
         m_reader->read(m_lastUsn, true);
+        failure = QStringLiteral("the read loop ended");
     } catch (const std::exception& e) {
-        Logger::instance()->log(LOG_WARNING, "ChangeJournalReader", e.what());
+        failure = QString::fromUtf8(e.what());
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        if (!m_stopped) {
+            // Not asked to stop: changes from here on would be lost without a word.
+            Logger::instance()->log(
+                LOG_WARNING, "ChangeJournalReader",
+                QStringLiteral("Monitoring of %1 ended, the index is no longer current: %2")
+                    .arg(m_drive, failure));
+            emit failed(failure);
+        }
     }
     // The last thing the thread does with our state: whoever ends it takes over from here.
     std::lock_guard<std::mutex> lock(m_endMutex);
@@ -96,7 +112,7 @@ void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName,
     if (m_stopped)
         return;
     emit fileAdded(frn, parentFRN, fileName, isFolder);
-    m_lastUsn = nextUsn;
+    recordDelivered(nextUsn);
 }
 
 void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder,
@@ -105,7 +121,7 @@ void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileNam
     if (m_stopped)
         return;
     emit fileRenamed(frn, frnParent, fileName, isFolder);
-    m_lastUsn = nextUsn;
+    recordDelivered(nextUsn);
 }
 
 void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
@@ -113,5 +129,20 @@ void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
     if (m_stopped)
         return;
     emit fileDeleted(frn, isFolder);
+    recordDelivered(nextUsn);
+}
+
+void ChangeJournal::recordDelivered(USN nextUsn) {
+    if (m_batched)
+        return; // the batch ends with the reader's own signal
+    emit batchEnded();
+    m_lastUsn = nextUsn;
+}
+
+void ChangeJournal::onBatchEnded(USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return; // records of this batch not applied stay behind the last USN and are read again
+    emit batchEnded();
     m_lastUsn = nextUsn;
 }

@@ -10,7 +10,10 @@
 
 // Monitors one drive: runs its reader's read loop on a thread named "MONITOR_" plus the mount
 // point, re-emits the records without their USN (on that thread, to directly connected
-// receivers), and remembers the USN up to which records were delivered.
+// receivers), marks the end of each batch with `batchEnded`, and remembers the USN up to which
+// batches were delivered whole. When the read loop ends without a `stop` (the journal lost
+// records, was deleted, or the volume went away), it says so with `failed`, logged at WARNING:
+// the receivers are then no longer current.
 //
 // After `stop` returns no record reaches a receiver, whether or not a read was pending; a record
 // being delivered while `stop` is called is finished first. Receivers must therefore not wait
@@ -32,11 +35,15 @@ signals:
     void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
     void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder);
     void fileDeleted(FRN frn, bool isFolder);
+    // The records delivered since the last one make a whole batch; apply them.
+    void batchEnded();
+    void failed(const QString& reason);
 
 private slots:
     void onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileDeleted(FRN frn, bool isFolder, USN nextUsn);
+    void onBatchEnded(USN nextUsn);
 
 private:
     // Takes over the monitor thread's writes once it has ended (its `wait` returned or it no
@@ -63,9 +70,13 @@ private:
     void monitor();
 
     MonitorThread m_thread{*this};
+    // A record was delivered; without batches from the reader it ends its own batch.
+    void recordDelivered(USN nextUsn);
+
     // Held while a record is delivered, so that `stop` can wait for an emission in progress.
     std::mutex m_deliveryMutex;
     bool m_stopped = false; // guarded by m_deliveryMutex
+    bool m_batched = false; // the reader marks its batches; set before the thread starts
     // Released by the monitor thread as the last thing its job does, taken after it ended.
     std::mutex m_endMutex;
 };

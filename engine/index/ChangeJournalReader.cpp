@@ -7,11 +7,14 @@
 
 #include <QThread>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 const QString kSource = QStringLiteral("ChangeJournalReader");
-constexpr DWORD kReadBufferSize = 10240;
+// One read is one batch, applied to the index under one holding of its lock: large enough that
+// a burst of changes is not held up by the searches it has to wait for, once per batch.
+constexpr DWORD kReadBufferSize = 256 * 1024;
 constexpr std::uint64_t kJournalSize = 0x800000;
 constexpr std::uint64_t kJournalDelta = 0x100000;
 
@@ -69,8 +72,11 @@ void ChangeJournalReader::createJournal(platform::Handle volume) {
     const CREATE_USN_JOURNAL_DATA create{kJournalSize, kJournalDelta};
     DWORD returned = 0;
     if (!platform::deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0,
-                                   &returned))
-        throw FileSearchException(QStringLiteral("error = %1").arg(platform::lastError()), kSource, 64);
+                                   &returned)) {
+        const DWORD error = platform::lastError();
+        throw FileSearchException(
+            QStringLiteral("error = %1 (%2)").arg(error).arg(platform::errorMessage(error)), kSource, 64);
+    }
 }
 
 void ChangeJournalReader::waitForJournalDeletion(platform::Handle volume) {
@@ -106,13 +112,25 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     if (m_cancelled)
         return startUsn;
 
-    alignas(8) char buffer[kReadBufferSize];
+    std::unique_ptr<std::uint64_t[]> storage(new std::uint64_t[kReadBufferSize / 8]); // 8-byte aligned
+    char* buffer = reinterpret_cast<char*>(storage.get());
     constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
     while (!m_cancelled) {
         DWORD returned = 0;
         if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
-                                       buffer, sizeof(buffer), &returned))
-            break;
+                                       buffer, kReadBufferSize, &returned)) {
+            const DWORD error = platform::lastError();
+            if (m_cancelled)
+                break; // the cancel interrupted the read
+            // Records from here on are lost or out of reach: the caller must not take the index
+            // for current.
+            throw FileSearchException(
+                QStringLiteral("Reading the change journal failed at USN %1, error = %2 (%3)")
+                    .arg(request.StartUsn)
+                    .arg(error)
+                    .arg(platform::errorMessage(error)),
+                kSource, __LINE__);
+        }
         if (returned <= sizeof(USN)) {
             if (!wait || m_cancelled)
                 break;
@@ -149,6 +167,7 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
             if (record.Reason & USN_REASON_FILE_DELETE)
                 emit fileDeleted(record.FileReferenceNumber, isFolder, batchNext);
         }
+        emit batchEnded(batchNext);
     }
     return request.StartUsn;
 }

@@ -31,6 +31,7 @@ signals:
     void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) override;
     void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) override;
     void fileDeleted(FRN frn, bool isFolder, USN nextUsn) override;
+    void batchEnded(USN nextUsn) override;
 
 private:
     JournalID m_journalId = 0;

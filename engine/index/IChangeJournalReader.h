@@ -13,7 +13,9 @@ public:
 
     // Delivers records from `startUsn` on and returns the USN from which reading would go on.
     // With `wait` it blocks for new records until cancelled; without it, it returns once no
-    // record is pending.
+    // record is pending. A read that fails for another reason than the cancel (the journal lost
+    // the records from `startUsn` on, was deleted, or its volume went away) raises
+    // FileSearchException: the records cannot all be delivered.
     virtual USN read(USN startUsn, bool wait) = 0;
     // Ends `read` after its current batch; true only when a waiting read was interrupted.
     virtual bool cancel() = 0;
@@ -22,4 +24,8 @@ public:
     virtual void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) = 0;
     virtual void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) = 0;
     virtual void fileDeleted(FRN frn, bool isFolder, USN nextUsn) = 0;
+    // Optional signal: every record of one read has been delivered, and reading goes on from
+    // `nextUsn`. A reader that declares it lets its records be applied a batch at a time; without
+    // it every record is a batch of its own.
+    virtual void batchEnded(USN nextUsn) { Q_UNUSED(nextUsn); }
 };

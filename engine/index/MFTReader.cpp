@@ -28,6 +28,8 @@ void MFTReader::read(const QString& drive, const std::atomic<bool>* canceled) {
     if (!volume.isValid())
         throw FileSearchException(QStringLiteral("Failed to open volume %1").arg(drive), kSource, 41);
 
+    // The walk behind the first call reads the whole volume: it looks at the flag as it goes.
+    platform::bindCancelFlag(volume.get(), canceled);
     const FRN rootFRN = NTFSUtils::fileReferenceNumber(drive);
     emit fileFound(rootFRN, 0, drive, true);
 
@@ -43,8 +45,11 @@ void MFTReader::read(const QString& drive, const std::atomic<bool>* canceled) {
     for (;;) {
         DWORD returned = 0;
         if (!platform::deviceIoControl(volume.get(), FSCTL_ENUM_USN_DATA, &request, sizeof(request), buffer,
-                                       BufferSize, &returned))
+                                       BufferSize, &returned)) {
+            if (canceled && canceled->load(std::memory_order_relaxed))
+                throw FileSearchCancelException("Canceled", kSource, 62);
             break; // the end of the table is reported as a failing call
+        }
         if (canceled && canceled->load(std::memory_order_relaxed))
             throw FileSearchCancelException("Canceled", kSource, 62);
         if (returned < sizeof(std::uint64_t) || returned > static_cast<DWORD>(BufferSize))

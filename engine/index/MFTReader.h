@@ -17,7 +17,8 @@ public:
     static constexpr int MetadataRecordCount = 30;
 
     // Raises FileSearchException when the volume cannot be opened and FileSearchCancelException
-    // when `canceled` (may be null) is set, tested after each successful call.
+    // when `canceled` (may be null) is set, tested after each call; the volume's walk behind the
+    // first call looks at it too, so a cancel ends a long enumeration soon.
     void read(const QString& drive, const std::atomic<bool>* canceled);
 
 signals:

@@ -10,6 +10,7 @@
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
+#include "platform/Process.h"
 #include "platform/Volume.h"
 
 #include <QDir>
@@ -28,6 +29,8 @@ const char* const kModule = "NTFSDriveDB";
 
 // Parent, frn, length and folder flag: the smallest record of the file.
 constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1;
+// Entries a search visits between two looks for a waiting writer.
+constexpr int kYieldInterval = 4096;
 // Records stored under one holding of the drive's and the pool's locks while a volume is read.
 constexpr std::size_t kStoreRun = 4096;
 // Longest UTF-8 form of a name that is converted without touching the heap.
@@ -139,11 +142,26 @@ NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
     m_journal = std::make_unique<ChangeJournal>();
     m_journal->setReader(drive, new ChangeJournalReader(drive));
     ChangeJournalReader::queryJournal(drive, &m_journalInfo);
-    connect(m_journal.get(), &ChangeJournal::fileAdded, this, &NTFSDriveDB::addFile, Qt::DirectConnection);
-    connect(m_journal.get(), &ChangeJournal::fileRenamed, this, &NTFSDriveDB::renameFile,
+    // On the monitor thread: the records of a batch wait for its end and are applied together.
+    connect(
+        m_journal.get(), &ChangeJournal::fileAdded, this,
+        [this](FRN frn, FRN parent, const QString& name, bool isDir) {
+            queueChange(Change::Add, frn, parent, name, isDir);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_journal.get(), &ChangeJournal::fileRenamed, this,
+        [this](FRN frn, FRN parent, const QString& name, bool isDir) {
+            queueChange(Change::Rename, frn, parent, name, isDir);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_journal.get(), &ChangeJournal::fileDeleted, this,
+        [this](FRN frn, bool isDir) { queueChange(Change::Delete, frn, 0, QString(), isDir); },
+        Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::batchEnded, this, &NTFSDriveDB::applyPending,
             Qt::DirectConnection);
-    connect(m_journal.get(), &ChangeJournal::fileDeleted, this, &NTFSDriveDB::deleteFile,
-            Qt::DirectConnection);
+    connect(m_journal.get(), &ChangeJournal::failed, this, &NTFSDriveDB::journalFailed, Qt::DirectConnection);
 }
 
 NTFSDriveDB::~NTFSDriveDB() {
@@ -152,22 +170,25 @@ NTFSDriveDB::~NTFSDriveDB() {
 }
 
 int NTFSDriveDB::folderCount() const {
-    std::shared_lock<std::shared_mutex> locker(lock);
-    return int(m_folders.size());
+    return m_counts->folders.load(std::memory_order_relaxed);
 }
 
 int NTFSDriveDB::fileCount() const {
-    std::shared_lock<std::shared_mutex> locker(lock);
-    return int(m_files.size());
+    return m_counts->files.load(std::memory_order_relaxed);
+}
+
+void NTFSDriveDB::updateCounts() {
+    m_counts->folders.store(int(m_folders.size()), std::memory_order_relaxed);
+    m_counts->files.store(int(m_files.size()), std::memory_order_relaxed);
 }
 
 long long NTFSDriveDB::bytesReserved() const {
-    std::shared_lock<std::shared_mutex> locker(lock);
+    std::shared_lock<IndexLock> locker(m_lock);
     return m_allocator.bytesReserved();
 }
 
 void NTFSDriveDB::forEachEntry(const std::function<void(FRN, const FileEntry&, bool)>& visit) const {
-    std::shared_lock<std::shared_mutex> locker(lock);
+    std::shared_lock<IndexLock> locker(m_lock);
     for (const auto& item : m_folders)
         visit(item.first, item.second, true);
     for (const auto& item : m_files)
@@ -202,7 +223,7 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
     // Interned before the drive's lock is taken: the pool locks on its own, and searches of this
     // drive are not held up by the pool's work.
     const char* pooled = m_pool->intern(utf8, length);
-    std::unique_lock<std::shared_mutex> locker(lock);
+    std::unique_lock<IndexLock> locker(m_lock);
     if (!pooled) {
         Logger::instance()->log(
             LOG_WARNING, kModule,
@@ -215,11 +236,67 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
         map.emplace_hint(map.end(), frn, FileEntry{frnParent, pooled});
     else
         map.insert_or_assign(frn, FileEntry{frnParent, pooled});
+    updateCounts();
 }
 
 void NTFSDriveDB::deleteFile(FRN frn, bool isFolder) {
-    std::unique_lock<std::shared_mutex> locker(lock);
+    std::unique_lock<IndexLock> locker(m_lock);
     (isFolder ? m_folders : m_files).erase(frn);
+    updateCounts();
+}
+
+void NTFSDriveDB::queueChange(Change::Kind kind, FRN frn, FRN parent, const QString& name, bool isDir) {
+    if (kind != Change::Delete && name.isEmpty()) {
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("%1: Tried to add empty name")
+                .arg(kind == Change::Add ? QLatin1String("addFile") : QLatin1String("renameFile")));
+        return;
+    }
+    m_pending.push_back(Change{kind, isDir, frn, parent, name});
+}
+
+void NTFSDriveDB::applyPending() {
+    if (m_pending.empty())
+        return;
+    // Names are interned before the drive's lock is taken, so searches wait only for the maps.
+    m_pendingNames.assign(m_pending.size(), nullptr);
+    {
+        char stackBuffer[kStackNameBytes];
+        StringPool::Batch pool(*m_pool);
+        for (std::size_t i = 0; i < m_pending.size(); ++i) {
+            const QString& name = m_pending[i].name;
+            if (m_pending[i].kind == Change::Delete)
+                continue;
+            if (name.size() <= MaxNameLength) {
+                const int length = encodeUtf8(name.constData(), name.size(), stackBuffer);
+                m_pendingNames[i] = pool.intern(stackBuffer, length);
+            } else {
+                const QByteArray utf8 = name.toUtf8();
+                m_pendingNames[i] = pool.intern(utf8.constData(), utf8.size());
+            }
+        }
+    }
+    {
+        std::unique_lock<IndexLock> locker(m_lock);
+        for (std::size_t i = 0; i < m_pending.size(); ++i) {
+            const Change& change = m_pending[i];
+            EntryMap& map = change.isDir ? m_folders : m_files;
+            if (change.kind == Change::Delete) {
+                map.erase(change.frn);
+                continue;
+            }
+            if (!m_pendingNames[i])
+                continue;
+            // A create for a file that is indexed already names it a second time (a hard link,
+            // or a create the enumeration saw the result of): the indexed name still exists.
+            if (change.kind == Change::Add && !change.isDir && map.count(change.frn) != 0)
+                continue;
+            map.insert_or_assign(change.frn, FileEntry{change.parent, m_pendingNames[i]});
+        }
+        updateCounts();
+    }
+    m_pending.clear();
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
@@ -322,18 +399,25 @@ bool NTFSDriveDB::isInFolder(FRN folder, FRN key, const FileEntry& entry) const 
 }
 
 void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
-                              QList<FRN>* files, bool* rootFound) {
-    const FRN rootFRN = NTFSUtils::fileReferenceNumber(drive);
+                              QList<FRN>* files, bool* rootFound, bool aboveCovers) {
     // A path belongs to the volume with the longest mount point above it (nested mounts).
     QStringList mounts;
     if (!platform::logicalDrives(mounts))
         mounts.clear();
     QList<FRN> folderList;
     QList<FRN> fileList;
+    FRN rootFRN = 0;
     for (const QString& raw : paths) {
         const QString path = QDir::cleanPath(raw);
+        if (aboveCovers && path != drive && startsWithFolder(drive, path)) {
+            if (rootFound)
+                *rootFound = true;
+            return;
+        }
         if (!startsWithFolder(path, drive))
             continue;
+        if (rootFRN == 0)
+            rootFRN = NTFSUtils::fileReferenceNumber(drive);
         bool nested = false;
         for (const QString& mount : mounts) {
             if (mount.size() > drive.size() && startsWithFolder(mount, drive) &&
@@ -362,15 +446,23 @@ void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QL
 }
 
 void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results) {
-    std::shared_lock<std::shared_mutex> locker(lock);
     if (!request)
         throw FileSearchException("Bad argument", kSource, 362);
+    const auto canceledException = [request] {
+        return FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource,
+                                         415);
+    };
+    if (!m_lock.lock_shared(request->canceled))
+        throw canceledException();
+    std::shared_lock<IndexLock> locker(m_lock, std::adopt_lock);
 
     const bool subfolders = request->includeSubfolders;
     QList<FRN> includes;
     if (!request->includePath.isEmpty()) {
         bool rootFound = false;
-        pathsToFRNs(request->includePath, m_drive, &includes, nullptr, &rootFound);
+        // An include folder above this drive's mount point holds the whole drive, when the
+        // request reaches below its direct children.
+        pathsToFRNs(request->includePath, m_drive, &includes, nullptr, &rootFound, subfolders);
         if (!rootFound && includes.isEmpty())
             return;
         if (rootFound) {
@@ -389,7 +481,7 @@ void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results)
     QList<FRN> excludedFiles;
     if (!excludePaths.isEmpty()) {
         bool rootFound = false;
-        pathsToFRNs(excludePaths, m_drive, &excludedFolders, &excludedFiles, &rootFound);
+        pathsToFRNs(excludePaths, m_drive, &excludedFolders, &excludedFiles, &rootFound, subfolders);
         if (rootFound)
             return;
     }
@@ -424,24 +516,37 @@ void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results)
             return false;
         return folderPath(entry, scratch);
     };
-    const auto checkCanceled = [&] {
-        if (request->canceled.load(std::memory_order_relaxed))
-            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource,
-                                            415);
-    };
-
-    if (request->minSize == -1 && request->maxSize == -1) {
-        for (const auto& item : m_folders) {
-            checkCanceled();
-            if (accepted(item.first, item.second, true))
-                results->addDir(item.second.name, QString::fromUtf8(scratch.utf8));
+    // One pass over a map in key order. Every few thousand entries a waiting writer (a batch of
+    // journal records) is let in; the pass then goes on from the first key not yet visited.
+    const auto scan = [&](const EntryMap& map, bool folderPass) {
+        int sinceYield = 0;
+        for (auto it = map.begin(); it != map.end();) {
+            if (request->canceled.load(std::memory_order_relaxed))
+                throw canceledException();
+            if (++sinceYield == kYieldInterval) {
+                sinceYield = 0;
+                if (m_lock.writerWaiting()) {
+                    const FRN next = it->first;
+                    locker.unlock();
+                    if (!m_lock.lock_shared(request->canceled))
+                        throw canceledException();
+                    locker = std::shared_lock<IndexLock>(m_lock, std::adopt_lock);
+                    it = map.lower_bound(next);
+                    continue;
+                }
+            }
+            if (accepted(it->first, it->second, folderPass)) {
+                if (folderPass)
+                    results->addDir(it->second.name, QString::fromUtf8(scratch.utf8));
+                else
+                    results->addFile(it->second.name, QString::fromUtf8(scratch.utf8), 0);
+            }
+            ++it;
         }
-    }
-    for (const auto& item : m_files) {
-        checkCanceled();
-        if (accepted(item.first, item.second, false))
-            results->addFile(item.second.name, QString::fromUtf8(scratch.utf8), 0);
-    }
+    };
+    if (request->minSize == -1 && request->maxSize == -1)
+        scan(m_folders, true);
+    scan(m_files, false);
 }
 
 QString NTFSDriveDB::dbFilePath(const QString& dbPath, std::uint32_t serial) {
@@ -453,11 +558,12 @@ void NTFSDriveDB::removeDBFile(const QString& dbPath, std::uint32_t serial) {
 }
 
 void NTFSDriveDB::clearMaps() {
-    std::unique_lock<std::shared_mutex> locker(lock);
+    std::unique_lock<IndexLock> locker(m_lock);
     m_folders.clear();
     m_files.clear();
     // Nodes are never returned singly: with both maps empty the blocks can go back as a whole.
     m_allocator.freeBlocks();
+    updateCounts();
 }
 
 bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
@@ -516,7 +622,7 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
         return false;
     }
     m_pool->reserve(count); // bounded above by what the file holds
-    std::unique_lock<std::shared_mutex> locker(lock);
+    std::unique_lock<IndexLock> locker(m_lock);
     // The pool's lock is held for runs of records rather than per name; the runs are short so
     // that other drives' writers sharing the pool are not stalled for the whole file.
     constexpr qint32 kRun = 4096;
@@ -555,13 +661,14 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
             return false;
         }
     }
+    updateCounts();
     *lastUsn = usn;
     return true;
 }
 
 void NTFSDriveDB::save(std::uint32_t serial) {
     const USN usn = m_journal->stop();
-    std::unique_lock<std::shared_mutex> locker(lock);
+    std::unique_lock<IndexLock> locker(m_lock);
     QElapsedTimer timer;
     timer.start();
     const QString path = dbFilePath(m_settings.dbPath, serial);
@@ -594,6 +701,7 @@ void NTFSDriveDB::save(std::uint32_t serial) {
                                 QStringLiteral("Saving %1 failed: %2").arg(path, file.errorString()));
         throw FileSearchException("Failed to write a file", kSource, 292);
     }
+    platform::giveToInvokingUser(path);
     Logger::instance()->log(
         LOG_INFO, kModule,
         QStringLiteral("Saving disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));
@@ -622,7 +730,7 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
     std::string names;
     names.reserve(kStoreRun * 32);
     const auto flush = [&] {
-        std::unique_lock<std::shared_mutex> locker(lock);
+        std::unique_lock<IndexLock> locker(m_lock);
         StringPool::Batch pool(*m_pool);
         for (const Pending& record : pending) {
             const char* pooled = pool.intern(names.data() + record.offset, record.length);
@@ -633,6 +741,7 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
             else
                 map.insert_or_assign(record.frn, entry);
         }
+        updateCounts();
         pending.clear();
         names.clear();
     };

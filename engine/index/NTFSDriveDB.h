@@ -3,6 +3,7 @@
 #include "engine/common/IndexingSettings.h"
 #include "engine/index/BlockAllocator.h"
 #include "engine/index/FileEntry.h"
+#include "engine/index/IndexLock.h"
 #include "engine/index/JournalInfo.h"
 #include "engine/index/StringPool.h"
 
@@ -15,9 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <shared_mutex>
 #include <vector>
 
 class ChangeJournal;
@@ -27,17 +26,27 @@ class FileSearchResults;
 // The index of one drive (a volume named by its mount point): every folder and file as its file
 // reference number, its parent's number and its pooled UTF-8 name, in two ordered maps whose nodes
 // live in the drive's block allocator. Filled once by `loadOrCreate` (from its database file or by
-// enumerating the volume), kept current by the drive's change-journal monitor through the three
-// slots, searched by name on any number of search threads at once.
+// enumerating the volume), kept current by the drive's change-journal monitor, searched by name on
+// any number of search threads at once.
+//
+// The monitor delivers its records in batches (one read of the journal each), and each batch is
+// applied under one holding of the lock; the three slots apply one record each, for direct
+// callers. A record that creates a name for a file already indexed (a new hard link, or a create
+// replayed over what the enumeration already saw) keeps the indexed name: the file keeps a name
+// it has. When the journal lost records or can no longer be read, `journalFailed` is emitted (on
+// the monitor thread) and the drive is no longer current: its owner reads it again.
 //
 // Invariants: the folder map holds the root under the root folder's number, with parent 0 and the
 // mount point as its name; every other chain of parents ends there. A damaged database file may
 // break that; every parent walk is bounded by the folder count, so a cycle ends the walk as a
 // missing parent does.
 //
-// Locks: the maps are guarded by `lock` (writers take it per record, the enumeration and the
-// database file per run of records); the pool's lock is taken inside it. The excluded-name set and the
-// settings copy change only while no search runs.
+// Locks: the maps are guarded by `m_lock` (writers take it per batch of records, the enumeration
+// and the database file per run of records); the pool's lock is taken inside it. A search lets a
+// waiting writer in every few thousand entries, so the journal is never held up for a whole scan,
+// and gives up waiting for the lock when its request is cancelled. The counts are kept beside the
+// maps and read without the lock. The excluded-name set and the settings copy change only while
+// no search runs.
 class NTFSDriveDB : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +54,12 @@ public:
         std::map<FRN, FileEntry, std::less<FRN>, BlockAllocatorAdapter<std::pair<const FRN, FileEntry>>>;
     // The longest name the database file holds, in bytes.
     static constexpr int MaxNameLength = 1024;
+
+    // Folders and files indexed, readable at any time without the drive's lock.
+    struct Counts {
+        std::atomic<int> folders{0};
+        std::atomic<int> files{0};
+    };
 
     // Raises FileSearchException when the drive's change journal cannot be queried or made, or the
     // volume cannot be opened. Without `pool` the drive keeps a pool of its own.
@@ -56,6 +71,8 @@ public:
     JournalInfo journalInfo() const { return m_journalInfo; }
     int folderCount() const;
     int fileCount() const;
+    // The drive's counts, which stay readable after the drive is gone.
+    std::shared_ptr<const Counts> counts() const { return m_counts; }
     // Heap bytes of the two maps' nodes (the shared pool reports its own).
     long long bytesReserved() const;
 
@@ -70,9 +87,11 @@ public:
     // `folder` is a proper ancestor of the entry stored under `key`.
     bool isInFolder(FRN folder, FRN key, const FileEntry& entry) const;
     // Resolves the paths that lie on `drive` into folder and file numbers (either list may be
-    // absent). Returns at once with `rootFound` set when one of them is the drive's root.
+    // absent). Returns at once with `rootFound` set when one of them is the drive's root, or, with
+    // `aboveCovers`, a folder above the drive's mount point (the whole drive lies beneath it). A
+    // path on another volume mounted below the drive is left out.
     static void pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
-                            QList<FRN>* files, bool* rootFound);
+                            QList<FRN>* files, bool* rootFound, bool aboveCovers = false);
 
     // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
@@ -93,12 +112,29 @@ public:
     // Reads the maps under the read lock (for the drive set's counts and for tests).
     void forEachEntry(const std::function<void(FRN, const FileEntry&, bool isFolder)>& visit) const;
 
+signals:
+    // The journal lost records or failed; `reason` says how. Emitted on the monitor thread.
+    void journalFailed(const QString& reason);
+
 public slots:
     void addFile(FRN frn, FRN frnParent, const QString& name, bool isDir);
     void renameFile(FRN frn, FRN frnParent, const QString& name, bool isDir);
     void deleteFile(FRN frn, bool isFolder);
 
 private:
+    // One journal record waiting for the end of its batch.
+    struct Change {
+        enum Kind : std::uint8_t { Add, Rename, Delete };
+        Kind kind;
+        bool isDir;
+        FRN frn;
+        FRN parent;
+        QString name;
+    };
+    void queueChange(Change::Kind kind, FRN frn, FRN parent, const QString& name, bool isDir);
+    // Applies the batch's records under one holding of the lock.
+    void applyPending();
+    void updateCounts();
     struct PathScratch {
         std::vector<const char*> names;
         QByteArray utf8;
@@ -113,12 +149,15 @@ private:
 
     const QString m_drive;
     BlockAllocator m_allocator;
-    EntryMap m_folders; // guarded by lock
-    EntryMap m_files;   // guarded by lock
+    EntryMap m_folders; // guarded by m_lock
+    EntryMap m_files;   // guarded by m_lock
     std::set<std::uint32_t> m_excludedNames;
     JournalInfo m_journalInfo;
     std::unique_ptr<ChangeJournal> m_journal;
     std::shared_ptr<StringPool> m_pool;
-    mutable std::shared_mutex lock;
+    mutable IndexLock m_lock;
+    std::shared_ptr<Counts> m_counts = std::make_shared<Counts>(); // written under m_lock
+    std::vector<Change> m_pending;                                 // the monitor thread's alone
+    std::vector<const char*> m_pendingNames;                       // the monitor thread's alone
     IndexingSettings m_settings;
 };

@@ -9,8 +9,9 @@ NTFSFileSearcher::NTFSFileSearcher(QObject* parent) : QObject(parent), m_db(std:
 
 NTFSFileSearcher::~NTFSFileSearcher() = default;
 
-void NTFSFileSearcher::search(FileSearchRequest* request, FileSearchResults* results) {
-    m_db->search(request, results);
+void NTFSFileSearcher::search(FileSearchRequest* request, FileSearchResults* results,
+                              QSet<QString>* indexedDrives) {
+    m_db->search(request, results, indexedDrives);
 }
 
 void NTFSFileSearcher::objectCounts(std::map<QString, int>& counts) {
@@ -31,4 +32,8 @@ void NTFSFileSearcher::rebuildIndex(const std::atomic<bool>* cancel) {
 
 void NTFSFileSearcher::updateIndexing(const std::atomic<bool>* cancel, const IndexingSettings& settings) {
     m_db->updateIndexing(cancel, settings);
+}
+
+void NTFSFileSearcher::stopQueuedWork() {
+    m_db->stopQueuedWork();
 }

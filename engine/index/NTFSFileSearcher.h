@@ -3,6 +3,7 @@
 #include "engine/common/IndexingSettings.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <map>
@@ -23,14 +24,18 @@ public:
     explicit NTFSFileSearcher(QObject* parent = nullptr);
     ~NTFSFileSearcher() override;
 
-    // Any thread; raises FileSearchCancelException when the request is cancelled.
-    void search(FileSearchRequest* request, FileSearchResults* results);
+    // Any thread; raises FileSearchCancelException when the request is cancelled. `indexedDrives`,
+    // when given, receives the mount points of the drives the index served.
+    void search(FileSearchRequest* request, FileSearchResults* results,
+                QSet<QString>* indexedDrives = nullptr);
     // Per indexed drive (by mount point): its folders plus its files.
     void objectCounts(std::map<QString, int>& counts);
     IndexingSettings indexingSettings() const;
     void init(const std::atomic<bool>* cancel, const IndexingSettings& settings);
     void rebuildIndex(const std::atomic<bool>* cancel);
     void updateIndexing(const std::atomic<bool>* cancel, const IndexingSettings& settings);
+    // Stops the drive set's queued work for good (mount reports, drives read again).
+    void stopQueuedWork();
 
 signals:
     void updateStarted();

@@ -21,6 +21,11 @@ ContentSearchWorker::ContentSearchWorker(Job job) : job(std::move(job)) {
     std::lock_guard<std::mutex> lock(handOver);
 }
 
+void ContentSearchWorker::setJob(Job newJob) {
+    job = std::move(newJob);
+    std::lock_guard<std::mutex> lock(handOver); // as the constructor: ordered before `run`
+}
+
 ContentSearchWorker::~ContentSearchWorker() {
     live.fetch_sub(1, std::memory_order_relaxed);
 }

@@ -13,8 +13,12 @@ class ContentSearchWorker : public QRunnable {
 public:
     using Job = std::function<void()>;
 
-    explicit ContentSearchWorker(Job job);
+    explicit ContentSearchWorker(Job job = Job());
     ~ContentSearchWorker() override;
+
+    // Sets the job of a task made before it (a job that needs to know its own task); only before
+    // the task is started.
+    void setJob(Job newJob);
 
     void run() override;
 

@@ -1,27 +1,78 @@
 #include "engine/search/DirFileSearcher.h"
 
+#include "engine/common/FileUtils.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/DirWalker.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
-#include "platform/DirectoryReader.h"
 #include "platform/Volume.h"
+
+#include <QDir>
+
+namespace {
+
+bool isBelow(const QString& path, const QString& folder) {
+    if (folder == QLatin1String("/"))
+        return path.size() > 1 && path.startsWith(QLatin1Char('/'));
+    return path.size() > folder.size() && path.startsWith(folder) &&
+           path.at(folder.size()) == QLatin1Char('/');
+}
+
+// The mount point of the longest mount that holds `path`.
+QString mountOf(const QString& path, const QList<platform::MountInfo>& mounts) {
+    QString best = QStringLiteral("/");
+    for (const platform::MountInfo& mount : mounts) {
+        if ((path == mount.mountPoint || isBelow(path, mount.mountPoint)) &&
+            mount.mountPoint.size() > best.size())
+            best = mount.mountPoint;
+    }
+    return best;
+}
+
+} // namespace
 
 void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults& results,
                              const QSet<QString>& servedDrives) const {
+    const QList<platform::MountInfo> mounts = platform::mounts();
+    // Every other file system is a folder of its own to walk or to leave: the walk never crosses
+    // into one by itself.
+    QSet<QString> stops;
+    for (const platform::MountInfo& mount : mounts)
+        stops.insert(mount.mountPoint);
+
+    ExpressionMatcher matcher(request.includeName, request.matchOptions(/*forName=*/true));
+    const DirWalker excludes(QStringList(), request.excludePath, false);
     QStringList folders;
-    for (const QString& folder : request.includePath) {
-        if (folder.isEmpty())
+    for (const QString& given : request.includePath) {
+        if (given.isEmpty())
             continue;
-        if (!servedDrives.isEmpty() && servedDrives.contains(platform::mountPointOf(folder)))
-            continue;
-        folders << folder;
+        const QString folder = QDir::cleanPath(given);
+        if (!servedDrives.contains(mountOf(folder, mounts)))
+            folders << given;
+        // The file systems mounted below the include folder: those the index did not serve are
+        // walked when a walk may enter them. A mount point below an indexed folder is listed by
+        // neither (each side stops at the other), so it is matched here.
+        for (const platform::MountInfo& mount : mounts) {
+            if (!isBelow(mount.mountPoint, folder))
+                continue;
+            const QString parent = FileUtils::directoryName(mount.mountPoint);
+            const QString holder = parent.isEmpty() ? QStringLiteral("/") : parent;
+            const bool direct = holder == folder;
+            if (!request.includeSubfolders && !direct)
+                continue;
+            if (excludes.isExcluded(mount.mountPoint))
+                continue;
+            if (servedDrives.contains(mountOf(holder, mounts)) &&
+                matcher.match(FileUtils::fileName(mount.mountPoint)) == ExpressionMatcher::Match)
+                results.addDir(FileUtils::fileName(mount.mountPoint), holder);
+            if (request.includeSubfolders && mount.walkable && !servedDrives.contains(mount.mountPoint))
+                folders << mount.mountPoint;
+        }
     }
     if (folders.isEmpty())
         return;
 
-    DirWalker walker(folders, request.excludePath, request.includeSubfolders);
-    ExpressionMatcher matcher(request.includeName, request.matchOptions(/*forName=*/true));
+    DirWalker walker(folders, request.excludePath, request.includeSubfolders, stops);
     // Names are matched as the folder gives them; a QString is made only for a hit.
     while (!request.canceled.load(std::memory_order_relaxed)) {
         if (!walker.advance())

@@ -13,8 +13,9 @@ QString withoutTrailingSlash(const QString& folder) {
 
 } // namespace
 
-DirWalker::DirWalker(const QStringList& folders, const QStringList& excludes, bool recursive)
-    : m_recursive(recursive) {
+DirWalker::DirWalker(const QStringList& folders, const QStringList& excludes, bool recursive,
+                     const QSet<QString>& stops)
+    : m_stops(stops), m_recursive(recursive) {
     for (const QString& folder : folders)
         m_queue.push_back({folder, /*followLink=*/true});
     for (const QString& entry : excludes) {
@@ -73,7 +74,7 @@ bool DirWalker::advance() {
         const QString path = m_reader.currentPath();
         if (isExcluded(path))
             continue;
-        if (!m_reader.isLink())
+        if (!m_reader.isLink() && !m_stops.contains(path))
             m_queue.push_back({path, /*followLink=*/false});
         return true;
     }

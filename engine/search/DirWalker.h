@@ -2,6 +2,7 @@
 
 #include "engine/search/DirReader.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -16,6 +17,9 @@
 // one is not returned either. A symbolic link to a folder is returned as a folder but never
 // walked, so links cannot make the walk loop or leave its trees.
 //
+// A subfolder in `stops` (the mount points of other file systems) is returned but never walked:
+// the walk stays on the file systems of the given folders.
+//
 // Excludes, compared in exact case (Linux file systems are case-sensitive):
 // - an entry starting with "/" is a folder: it excludes that very path and everything below it
 //   ("/a/tmp" excludes "/a/tmp" and "/a/tmp/x", not "/a/tmp2");
@@ -24,7 +28,8 @@
 // - an empty entry excludes nothing; a trailing "/" is ignored.
 class DirWalker {
 public:
-    DirWalker(const QStringList& folders, const QStringList& excludes, bool recursive);
+    DirWalker(const QStringList& folders, const QStringList& excludes, bool recursive,
+              const QSet<QString>& stops = QSet<QString>());
 
     // Moves to the next entry without building its path; false when the walk is over.
     bool advance();
@@ -57,6 +62,7 @@ private:
 
     std::deque<Folder> m_queue; // folders still to read, in order
     std::vector<Exclude> m_excludes;
+    QSet<QString> m_stops;
     DirReader m_reader;
     QString m_dirPath;
     bool m_recursive;

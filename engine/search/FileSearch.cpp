@@ -2,23 +2,21 @@
 
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/FileUtils.h"
-#include "engine/common/IndexingSettings.h"
 #include "engine/common/Logger.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/index/NTFSFileSearcher.h"
-#include "engine/index/NTFSUtils.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcherWorker.h"
-#include "platform/Volume.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
+#include <set>
 
 namespace {
 const char* const kModule = "FileSearch";
@@ -65,8 +63,23 @@ void FileSearch::progress(int* processedCount, int* total) const {
         *total = candidates->count();
 }
 
-void FileSearch::cancel() {
+void FileSearch::stopTasks() {
+    std::lock_guard<std::mutex> lock(taskMutex);
+    // Under the lock that the queueing takes too: no check is queued after this.
     request->canceled = true;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (ContentSearchWorker* task : queuedTasks) {
+        if (pool->tryTake(task)) {
+            delete task;
+            --pendingTasks;
+        }
+    }
+    queuedTasks.clear();
+    taskEndedCondition.notify_all();
+}
+
+void FileSearch::cancel() {
+    stopTasks();
     if (worker) {
         // The thread stops queueing checks and waits for those of this search, which end at once
         // or through the content searcher's cancel exception.
@@ -95,20 +108,11 @@ void FileSearch::run() {
 void FileSearch::namePhase(FileSearchResults& target) {
     Logger::instance()->log(LOG_INFO, kModule,
                             QStringLiteral("File search started: %1").arg(request->toString()));
+    // Only the drives the index actually searched are served by it; the folders of every other
+    // drive (not indexed, failed to build, being read) are walked.
     QSet<QString> servedDrives;
-    if (ntfsSearcher) {
-        ntfsSearcher->search(request, &target);
-        const IndexingSettings settings = ntfsSearcher->indexingSettings();
-        for (const QString& folder : request->includePath) {
-            if (folder.isEmpty())
-                continue;
-            const QString drive = platform::mountPointOf(folder);
-            if (NTFSUtils::isNetworkDrive(drive) || NTFSUtils::isSubstDrive(drive))
-                continue;
-            if (settings.indexDrives.contains(NTFSUtils::volumeSerialNumber(drive)))
-                servedDrives.insert(drive);
-        }
-    }
+    if (ntfsSearcher)
+        ntfsSearcher->search(request, &target, &servedDrives);
     dirSearcher->search(*request, target, servedDrives);
 }
 
@@ -123,14 +127,23 @@ void FileSearch::filterPhase() {
         for (int row = 0; row < n; ++row) {
             if (request->canceled.load())
                 throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
-            {
-                std::unique_lock<std::mutex> lock(taskMutex);
-                taskEndedCondition.wait(lock, [&] { return pendingTasks < bound; });
-                ++pendingTasks;
-            }
             const QString path = candidates->fullPath(row);
             const bool isDir = candidates->isDir(row);
-            pool->start(new ContentSearchWorker([this, path, isDir] { checkCandidate(path, isDir); }), 0);
+            std::unique_lock<std::mutex> lock(taskMutex);
+            taskEndedCondition.wait(lock, [&] { return pendingTasks < bound || request->canceled.load(); });
+            if (request->canceled.load())
+                continue; // ends the loop at its next check
+            ++pendingTasks;
+            auto* task = new ContentSearchWorker;
+            task->setJob([this, task, path, isDir] {
+                {
+                    std::lock_guard<std::mutex> started(taskMutex);
+                    queuedTasks.erase(task);
+                }
+                checkCandidate(path, isDir);
+            });
+            queuedTasks.insert(task);
+            pool->start(task, 0);
         }
     } catch (const FileSearchCancelException& e) {
         Logger::instance()->log(LOG_INFO, kModule, e.what());

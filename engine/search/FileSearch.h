@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 
 class ContentSearcher;
+class ContentSearchWorker;
 class DirFileSearcher;
 class FileSearchResults;
 class FileSearcherWorker;
@@ -17,7 +19,8 @@ class NTFSFileSearcher;
 
 // One running search of one request into one page's results store, on its own "FIND" thread.
 // The thread runs both phases in order: the name phase (the index, then a walk of the include
-// folders the index does not serve) and, for a request with a content, date or size condition,
+// folders on drives the index did not search: not indexed, failed to build, or still being read)
+// and, for a request with a content, date or size condition,
 // the filter phase, which checks every name hit as a task on the process-wide thread pool and
 // appends those that pass. Each phase has its own error handling: a failed name phase still lets
 // the filter phase check what was found. At the end `finished` is emitted from the "FIND" thread
@@ -26,7 +29,9 @@ class NTFSFileSearcher;
 //
 // The filter phase keeps at most `maxPendingTasks` of its checks queued or running at a time, so
 // the pool holds a bounded number of tasks however many candidates there are, and it waits for
-// its own tasks only: other searches' tasks on the shared pool go on.
+// its own tasks only: other searches' tasks on the shared pool go on. A cancel takes the checks
+// not started yet back from the pool, so it never waits for them to get a pool thread behind
+// other searches' checks.
 //
 // The object lives on the GUI thread, which creates, starts, queries, cancels and deletes it. The
 // request and the results are the page's and must outlive the search (or its `cancel`).
@@ -48,8 +53,9 @@ public:
     // ended; nothing of the search reads the request or the results afterwards. No `finished`
     // is emitted after a cancel that came before the end of the run.
     void cancel();
-    // Sets the cancel flag only, so that several runs can be told to stop before any is waited for.
-    void requestCancel() { request->canceled = true; }
+    // Sets the cancel flag (and takes back the checks not started) only, so that several runs
+    // can be told to stop before any is waited for.
+    void requestCancel() { stopTasks(); }
 
     FileSearchRequest::Id requestId() const { return id; }
     bool isStarted() const;
@@ -70,6 +76,8 @@ private:
     bool checkFile(const QString& path, bool isDir, int* count);
     void waitForTasks();
     void taskEnded();
+    // Sets the cancel flag and takes the checks still queued back from the pool.
+    void stopTasks();
 
     Helper64* helper;
     std::unique_ptr<FileSearcherWorker> worker;
@@ -85,4 +93,7 @@ private:
     std::mutex taskMutex;
     std::condition_variable taskEndedCondition;
     int pendingTasks = 0; // guarded by taskMutex
+    // This search's checks on the pool that have not started: owned by the pool until one starts
+    // (it then leaves the set) or is taken back.
+    std::set<ContentSearchWorker*> queuedTasks; // guarded by taskMutex
 };

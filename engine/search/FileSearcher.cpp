@@ -9,6 +9,7 @@
 #include "engine/search/FileSearch.h"
 #include "engine/search/FileSearcherWorker.h"
 #include "engine/search/MatchesSearch.h"
+#include "platform/IFilter.h"
 
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ FileSearcher::FileSearcher(const QString& tempDir, int options, QObject* parent)
     : QObject(parent), optionBits(options) {
     // Receivers that connect by signature (and QSignalSpy) look the argument type up by name.
     qRegisterMetaType<FileSearchRequest::Id>("FileSearchRequest::Id");
+    // The program's own handlers (plain text, Office Open XML, OpenDocument) are installed
+    // handlers like any other: registered before the settings ask for the installed ones.
+    // Registering is idempotent and writes nothing when they are in place.
+    if (!platform::registerBuiltInIFilters())
+        Logger::instance()->log(LOG_WARNING, kModule, "Failed to register the built-in text handlers");
     dirSearcher = std::make_unique<DirFileSearcher>();
     helper = std::make_unique<Helper64>(tempDir);
     contentSearcher = std::make_unique<ContentSearcher>(helper.get(), tempDir);
@@ -230,6 +236,10 @@ void FileSearcher::stopWorker(std::unique_ptr<FileSearcherWorker>& worker, std::
 }
 
 void FileSearcher::stopAll() {
+    // A job of the index waits for the drive set's queued work (a drive being read): that work
+    // is told to stop first.
+    if (ntfsSearcher && (initWorker || updateWorker))
+        ntfsSearcher->stopQueuedWork();
     stopWorker(initWorker, cancelInit);
     stopWorker(updateWorker, cancelUpdate);
 

@@ -28,7 +28,8 @@ class NTFSFileSearcher;
 // engine's services (the index front with `UseIndex`, the directory searcher, the content
 // searcher, the helper client), loads the index on the "INIT" thread and changes it on the
 // "UPDATE" thread, and runs any number of searches and match previews side by side, keyed by
-// request id.
+// request id. Creating it registers the program's built-in text handlers, so that
+// `getIFilters` lists them.
 //
 // Every call is made on the GUI thread and every signal is emitted there; the mutex is never held
 // while a signal is emitted. A search emits `findFinished` once when it ends, and never when it
@@ -36,8 +37,11 @@ class NTFSFileSearcher;
 // `findMatchesFinished` once, also after `cancelMatches`. Searches created before the index is
 // ready wait for it; previews never wait.
 //
-// `stopAll` (also run by the destructor) stops the index jobs, every search and every preview and
-// waits for all of them, so that the pages may then free their requests, results and records.
+// `stopAll` (also run by the destructor) stops the index jobs (and the drive work they may wait
+// for), every search and every preview and waits for all of them, so that the pages may then
+// free their requests, results and records. A cancel or a stop reaches work in progress within
+// moments: a walk of a volume looks at the flag between folders, a search waiting for the index
+// gives up its wait, and a search's checks not started are taken back from the pool.
 class FileSearcher : public QObject {
     Q_OBJECT
 public:

@@ -1,8 +1,9 @@
 #pragma once
 
 // A small ext4 file system made by the test: an image file in a temporary folder, mounted
-// through a loop device on a folder beside it. Unmounted and detached on destruction, whatever
-// the test did. `error()` says why it could not be mounted (no root, no loop devices, ...).
+// through a loop device on a folder beside it (or on a folder the test names, for nested mounts).
+// Unmounted and detached on destruction, whatever the test did. `error()` says why it could not
+// be mounted (no root, no loop devices, ...).
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,15 @@
 class Ext4Image {
 public:
     // `mkfsOptions` go to mkfs.ext4 before the image (for example "-N" and an inode count).
-    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024, const QStringList& mkfsOptions = {}) {
+    // `mountPoint` (made when missing) is where it is mounted instead of a folder of its own.
+    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024, const QStringList& mkfsOptions = {},
+                       const QString& mountPoint = QString()) {
         if (!m_dir.isValid()) {
             m_error = QStringLiteral("no temporary folder");
             return;
         }
         m_image = m_dir.filePath(QStringLiteral("volume.img"));
-        m_mountPoint = m_dir.filePath(QStringLiteral("mnt"));
+        m_mountPoint = mountPoint.isEmpty() ? m_dir.filePath(QStringLiteral("mnt")) : mountPoint;
         QFile image(m_image);
         if (!image.open(QIODevice::WriteOnly) || !image.resize(sizeBytes)) {
             m_error = QStringLiteral("cannot create the image file");

@@ -66,9 +66,18 @@ TEST_F(RealVolumeHandleTest, PlainUnmountSucceedsUnderAReaderAndAWaitingMonitor)
     ASSERT_EQ(delivered, 1);
 
     // The other reader waits for records on a thread of its own, as the monitor does.
+    // A read that the unmount ends reports it: the journal can no longer be read.
     std::promise<USN> readDone;
     std::future<USN> readEnd = readDone.get_future();
-    std::thread waiting([&] { readDone.set_value(reader->read(info.nextUsn, true)); });
+    bool raised = false;
+    std::thread waiting([&] {
+        try {
+            readDone.set_value(reader->read(info.nextUsn, true));
+        } catch (const FileSearchException&) {
+            raised = true;
+            readDone.set_value(-1);
+        }
+    });
 
     EXPECT_TRUE(m_image.unmount()) << "the volume was busy: only a lazy unmount got through";
 
@@ -78,12 +87,13 @@ TEST_F(RealVolumeHandleTest, PlainUnmountSucceedsUnderAReaderAndAWaitingMonitor)
     while (readEnd.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
         reader->cancel();
     waiting.join();
+    EXPECT_TRUE(raised);
 
     // The monitor ends without a record after the unmount; the reader's calls fail cleanly.
     monitor->stop();
     monitor.reset();
     EXPECT_EQ(delivered, 1);
-    EXPECT_EQ(reader->read(info.nextUsn, false), info.nextUsn);
+    EXPECT_THROW(reader->read(info.nextUsn, false), FileSearchException);
     EXPECT_FALSE(reader->cancel());
 }
 

@@ -8,8 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QThread>
+#include <cstdio>
 #include <cstring>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -227,5 +232,57 @@ TEST_F(RealVolumeTest, RemountedVolumeGetsANewJournalThatSeesChanges) {
     const std::vector<Record> records = parseRecords(buffer, returned);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].name, QStringLiteral("after-remount"));
+    closeHandle(volume);
+}
+
+// Regression: the journal kept what its creator asked for (8 MiB of version-2 records) whatever
+// the volume, so a burst of changes while nobody read it (the first read of the volume) wrapped
+// it and the index had to be read again. It is sized from the volume and keeps records compact:
+// here a burst as large as the volume, asked for a ring far too small for it.
+TEST_F(RealVolumeTest, JournalSizedFromTheVolumeKeepsABurstAsLargeAsTheVolume) {
+    Ext4Image image(64 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("40000")});
+    ASSERT_TRUE(image.mounted()) << image.error().toStdString();
+    constexpr int kFiles = 20000;
+    const QByteArray folder = QFile::encodeName(image.mountPoint());
+    char name[64];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(name, sizeof(name), "%s/f%05d", folder.constData(), i);
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const Handle volume = openVolume(image.mountPoint(), false);
+    const CREATE_USN_JOURNAL_DATA create{64 * 1024, 16 * 1024};
+    DWORD returned = 0;
+    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
+        closeHandle(volume);
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
+                     << ")";
+    }
+    USN_JOURNAL_DATA data{};
+    ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    char renamed[64];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(name, sizeof(name), "%s/f%05d", folder.constData(), i);
+        std::snprintf(renamed, sizeof(renamed), "%s/renamed-%05d", folder.constData(), i);
+        ASSERT_EQ(::rename(name, renamed), 0);
+    }
+
+    // Read from before the burst, as a monitor that starts late does.
+    READ_USN_JOURNAL_DATA request{data.NextUsn, 0xFFFFFFFF, 1, 0, 0, data.UsnJournalID};
+    alignas(8) static char buffer[65536];
+    int records = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (records < kFiles && timer.elapsed() < 20000) {
+        ASSERT_TRUE(deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
+                                    sizeof(buffer), &returned))
+            << "error " << lastError() << " after " << records << " records";
+        std::memcpy(&request.StartUsn, buffer, 8);
+        records += int(parseRecords(buffer, returned).size());
+        if (returned <= 8)
+            QThread::msleep(5);
+    }
+    EXPECT_EQ(records, kFiles);
     closeHandle(volume);
 }

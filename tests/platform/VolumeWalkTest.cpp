@@ -3,10 +3,13 @@
 
 #include "platform/VolumeWalk.h"
 
+#include "tests/helpers/DeepTree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -243,4 +246,50 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
     EXPECT_EQ(error, ERROR_SUCCESS);
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("beside.txt"), QStringLiteral("outer")}));
+}
+
+// Regression: the walk never looked at a cancel flag, so a stop during the first read of a large
+// volume waited for the whole walk.
+TEST_F(VolumeWalkTest, CancelFlagStopsTheWalkBetweenFolders) {
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("f%1/g").arg(i))));
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        std::atomic<bool> canceled{false};
+        std::atomic<int> entered{0};
+        VolumeWalk walk;
+        VolumeWalk::Options options;
+        options.threads = threads;
+        options.canceled = &canceled;
+        options.beforeFolder = [&](const char*) {
+            if (++entered == 10)
+                canceled = true;
+        };
+        EXPECT_EQ(walk.walk(rootFd(), options), ERROR_OPERATION_ABORTED);
+        EXPECT_LE(entered.load(), 10 + threads) << "folders were read after the cancel";
+        EXPECT_TRUE(walk.empty());
+    }
+}
+
+// Regression: folders were opened by their whole path from the root, so everything deeper than
+// PATH_MAX bytes was missed.
+TEST_F(VolumeWalkTest, TreeDeeperThanAPathCanNameIsWalkedToItsBottom) {
+    constexpr int kDepth = 5000; // a path of about 10,000 bytes to the bottom
+    const DeepTree tree(m_dir.path(), kDepth, "d", "bottom.txt");
+    if (!tree.made())
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs for the deep tree here";
+
+    VolumeWalk walk;
+    ASSERT_EQ(walk.walk(rootFd()), ERROR_SUCCESS);
+    const Enumerated got = enumerate(walk, 65544);
+    EXPECT_EQ(got.byFrn.size(), std::size_t(kDepth + 1));
+    int files = 0;
+    for (const auto& [frn, listed] : got.byFrn) {
+        if (listed.isFolder)
+            continue;
+        ++files;
+        EXPECT_EQ(listed.name, QStringLiteral("bottom.txt"));
+        ASSERT_TRUE(got.byFrn.count(listed.parent)) << "its folder is listed too";
+    }
+    EXPECT_EQ(files, 1);
 }

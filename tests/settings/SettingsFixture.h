@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/helpers/ChildCase.h"
+
 namespace settingsfixture {
 
 inline QString writeFile(const QString& path, const QByteArray& text) {
@@ -35,22 +37,9 @@ inline QString childFolder() {
 // Runs the disabled case `testName` of this program in a child process working in `folder`,
 // with its log in `folder`/test.log, and returns the lines of that log.
 inline QStringList runChildCase(const QString& testName, const QString& folder) {
-    const QString logPath = folder + QStringLiteral("/test.log");
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QB_TEST_LOG"), logPath);
+    QProcessEnvironment env;
     env.insert(QStringLiteral("QB_SETTINGS_CHILD_DIR"), folder);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                          QStringLiteral("--gtest_filter=") + testName});
-    EXPECT_TRUE(child.waitForFinished(30000)) << testName.toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
-    const QByteArray bytes = readFile(logPath).mid(2); // after the byte-order mark
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    return logOfChildCase(testName, folder + QStringLiteral("/test.log"), env);
 }
 
 } // namespace settingsfixture

@@ -1,4 +1,5 @@
 #include "engine/common/Logger.h"
+#include "platform/DebugOutput.h"
 #include "platform/Process.h"
 
 #include <QFile>
@@ -7,7 +8,11 @@
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -121,12 +126,54 @@ TEST(LoggerTest, SecondStartTruncatesAndFolderPartIsTheLogDirectory) {
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
 }
 
-TEST(LoggerTest, UnopenableFileDropsLinesSilently) {
+TEST(LoggerTest, UnopenableFileDropsLinesAndSaysSoOnStandardError) {
     Logger noDir(std::wstring(L"relative-name-only.log-does-not-matter"));
     EXPECT_TRUE(noDir.logDirectory().empty());
     QFile::remove(QStringLiteral("relative-name-only.log-does-not-matter"));
 
+    platform::captureDebugOutput(true);
     Logger broken(std::wstring(L"/proc/no-such-folder/x.log"));
     broken.log(LOG_ERROR, "m", "dropped"); // must not throw or crash
-    SUCCEED();
+    EXPECT_EQ(
+        platform::captureDebugOutput(false),
+        QStringList{QStringLiteral("Quillonbeck: cannot write the log file /proc/no-such-folder/x.log\n")});
+}
+
+// Regression: a log first made by an elevated run stayed root's, and the user's later runs wrote
+// no log at all, without a word.
+TEST(LoggerTest, ElevatedRunGivesTheLogToTheUserAndAUsersRunReplacesALogItCannotWrite) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "Skipped: needs root and the user nobody to act as an elevated run";
+    const uid_t user = nobody->pw_uid;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user, user), 0);
+    const QString folder = dir.path() + QStringLiteral("/Quillonbeck");
+    const QString path = folder + QStringLiteral("/Quillonbeck.log");
+    struct stat st;
+    {
+        qputenv("PKEXEC_UID", QByteArray::number(user));
+        Logger elevated(path.toStdWString());
+        qunsetenv("PKEXEC_UID");
+        elevated.log(LOG_INFO, "main", "elevated");
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, user);
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, user);
+    }
+
+    // A log that an earlier elevated run left as root's, read-only to everyone else.
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    std::thread asUser([&] {
+        // File access of this thread alone is checked as the user's.
+        ::setfsgid(user);
+        ::setfsuid(user);
+        Logger plain(path.toStdWString());
+        plain.log(LOG_INFO, "main", "plain run");
+    });
+    asUser.join();
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, user);
+    EXPECT_TRUE(decodeUtf16Le(readAll(path).mid(2)).contains(QStringLiteral("plain run")));
 }

@@ -161,13 +161,30 @@ TEST_F(ChangeJournalReaderTest, MalformedRecordsEndTheirBatchWithoutHangingOrOve
     }
 }
 
-TEST_F(ChangeJournalReaderTest, AFailingReadEndsTheLoopAtItsStart) {
+// Regression: a read that failed (the journal wrapped past the reader, or could no longer be
+// read) ended the loop without a word, and no later change ever reached the index.
+TEST_F(ChangeJournalReaderTest, AFailingReadRaisesSoTheLossIsNeverSilent) {
     ChangeJournalReader reader(kDrive);
-    m_volume->setJournalRange(8192, 8192); // the journal wrapped past the start
-    EXPECT_EQ(reader.read(4096, true), 4096);
-    m_volume->setJournalRange(8192, 8192);
-    m_volume->failNext(FSCTL_READ_USN_JOURNAL, ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(reader.read(8192, true), 8192);
+    struct Case {
+        const char* label;
+        USN start;
+        DWORD error; // made to fail the read; 0: the journal's own answer
+        const char* text;
+    } cases[] = {
+        {"wrapped past the start", 100, 0, "error = 1181"},
+        {"read failed", 4096, ERROR_INVALID_PARAMETER, "error = 87"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.error)
+            m_volume->failNext(FSCTL_READ_USN_JOURNAL, c.error);
+        try {
+            reader.read(c.start, true);
+            ADD_FAILURE() << "no exception";
+        } catch (const FileSearchException& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.text))) << e.what();
+        }
+    }
 }
 
 TEST_F(ChangeJournalReaderTest, CancelInterruptsAWaitingRead) {
@@ -224,7 +241,8 @@ TEST_F(ChangeJournalReaderTest, JournalCheckFollowsTheQueryErrors) {
         {"creation fails",
          false,
          {{FSCTL_CREATE_USN_JOURNAL, ERROR_ACCESS_DENIED}},
-         "File: ChangeJournalReader, line: 64, error = 5",
+         "File: ChangeJournalReader, line: 64, error = 5 (access denied: following the changes of a whole "
+         "file system needs administrator rights (CAP_SYS_ADMIN))",
          1,
          0},
         {"query after creation fails",

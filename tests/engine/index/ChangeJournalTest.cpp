@@ -161,6 +161,41 @@ TEST_F(ChangeJournalTest, DestructionEndsAMonitorThatEntersItsWaitAfterStop) {
     SUCCEED();
 }
 
+// The records of one read are one batch, applied together by a drive (its lock is taken once per
+// batch); a read that fails without a stop says so.
+TEST_F(ChangeJournalTest, RecordsOfOneReadMakeOneBatchAndAFailedReadIsReported) {
+    for (int i = 0; i < 3; ++i)
+        m_volume->appendRecord(10 + std::uint64_t(i), 5, QStringLiteral("f%1").arg(i),
+                               USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    ChangeJournal journal;
+    journal.setReader(kDrive, new ChangeJournalReader(kDrive));
+    Received received;
+    received.connect(journal);
+    std::atomic<int> failures{0};
+    QObject::connect(
+        &journal, &ChangeJournal::batchEnded, &journal,
+        [&] {
+            std::lock_guard<std::mutex> lock(received.mutex);
+            received.events << QStringLiteral("batch");
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &journal, &ChangeJournal::failed, &journal, [&](const QString&) { ++failures; },
+        Qt::DirectConnection);
+    journal.start(1024);
+    while (received.count() < 4)
+        QThread::msleep(1);
+    waitForPendingRead();
+    EXPECT_EQ(received.events, QStringList({QStringLiteral("added 10 5 f0"), QStringLiteral("added 11 5 f1"),
+                                            QStringLiteral("added 12 5 f2"), QStringLiteral("batch")}));
+
+    m_volume->setJournalRange(1 << 20, 1 << 20); // the ring moved past the reader
+    while (failures == 0)
+        QThread::msleep(1);
+    journal.stop();
+    EXPECT_EQ(failures.load(), 1);
+}
+
 TEST_F(ChangeJournalTest, ReplacingTheReaderDestroysTheOldOne) {
     ChangeJournal journal;
     QPointer<QObject> first = new BusyReader;

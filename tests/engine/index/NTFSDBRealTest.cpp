@@ -1,19 +1,37 @@
 #include "engine/index/NTFSDB.h"
 
+#include "engine/content/ContentSearcher.h"
+#include "engine/index/DriveConnectionNotifier.h"
 #include "engine/index/NTFSDriveDB.h"
+#include "engine/index/NTFSFileSearcher.h"
 #include "engine/index/NTFSUtils.h"
+#include "engine/search/DirFileSearcher.h"
+#include "engine/search/FileSearch.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
+#include "platform/ScriptableVolume.h"
+#include "tests/helpers/ChildCase.h"
+#include "tests/helpers/Rescue.h"
+#include "tests/helpers/StalledFuseMount.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using platform::ScriptableVolume;
 
 namespace {
 
@@ -89,4 +107,175 @@ TEST(NTFSDBRealTest, Ext4ImageUnmountedAndMountedAgainWhileTheDriveSetRuns) {
     ASSERT_TRUE(eventually([&] { return indexed(db, mount); })) << "the arrival was not handled";
     EXPECT_EQ(found(db, QStringLiteral("notes")), notes);
     EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{serial});
+}
+
+namespace {
+
+// Gives up CAP_SYS_ADMIN for the calling thread alone: fanotify on a whole file system is then
+// refused, as in a container without it.
+bool dropSysAdminForThisThread() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[CAP_SYS_ADMIN / 32].effective &= ~(1u << (CAP_SYS_ADMIN % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Delivers the mount watch's reports until `notifier` has seen `mountPoint` come (or go), and a
+// little longer, so the drive set's own watch has had its turn.
+bool seeMountReport(DriveConnectionNotifier& notifier, const QString& mountPoint, bool connected) {
+    bool seen = false;
+    const auto connection = QObject::connect(
+        &notifier,
+        connected ? &DriveConnectionNotifier::driveConnected : &DriveConnectionNotifier::driveDisconnected,
+        [&](const QString& drive) { seen = seen || drive == mountPoint; });
+    const bool ok = eventually([&] { return seen; });
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    return ok;
+}
+
+} // namespace
+
+// The child of the next test: its log goes to a file the parent reads.
+TEST(NTFSDBRealTest, DISABLED_ChildDriveThatCannotBeIndexed) {
+    Ext4Image image;
+    ASSERT_TRUE(image.mounted()) << image.error().toStdString();
+    ASSERT_TRUE(QDir(image.mountPoint()).mkpath(QStringLiteral("docs")));
+    ASSERT_TRUE(touch(image.path(QStringLiteral("docs/report.txt"))));
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    settings.autoAddFixed = false;
+    settings.indexDrives = {NTFSUtils::volumeSerialNumber(image.mountPoint())};
+    NTFSFileSearcher index;
+    // Three attempts (start, new settings, new settings) without the right to watch the volume.
+    std::thread capped([&] {
+        ASSERT_TRUE(dropSysAdminForThisThread());
+        index.init(nullptr, settings);
+        index.updateIndexing(nullptr, settings);
+        settings.excludePaths << QStringLiteral("nothing");
+        index.updateIndexing(nullptr, settings);
+    });
+    capped.join();
+    std::map<QString, int> counts;
+    index.objectCounts(counts);
+    EXPECT_TRUE(counts.empty());
+
+    // A search under the drive's folders walks them.
+    FileSearchRequest request;
+    request.includePath = QStringList{image.mountPoint()};
+    request.includeName = QStringLiteral("report");
+    FileSearchResults results;
+    DirFileSearcher walker;
+    ContentSearcher content(nullptr, data.path());
+    FileSearch search(&index, &walker, &content, nullptr, &request, &results);
+    std::atomic<bool> finished{false};
+    QObject::connect(&search, &FileSearch::finished, [&] { finished = true; });
+    search.start();
+    ASSERT_TRUE(eventually([&] { return finished.load(); }));
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(results.fullPath(0), image.path(QStringLiteral("docs/report.txt")));
+}
+
+// Regression: a drive whose index failed to build (no right to watch its file system, as in a
+// container without CAP_SYS_ADMIN) still counted as served, so a search under its folders found
+// nothing, silently; and each new attempt logged the failure again.
+TEST(NTFSDBRealTest, DriveThatCannotBeIndexedIsWalkedAndItsFailureLoggedOnce) {
+    Ext4Image probe;
+    if (!probe.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << probe.error().toStdString() << ")";
+    QTemporaryDir logs;
+    const QStringList lines =
+        logOfChildCase(QStringLiteral("NTFSDBRealTest.DISABLED_ChildDriveThatCannotBeIndexed"),
+                       logs.filePath(QStringLiteral("test.log")));
+    const QStringList failures = lines.filter(QStringLiteral("cannot be indexed"));
+    ASSERT_EQ(failures.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("\tWARNING\tNTFSDB\t")));
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("CAP_SYS_ADMIN"))) << "the cause is named";
+}
+
+// Regression: every mount report made the drive set ask the new file system for its serial on
+// the GUI thread, network ones included: an unreachable server hung the program.
+TEST(NTFSDBRealTest, NetworkMountIsNeverAskedAnything) {
+    QTemporaryDir dir;
+    const QString point = dir.filePath(QStringLiteral("share"));
+    ASSERT_TRUE(QDir().mkpath(point));
+    NTFSDB db;
+    DriveConnectionNotifier notifier;
+    notifier.start();
+    std::unique_ptr<StalledFuseMount> server;
+    const bool unblocked = returnsWithoutRescue(
+        [&] {
+            server = std::make_unique<StalledFuseMount>(point);
+            if (!server->mounted())
+                return;
+            EXPECT_TRUE(seeMountReport(notifier, point, true));
+            db.waitForQueuedWork();
+            // What the engine asks about drives: answered from the mount table alone.
+            EXPECT_FALSE(NTFSUtils::ntfsDrives().contains(point));
+            EXPECT_TRUE(NTFSUtils::isNetworkDrive(point));
+            EXPECT_FALSE(NTFSUtils::isNTFSDrive(point));
+            EXPECT_EQ(NTFSUtils::volumeSerialNumber(point), 0u);
+        },
+        [&] { server->abort(); });
+    if (!server->mounted())
+        GTEST_SKIP() << "Skipped: cannot mount a FUSE file system here (" << server->error().toStdString()
+                     << ")";
+    EXPECT_TRUE(unblocked) << "a call hung on the unreachable server";
+    EXPECT_EQ(server->statfsRequests(), 0);
+}
+
+// Regression: a mount or unmount while the index was being loaded froze the window until the load
+// ended: the drive slots ran on the GUI thread and waited for it.
+TEST(NTFSDBRealTest, MountDuringTheFirstLoadNeverWaitsForIt) {
+    const QString slowDrive = QStringLiteral("/scripted/slow");
+    auto slow = ScriptableVolume::mount(slowDrive);
+    slow->createJournal(0x5A, 0);
+    slow->addFile(10, 5, QStringLiteral("a.txt"), false);
+    slow->holdCalls(FSCTL_ENUM_USN_DATA);
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    settings.autoAddFixed = false;
+    settings.indexDrives = {0x1234ABCD};
+    auto db = std::make_unique<NTFSDB>();
+    DriveConnectionNotifier notifier;
+    notifier.start();
+    std::thread init([&] { db->init(nullptr, settings); });
+    ASSERT_TRUE(eventually([&] { return slow->heldCalls() == 1; }));
+
+    QTemporaryDir dir;
+    const QString point = dir.filePath(QStringLiteral("t"));
+    ASSERT_TRUE(QDir().mkpath(point));
+    bool mounted = false;
+    const bool unblocked = returnsWithoutRescue(
+        [&] {
+            mounted =
+                QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                            QStringLiteral("tmpfs"), point}) == 0;
+            if (!mounted)
+                return;
+            EXPECT_TRUE(seeMountReport(notifier, point, true));
+            EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {point}), 0);
+            EXPECT_TRUE(seeMountReport(notifier, point, false));
+            EXPECT_EQ(slow->heldCalls(), 1) << "the load is still going on";
+        },
+        [&] { slow->releaseCalls(FSCTL_ENUM_USN_DATA); });
+    slow->releaseCalls(FSCTL_ENUM_USN_DATA);
+    init.join();
+    if (!mounted) {
+        db.reset();
+        ScriptableVolume::unmount(slowDrive);
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs here";
+    }
+    EXPECT_TRUE(unblocked) << "a mount report waited for the load";
+    db->waitForQueuedWork();
+    std::map<QString, int> counts;
+    db->objectCounts(counts);
+    EXPECT_EQ(counts, (std::map<QString, int>{{slowDrive, 2}}));
+    db.reset();
+    ScriptableVolume::unmount(slowDrive);
 }

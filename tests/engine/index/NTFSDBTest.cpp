@@ -1,16 +1,22 @@
 #include "engine/index/NTFSDB.h"
 
+#include "engine/common/FileSearchCancelException.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/ChildCase.h"
+#include "tests/helpers/Rescue.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -37,10 +43,15 @@ std::shared_ptr<ScriptableVolume> mountVolume(const QString& drive, DWORD serial
     return volume;
 }
 
-// Lets the mount watch deliver what the scriptable volumes reported.
+// The drive set under test (the fixture's), whose queued mount work is waited for.
+std::unique_ptr<NTFSDB>* g_db = nullptr;
+
+// Lets the mount watch deliver what the scriptable volumes reported, and the drive set handle it.
 void deliverMountReports() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+    if (g_db && *g_db)
+        (*g_db)->waitForQueuedWork();
 }
 
 class NTFSDBTest : public ::testing::Test {
@@ -51,6 +62,7 @@ protected:
         m_settings.dbPath = m_dir.path();
     }
     void TearDown() override {
+        g_db = nullptr;
         m_db.reset();
         ScriptableVolume::unmount(kDriveA);
         ScriptableVolume::unmount(kDriveB);
@@ -60,6 +72,7 @@ protected:
 
     NTFSDB& makeDB() {
         m_db = std::make_unique<NTFSDB>();
+        g_db = &m_db;
         QObject::connect(m_db.get(), &NTFSDB::updateStarted, [this] { ++m_started; });
         QObject::connect(m_db.get(), &NTFSDB::updateFinished, [this] { ++m_finished; });
         return *m_db;
@@ -375,4 +388,180 @@ TEST_F(NTFSDBTest, SearchesRunWhileDrivesComeAndGo) {
     searcher.join();
     EXPECT_GT(searches.load(), 0);
     EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+}
+
+// Regression: the drive set emitted its update signals, and read an arriving drive's table,
+// while it held its write lock: a receiver that asked for the counts deadlocked, and the counts
+// (asked by the window) waited for a whole drive to be read.
+TEST_F(NTFSDBTest, UpdateSignalsAndCountsNeverWaitForADriveBeingRead) {
+    mountVolume(kDriveA, kSerialA);
+    m_settings.autoAddFixed = false;
+    m_settings.indexDrives = {kSerialA, kSerialB};
+    NTFSDB& db = makeDB();
+    // Each receiver asks for the counts on another thread and waits a while for the answer.
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    const auto askCounts = [&db, asked, answered] {
+        ++*asked;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread([&db, done] {
+            std::map<QString, int> counts;
+            db.objectCounts(counts);
+            *done = true;
+        }).detach();
+        QElapsedTimer timer;
+        timer.start();
+        while (!*done && timer.elapsed() < 2000)
+            QThread::msleep(1);
+        if (*done)
+            ++*answered;
+    };
+    QObject::connect(&db, &NTFSDB::updateStarted, &db, askCounts, Qt::DirectConnection);
+    QObject::connect(&db, &NTFSDB::updateFinished, &db, askCounts, Qt::DirectConnection);
+    db.init(nullptr, m_settings);
+
+    // B arrives; while its table is read, the window asks for the counts.
+    auto b = mountVolume(kDriveB, kSerialB);
+    b->holdCalls(FSCTL_ENUM_USN_DATA);
+    std::map<QString, int> during;
+    int heldWhenAnswered = -1;
+    EXPECT_TRUE(returnsWithoutRescue(
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            while (b->heldCalls() == 0 && timer.elapsed() < 10000)
+                QCoreApplication::processEvents();
+            db.objectCounts(during);
+            heldWhenAnswered = b->heldCalls();
+        },
+        [&] { b->releaseCalls(FSCTL_ENUM_USN_DATA); }))
+        << "the mount report or the counts waited for the drive being read";
+    EXPECT_EQ(heldWhenAnswered, 1);
+    EXPECT_EQ(during, (std::map<QString, int>{{kDriveA, kObjects}}));
+    b->releaseCalls(FSCTL_ENUM_USN_DATA);
+    deliverMountReports();
+    EXPECT_EQ(counts(), (std::map<QString, int>{{kDriveA, kObjects}, {kDriveB, kObjects}}));
+    EXPECT_GE(asked->load(), 4);
+    EXPECT_EQ(answered->load(), asked->load()) << "a receiver of an update signal could not get the counts";
+}
+
+// Regression: a search waiting for the drive set behind a rebuild could not see its cancel, and
+// the walk of a volume never looked at the cancel flag: a stop waited for whole walks.
+TEST_F(NTFSDBTest, CancelReachesASearchWaitingBehindARebuildAndTheWalkItself) {
+    auto a = mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    a->holdCalls(FSCTL_ENUM_USN_DATA);
+    std::atomic<bool> stopRebuild{false};
+    std::thread rebuild([&] { db.rebuildIndex(&stopRebuild); });
+    while (a->heldCalls() == 0)
+        QThread::msleep(1);
+
+    FileSearchRequest request;
+    FileSearchResults results;
+    bool cancelled = false;
+    std::thread search([&] {
+        try {
+            db.search(&request, &results);
+        } catch (const FileSearchCancelException&) {
+            cancelled = true;
+        }
+    });
+    QThread::msleep(20); // the search waits for the drive set now
+    request.canceled = true;
+    EXPECT_TRUE(returnsWithoutRescue([&] { search.join(); }, [&] { a->releaseCalls(FSCTL_ENUM_USN_DATA); }))
+        << "the cancelled search waited for the rebuild";
+    EXPECT_TRUE(cancelled);
+
+    EXPECT_TRUE(returnsWithoutRescue(
+        [&] {
+            stopRebuild = true;
+            rebuild.join();
+        },
+        [&] { a->releaseCalls(FSCTL_ENUM_USN_DATA); }))
+        << "the walk did not look at the cancel flag";
+    a->releaseCalls(FSCTL_ENUM_USN_DATA);
+    EXPECT_TRUE(counts().empty()) << "a drive whose read was cancelled is not kept";
+}
+
+// Regression: an include folder above an indexed drive's mount point ("/", "/media") missed
+// everything on that drive.
+TEST_F(NTFSDBTest, IncludeFolderAboveAnIndexedDriveCoversIt) {
+    mountVolume(kDriveA, kSerialA);
+    mountVolume(kDriveB, kSerialB);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    const QString a = kDriveA + QStringLiteral("/docs/a.txt");
+    const QString b = kDriveB + QStringLiteral("/docs/a.txt");
+    struct Row {
+        const char* label;
+        QStringList include;
+        QStringList exclude;
+        bool subfolders;
+        QStringList expected;
+    } rows[] = {
+        {"the folder holding both mount points", {"/scripted/set"}, {}, true, {a, b}},
+        {"a folder further up", {"/scripted"}, {}, true, {a, b}},
+        {"the drive itself", {kDriveA}, {}, true, {a}},
+        {"without subfolders only direct children count", {"/scripted/set"}, {}, false, {}},
+        {"an exclude folder above them", {}, {"/scripted"}, true, {}},
+        {"an exclude folder above them, direct children only", {}, {"/scripted"}, false, {a, b}},
+        {"a sibling folder", {"/scripted/other"}, {}, true, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        FileSearchRequest request;
+        request.includeName = QStringLiteral("a.txt");
+        request.includePath = row.include;
+        request.excludePath = row.exclude;
+        request.includeSubfolders = row.subfolders;
+        FileSearchResults results;
+        QSet<QString> served;
+        db.search(&request, &results, &served);
+        QStringList paths;
+        for (int i = 0; i < results.count(); ++i)
+            paths << results.fullPath(i);
+        std::sort(paths.begin(), paths.end());
+        EXPECT_EQ(paths, row.expected);
+        EXPECT_EQ(served, (QSet<QString>{kDriveA, kDriveB}));
+    }
+}
+
+// The child of the next test: its log goes to a file the parent reads.
+TEST_F(NTFSDBTest, DISABLED_ChildJournalThatLostRecords) {
+    auto a = mountVolume(kDriveA, kSerialA);
+    NTFSDB& db = makeDB();
+    db.init(nullptr, m_settings);
+    const int enumerated = a->callCount(FSCTL_ENUM_USN_DATA);
+    // Made while the journal lost its records: only a new read of the volume sees it.
+    a->addFile(30, 5, QStringLiteral("late.txt"), false);
+    a->setJournalRange(100000, 100000); // the ring wrapped past the monitor
+    const QStringList late{kDriveA + QStringLiteral("/late.txt")};
+    QElapsedTimer timer;
+    timer.start();
+    while (found(QStringLiteral("late")) != late && timer.elapsed() < 10000) {
+        db.waitForQueuedWork();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(found(QStringLiteral("late")), late);
+    EXPECT_GT(a->callCount(FSCTL_ENUM_USN_DATA), enumerated);
+    // The drive read again follows its journal from there on.
+    a->appendRecord(31, 5, QStringLiteral("later.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    timer.restart();
+    while (found(QStringLiteral("later")).isEmpty() && timer.elapsed() < 10000)
+        QThread::msleep(5);
+    EXPECT_EQ(found(QStringLiteral("later")), QStringList{kDriveA + QStringLiteral("/later.txt")});
+}
+
+// Regression: when the monitor fell behind the journal's ring (or a read failed), monitoring
+// ended for good without a log line, and no later change ever reached the index. Now the drive
+// is read again, and the loss is logged as a warning.
+TEST_F(NTFSDBTest, JournalThatLostRecordsMakesTheDriveReadAgainWithAWarning) {
+    const QStringList lines =
+        logOfChildCase(QStringLiteral("NTFSDBTest.DISABLED_ChildJournalThatLostRecords"),
+                       m_dir.filePath(QStringLiteral("test.log")));
+    const QStringList reread = lines.filter(QStringLiteral("lost changes"));
+    ASSERT_EQ(reread.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reread[0].contains(QStringLiteral("\tWARNING\tNTFSDB\t")));
+    EXPECT_TRUE(reread[0].contains(QStringLiteral("error = 1181"))) << "the cause is named";
 }

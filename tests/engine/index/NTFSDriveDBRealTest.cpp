@@ -2,6 +2,7 @@
 
 #include "DriveDBTestUtils.h"
 #include "engine/common/FileSearchException.h"
+#include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
 #include "tests/platform/Ext4Image.h"
 
@@ -9,14 +10,34 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
 bool touch(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+// The index of the volume mounted at `mount` (not filled yet), its database files in `dbPath`;
+// null, with `why` set, when the kernel refuses to watch the volume.
+std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPath, std::string* why) {
+    IndexingSettings settings;
+    settings.dbPath = dbPath;
+    try {
+        return std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
+    } catch (const FileSearchException& e) {
+        *why = std::string("Skipped: the kernel refuses fanotify on the image: ") + e.what();
+        return nullptr;
+    }
 }
 
 // Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
@@ -43,14 +64,10 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     ASSERT_TRUE(touch(image.path(QStringLiteral("top \u00e9t\u00e9.txt"))));
 
     QTemporaryDir data;
-    IndexingSettings settings;
-    settings.dbPath = data.path();
-    std::unique_ptr<NTFSDriveDB> db;
-    try {
-        db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the image: " << e.what();
-    }
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
     db->loadOrCreate(nullptr);
     const QString p = mount + QLatin1Char('/');
     EXPECT_EQ(searchRows(*db, QStringLiteral("txt")),
@@ -77,8 +94,8 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     // Made while nothing watched the index: replayed from the saved USN.
     ASSERT_TRUE(touch(image.path(QStringLiteral("late.txt"))));
 
-    db = std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    ASSERT_TRUE(db->load(nullptr));
+    db = openDrive(mount, data.path(), &why);
+    ASSERT_TRUE(db && db->load(nullptr));
     QStringList afterReplay = QStringList(afterChanges)
                               << QStringLiteral("F ") + p + QStringLiteral("late.txt");
     afterReplay.sort();
@@ -90,4 +107,208 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     request.includeSubfolders = false;
     EXPECT_EQ(searchRows(*db, request),
               QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
+}
+
+namespace {
+
+struct Entry {
+    FRN parent;
+    QString name;
+    bool isFolder;
+    bool operator==(const Entry& other) const {
+        return parent == other.parent && name == other.name && isFolder == other.isFolder;
+    }
+};
+using Entries = std::map<FRN, Entry>;
+
+Entries indexEntries(const NTFSDriveDB& db) {
+    Entries entries;
+    db.forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
+        entries[frn] = Entry{entry.parentFRN, QString::fromUtf8(entry.name), isFolder};
+    });
+    return entries;
+}
+
+// What a fresh read of the volume lists.
+Entries volumeEntries(const QString& mount) {
+    Entries entries;
+    MFTReader reader;
+    QObject::connect(&reader, &MFTReader::fileFound,
+                     [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
+                         entries[frn] = Entry{parent, name, isFolder};
+                     });
+    reader.read(mount, nullptr);
+    return entries;
+}
+
+// Entries of `a` missing from or different in `b`, as text (for a failure message).
+QStringList differences(const Entries& a, const Entries& b) {
+    QStringList out;
+    for (const auto& [frn, entry] : a) {
+        auto it = b.find(frn);
+        if (it == b.end() || !(it->second == entry))
+            out << QStringLiteral("%1 %2").arg(frn).arg(entry.name);
+    }
+    return out;
+}
+
+} // namespace
+
+// Regression: changes made while the index was first built lost whole subtrees: a folder moved
+// after its parent was read was skipped with everything below it, and the journal gave back only
+// its own entry (seen: thousands of entries never indexed, hundreds without a parent, under 4
+// writers). After the build and the replay of the journal, the index equals a walk of the volume.
+TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheReplay) {
+    Ext4Image image(256 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("131072")});
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    constexpr int kTops = 100;
+    constexpr int kSubs = 40;
+    constexpr int kFiles = 10;
+    for (int t = 0; t < kTops; ++t) {
+        for (int s = 0; s < kSubs; ++s) {
+            const QString folder = QStringLiteral("%1/t%2/s%3").arg(mount).arg(t).arg(s);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (int f = 0; f < kFiles; ++f)
+                ASSERT_TRUE(touch(QStringLiteral("%1/f%2").arg(folder).arg(f)));
+        }
+    }
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+
+    // Four writers move their folders from one top folder to another (taking everything below
+    // along), and make and remove files, while the volume is first read.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            unsigned seed = 1234u + unsigned(w);
+            for (int round = 0; !stop; ++round) {
+                seed = seed * 1103515245u + 12345u;
+                const int t = int((seed >> 8) % kTops);
+                const int s = w + 4 * int((seed >> 16) % (kSubs / 4));
+                // Fails harmlessly when that folder moved away before.
+                QFile::rename(QStringLiteral("%1/t%2/s%3").arg(mount).arg(t).arg(s),
+                              QStringLiteral("%1/t%2/s%3-%4-%5")
+                                  .arg(mount)
+                                  .arg((t + 1) % kTops)
+                                  .arg(s)
+                                  .arg(w)
+                                  .arg(round));
+                const QString file = QStringLiteral("%1/t%2/new-%3-%4").arg(mount).arg(t).arg(w).arg(round);
+                touch(file);
+                if (round % 3 == 0)
+                    QFile::remove(file);
+            }
+        });
+    }
+    std::thread stopper([&] {
+        QThread::msleep(60);
+        stop = true;
+    });
+    db->create(nullptr);
+    stopper.join();
+    for (std::thread& writer : writers)
+        writer.join();
+
+    const Entries expected = volumeEntries(mount);
+    Entries indexed;
+    for (int i = 0; i < 500; ++i) {
+        indexed = indexEntries(*db);
+        if (indexed == expected)
+            break;
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(indexed.size(), expected.size());
+    EXPECT_TRUE(indexed == expected) << "not indexed: "
+                                     << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
+                                     << "; not on the volume: "
+                                     << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+}
+
+// Regression: a file replaced by a rename (how editors, package managers and git save) stayed in
+// the index beside the new one, since the kernel reports no removal of the replaced name; a
+// folder renamed over an empty one too. With hard links, a new link took the index's only name,
+// and removing either name dropped the file while the other still named it.
+TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
+    Ext4Image image;
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+    db->create(nullptr);
+    const QString p = mount + QLatin1Char('/');
+    const auto path = [&](const char* relative) { return image.path(QLatin1String(relative)); };
+    const auto link = [&](const char* from, const char* to) {
+        return ::link(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()) ==
+               0;
+    };
+    // Over whatever the new name named.
+    const auto renameOver = [&](const char* from, const char* to) {
+        return ::rename(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()) ==
+               0;
+    };
+    struct Step {
+        const char* label;
+        std::function<bool()> change;
+        const char* query;
+        QStringList expected;
+    };
+    const std::vector<Step> steps = {
+        {"a file", [&] { return touch(path("doc.txt")); }, "doc", {"F " + p + "doc.txt"}},
+        {"saved through a temporary file renamed over it",
+         [&] { return touch(path("doc.txt.tmp")) && renameOver("doc.txt.tmp", "doc.txt"); },
+         "doc",
+         {"F " + p + "doc.txt"}},
+        {"a folder renamed over an empty one",
+         [&] {
+             return QDir(mount).mkpath(QStringLiteral("target")) &&
+                    QDir(mount).mkpath(QStringLiteral("src")) && touch(path("src/inner.dat")) &&
+                    renameOver("src", "target");
+         },
+         "target;inner.dat;src",
+         {"D " + p + "target", "F " + p + "target/inner.dat"}},
+        {"a file and a second link beside it",
+         [&] { return touch(path("one")) && link("one", "two"); },
+         "one;two",
+         {"F " + p + "one"}},
+        {"the first name removed", [&] { return QFile::remove(path("one")); }, "one;two", {"F " + p + "two"}},
+        {"a third link, then the second removed",
+         [&] { return link("two", "three") && QFile::remove(path("two")); },
+         "one;two;three",
+         {"F " + p + "three"}},
+        {"a link in another folder, then the indexed name removed",
+         [&] {
+             return QDir(mount).mkpath(QStringLiteral("x")) && link("three", "x/four") &&
+                    QFile::remove(path("three"));
+         },
+         "three;four",
+         {"F " + p + "x/four"}},
+        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "three;four", {}},
+    };
+    // Records arrive in order: once a rename made after a change is indexed, so is the change.
+    // (A rename: a new file could take the number of one just replaced.)
+    QString mark = QStringLiteral("mark0");
+    ASSERT_TRUE(touch(image.path(mark)));
+    int marker = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        ASSERT_TRUE(step.change());
+        const QString next = QStringLiteral("mark%1").arg(++marker);
+        ASSERT_TRUE(QFile::rename(image.path(mark), image.path(next)));
+        mark = next;
+        ASSERT_TRUE(eventually(*db, mark, {QStringLiteral("F ") + p + mark}));
+        FileSearchRequest request;
+        request.includeName = QLatin1String(step.query);
+        request.nameFormat = 1; // whole words; ";" between alternatives
+        EXPECT_EQ(searchRows(*db, request), step.expected);
+    }
 }

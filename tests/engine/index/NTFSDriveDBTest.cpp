@@ -5,9 +5,14 @@
 #include "engine/common/FileSearchException.h"
 #include "platform/ScriptableVolume.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
+#include <vector>
 
 using platform::ScriptableVolume;
 
@@ -212,4 +217,46 @@ TEST_F(NTFSDriveDBTest, LargeVolumeIsStoredWhole) {
               QStringList({f(QStringLiteral("docs/f4499\u00e9")), f(QStringLiteral("docs/f4499\u00e9"))}));
     // The root, 3 folders, 4 files, 4500 distinct names and the long one.
     EXPECT_EQ(pool->count(), 1 + 3 + 4 + 4500 + 1);
+}
+
+// Regression: a name search held the drive's lock for its whole scan while every journal record
+// waited for the exclusive lock, one record at a time, so searches run back to back kept the
+// journal out for good (and its ring overflowed). Records now come in batches, and a scan lets a
+// waiting batch in.
+TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
+    constexpr int kEntries = 100000; // scans long enough to overlap one another
+    for (int i = 0; i < kEntries; ++i)
+        m_volume->addFile(1000 + std::uint64_t(i), 10, QStringLiteral("entry%1").arg(i), false);
+    auto db = filled();
+    const int before = db->fileCount();
+    std::atomic<bool> stop{false};
+    std::atomic<int> searches{0};
+    std::vector<std::thread> searchers;
+    for (int t = 0; t < 4; ++t) {
+        searchers.emplace_back([&] {
+            while (!stop) {
+                FileSearchRequest request;
+                request.includeName = QStringLiteral("nothing-has-this-name");
+                FileSearchResults results;
+                db->search(&request, &results);
+                ++searches;
+            }
+        });
+    }
+    while (searches < 8)
+        QThread::msleep(1);
+    constexpr int kChanges = 20000;
+    for (int i = 0; i < kChanges; ++i)
+        m_volume->appendRecord(500000 + std::uint64_t(i), 10, QStringLiteral("new%1").arg(i),
+                               USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    QElapsedTimer timer;
+    timer.start();
+    while (db->fileCount() < before + kChanges && timer.elapsed() < 20000)
+        QThread::msleep(5);
+    const int searchesMeanwhile = searches;
+    stop = true;
+    for (std::thread& searcher : searchers)
+        searcher.join();
+    EXPECT_EQ(db->fileCount(), before + kChanges) << "the journal waited for the searches";
+    EXPECT_GT(searchesMeanwhile, 8) << "the searches went on meanwhile";
 }

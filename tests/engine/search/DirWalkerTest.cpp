@@ -1,11 +1,14 @@
 #include "engine/search/DirWalker.h"
 
+#include "tests/helpers/DeepTree.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cstring>
 
 namespace {
 
@@ -191,4 +194,27 @@ TEST_F(DirWalkerTest, ThousandsOfEmptyFoldersWalkWithoutNesting) {
     while (walker.advance())
         ++count;
     EXPECT_EQ(count, siblings + 200);
+}
+
+// Regression: each folder was opened by its whole path, so everything deeper than PATH_MAX bytes
+// (below about 2,030 levels of one-letter names) was missed.
+TEST_F(DirWalkerTest, TreeDeeperThanAPathCanNameIsWalkedToItsBottom) {
+    constexpr int kDepth = 5000;
+    const QString top = root + QStringLiteral("/deep");
+    ASSERT_TRUE(QDir().mkpath(top));
+    const DeepTree tree(top, kDepth, "d", "bottom.txt");
+    if (!tree.made())
+        GTEST_SKIP() << "Skipped: cannot mount a tmpfs for the deep tree here";
+    DirWalker walker({top}, {}, true);
+    int folders = 0;
+    QString bottom;
+    while (walker.advance()) {
+        if (walker.isDir())
+            ++folders;
+        else
+            bottom = walker.currentPath();
+    }
+    EXPECT_EQ(folders, kDepth);
+    EXPECT_EQ(bottom.size(), top.size() + 2 * kDepth + int(std::strlen("/bottom.txt")));
+    EXPECT_TRUE(bottom.endsWith(QStringLiteral("/d/bottom.txt")));
 }

@@ -4,6 +4,7 @@
 #include "engine/content/ContentSearcher.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
+#include "tests/helpers/Rescue.h"
 
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -290,3 +291,41 @@ TEST_F(FileSearchTest, CancelBeforeStartAndDestroyWhileRunning) {
 }
 
 } // namespace
+
+// Regression: a cancel waited for the search's checks queued on the shared pool behind another
+// search's long checks, however long those took.
+TEST_F(FileSearchTest, CancelTakesItsQueuedChecksBackFromThePool) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(2);
+    tree.write("busy/a.blk", "x");
+    tree.write("busy/b.blk", "x");
+    for (int i = 0; i < 4; ++i)
+        tree.write(QStringLiteral("queued/q%1.blk").arg(i), "x");
+    FileSearchRequest busy; // held by the gate alone
+    setRequest(busy, {tree.path("busy")}, "", "alpha");
+    FileSearchResults busyResults;
+    auto busySearch = makeSearch(busy, busyResults);
+    busySearch->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 2; }));
+
+    FileSearchRequest queued;
+    setRequest(queued, {tree.path("queued")}, "", "alpha");
+    BlockGate::watch(tree.path("queued"), queued);
+    FileSearchResults queuedResults;
+    auto queuedSearch = makeSearch(queued, queuedResults);
+    queuedSearch->start();
+    ASSERT_TRUE(waitFor([] { return ContentSearchWorker::liveCount() == 6; })) << "every check queued";
+
+    EXPECT_TRUE(returnsWithoutRescue([&] { queuedSearch->cancel(); }, [] { BlockGate::open() = true; }))
+        << "the cancel waited for another search's checks";
+    EXPECT_EQ(BlockGate::entered(), 2) << "a check of the cancelled search ran";
+    EXPECT_EQ(ContentSearchWorker::liveCount(), 2) << "the queued checks are gone";
+
+    BlockGate::open() = true;
+    ASSERT_TRUE(waitFor([&] { return finishedCount(busy.id) == 1; }));
+    EXPECT_EQ(busyResults.count(), 2);
+    drainEvents(50);
+    EXPECT_EQ(finishedCount(queued.id), 0);
+    pool->setMaxThreadCount(threads);
+}

@@ -5,14 +5,25 @@
 #include "engine/index/NTFSUtils.h"
 #include "platform/ScriptableVolume.h"
 #include "tests/platform/Ext4Image.h"
+#include "tests/platform/TestZipWriter.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platform::ScriptableVolume;
+using platform::setRegistryRoot;
 
 namespace {
 
@@ -238,6 +249,158 @@ TEST_F(FileSearcherTest, StopWhileSearchesAndPreviewsRun) {
     drainEvents(100);
     EXPECT_EQ(found->count(), foundBefore);
     EXPECT_EQ(previewed->count(), 0);
+}
+
+// Regression: the built-in handlers were registered only by tests, so an installed program
+// searched Office and OpenDocument files as their raw (deflated) bytes and found nothing.
+TEST_F(FileSearcherTest, EngineRegistersTheBuiltInHandlersSoOfficeDocumentsAreSearched) {
+    setRegistryRoot(work.filePath("fresh-registry"));
+    ASSERT_TRUE(writeTestZip(
+        tree.path("report.docx"),
+        {{"word/document.xml", "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r>"
+                               "<w:t>quarterly alpha</w:t></w:r></w:p></w:body></w:document>"}}));
+    ASSERT_TRUE(writeTestZip(tree.path("notes.odt"),
+                             {{"content.xml", "<r xmlns:text=\"urn:t\"><text:p>alpha notes</text:p></r>"}}));
+    ASSERT_TRUE(writeTestZip(tree.path("other.docx"), {{"word/document.xml", "<w:document/>"}}));
+    auto engine = makeEngine(0);
+    const std::list<IFilterInfo> installed = engine->getIFilters();
+    QStringList extensions;
+    for (const IFilterInfo& filter : installed)
+        extensions += filter.extensions;
+    extensions.sort();
+    EXPECT_EQ(extensions,
+              (QStringList{"csv", "docx", "log", "odp", "ods", "odt", "pptx", "text", "txt", "xlsx"}));
+    FileSearcher(tempDir, 0); // a second engine registers nothing twice
+    EXPECT_EQ(engine->getIFilters().size(), installed.size());
+
+    contentSettings.filters = QList<IFilterInfo>(installed.begin(), installed.end());
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    ASSERT_TRUE(waitFound(request.id));
+    EXPECT_EQ(tree.rows(results), (QStringList{"F notes.odt", "F report.docx"}));
+}
+
+// Regression: a FIFO among the candidates of a content search blocked its check in the open for
+// ever, and with it the search, its cancel, the engine's stop and the match preview.
+TEST_F(FileSearcherTest, SpecialFilesAmongTheCandidatesAreNeverOpened) {
+    tree.write("real.txt", "alpha\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("pipe.txt")).constData(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(tree.path("socket.txt"));
+    ASSERT_LT(socketPath.size(), int(sizeof(address.sun_path)));
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tree.path("zero.txt")));
+    ASSERT_TRUE(QFile::link(tree.path("real.txt"), tree.path("link.txt")));
+    auto engine = makeEngine(0);
+    // Whatever the outcome, nothing stays blocked in the FIFO when the test ends
+    // (released before the engine is stopped).
+    struct Release {
+        QString fifo;
+        ~Release() {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } release{tree.path("pipe.txt")};
+
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    ASSERT_TRUE(waitFound(request.id)) << "the search hung on a special file";
+    EXPECT_EQ(tree.rows(results), (QStringList{"F link.txt", "F real.txt"}));
+
+    for (const char* special : {"pipe.txt", "zero.txt", "socket.txt"}) {
+        FileSearchRequest preview = FileSearchRequest::createMatchesRequest(request);
+        FileMatches matches;
+        engine->findMatches(&preview, tree.path(special), &matches);
+        ASSERT_TRUE(waitFor([&] { return count(*previewed, preview.id) == 1; })) << special;
+        EXPECT_TRUE(matches.lines.isEmpty()) << special;
+        EXPECT_TRUE(matches.textFile.isEmpty()) << special << ": no text for the page to open";
+    }
+    ::close(sock);
+}
+
+// Regression: with the index, an include folder such as "/" missed the files of other indexed
+// volumes below it (and of volumes below an indexed one that are not indexed); without it, the
+// walk went down into /proc and the like.
+TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOwnMeans) {
+    Ext4Image outer;
+    if (!outer.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << outer.error().toStdString() << ")";
+    QDir().mkpath(outer.path("inner"));
+    Ext4Image inner(32 * 1024 * 1024, {}, outer.path("inner"));
+    ASSERT_TRUE(inner.mounted()) << inner.error().toStdString();
+    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume.
+    struct Mounts {
+        QStringList points;
+        ~Mounts() {
+            for (const QString& point : points)
+                QProcess::execute("umount", {point});
+        }
+    } mounts;
+    for (const auto& [type, name] : {std::pair<QString, QString>{"tmpfs", "scratch"}, {"proc", "proc"}}) {
+        QDir().mkpath(outer.path(name));
+        ASSERT_EQ(QProcess::execute("mount", {"-t", type, type, outer.path(name)}), 0) << name.toStdString();
+        mounts.points.prepend(outer.path(name));
+    }
+    const auto put = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    put(outer.path("a-target.txt"));
+    put(outer.path("inner/b-target.txt"));
+    put(outer.path("scratch/c-target.txt"));
+    const QString o = outer.mountPoint();
+
+    for (int options : {int(FileSearcher::UseIndex), 0}) {
+        SCOPED_TRACE(options ? "with the index" : "without the index");
+        auto engine = makeEngine(options);
+        IndexingSettings settings;
+        settings.autoAddFixed = false;
+        settings.indexDrives = {NTFSUtils::volumeSerialNumber(o),
+                                NTFSUtils::volumeSerialNumber(inner.mountPoint())};
+        settings.dbPath = work.filePath("db");
+        engine->init(settings, contentSettings);
+        ASSERT_TRUE(waitFor([&] { return inited->count() > 0; }, 30000));
+        std::map<QString, int> counts;
+        engine->objectCounts(counts);
+        if (options && counts.size() != 2)
+            GTEST_SKIP() << "Skipped: the images could not be indexed here (fanotify refused?)";
+        struct Row {
+            const char* label;
+            QString include;
+            QString name;
+            QStringList expected;
+        } rows[] = {
+            {"every file system below",
+             o,
+             "target",
+             {"F " + o + "/a-target.txt", "F " + o + "/inner/b-target.txt",
+              "F " + o + "/scratch/c-target.txt"}},
+            {"a mount point is a folder of its holder", o, "inner", {"D " + o + "/inner"}},
+            {"a pseudo file system is not entered", o, "cpuinfo", {}},
+            {"unless it is the include folder", o + "/proc", "cpuinfo", {"F " + o + "/proc/cpuinfo"}},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            FileSearchRequest request;
+            setRequest(request, {row.include}, row.name);
+            request.nameFormat = 1; // whole word: "target" in "a-target.txt"
+            FileSearchResults results;
+            engine->find(&request, &results);
+            ASSERT_TRUE(waitFound(request.id));
+            EXPECT_EQ(tree.rows(results), row.expected);
+        }
+        engine.reset(); // saves the index before the images go
+    }
 }
 
 const QString kDrive = QStringLiteral("/scripted/q");

@@ -151,6 +151,7 @@ TEST_F(MatchesSearchTest, NoHitStillEnds) {
     auto preview = makePreview(request, path, matches);
     preview->start();
     ASSERT_TRUE(waitFor([&] { return finishedCount(request.id) == 1; }));
+    preview.reset(); // as the engine front does before it hands the record back
     EXPECT_TRUE(matches.lines.isEmpty());
     EXPECT_EQ(matches.lineCount, 1);
 }

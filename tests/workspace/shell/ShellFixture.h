@@ -13,33 +13,9 @@
 #include <QTest>
 
 #include "QStringPrinter.h"
+#include "tests/helpers/ScopedEnv.h"
 
 #include <unistd.h>
-
-// Sets an environment variable (or unsets it for a null value) until destroyed.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // A temporary folder with "home" (HOME, with the XDG folders below it unless told otherwise) and
 // "cwd" (the current folder while the fixture lives).

@@ -1,0 +1,22 @@
+#pragma once
+
+// Reading the contents of files found by a search. Only a regular file (or a link to one) has
+// contents to read: opening a FIFO waits for a writer, a device may give bytes for ever, and a
+// socket cannot be opened at all. These functions never block on such a file.
+
+#include <QString>
+
+class QFile;
+
+namespace platform {
+
+// `path` names a regular file, following links.
+bool isRegularFile(const QString& path);
+
+// Opens `path` for reading when it is a regular file (following links) into `file`, which then
+// owns the descriptor. The open itself cannot block, and what is opened is checked, not what the
+// path named a moment before. False, with `file` left closed, for anything else. `file` has no
+// file name afterwards.
+bool openRegularFile(const QString& path, QFile& file);
+
+} // namespace platform
