@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTextOption>
 #include <QThreadPool>
+#include <QVector>
 #include <atomic>
 #include <memory>
+
+class QTextDocument;
 
 // The text of a previewed file as the File view shows it.
 struct LoadedText {
@@ -16,10 +23,26 @@ struct LoadedText {
     bool truncated = false; // the file goes on after `text`
 };
 
-// Reads the text file of a match preview for the File view, off the GUI thread. The lines are
-// those the engine numbered (the same decoding and line splitting as the content search), so that
-// a hit's line number names the right block. At most the first `kMaximumBytes` of the file are
-// read, so that a huge file cannot take the memory or the time of the window.
+// One hit to colour: a range of a line, positions in UTF-16 units of the line.
+struct FileTextHit {
+    int line;
+    int position;
+    int length;
+};
+
+// How the File view's document looks.
+struct FileTextStyle {
+    QFont font;
+    QTextOption option; // the view's tab stops
+    QColor highlight;   // background of the hits
+    QString notice;     // the line after a text cut at the limit
+};
+
+// Reads the text file of a match preview for the File view and builds the view's document, off
+// the GUI thread. The lines are those the engine numbered (the same decoding and line splitting
+// as the content search), so that a hit's line number names the right block. At most the first
+// `maximumBytes()` of the file are read (16 MiB), so that a huge file takes neither the memory nor
+// the time of the window; a dimmed notice line then follows the text.
 //
 // One load at a time: a new `load` (or `cancel`) stops the one before, and only the last load is
 // reported. Destroying the loader stops a load and waits for it. Lives on the GUI thread.
@@ -31,23 +54,34 @@ public:
     explicit FileTextLoader(QObject* parent = nullptr);
     ~FileTextLoader() override;
 
-    // Reads `path` in the background and then emits `loaded`.
-    void load(const QString& path);
+    // Reads `path` in the background, colours `hits` (clipped to their lines) and then emits
+    // `loaded`.
+    void load(const QString& path, const QVector<FileTextHit>& hits, const FileTextStyle& style);
     void cancel();
     bool isLoading() const { return m_loading; }
+    qint64 maximumBytes() const { return m_maximumBytes; }
+    void setMaximumBytes(qint64 bytes) { m_maximumBytes = bytes; }
 
     // The reading itself: the encoding detected from the file's first bytes (none found: the
     // locale's codec, a byte-order mark switching to the Unicode codec it names). An empty text for
     // a file that cannot be opened or is no regular file. Stops early, with what it has, once
     // `canceled` is set.
     static LoadedText read(const QString& path, qint64 maximumBytes, const std::atomic<bool>& canceled);
+    // The document of the File view for a text read (no layout yet; the view gives it one).
+    static std::unique_ptr<QTextDocument>
+    makeDocument(const LoadedText& text, const QVector<FileTextHit>& hits, const FileTextStyle& style);
 
 signals:
-    void loaded(const LoadedText& text);
+    // `document` holds `lineCount` lines of the file (and a notice line after them when the file
+    // was cut). It is a child of the loader until the receiver gives it another parent; the loader
+    // deletes a document it still holds when the next one arrives.
+    void loaded(QTextDocument* document, int lineCount);
 
 private:
     QThreadPool m_pool; // one thread of its own: content searches may hold every thread of the global pool
     std::shared_ptr<std::atomic<bool>> m_canceled;
+    QPointer<QTextDocument> m_last;
+    qint64 m_maximumBytes = kMaximumBytes;
     int m_generation = 0;
     bool m_loading = false;
 };

@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
 #include <QTextBlock>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -567,70 +569,39 @@ void TabPage::onFindMatchesFinished() {
 void TabPage::showFile() {
     QList<int> lines;
     lines.reserve(m_matches->lines.size());
-    for (const LineMatch& line : qAsConst(m_matches->lines))
+    QVector<FileTextHit> hits;
+    for (const LineMatch& line : qAsConst(m_matches->lines)) {
         lines.append(line.lineNumber);
+        for (int i = 0; i < line.ranges.size() && i < kHighlightsPerLine && hits.size() < kMaximumHighlights;
+             ++i)
+            hits.append({line.lineNumber, line.ranges.at(i).first, line.ranges.at(i).second});
+    }
     ui->locationPane->setMatches(m_matches->lineCount, lines);
+
+    FileTextStyle style;
+    style.font = ui->fileTextEdit->font();
+    style.option = ui->fileTextEdit->document()->defaultTextOption();
+    style.highlight = MatchesTextView::highlightColor();
+    style.notice =
+        tr("The file is longer: only its first %1 MiB are shown.").arg(m_loader->maximumBytes() >> 20);
     ui->fileTextEdit->clear();
     m_fileLinesShown = -1;
     m_pendingJump = -1;
-    m_loader->load(m_matches->textFile);
+    m_loader->load(m_matches->textFile, hits, style);
 }
 
-void TabPage::onFileTextLoaded(const LoadedText& loaded) {
+void TabPage::onFileTextLoaded(QTextDocument* document, int lineCount) {
+    // A document of its own per file: built off the GUI thread, and no format of the file shown
+    // before carries over.
     QPlainTextEdit* view = ui->fileTextEdit;
-    // Highlights of the file shown before must not carry over into the text set now.
-    QTextCharFormat format = ui->matchesTextEdit->currentCharFormat();
-    format.clearBackground();
-    view->setCurrentCharFormat(format);
-    QString text = loaded.text;
-    if (loaded.truncated) {
-        text += QLatin1Char('\n');
-        text += tr("The file is longer: only its first %1 MiB are shown.")
-                    .arg(FileTextLoader::kMaximumBytes >> 20);
-    }
-    view->setPlainText(text);
-    m_fileLinesShown = loaded.lineCount;
-
-    QTextDocument* document = view->document();
-    QTextCursor batch(document);
-    batch.beginEditBlock();
-    if (loaded.truncated) {
-        QTextCursor notice(document->lastBlock());
-        notice.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat dim;
-        dim.setForeground(QColor(QStringLiteral("dimgrey")));
-        notice.mergeCharFormat(dim);
-    }
-    if (m_matches) {
-        QTextCharFormat hit;
-        hit.setBackground(QBrush(MatchesTextView::highlightColor()));
-        int budget = kMaximumHighlights;
-        for (const LineMatch& line : qAsConst(m_matches->lines)) {
-            if (budget == 0 || line.lineNumber >= m_fileLinesShown)
-                break;
-            const QTextBlock block = document->findBlockByNumber(line.lineNumber);
-            if (!block.isValid())
-                break;
-            const int length = block.length() - 1;
-            int marked = 0;
-            for (const MatchRange& range : line.ranges) {
-                if (marked == kHighlightsPerLine || budget == 0)
-                    break;
-                const int from = qBound(0, range.first, length);
-                const int to = qBound(from, range.first + range.second, length);
-                ++marked;
-                if (to == from)
-                    continue;
-                QTextCursor cursor(document);
-                cursor.setPosition(block.position() + from);
-                cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
-                cursor.mergeCharFormat(hit);
-                --budget;
-            }
-        }
-    }
-    batch.endEditBlock();
-
+    // The view deletes a document of its own when it gets another one; ours it leaves.
+    const QPointer<QTextDocument> previous = view->document();
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setParent(view);
+    view->setDocument(document);
+    if (previous && previous->parent() == view)
+        delete previous.data();
+    m_fileLinesShown = lineCount;
     if (m_pendingJump >= 0) {
         const int block = m_pendingJump;
         m_pendingJump = -1;

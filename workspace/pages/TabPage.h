@@ -21,7 +21,7 @@ class InstantToolBar;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class SearchWindow;
-struct LoadedText;
+class QTextDocument;
 
 namespace Ui {
 class TabPage;
@@ -155,7 +155,7 @@ private:
     void clearViews();
     void selectFirstRowForPreview();
     void showFile();
-    void onFileTextLoaded(const LoadedText& text);
+    void onFileTextLoaded(QTextDocument* document, int lineCount);
     bool jumpToMatch(int block);
     void applyWordWrap();
     QStringList selectedFiles() const;
