@@ -23,7 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y "${missing[@]}"
 fi
 
-work=$(mktemp -d /tmp/quillonbeck-shot-XXXXXX)
+work=$(mktemp -d /tmp/qb-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 home="$work/home"
 tree="$work/Projects"
@@ -51,7 +51,7 @@ AutoAddRemovable=false
 
 [MainWindow]
 Pos=@Point(0 0)
-Size=@Size(1270 890)
+Size=@Size(1200 840)
 EOF
 
 cat > "$work/session.sh" <<EOF
@@ -70,7 +70,7 @@ click 100 122; xdotool type --delay 20 "report"; xdotool key Return; sleep 2
 click 61 38; sleep 0.5
 click 100 122; xdotool key ctrl+a BackSpace
 click 19 246; click 100 274; xdotool type --delay 20 "deadline"; xdotool key Return; sleep 3
-import -window root "$output"
+import -window "\$window" "$output"
 kill -TERM \$pid
 wait \$pid
 EOF
