@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <map>
 
 namespace {
@@ -103,6 +104,8 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
     createConnections();
     updateTexts();
     onCurrentPageChanged(ui->tabWidget->currentIndex());
+    // The first turn of the event loop: from here on the window answers input.
+    QTimer::singleShot(0, this, [] { logLine(LOG_DEBUG, QStringLiteral("Window ready")); });
 
     // The session manager's own fallback (closing every window) is not wanted: closing may only
     // hide this one.
@@ -132,8 +135,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createTemporaryFolder() {
     QString refusal;
-    tempFolder = platform::UserFolders::temporaryFolder(MainWindowEnvironment::current().temporaryParent(),
-                                                        &refusal);
+    tempFolder =
+        platform::UserFolders::temporaryFolder(MainWindowEnvironment::current().temporaryParent(), &refusal);
     if (!tempFolder.isEmpty())
         return;
     // Never an empty name: the engine would convert into the current folder. A folder of this
@@ -142,8 +145,9 @@ void MainWindow::createTemporaryFolder() {
                                                     QStringLiteral("/Quillonbeck-run-XXXXXX"));
     if (runTempFolder->isValid())
         tempFolder = runTempFolder->path();
-    logLine(LOG_WARNING, QStringLiteral("Temporary folder refused: %1; converting into %2 instead")
-                             .arg(refusal, tempFolder));
+    logLine(
+        LOG_WARNING,
+        QStringLiteral("Temporary folder refused: %1; converting into %2 instead").arg(refusal, tempFolder));
     const QString text =
         tr("The temporary folder cannot be used safely: %1.\nConverted documents go to %2 for this run.")
             .arg(refusal, tempFolder.isEmpty() ? tr("(none)") : tempFolder);
@@ -184,7 +188,10 @@ void MainWindow::startEngine() {
     connect(searcher.get(), &FileSearcher::findMatchesFinished, this, &MainWindow::onFindMatchesFinished);
     connect(searcher.get(), &FileSearcher::updateStarted, this, &MainWindow::onUpdateStarted);
     connect(searcher.get(), &FileSearcher::updateFinished, this, &MainWindow::onUpdateFinished);
-    connect(searcher.get(), &FileSearcher::initFinished, this, &MainWindow::refreshObjectCounts);
+    connect(searcher.get(), &FileSearcher::initFinished, this, [this] {
+        logLine(LOG_DEBUG, QStringLiteral("Engine ready"));
+        refreshObjectCounts();
+    });
     Settings* store = settings();
     store->loadInstalledIFilters(*searcher);
     searcher->init(store->indexingSettings(), store->contentSettings());
@@ -359,7 +366,8 @@ void MainWindow::createConnections() {
     connect(ui->actionFilterBar, &QAction::triggered, this, &MainWindow::toggleFilterBar);
     connect(ui->actionNextTab, &QAction::triggered, this, &MainWindow::selectNextTab);
     connect(ui->actionPreviousTab, &QAction::triggered, this, &MainWindow::selectPreviousTab);
-    connect(ui->actionOptions, &QAction::triggered, this, [this] { showOptions(OptionsDialog::GeneralPage); });
+    connect(ui->actionOptions, &QAction::triggered, this,
+            [this] { showOptions(OptionsDialog::GeneralPage); });
     connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ui->actionDuplicateSearch, &QAction::triggered, this, &MainWindow::onDuplicateSearch);
@@ -546,10 +554,12 @@ void MainWindow::setIndexState(int state) {
 }
 
 void MainWindow::onUpdateStarted() {
+    logLine(LOG_DEBUG, QStringLiteral("Index: updating"));
     setIndexState(IndexUpdating);
 }
 
 void MainWindow::onUpdateFinished() {
+    logLine(LOG_DEBUG, QStringLiteral("Index: ready"));
     setIndexState(IndexReady);
     if (!(searcher->options() & FileSearcher::UseIndex))
         return;
@@ -585,7 +595,8 @@ void MainWindow::onExportResults() {
     if (!currentPage()->exportResults(path, &error)) {
         logLine(LOG_WARNING, QStringLiteral("Export to %1 failed: %2").arg(path, error));
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName),
-                        tr("The results could not be written to %1:\n%2").arg(path, error), QMessageBox::Ok, this);
+                        tr("The results could not be written to %1:\n%2").arg(path, error), QMessageBox::Ok,
+                        this);
         ModalRunner::runDialog(&box);
         return;
     }
@@ -729,7 +740,8 @@ void MainWindow::updateTexts() {
 // ---- Saved tabs ----
 
 bool MainWindow::loadTabs() {
-    return SavedTabs::loadTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget, [this] { return addTab(); });
+    return SavedTabs::loadTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget,
+                               [this] { return addTab(); });
 }
 
 void MainWindow::saveTabs() {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/common/IndexingSettings.h"
 #include "engine/search/FileSearchRequest.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <QSystemTrayIcon>
-#include <QTranslator>
 #include <memory>
 #include <optional>
-
-#include "engine/common/IndexingSettings.h"
 
 class FileSearcher;
 class QDockWidget;
@@ -17,6 +16,7 @@ class QLabel;
 class QMenu;
 class QTemporaryDir;
 class QToolButton;
+class QTranslator;
 class SearchWindow;
 class TabPage;
 

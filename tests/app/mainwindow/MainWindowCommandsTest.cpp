@@ -2,6 +2,7 @@
 
 #include "app/about/AboutDialog.h"
 #include "app/options/OptionsDialog.h"
+#include "engine/search/FileSearcher.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
@@ -10,8 +11,10 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 
@@ -156,4 +159,42 @@ TEST_F(MainWindowCommands, OptionsSwitchTheBackgroundModeAndAboutOpens) {
     dialogs.clear();
     action("actionAbout")->trigger();
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("AboutDialog")});
+}
+
+// In an elevated process the options dialog shows the engine's indexing settings, and after OK
+// the engine gets new ones only when something changed: the index label then goes through
+// "updating" back to "ready", and the engine's record is stored.
+TEST_F(MainWindowCommands, OptionsHandChangedIndexingSettingsToTheEngine) {
+    environment.elevated = true;
+    settings()->setValue(AutoAddFixed, false); // no drive of this machine joins the index
+    settings()->setValue(AutoAddRemovable, false);
+    open();
+    const std::shared_ptr<FileSearcher> engine = window->fileSearcher();
+    ASSERT_TRUE(engine->options() & FileSearcher::UseIndex);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->isIndexing(); }, 30000));
+    QSignalSpy started(engine.get(), &FileSearcher::updateStarted);
+    auto* label = window->findChild<QLabel*>(QStringLiteral("indexStateLabel"));
+
+    bool removable = false;
+    answerDialog = [&](QDialog* dialog) {
+        auto* options = qobject_cast<OptionsDialog*>(dialog);
+        if (!options)
+            return int(QDialog::Rejected);
+        options->findChild<QCheckBox*>(QStringLiteral("removableCheckBox"))->setChecked(removable);
+        options->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return options->result();
+    };
+    const QString before = label->text();
+    action("actionOptions")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started.size(), 0) << "nothing changed";
+    EXPECT_EQ(label->text(), before);
+
+    removable = true;
+    action("actionOptions")->trigger();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(label->text(), QStringLiteral("Index: updating..."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() == QStringLiteral("Index: ready"); }, 30000));
+    EXPECT_TRUE(engine->indexingSettings().autoAddRemovable);
+    EXPECT_TRUE(settings()->value(AutoAddRemovable).toBool());
 }

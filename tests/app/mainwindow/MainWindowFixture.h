@@ -5,10 +5,13 @@
 // dialogs, and a machine without the index (the engine walks folders) whose tray the test turns
 // on or off.
 
+#include "app/SkipRuleFixture.h"
 #include "app/Startup.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowEnvironment.h"
+#include "app/options/OptionsEnvironment.h"
 #include "engine/search/FileSearchRequest.h"
+#include "platform/DesktopIntegration.h"
 #include "platform/shell/RecordingDesktopShell.h"
 #include "settings/Settings.h"
 #include "workspace/pages/ModalRunner.h"
@@ -60,6 +63,16 @@ protected:
         QDir().mkpath(environment.temporary);
         Settings::release();
         Settings::instance(Startup::dataFolder() + QStringLiteral("/settings.ini"));
+        // The options dialog meets a stand-in machine: no drives, the skip rule and the desktop
+        // entries in the fixture's folder, the same rights as the window.
+        platform::DesktopIntegration::setFoldersForTesting(path("autostart"), path("applications"));
+        OptionsEnvironment& options = OptionsEnvironment::current();
+        options.isProcessElevated = [this] { return environment.elevated; };
+        options.drives = [] { return QList<DriveFacts>(); };
+        options.message = [](QWidget*, QMessageBox::Icon, const QString&, QMessageBox::StandardButtons) {
+            return QMessageBox::Ok;
+        };
+        options.runElevatedAndWait = [](const QString&, const QStringList&) { return false; };
         ModalRunner::setDialogRunner([this](QDialog* dialog) {
             dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
             return answerDialog ? answerDialog(dialog) : int(QDialog::Rejected);
@@ -69,6 +82,8 @@ protected:
     void TearDown() override {
         window.reset();
         ModalRunner::setDialogRunner({});
+        OptionsEnvironment::current() = OptionsEnvironment::defaults();
+        platform::DesktopIntegration::setFoldersForTesting(QString(), QString());
         Settings::release();
         qputenv("XDG_DATA_HOME", previousDataHome);
         QApplication::setQuitOnLastWindowClosed(true);
@@ -139,6 +154,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    SkipRuleFixture machine;
     TestMainWindowEnvironment environment;
     platform::RecordingDesktopShell shell;
     std::unique_ptr<MainWindow> window;

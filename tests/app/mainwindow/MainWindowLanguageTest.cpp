@@ -38,7 +38,8 @@ protected:
     }
 
     void makeManual(const QString& code) {
-        writeFile(QStringLiteral("program/help/") + code + QStringLiteral("/Quillonbeck.html"), "<html></html>");
+        writeFile(QStringLiteral("program/help/") + code + QStringLiteral("/Quillonbeck.html"),
+                  "<html></html>");
     }
 
     QString menuTitle(const char* name) const { return menu(name)->title(); }

@@ -54,7 +54,8 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
         std::function<void(MainWindow*)> quit;
     };
     const Case cases[] = {
-        {"Exit command", true, [](MainWindow* w) { w->findChild<QAction*>(QStringLiteral("actionExit"))->trigger(); }},
+        {"Exit command", true,
+         [](MainWindow* w) { w->findChild<QAction*>(QStringLiteral("actionExit"))->trigger(); }},
         {"close without Run in background", false, [](MainWindow* w) { w->close(); }},
         {"SIGTERM (session end)", true, [](MainWindow*) { ::raise(SIGTERM); }},
         {"SIGHUP", true, [](MainWindow*) { ::raise(SIGHUP); }},
@@ -65,7 +66,8 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
         settings()->remove(QStringLiteral("MainWindow"));
         settings()->setValue(RunInBackground, c.runInBackground);
         open();
-        window->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"))->setCurrentText(QStringLiteral("report"));
+        window->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"))
+            ->setCurrentText(QStringLiteral("report"));
         bool hiddenAtOnce = false;
         const int code = runLoop([&] {
             c.quit(window.get());
@@ -78,7 +80,8 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
         EXPECT_TRUE(hiddenAtOnce);
         closeAndReopenSettings();
         EXPECT_TRUE(settings()->contains(MainWindowPos));
-        EXPECT_TRUE(readAll(dataFile(QStringLiteral("tabs.xml"))).contains("<fileNameComboBox value=\"report\"/>"));
+        EXPECT_TRUE(
+            readAll(dataFile(QStringLiteral("tabs.xml"))).contains("<fileNameComboBox value=\"report\"/>"));
     }
 }
 

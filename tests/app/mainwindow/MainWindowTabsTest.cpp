@@ -46,8 +46,10 @@ TEST_F(MainWindowTabs, EachEndReachesThePageOfItsRequest) {
     EXPECT_EQ(first->fileTable()->fullPath(0), path("tree/alpha.txt"));
     EXPECT_EQ(second->fileTable()->fullPath(0), path("tree/beta.txt"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return matchesText(first).contains(QStringLiteral("alpha line")); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return matchesText(second).contains(QStringLiteral("beta line")); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return matchesText(first).contains(QStringLiteral("alpha line")); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return matchesText(second).contains(QStringLiteral("beta line")); }, 20000));
     EXPECT_FALSE(matchesText(first).contains(QStringLiteral("beta")));
 }
 
@@ -107,7 +109,9 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
         int from;
         int to;
     };
-    const Step steps[] = {{"actionPreviousTab", 0, 2}, {"actionNextTab", 2, 0}, {"actionNextTab", 0, 1},
+    const Step steps[] = {{"actionPreviousTab", 0, 2},
+                          {"actionNextTab", 2, 0},
+                          {"actionNextTab", 0, 1},
                           {"actionPreviousTab", 1, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
@@ -122,7 +126,8 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
     ASSERT_TRUE(waitFinished(page(1)));
     EXPECT_TRUE(statusLabel(window.get()).isEmpty()) << qPrintable(statusLabel(window.get()));
     tabs()->setCurrentIndex(1);
-    EXPECT_TRUE(statusLabel(window.get()).startsWith(QStringLiteral("Found: 1 objects"))) << qPrintable(statusLabel(window.get()));
+    EXPECT_TRUE(statusLabel(window.get()).startsWith(QStringLiteral("Found: 1 objects")))
+        << qPrintable(statusLabel(window.get()));
 
     // The instant bar's text titles the current tab.
     window->findChild<InstantToolBar*>()->nameField()->setCurrentText(QStringLiteral("instant"));

@@ -26,7 +26,8 @@ public:
         EXPECT_TRUE(home.isValid());
         for (const char* folder : {"data", "config", "cache", "run", "tmp"})
             QDir().mkpath(path(QString::fromLatin1(folder)));
-        QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
@@ -58,8 +59,9 @@ public:
 
     QString log() const {
         QFile file(dataFile(QStringLiteral("Quillonbeck.log")));
-        return file.open(QIODevice::ReadOnly) ? QTextCodec::codecForName("UTF-16LE")->toUnicode(file.readAll())
-                                              : QString();
+        return file.open(QIODevice::ReadOnly)
+                   ? QTextCodec::codecForName("UTF-16LE")->toUnicode(file.readAll())
+                   : QString();
     }
 
     // Waits until the log of the current run holds `line`.
