@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <map>
@@ -139,19 +140,23 @@ void MainWindow::createTemporaryFolder() {
         platform::UserFolders::temporaryFolder(MainWindowEnvironment::current().temporaryParent(), &refusal);
     if (!tempFolder.isEmpty())
         return;
-    // Never an empty name: the engine would convert into the current folder. A folder of this
-    // run, made private by mkdtemp, keeps the content search working.
+    // Never an empty name: the engine would convert into the root folder. A folder of this run,
+    // made private by mkdtemp, keeps the content search working; failing that, one in the
+    // user's own data folder.
     runTempFolder = std::make_unique<QTemporaryDir>(MainWindowEnvironment::current().temporaryParent() +
                                                     QStringLiteral("/Quillonbeck-run-XXXXXX"));
     if (runTempFolder->isValid())
         tempFolder = runTempFolder->path();
+    else
+        tempFolder = platform::UserFolders::temporaryFolder(Startup::dataFolder(), nullptr);
     logLine(
         LOG_WARNING,
         QStringLiteral("Temporary folder refused: %1; converting into %2 instead").arg(refusal, tempFolder));
-    const QString text =
-        tr("The temporary folder cannot be used safely: %1.\nConverted documents go to %2 for this run.")
-            .arg(refusal, tempFolder.isEmpty() ? tr("(none)") : tempFolder);
-    QTimer::singleShot(0, this, [this, text] {
+    // Told once the window is up, in the language chosen by then.
+    QTimer::singleShot(0, this, [this, refusal] {
+        const QString text =
+            tr("The temporary folder cannot be used safely: %1.\nConverted documents go to %2 for this run.")
+                .arg(refusal, tempFolder.isEmpty() ? tr("(none)") : tempFolder);
         auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kProductName), text,
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -789,16 +794,18 @@ void MainWindow::saveWindowPlacement() {
     store->setValue(MainWindowMaximized, isMaximized());
 }
 
-void MainWindow::loadCommandToolbarState() {
+void MainWindow::loadToolbarState(QToolBar* bar, SettingId area, SettingId visible) {
     Settings* store = settings();
-    addToolBar(areaFrom<Qt::ToolBarArea>(store->value(CommandToolbarArea)), ui->toolBar);
-    ui->toolBar->setVisible(store->value(CommandToolbarVisible).toBool());
+    addToolBar(areaFrom<Qt::ToolBarArea>(store->value(area)), bar);
+    bar->setVisible(store->value(visible).toBool());
+}
+
+void MainWindow::loadCommandToolbarState() {
+    loadToolbarState(ui->toolBar, CommandToolbarArea, CommandToolbarVisible);
 }
 
 void MainWindow::loadInstantToolbarState() {
-    Settings* store = settings();
-    addToolBar(areaFrom<Qt::ToolBarArea>(store->value(InstantToolbarArea)), ui->instantToolBar);
-    ui->instantToolBar->setVisible(store->value(InstantToolbarVisible).toBool());
+    loadToolbarState(ui->instantToolBar, InstantToolbarArea, InstantToolbarVisible);
 }
 
 void MainWindow::loadSearchParametersState() {
@@ -813,16 +820,19 @@ void MainWindow::loadSearchParametersState() {
     searchParametersDock->setGeometry(QRect(store->value(SearchWindowPos).toPoint(), size));
 }
 
-void MainWindow::saveCommandToolbarState() {
+void MainWindow::saveToolbarState(QToolBar* bar, SettingId area, SettingId visible) {
     Settings* store = settings();
-    store->setValue(CommandToolbarVisible, !ui->toolBar->isHidden());
-    store->setValue(CommandToolbarArea, int(toolBarArea(ui->toolBar)));
+    // Its own shown state, which stays while the window itself is hidden in the tray.
+    store->setValue(visible, !bar->isHidden());
+    store->setValue(area, int(toolBarArea(bar)));
+}
+
+void MainWindow::saveCommandToolbarState() {
+    saveToolbarState(ui->toolBar, CommandToolbarArea, CommandToolbarVisible);
 }
 
 void MainWindow::saveInstantToolbarState() {
-    Settings* store = settings();
-    store->setValue(InstantToolbarVisible, !ui->instantToolBar->isHidden());
-    store->setValue(InstantToolbarArea, int(toolBarArea(ui->instantToolBar)));
+    saveToolbarState(ui->instantToolBar, InstantToolbarArea, InstantToolbarVisible);
 }
 
 void MainWindow::saveSearchParametersState() {

@@ -2,6 +2,7 @@
 
 #include "engine/common/IndexingSettings.h"
 #include "engine/search/FileSearchRequest.h"
+#include "settings/SettingId.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -15,6 +16,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QTemporaryDir;
+class QToolBar;
 class QToolButton;
 class QTranslator;
 class SearchWindow;
@@ -166,6 +168,8 @@ private:
     void saveCommandToolbarState();
     void saveInstantToolbarState();
     void saveSearchParametersState();
+    void loadToolbarState(QToolBar* bar, SettingId area, SettingId visible);
+    void saveToolbarState(QToolBar* bar, SettingId area, SettingId visible);
     // Qt forgets the normal geometry of a window shown maximised at once on some platforms.
     void rememberNormalPlacement();
 

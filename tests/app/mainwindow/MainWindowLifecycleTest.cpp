@@ -89,10 +89,12 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
 // file); on a desktop without a tray it minimises the window instead. The program goes on.
 TEST_F(MainWindowLifecycle, CloseInTheBackgroundKeepsRunning) {
     open();
+    window->setGeometry(QRect(30, 20, 700, 590));
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->exitRequested());
     EXPECT_TRUE(settings()->value(RunInBackgroundHintShown).toBool());
+    EXPECT_EQ(settings()->value(MainWindowPos).toPoint(), QPoint(30, 20)) << "the placement is saved";
     window->findChild<QAction*>(QStringLiteral("actionRestore"))->trigger();
     EXPECT_TRUE(window->isVisible());
     window->close();
