@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
@@ -13,12 +14,14 @@ namespace {
 
 const int kSignals[] = {SIGTERM, SIGHUP};
 
-// The write end, read by the handler; -1 while no object lives.
-volatile sig_atomic_t writeEnd = -1;
+// The write end, read by the handler; -1 while no object lives. A lock-free atomic is safe to
+// read in a signal handler.
+std::atomic<int> writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void onSignal(int signalNumber) {
     const int savedErrno = errno;
-    const int fd = writeEnd;
+    const int fd = writeEnd.load();
     if (fd >= 0) {
         const unsigned char byte = static_cast<unsigned char>(signalNumber);
         // Non-blocking: a flood of signals that fills the socket loses only repeats.
@@ -60,8 +63,7 @@ TerminationSignals::~TerminationSignals() {
         if (m_previous->saved[i])
             ::sigaction(kSignals[i], &m_previous->actions[i], nullptr);
     }
-    const int fd = writeEnd;
-    writeEnd = -1;
+    const int fd = writeEnd.exchange(-1);
     if (fd >= 0)
         ::close(fd);
     delete m_notifier;
