@@ -14,6 +14,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+// The suppressions of this test program (TestMain.cpp): the libraries that are not built for the
+// sanitizer, which the program it starts loads as well.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __tsan_default_suppressions();
+
 namespace {
 
 QString programPath() {
@@ -36,12 +41,17 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
         environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Qt's offscreen platform never frees its screen; it is not built for the sanitizer.
-        QFile suppressions(path(QStringLiteral("lsan.supp")));
-        EXPECT_TRUE(suppressions.open(QIODevice::WriteOnly));
-        suppressions.write("leak:libqoffscreen.so\n");
-        environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                           QStringLiteral("suppressions=") + suppressions.fileName());
+        suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan.supp"), __lsan_default_suppressions());
+        suppress(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan.supp"), __tsan_default_suppressions());
+    }
+
+    void suppress(const QString& variable, const QString& name, const char* suppressions) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(suppressions);
+        const QString options = environment.value(variable);
+        environment.insert(variable, (options.isEmpty() ? QString() : options + QLatin1Char(' ')) +
+                                         QStringLiteral("suppressions=") + file.fileName());
     }
 
     QString path(const QString& relative) const { return home.path() + QLatin1Char('/') + relative; }
