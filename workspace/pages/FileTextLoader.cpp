@@ -2,11 +2,11 @@
 
 #include "engine/content/EncodingDetection.h"
 #include "engine/content/TextReader.h"
+#include "platform/RegularFile.h"
 #include "workspace/results/DocumentLineBreaks.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,10 +69,8 @@ void FileTextLoader::load(const QString& path, const QVector<FileTextHit>& hits,
 LoadedText FileTextLoader::read(const QString& path, qint64 maximumBytes, const std::atomic<bool>& canceled) {
     LoadedText result;
     // A FIFO or device would block the reader or never end.
-    if (!QFileInfo(path).isFile())
-        return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(path, file))
         return result;
     // In steps, so that a load that is no longer wanted ends soon even on a slow disk.
     constexpr qint64 step = qint64(1) << 20;

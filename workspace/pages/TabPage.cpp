@@ -656,35 +656,28 @@ void TabPage::applyWordWrap() {
     ui->locationPane->setVisible(!wrap);
 }
 
-void TabPage::onFileTextContextMenu(const QPoint& pos) {
-    QPlainTextEdit* view = ui->fileTextEdit;
-    const std::unique_ptr<QMenu> menu(view->createStandardContextMenu(pos));
-    auto* wordWrap = new QAction(tr("Word Wrap"), menu.get());
-    wordWrap->setCheckable(true);
-    wordWrap->setChecked(Settings::instance()->value(WordWrap).toBool());
-    menu->insertAction(menu->actions().value(0), wordWrap);
-    QAction* chosen =
-        platform::DesktopShell::instance()->execMenu(menu.get(), view->viewport()->mapToGlobal(pos));
-    if (chosen != wordWrap)
-        return;
+bool TabPage::toggleFromContextMenu(QPlainTextEdit* view, const QPoint& pos, const QString& text,
+                                    int setting) {
     Settings* settings = Settings::instance();
-    settings->setValue(WordWrap, !settings->value(WordWrap).toBool());
-    applyWordWrap();
+    const SettingId id = SettingId(setting);
+    const std::unique_ptr<QMenu> menu(view->createStandardContextMenu(pos));
+    auto* toggle = new QAction(text, menu.get());
+    toggle->setCheckable(true);
+    toggle->setChecked(settings->value(id).toBool());
+    menu->insertAction(menu->actions().value(0), toggle);
+    if (platform::DesktopShell::instance()->execMenu(menu.get(), view->viewport()->mapToGlobal(pos)) !=
+        toggle)
+        return false;
+    settings->setValue(id, !settings->value(id).toBool());
+    return true;
+}
+
+void TabPage::onFileTextContextMenu(const QPoint& pos) {
+    if (toggleFromContextMenu(ui->fileTextEdit, pos, tr("Word Wrap"), WordWrap))
+        applyWordWrap();
 }
 
 void TabPage::onMatchesContextMenu(const QPoint& pos) {
-    MatchesTextView* view = ui->matchesTextEdit;
-    const std::unique_ptr<QMenu> menu(view->createStandardContextMenu(pos));
-    auto* fullLine = new QAction(tr("Full line"), menu.get());
-    fullLine->setCheckable(true);
-    fullLine->setChecked(Settings::instance()->value(ShowFullMatchedLine).toBool());
-    menu->insertAction(menu->actions().value(0), fullLine);
-    QAction* chosen =
-        platform::DesktopShell::instance()->execMenu(menu.get(), view->viewport()->mapToGlobal(pos));
-    if (chosen != fullLine)
-        return;
-    Settings* settings = Settings::instance();
-    settings->setValue(ShowFullMatchedLine, !settings->value(ShowFullMatchedLine).toBool());
-    if (m_matches)
-        view->setMatches(*m_matches);
+    if (toggleFromContextMenu(ui->matchesTextEdit, pos, tr("Full line"), ShowFullMatchedLine) && m_matches)
+        ui->matchesTextEdit->setMatches(*m_matches);
 }

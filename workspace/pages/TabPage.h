@@ -18,6 +18,7 @@ class FileTable;
 class FileTextLoader;
 class ISearchEngine;
 class InstantToolBar;
+class QPlainTextEdit;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class SearchWindow;
@@ -158,6 +159,9 @@ private:
     void onFileTextLoaded(QTextDocument* document, int lineCount);
     bool jumpToMatch(int block);
     void applyWordWrap();
+    // Shows the view's own context menu with a checkable entry for a boolean setting first; true
+    // when the user picked it (the setting is then switched and stored).
+    bool toggleFromContextMenu(QPlainTextEdit* view, const QPoint& pos, const QString& text, int setting);
     QStringList selectedFiles() const;
     void copyPathParts(const std::function<QString(const QString&)>& part);
     void connectShared();

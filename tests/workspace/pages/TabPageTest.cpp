@@ -60,6 +60,16 @@ protected:
         for (const QString& path : files)
             results->addFile(QFileInfo(path).fileName(), QFileInfo(path).path(), 0);
     }
+    // A shown page whose search found these files and ended, every row selected.
+    TabPage* finishedPageWith(const QStringList& files) {
+        TabPage* page = windows->addPage();
+        windows->show();
+        clickFind();
+        engineFinds({}, files);
+        page->setState(TabPage::Finished);
+        page->selectAll();
+        return page;
+    }
     QString file(const QString& relative, const QByteArray& bytes = QByteArray()) {
         return writeFile(dir.filePath(relative), bytes);
     }
@@ -314,14 +324,9 @@ TEST_F(TabPageTest, APageInTheBackgroundLeavesTheSharedFormAlone) {
 
 TEST_F(TabPageTest, CopyCommandsPutTheSelectedFilesPartsOnTheClipboard) {
     RecordingDesktopShell shell;
-    TabPage* page = windows->addPage();
-    windows->show();
-    clickFind();
     const QString a = file("sub/a.txt");
     const QString b = file("sub/b.txt");
-    engineFinds({}, {a, b});
-    page->setState(TabPage::Finished);
-    page->selectAll();
+    TabPage* page = finishedPageWith({a, b});
     EXPECT_TRUE(page->hasSelection());
 
     const QString folder = QFileInfo(a).path();
@@ -349,14 +354,8 @@ TEST_F(TabPageTest, CopyCommandsPutTheSelectedFilesPartsOnTheClipboard) {
 
 TEST_F(TabPageTest, DeleteDropsTheRowsOfTheFilesThatWentOnly) {
     RecordingDesktopShell shell;
-    TabPage* page = windows->addPage();
-    windows->show();
-    clickFind();
     const QString kept = file("kept.txt");
-    const QString gone = file("gone.txt");
-    engineFinds({}, {kept, gone});
-    page->setState(TabPage::Finished);
-    page->selectAll();
+    TabPage* page = finishedPageWith({kept, file("gone.txt")});
 
     shell.confirmAnswer = false;
     page->deleteFiles();
