@@ -19,4 +19,11 @@ bool isRegularFile(const QString& path);
 // file name afterwards.
 bool openRegularFile(const QString& path, QFile& file);
 
+// Creates or empties the regular file `path` for writing into `file` (mode 0644 when created),
+// without following a link in the last place of the path: a process that writes into another
+// user's folder (an elevated run writing the invoking user's log) must not be turned to another
+// file by a link planted there. False, with `file` left closed, when `path` is a link, not a
+// regular file, or cannot be written.
+bool createRegularFile(const QString& path, QFile& file);
+
 } // namespace platform
