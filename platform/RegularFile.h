@@ -5,6 +5,7 @@
 // socket cannot be opened at all. These functions never block on such a file.
 
 #include <QString>
+#include <QtGlobal>
 
 class QFile;
 
@@ -18,5 +19,9 @@ bool isRegularFile(const QString& path);
 // path named a moment before. False, with `file` left closed, for anything else. `file` has no
 // file name afterwards.
 bool openRegularFile(const QString& path, QFile& file);
+
+// Bytes the file system actually stores for the open `file` (less than its length for a sparse
+// file), or -1 when unknown.
+qint64 storedSize(const QFile& file);
 
 } // namespace platform
