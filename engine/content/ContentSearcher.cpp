@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <QTextDecoder>
 #include <algorithm>
@@ -248,11 +249,31 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
             return false;
         list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
     }
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     for (ToPlainTextConverter* converter : list) {
-        if (converter->convert(fileName, input, textFile, output, QString(), canceled)) {
-            *encoding = converter->encoding();
-            return true;
+        const qint64 outputBefore = output ? output->size() : 0;
+        if (!converter->convert(fileName, input, textFile, output, QString(), canceled))
+            continue;
+        // Converters that cannot stop at the ceiling themselves are held to it here: their text
+        // is bounded by their input, but may still be far more than a search should read.
+        const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size()
+                                : output             ? output->size() - outputBefore
+                                                     : 0;
+        if (produced > ceiling) {
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("Text of %1 exceeds %2 bytes, not converted").arg(fileName).arg(ceiling));
+            if (!textFile->isEmpty())
+                QFile::remove(*textFile);
+            textFile->clear();
+            if (auto* buffer = qobject_cast<QBuffer*>(output)) {
+                buffer->buffer().truncate(int(outputBefore));
+                buffer->seek(outputBefore);
+            }
+            continue;
         }
+        *encoding = converter->encoding();
+        return true;
     }
     return false;
 }
