@@ -9,6 +9,7 @@
 
 #include "platform/TestZipWriter.h"
 #include "tests/engine/content/ContentFixtures.h"
+#include "tests/helpers/ChildCase.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -400,4 +401,30 @@ TEST_F(ContentSearcherTest, ConvertedTextBeyondTheCeilingIsRefused) {
     searcher->findAll(request(QStringLiteral("aaaa")), large, &matches);
     EXPECT_EQ(matches.textFile, large);
     EXPECT_FALSE(matches.removeTextFile);
+}
+
+// The child half of the next test: runs only when started by it.
+TEST_F(ContentSearcherTest, DISABLED_SearchALineThatDefeatsTheExpression) {
+    const QString path = write("long.txt", "before\n" + QByteArray(20000, 'a') + "X\nafter aaa\n");
+    FileSearchRequest r = request(QStringLiteral("(a+)+$"), 2, true);
+    EXPECT_TRUE(searcher->find(r, path)); // the last line still matches
+    EXPECT_FALSE(searcher->find(request(QStringLiteral("(a+)+$;zzz"), 2, true),
+                                write("other.txt", QByteArray(20000, 'a') + "X")));
+}
+
+// Found by the fault "a regular expression with nested repetition takes minutes on one long line":
+// the line stops at the expression's limit within moments, the search goes on with the next
+// lines, and the stop is logged with the file rather than taken silently as no match.
+TEST_F(ContentSearcherTest, ExpressionLimitOnALongLineIsLoggedWithTheFile) {
+    const QStringList log =
+        logOfChildCase(QStringLiteral("ContentSearcherTest.DISABLED_SearchALineThatDefeatsTheExpression"),
+                       dir.filePath("child.log"));
+    QStringList warnings;
+    for (const QString& line : log)
+        if (line.contains(
+                QStringLiteral("\tWARNING\tContentSearcher\tRegular expression stopped at its limit")))
+            warnings << line;
+    ASSERT_EQ(warnings.size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("long.txt")));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("other.txt")));
 }
