@@ -35,13 +35,11 @@ ExpressionMatcher::ExpressionMatcher(const QString& text, const MatchOptions& op
             m_error = m_matchers.back()->error();
     }
     m_seenWords.assign(m_matchers.size(), 0);
+    m_first = m_matchers.front().get();
+    m_wide = m_matchers.size() > 1;
 }
 
 ExpressionMatcher::~ExpressionMatcher() = default;
-
-bool ExpressionMatcher::wide() const {
-    return m_matchers.size() > 1;
-}
 
 std::uint32_t ExpressionMatcher::maskToTest() {
     const std::uint32_t all = WinUtils::lowBitsMask(m_termCount);
@@ -78,25 +76,25 @@ int ExpressionMatcher::matchWide(MatchChunk matchChunk, bool testAll) {
 int ExpressionMatcher::match(const QString& text, MatchRanges* ranges, int* count) {
     if (m_termCount == 0)
         return Match;
-    if (wide())
+    if (m_wide)
         return matchWide(
             [&](StringMatcher& m, std::uint32_t mask) { return m.match(text, mask, ranges, count); }, false);
     const std::uint32_t mask = maskToTest();
-    return verdict(m_matchers.front()->match(text, mask, ranges, count));
+    return verdict(m_first->match(text, mask, ranges, count));
 }
 
 int ExpressionMatcher::matchUtf8(const char* data, int size) {
     if (m_termCount == 0)
         return Match;
-    if (wide())
+    if (m_wide)
         return matchWide([&](StringMatcher& m, std::uint32_t mask) { return m.matchUtf8(data, size, mask); },
                          false);
     const std::uint32_t mask = maskToTest();
-    return verdict(m_matchers.front()->matchUtf8(data, size, mask));
+    return verdict(m_first->matchUtf8(data, size, mask));
 }
 
 int ExpressionMatcher::finalResult() const {
-    if (wide())
+    if (m_wide)
         return m_parser->evaluate(m_seenWords.data(), int(m_seenWords.size())) ? Match : NoMatch;
     return m_parser->evaluate(m_seenMask) ? Match : NoMatch;
 }
@@ -111,12 +109,12 @@ bool ExpressionMatcher::matchesAcrossLines() const {
 }
 
 int ExpressionMatcher::matchLines(const QChar* data, int size, int* count) {
-    if (wide())
+    if (m_wide)
         return matchWide(
             [&](StringMatcher& m, std::uint32_t mask) { return m.matchUnits(data, size, mask, count); },
             count != nullptr);
     const std::uint32_t mask = count ? WinUtils::lowBitsMask(m_termCount) : maskToTest();
-    return verdict(m_matchers.front()->matchUnits(data, size, mask, count));
+    return verdict(m_first->matchUnits(data, size, mask, count));
 }
 
 bool ExpressionMatcher::needsAHit() const {

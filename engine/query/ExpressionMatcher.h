@@ -61,8 +61,6 @@ public:
     void setCancelFlag(const std::atomic<bool>* canceled);
 
 private:
-    // Up to 32 terms: one mask word, kept in m_seenMask.
-    bool wide() const;
     std::uint32_t maskToTest();
     int verdict(std::uint32_t hits);
     // More terms: `matchChunk` tests one run of 32 terms against the text for a mask; with
@@ -74,7 +72,9 @@ private:
     std::unique_ptr<IExpressionParser> m_parser;
     std::vector<std::unique_ptr<StringMatcher>> m_matchers; // terms 32 * i to 32 * i + 31
     std::unique_ptr<IExpressionLexer> m_lexer;
-    std::uint32_t m_seenMask = 0;
+    StringMatcher* m_first = nullptr;       // terms 0 to 31
+    bool m_wide = false;                    // more than 32 terms: masks of several words
+    std::uint32_t m_seenMask = 0;           // up to 32 terms
     std::vector<std::uint32_t> m_seenWords; // m_seenMask's words when there are more terms
     int m_termCount = 0;
     QString m_error;
