@@ -143,8 +143,8 @@ TEST_F(ZipTextFilterTest, ManySmallPartsShareTheArchiveBound) {
     QVector<QPair<QString, QByteArray>> slides;
     for (int i = 1; i <= 200; ++i)
         slides.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i),
-                       "<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\"><a:p><a:t>" + QByteArray(2000, 'a' + char(i % 26)) +
-                           "</a:t></a:p></p:sld>"});
+                       "<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\"><a:p><a:t>" +
+                           QByteArray(2000, 'a' + char(i % 26)) + "</a:t></a:p></p:sld>"});
     const QString path = zipFile("many.pptx", slides);
     const auto read = [&path](qint64 maxArchiveBytes) {
         auto* filter = new ZipTextFilter;
