@@ -52,4 +52,11 @@ bool createRegularFile(const QString& path, QFile& file) {
     return true;
 }
 
+qint64 storedSize(const QFile& file) {
+    struct stat st;
+    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0)
+        return -1;
+    return qint64(st.st_blocks) * 512;
+}
+
 } // namespace platform

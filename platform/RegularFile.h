@@ -5,6 +5,7 @@
 // socket cannot be opened at all. These functions never block on such a file.
 
 #include <QString>
+#include <QtGlobal>
 
 class QFile;
 
@@ -25,5 +26,9 @@ bool openRegularFile(const QString& path, QFile& file);
 // file by a link planted there. False, with `file` left closed, when `path` is a link, not a
 // regular file, or cannot be written.
 bool createRegularFile(const QString& path, QFile& file);
+
+// Bytes the file system actually stores for the open `file` (less than its length for a sparse
+// file), or -1 when unknown.
+qint64 storedSize(const QFile& file);
 
 } // namespace platform

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <mutex>
 
@@ -92,11 +93,31 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
             return false;
         list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
     }
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     for (ToPlainTextConverter* converter : list) {
-        if (converter->convert(fileName, input, textFile, output, QString(), canceled)) {
-            *encoding = converter->encoding();
-            return true;
+        const qint64 outputBefore = output ? output->size() : 0;
+        if (!converter->convert(fileName, input, textFile, output, QString(), canceled))
+            continue;
+        // Converters that cannot stop at the ceiling themselves are held to it here: their text
+        // is bounded by their input, but may still be far more than a search should read.
+        const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size()
+                                : output             ? output->size() - outputBefore
+                                                     : 0;
+        if (produced > ceiling) {
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("Text of %1 exceeds %2 bytes, not converted").arg(fileName).arg(ceiling));
+            if (!textFile->isEmpty())
+                QFile::remove(*textFile);
+            textFile->clear();
+            if (auto* buffer = qobject_cast<QBuffer*>(output)) {
+                buffer->buffer().truncate(int(outputBefore));
+                buffer->seek(outputBefore);
+            }
+            continue;
         }
+        *encoding = converter->encoding();
+        return true;
     }
     return false;
 }
@@ -180,6 +201,24 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
 
     const MatchOptions options = request.matchOptions(false);
     ExpressionMatcher verdictMatcher(request.includeText, options);
+    verdictMatcher.setCancelFlag(&request.canceled);
+    std::unique_ptr<ExpressionMatcher> hitMatcher;
+    // A regular expression that stopped at its limit leaves the file undecided, not unmatched:
+    // the log says so, on every way out.
+    struct LimitReport {
+        const ExpressionMatcher& verdict;
+        const std::unique_ptr<ExpressionMatcher>& hits;
+        const QString& fileName;
+        ~LimitReport() {
+            const int stops = verdict.limitHits() + (hits ? hits->limitHits() : 0);
+            if (stops > 0)
+                Logger::instance()->log(LOG_WARNING, kModule,
+                                        QStringLiteral("Regular expression stopped at its limit in %1 "
+                                                       "line(s) of %2: those lines are not searched")
+                                            .arg(stops)
+                                            .arg(fileName));
+        }
+    } limitReport{verdictMatcher, hitMatcher, fileName};
     const auto checkCanceled = [&request] {
         if (request.canceled.load(std::memory_order_relaxed))
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
@@ -239,11 +278,11 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     // An accumulating matcher stops testing a term once it has been seen in the file, so it can
     // neither count a term's later hits nor report them in later lines. Hits are then taken from
     // a matcher that tests every term on every line, and the verdict from the accumulating one.
-    std::unique_ptr<ExpressionMatcher> hitMatcher;
     if (options.accumulate && (matches || count)) {
         MatchOptions perLine = options;
         perLine.accumulate = 0;
         hitMatcher.reset(new ExpressionMatcher(request.includeText, perLine));
+        hitMatcher->setCancelFlag(&request.canceled);
     }
     // With a count or a match list the whole text is read; otherwise the first deciding line ends it.
     const bool readToEnd = matches || count;
@@ -265,6 +304,7 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
         } else {
             result = verdictMatcher.match(line, lineRanges, count);
         }
+        checkCanceled(); // the walk over a long line's hits stops early when cancelled
         if (result == ExpressionMatcher::Match) {
             if (!readToEnd)
                 return true;
