@@ -286,7 +286,11 @@ void TabPage::updateState() {
             m_form->setFindButtonText(tr("Done"));
             m_doneTimer.start();
         }
-        setStatusText(tr("Found: %1 objects in %2s").arg(m_results->totalCount()).arg(m_searchSeconds));
+        // A query the engine refused ends the search at once: the reason, not "Found: 0".
+        if (m_request && !m_request->error.isEmpty())
+            setStatusText(tr("Search refused: %1").arg(m_request->error));
+        else
+            setStatusText(tr("Found: %1 objects in %2s").arg(m_results->totalCount()).arg(m_searchSeconds));
         break;
     default:
         break;

@@ -194,6 +194,17 @@ TEST_F(TabPageTest, FinishedCountsEveryObjectAndFixesTheDurationInWholeSeconds) 
     }
 }
 
+// A query the engine cannot evaluate finishes with no rows: the page says why instead of
+// "Found: 0 objects".
+TEST_F(TabPageTest, RefusedQueryShowsTheEnginesReason) {
+    TabPage* page = windows->addPage();
+    windows->show();
+    clickFind();
+    engine().lastSearch().request->error = QStringLiteral("The query is too large to evaluate");
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Search refused: The query is too large to evaluate"));
+}
+
 TEST_F(TabPageTest, ProgressShowsForFilteredSearchesFromTheFirstTickThatCounted) {
     TabPage* page = windows->addPage();
     windows->show();
