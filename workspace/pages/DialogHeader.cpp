@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kDescriptionTop = 25;
 constexpr int kDescriptionHeight = 54;
-constexpr int kBottomMargin = 5;
+// Below a description that needs more than the usual room: clear of the banner image's dark
+// bottom edge.
+constexpr int kBottomMargin = 8;
 
 } // namespace
 
@@ -54,8 +56,8 @@ int DialogHeader::descriptionHeight(int width) const {
 void DialogHeader::fitDescription(int width) {
     if (m_formHeight < 0)
         m_formHeight = minimumHeight();
-    const int needed =
-        kDescriptionTop + std::max(kDescriptionHeight, descriptionHeight(width)) + kBottomMargin;
+    const int text = descriptionHeight(width);
+    const int needed = text > kDescriptionHeight ? kDescriptionTop + text + kBottomMargin : 0;
     const int height = std::max(m_formHeight, needed);
     if (height != minimumHeight())
         setMinimumHeight(height);
