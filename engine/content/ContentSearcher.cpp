@@ -192,6 +192,42 @@ private:
     int m_pos = 0;
 };
 
+// The content query of the search a thread served last, compiled once per search and thread
+// rather than once per file: the terms are prepared and a boolean query's verdicts evaluated
+// once. Keyed by the request object, its id and its text, so a later search never meets the
+// matchers of an earlier one.
+struct CompiledQuery {
+    const FileSearchRequest* request = nullptr;
+    FileSearchRequest::Id id = -1;
+    QString text;
+    bool scopeLine = false;
+    bool caseSensitive = false;
+    int format = -1;
+    std::unique_ptr<ExpressionMatcher> verdict;
+    std::unique_ptr<ExpressionMatcher> perLine; // the same query without accumulation
+};
+
+// The compiled matchers of `request` for this thread, reset for a new file.
+CompiledQuery& compiledQuery(const FileSearchRequest& request) {
+    thread_local CompiledQuery compiled;
+    if (compiled.request != &request || compiled.id != request.id || compiled.text != request.includeText ||
+        compiled.scopeLine != request.textScopeLine || compiled.caseSensitive != request.textCaseSensitive ||
+        compiled.format != request.textFormat) {
+        compiled.verdict.reset(new ExpressionMatcher(request.includeText, request.matchOptions(false)));
+        compiled.perLine.reset();
+        compiled.request = &request;
+        compiled.id = request.id;
+        compiled.text = request.includeText;
+        compiled.scopeLine = request.textScopeLine;
+        compiled.caseSensitive = request.textCaseSensitive;
+        compiled.format = request.textFormat;
+    }
+    compiled.verdict->reset();
+    if (compiled.perLine)
+        compiled.perLine->reset();
+    return compiled;
+}
+
 } // namespace
 
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
@@ -335,7 +371,8 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     TextReader reader(device, encoding);
 
     const MatchOptions options = request.matchOptions(false);
-    ExpressionMatcher verdictMatcher(request.includeText, options);
+    CompiledQuery& compiled = compiledQuery(request);
+    ExpressionMatcher& verdictMatcher = *compiled.verdict;
     const auto checkCanceled = [&request] {
         if (request.canceled.load(std::memory_order_relaxed))
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
@@ -395,11 +432,14 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     // An accumulating matcher stops testing a term once it has been seen in the file, so it can
     // neither count a term's later hits nor report them in later lines. Hits are then taken from
     // a matcher that tests every term on every line, and the verdict from the accumulating one.
-    std::unique_ptr<ExpressionMatcher> hitMatcher;
+    ExpressionMatcher* hitMatcher = nullptr;
     if (options.accumulate && (matches || count)) {
-        MatchOptions perLine = options;
-        perLine.accumulate = 0;
-        hitMatcher.reset(new ExpressionMatcher(request.includeText, perLine));
+        if (!compiled.perLine) {
+            MatchOptions perLine = options;
+            perLine.accumulate = 0;
+            compiled.perLine.reset(new ExpressionMatcher(request.includeText, perLine));
+        }
+        hitMatcher = compiled.perLine.get();
     }
     // With a count or a match list the whole text is read; otherwise the first deciding line ends it.
     const bool readToEnd = matches || count;

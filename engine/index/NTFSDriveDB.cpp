@@ -594,7 +594,7 @@ private:
     static constexpr std::size_t kChunksPerRange = 64;
     static constexpr std::size_t kCandidatesPerRange = 4096;
     // Entries between two looks for a waiting writer.
-    static constexpr int kYieldInterval = 1024;
+    static constexpr int kYieldInterval = 256;
 
     struct Range {
         bool folderPass;

@@ -51,7 +51,7 @@ class FileSearchResults;
 //
 // Locks: the tables are guarded by `m_lock` (writers take it per batch of records, the enumeration
 // and the database file per run of records); the pool's lock is taken inside it. Each scanning
-// thread holds the lock for one range at a time and lets a waiting writer in every thousand
+// thread holds the lock for one range at a time and lets a waiting writer in every few hundred
 // entries, so a journal batch waits for a running search a fraction of a millisecond, and a
 // search gives up waiting for the lock when its request is cancelled. The counts are kept beside the
 // maps and read without the lock. The excluded-name set and the settings copy change only while
