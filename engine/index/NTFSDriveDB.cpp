@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -556,8 +558,16 @@ public:
             std::sort(folderCandidates.begin(), folderCandidates.end());
             folderCandidates.erase(std::unique(folderCandidates.begin(), folderCandidates.end()),
                                    folderCandidates.end());
-            for (FRN folder : inside)
-                markParent(folder, insideBits);
+            // A chunk of files may hold a child of a folder inside only when it holds both of
+            // that folder's bits; past a few dozen folders any shared bit lets a chunk pass.
+            for (FRN folder : inside) {
+                std::uint64_t bits[2] = {0, 0};
+                markParent(folder, bits);
+                insideBits[0] |= bits[0];
+                insideBits[1] |= bits[1];
+                if (insideMarks.size() <= kMarkedFolders)
+                    insideMarks.push_back({bits[0], bits[1]});
+            }
         }
         if (!excludedFolders.empty()) {
             excludedBelow.insert(excludedFolders.begin(), excludedFolders.end());
@@ -593,6 +603,8 @@ private:
     // Entries a range holds when the tables are cut for a whole-drive pass.
     static constexpr std::size_t kChunksPerRange = 64;
     static constexpr std::size_t kCandidatesPerRange = 4096;
+    // Folders inside up to which chunks are passed over by each folder's own bits.
+    static constexpr std::size_t kMarkedFolders = 64;
     // Entries between two looks for a waiting writer.
     static constexpr int kYieldInterval = 256;
 
@@ -678,6 +690,17 @@ private:
 
     bool canceled() const { return request.canceled.load(std::memory_order_relaxed); }
 
+    // Whether the chunk's summary lets it hold an entry whose parent is inside.
+    bool mayHoldChildrenInside(const Table::Chunk& chunk) const {
+        if (insideMarks.size() > kMarkedFolders)
+            return (chunk.summary[0] & insideBits[0]) || (chunk.summary[1] & insideBits[1]);
+        for (const auto& bits : insideMarks) {
+            if ((chunk.summary[0] & bits[0]) == bits[0] && (chunk.summary[1] & bits[1]) == bits[1])
+                return true;
+        }
+        return false;
+    }
+
     // Takes the drive's lock for reading; false when the request was cancelled meanwhile.
     bool lock(Worker& worker) {
         if (!db.m_lock.lock_shared(request.canceled))
@@ -730,7 +753,7 @@ private:
             const Table::Chunk& chunk = table.chunk(pos.chunk);
             if (!range.toEnd && !(chunk.records[pos.index].frn < range.to))
                 return true;
-            if (range.limited && !(chunk.summary[0] & insideBits[0]) && !(chunk.summary[1] & insideBits[1])) {
+            if (range.limited && !mayHoldChildrenInside(chunk)) {
                 if (canceled())
                     return false;
                 pos = {pos.chunk + 1, 0};
@@ -848,6 +871,7 @@ private:
     std::unordered_set<FRN> walkedKeys;    // entries judged by walking their parents
     std::vector<FRN> folderCandidates;     // folders whose parent is inside, ascending
     std::uint64_t insideBits[2] = {0, 0};
+    std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
     std::vector<std::vector<FileSearchResults::Item>> outputs;
     std::vector<Worker> workers;

@@ -435,14 +435,22 @@ TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
     FileSearchRequest everything;
     const QStringList all = Oracle(model, *volume, IndexingSettings()).rows(everything);
     int cancelledMidway = 0;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         FileSearchRequest request;
         FileSearchResults results;
+        // Once the first rows are in, the cancel is set from inside the store's lock (a sort's
+        // key reader), which holds the next rows back a moment while the scan goes on.
+        results.setKeyReader([&](const QString&, ColumnType) {
+            if (!request.canceled.exchange(true))
+                QThread::msleep(20);
+            return qint64(0);
+        });
         std::atomic<bool> done{false};
         std::thread canceler([&] {
-            while (!done && results.totalCount() < 2000 + attempt * 20000)
+            while (!done && results.totalCount() == 0)
                 std::this_thread::yield();
-            request.canceled = true;
+            if (!done)
+                results.sort(ColumnType::Size, false);
         });
         bool threw = false;
         try {
@@ -452,19 +460,24 @@ TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
         }
         done = true;
         canceler.join();
+        // The sort that set the cancel reordered the rows: compared as sets.
+        const auto sorted = [](QStringList list) {
+            list.sort();
+            return list;
+        };
         const QStringList rows = orderedRows(results);
         const FileSearchResults::Counts counts = results.counts();
         if (!threw) {
-            EXPECT_EQ(rows, all);
+            EXPECT_EQ(sorted(rows), sorted(all));
             continue;
         }
         ++cancelledMidway;
         const int allDirs = int(all.filter(QRegExp(QStringLiteral("^D "))).size());
         // Folders found are the first folders of the answer; files only once every folder is in.
-        EXPECT_EQ(rows.mid(0, counts.dirs), all.mid(0, counts.dirs)) << attempt;
+        EXPECT_EQ(sorted(rows.mid(0, counts.dirs)), sorted(all.mid(0, counts.dirs))) << attempt;
         if (counts.files > 0) {
             EXPECT_EQ(counts.dirs, allDirs) << attempt;
-            EXPECT_EQ(rows.mid(counts.dirs), all.mid(allDirs, counts.files)) << attempt;
+            EXPECT_EQ(sorted(rows.mid(counts.dirs)), sorted(all.mid(allDirs, counts.files))) << attempt;
         }
         EXPECT_LT(rows.size(), all.size()) << attempt;
     }
