@@ -2,12 +2,12 @@
 
 #include "app/MetaTypes.h"
 #include "app/Startup.h"
+#include "app/instances/InstanceRoles.h"
 #include "app/instances/MessageListenWidget.h"
-#include "engine/common/Logger.h"
+#include "app/mainwindow/MainWindow.h"
+#include "workspace/results/ResultFileOpener.h"
 
 #include <QApplication>
-#include <QTextStream>
-#include <QWidget>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -17,24 +17,19 @@ int main(int argc, char* argv[]) {
     startup.createApplication();
     if (startup.settle()) {
         registerMetaTypes();
-        std::unique_ptr<QWidget> window;
+        std::unique_ptr<MainWindow> window;
         startup.runGuarded([&] {
-            // ---- The main window and the event loop come here: ----
-            //   auto* mainWindow = new MainWindow(startup.windowArguments());
-            //   window.reset(mainWindow);
-            //   startup.listener()->setMainWindow(mainWindow);
-            //   QObject::connect(startup.listener(), &MessageListenWidget::newSearchRequested, mainWindow,
-            //                    &MainWindow::newSearchInPath);
-            //   if (startup.role() == InstanceRole::Elevated)   // files open in the user's context
-            //       ResultFileOpener::setCompanionHandOver(
-            //           [](const QString& path, QWidget*) { return openInCompanion(path); });
-            //   return QApplication::exec();
-            Logger::instance()->log(LOG_INFO, "main", "The main window is not built yet");
-            QTextStream(stdout)
-                << "Quillonbeck: the search window is not built yet. The engine libraries are "
-                   "built;\nrun ./scripts/test.sh to exercise them. Log written to "
-                << Startup::dataFolder() << "/Quillonbeck.log\n";
-            return 0;
+            window = std::make_unique<MainWindow>(startup.windowArguments());
+            startup.listener()->setMainWindow(window.get());
+            QObject::connect(startup.listener(), &MessageListenWidget::newSearchRequested, window.get(),
+                             &MainWindow::newSearchInPath);
+            if (startup.role() == InstanceRole::Elevated) // files open in the user's context
+                ResultFileOpener::setCompanionHandOver(
+                    [](const QString& path, QWidget*) { return openInCompanion(path); });
+            // An exit asked for before the loop runs (the end of the session during start-up)
+            // would be lost to exec(), which starts afresh.
+            const int code = window->exitRequested() ? 0 : QApplication::exec();
+            return window->exitRequested() ? 0 : code;
         });
         startup.closing();
         window.reset();

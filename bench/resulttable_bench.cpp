@@ -283,6 +283,13 @@ int bench(const QString& root) {
         header->setSortIndicator(model.columnOfKind(int(ColumnType::Size)), Qt::AscendingOrder);
     }));
     sortName.add(timed(page, [&] { header->setSortIndicator(nameColumn, Qt::AscendingOrder); }));
+    // The selection and the current row follow their files through a sort.
+    Stalls sortSelected{"sort by name, every row selected", {}};
+    page.view.selectAll();
+    page.view.selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
+    sortSelected.add(timed(page, [&] { header->setSortIndicator(nameColumn, Qt::DescendingOrder); }));
+    sortSelected.add(timed(page, [&] { header->setSortIndicator(nameColumn, Qt::AscendingOrder); }));
+    page.view.clearSelection();
 
     Stalls scrollFar{"scroll step, top to bottom (3000)", {}};
     Stalls scrollPage{"scroll step, page by page (500)", {}};
@@ -309,8 +316,9 @@ int bench(const QString& root) {
     }
 
     std::printf("%-34s %7s\n", "step", "count");
-    for (const Stalls* stalls : {&pacedAppend, &pacedLateness, &append, &lateness, &sortName, &sortOther,
-                                 &sortSize, &scrollFar, &scrollPage, &filterPlain, &filterSorted})
+    for (const Stalls* stalls :
+         {&pacedAppend, &pacedLateness, &append, &lateness, &sortName, &sortOther, &sortSize, &sortSelected,
+          &scrollFar, &scrollPage, &filterPlain, &filterSorted})
         stalls->print();
     return 0;
 }

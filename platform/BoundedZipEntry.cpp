@@ -3,7 +3,14 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
-BoundedZipEntry::BoundedZipEntry(QuaZip* zip) : file(std::make_unique<QuaZipFile>(zip)) {}
+#include <algorithm>
+
+BoundedZipEntry::BoundedZipEntry(QuaZip* zip, qint64* budget)
+    : file(std::make_unique<QuaZipFile>(zip)), budget(budget) {}
+
+qint64 BoundedZipEntry::archiveBudget(qint64 archiveSize, qint64 cap) {
+    return std::min(cap, std::max<qint64>(archiveSize, 0) * kMaxRatio + 1024 * 1024);
+}
 
 BoundedZipEntry::~BoundedZipEntry() {
     close();
@@ -50,6 +57,11 @@ qint64 BoundedZipEntry::readData(char* data, qint64 maxSize) {
     if (inflated > limit) {
         limitHit = true;
         setErrorString(QStringLiteral("Archive entry inflates beyond %1 bytes").arg(limit));
+        return -1;
+    }
+    if (budget && (*budget -= got) < 0) {
+        limitHit = true;
+        setErrorString(QStringLiteral("Archive inflates beyond its bound"));
         return -1;
     }
     return got;

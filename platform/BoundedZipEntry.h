@@ -10,12 +10,21 @@ class QuaZipFile;
 // without bound: a zip bomb stops with a read error after at most `kMaxRatio` times the entry's
 // compressed size (plus 1 MiB), and never beyond `kMaxBytes`, so hostile archives cost bounded
 // memory and time. `exceeded()` tells a bomb from an ordinary read error.
+//
+// The entries read from one archive also share one budget (`archiveBudget`), so that many small
+// entries, each within its own bound, cannot add up to a bomb either.
 class BoundedZipEntry : public QIODevice {
 public:
     static constexpr qint64 kMaxRatio = 100;
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
 
-    explicit BoundedZipEntry(QuaZip* zip);
+    // The bytes that all entries of an archive of `archiveSize` bytes may inflate to together:
+    // the same ratio over the whole archive, never beyond `cap`.
+    static qint64 archiveBudget(qint64 archiveSize, qint64 cap = kMaxBytes);
+
+    // With `budget`, every byte read is also taken from it (the caller keeps it for all entries
+    // of the archive), and the read fails once it is spent.
+    explicit BoundedZipEntry(QuaZip* zip, qint64* budget = nullptr);
     ~BoundedZipEntry() override;
 
     bool open(OpenMode mode) override;
@@ -34,6 +43,7 @@ protected:
 
 private:
     std::unique_ptr<QuaZipFile> file;
+    qint64* budget;
     qint64 limit = 0;
     qint64 inflated = 0;
     bool limitHit = false;

@@ -1,11 +1,15 @@
 #include "platform/PlainTextFilter.h"
 
+#include "platform/RegularFile.h"
+
+#include <QFileInfo>
+
 namespace platform {
 
 HRESULT PlainTextFilter::load(const QString& fileName) {
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? FILTER_E_ACCESS : STG_E_FILENOTFOUND;
+    // Only a regular file has a text: a FIFO would block the open, a device give bytes for ever.
+    if (!openRegularFile(fileName, file))
+        return QFileInfo::exists(fileName) ? FILTER_E_ACCESS : STG_E_FILENOTFOUND;
     stream.setDevice(&file);
     stream.setCodec("UTF-8");
     stream.setAutoDetectUnicode(true);

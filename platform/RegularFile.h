@@ -5,6 +5,7 @@
 // socket cannot be opened at all. These functions never block on such a file.
 
 #include <QString>
+#include <QtGlobal>
 
 class QFile;
 
@@ -18,5 +19,16 @@ bool isRegularFile(const QString& path);
 // path named a moment before. False, with `file` left closed, for anything else. `file` has no
 // file name afterwards.
 bool openRegularFile(const QString& path, QFile& file);
+
+// Creates or empties the regular file `path` for writing into `file` (mode 0644 when created),
+// without following a link in the last place of the path: a process that writes into another
+// user's folder (an elevated run writing the invoking user's log) must not be turned to another
+// file by a link planted there. False, with `file` left closed, when `path` is a link, not a
+// regular file, or cannot be written.
+bool createRegularFile(const QString& path, QFile& file);
+
+// Bytes the file system actually stores for the open `file` (less than its length for a sparse
+// file), or -1 when unknown.
+qint64 storedSize(const QFile& file);
 
 } // namespace platform

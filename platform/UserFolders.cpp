@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +58,46 @@ bool useInvokingUserDataLocation(QString* error) {
     }
     qputenv("XDG_DATA_HOME", QFile::encodeName(user.home + QStringLiteral("/.local/share")));
     return true;
+}
+
+QString temporaryFolder(const QString& parent, QString* error) {
+    const uid_t uid = ::geteuid();
+    const QString path = parent + QStringLiteral("/Quillonbeck-") + QString::number(uid);
+    const QByteArray native = QFile::encodeName(path);
+    const auto refuse = [&](const char* reason, bool withErrno = false) {
+        if (error) {
+            *error = QString::fromLatin1(reason).arg(path);
+            if (withErrno)
+                *error += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        }
+        return QString();
+    };
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return refuse("%1 cannot be made", true);
+    struct stat link;
+    if (::lstat(native.constData(), &link) != 0)
+        return refuse("%1 cannot be read", true);
+    if (S_ISLNK(link.st_mode))
+        return refuse("%1 is a symbolic link");
+    if (!S_ISDIR(link.st_mode))
+        return refuse("%1 is not a folder");
+    // Checked and narrowed through one descriptor, so the folder cannot be swapped in between.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return refuse("%1 cannot be opened", true);
+    struct stat st;
+    const char* reason = nullptr;
+    bool withErrno = false;
+    if (::fstat(fd, &st) != 0 || st.st_ino != link.st_ino || st.st_dev != link.st_dev)
+        reason = "%1 changed while it was checked";
+    else if (st.st_uid != uid)
+        reason = "%1 belongs to another user";
+    else if ((st.st_mode & 07077) != 0 && ::fchmod(fd, 0700) != 0)
+        reason = "%1 cannot be made private", withErrno = true;
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return reason ? refuse(reason, withErrno) : path;
 }
 
 } // namespace UserFolders

@@ -23,6 +23,13 @@ QString runtimeFolder();
 // since root would follow it. True, doing nothing, in a process that is not elevated for another user.
 bool useInvokingUserDataLocation(QString* error);
 
+// The folder the engine converts documents into: `parent` (the system temporary folder) plus
+// "/Quillonbeck-" and this process's effective uid, made with mode 0700 when missing and narrowed
+// to 0700 when it is this user's with wider rights. Refused (empty, with the reason in `error`)
+// when it is a symbolic link, not a folder, or belongs to another user, who could otherwise swap
+// a converted text under a search and fake its hits.
+QString temporaryFolder(const QString& parent, QString* error);
+
 } // namespace UserFolders
 
 } // namespace platform

@@ -2,13 +2,14 @@
 
 #include "platform/BoundedZipEntry.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <quazip/quazip.h>
 
 namespace platform {
 
-ZipTextFilter::ZipTextFilter() = default;
+ZipTextFilter::ZipTextFilter() : maxArchiveBytes(BoundedZipEntry::kMaxBytes) {}
 
 ZipTextFilter::~ZipTextFilter() {
     xml.setDevice(nullptr);
@@ -18,6 +19,7 @@ ZipTextFilter::~ZipTextFilter() {
 }
 
 HRESULT ZipTextFilter::load(const QString& fileName) {
+    budget = BoundedZipEntry::archiveBudget(QFileInfo(fileName).size(), maxArchiveBytes);
     zip = std::make_unique<QuaZip>(fileName);
     zip->setFileNameCodec("UTF-8");
     if (!zip->open(QuaZip::mdUnzip))
@@ -64,7 +66,7 @@ bool ZipTextFilter::openNextPart() {
     const QString part = parts.takeFirst();
     if (!zip->setCurrentFile(part, QuaZip::csInsensitive))
         return false;
-    entry = std::make_unique<BoundedZipEntry>(zip.get());
+    entry = std::make_unique<BoundedZipEntry>(zip.get(), &budget);
     if (!entry->open(QIODevice::ReadOnly))
         return false;
     xml.setDevice(entry.get());

@@ -12,8 +12,8 @@ class BoundedZipEntry;
 // The handler of the zipped XML documents: Office Open XML (docx: the body; xlsx: the shared
 // strings; pptx: the slides in their order) and OpenDocument (odt, ods, odp: content.xml). Each
 // paragraph becomes a paragraph chunk (longer ones are cut into several chunks). Entries are
-// looked up without case, read as a stream and bounded against zip bombs; an archive or part
-// that cannot be read fails the chunk with FILTER_E_ACCESS.
+// looked up without case, read as a stream and bounded against zip bombs, each part and all of
+// them together; an archive or part that cannot be read fails the chunk with FILTER_E_ACCESS.
 namespace platform {
 
 class ZipTextFilter : public TextChunkFilter {
@@ -22,6 +22,9 @@ public:
     ~ZipTextFilter() override;
 
     HRESULT load(const QString& fileName) override;
+    // The most all parts of one document may inflate to together (BoundedZipEntry::kMaxBytes
+    // unless set); set before load.
+    void setMaxArchiveBytes(qint64 bytes) { maxArchiveBytes = bytes; }
 
 protected:
     HRESULT nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) override;
@@ -32,6 +35,8 @@ private:
     std::unique_ptr<QuaZip> zip;
     std::unique_ptr<BoundedZipEntry> entry;
     QXmlStreamReader xml;
+    qint64 maxArchiveBytes;
+    qint64 budget = 0; // bytes the document's parts may still inflate to
     QStringList parts; // entries still to read, in order
     QStringList paragraphElements;
     QStringList textElements; // empty: all text inside a paragraph counts

@@ -189,23 +189,23 @@ QString Settings::key(SettingId id) const {
 
 QList<int> Settings::fileColumnTypes() {
     QList<int> types;
-    const int size = beginReadArray(FileColumnsKey);
+    const int size = beginReadList(FileColumnsKey);
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         types.append(QSettings::value(QStringLiteral("type")).toInt());
     }
-    endArray();
+    endReadList(FileColumnsKey);
     return types;
 }
 
 QList<int> Settings::fileColumnWidths() {
     QList<int> widths;
-    const int size = beginReadArray(FileColumnsKey);
+    const int size = beginReadList(FileColumnsKey);
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         widths.append(QSettings::value(QStringLiteral("width")).toInt());
     }
-    endArray();
+    endReadList(FileColumnsKey);
     return widths;
 }
 
@@ -225,13 +225,13 @@ QList<Settings::FileCategory> Settings::fileCategories() {
     if (!QSettings::contains(FileCategoriesKey + QStringLiteral("/size")))
         setFileCategories(m_defaultCategories);
     QList<FileCategory> categories;
-    const int size = beginReadArray(FileCategoriesKey);
+    const int size = beginReadList(FileCategoriesKey);
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         categories.append({QSettings::value(QStringLiteral("name"), QString()).toString(),
                            QSettings::value(QStringLiteral("extensions"), QString()).toString()});
     }
-    endArray();
+    endReadList(FileCategoriesKey);
     return categories;
 }
 
@@ -251,13 +251,13 @@ QList<ExcludePath> Settings::excludePaths() {
     if (!QSettings::contains(ExcludePathsKey + QStringLiteral("/size")))
         setExcludePaths(m_defaultExcludePaths);
     QList<ExcludePath> paths;
-    const int size = beginReadArray(ExcludePathsKey);
+    const int size = beginReadList(ExcludePathsKey);
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         paths.append({QSettings::value(QStringLiteral("path"), QString()).toString(),
                       QSettings::value(QStringLiteral("active"), false).toBool()});
     }
-    endArray();
+    endReadList(ExcludePathsKey);
     return paths;
 }
 

@@ -12,14 +12,48 @@ SettingsBase::SettingsBase(const QString& fileName) : QSettings(fileName, QSetti
 
 SettingsBase::~SettingsBase() = default;
 
+int SettingsBase::beginReadList(const QString& key) {
+    m_listProblems.clear();
+    const int size = beginReadArray(key);
+    if (size <= 0)
+        return 0;
+    // Entries are the groups "1" to "size" below the key: the last one present ends the list.
+    int last = 0;
+    for (const QString& group : childGroups()) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number > last && number <= size)
+            last = number;
+    }
+    if (last < size)
+        noteListProblem(
+            QStringLiteral("its size is %1 but it holds entries up to %2 only").arg(size).arg(last));
+    return last;
+}
+
+void SettingsBase::noteListProblem(const QString& problem) {
+    m_listProblems.append(problem);
+}
+
+void SettingsBase::endReadList(const QString& key) {
+    endArray();
+    if (m_listProblems.isEmpty() || m_reportedLists.contains(key))
+        return;
+    m_reportedLists.insert(key);
+    Logger::instance()->log(LOG_WARNING, "Settings",
+                            QStringLiteral("List \"%1\" in %2: %3")
+                                .arg(key, fileName(), m_listProblems.join(QStringLiteral("; "))));
+    m_listProblems.clear();
+}
+
 QStringList SettingsBase::readStringList(const QString& key) {
     QStringList list;
-    const int size = beginReadArray(key);
+    const int size = beginReadList(key);
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         list.append(QSettings::value(ValueField, QString()).toString());
     }
-    endArray();
+    endReadList(key);
     return list;
 }
 
@@ -36,7 +70,8 @@ void SettingsBase::writeStringList(const QString& key, const QStringList& list) 
 
 QList<std::uint32_t> SettingsBase::readUIntList(const QString& key) {
     QList<std::uint32_t> list;
-    const int size = beginReadArray(key);
+    const int size = beginReadList(key);
+    int skipped = 0;
     for (int i = 0; i < size; ++i) {
         setArrayIndex(i);
         const QString text = QSettings::value(ValueField, QString()).toString();
@@ -44,16 +79,16 @@ QList<std::uint32_t> SettingsBase::readUIntList(const QString& key) {
         const uint number = text.toUInt(&ok, 16);
         if (ok) {
             list.append(number);
-        } else {
+        } else if (skipped++ == 0) {
             // A serial number read as 0 would name a drive that does not exist.
-            Logger::instance()->log(LOG_WARNING, "Settings",
-                                    QStringLiteral("Skipped entry %1 of \"%2\" in %3: \"%4\" is not a "
-                                                   "32-bit hexadecimal number")
-                                        .arg(i + 1)
-                                        .arg(key, fileName(), text));
+            noteListProblem(QStringLiteral("skipped entry %1 (\"%2\" is not a 32-bit hexadecimal number)")
+                                .arg(i + 1)
+                                .arg(text));
         }
     }
-    endArray();
+    if (skipped > 1)
+        noteListProblem(QStringLiteral("%1 entries skipped in all").arg(skipped));
+    endReadList(key);
     return list;
 }
 

@@ -134,38 +134,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">路径</translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">大小</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">创建时间</translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">修改时间</translation>
+        <translation>修改时间</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">访问时间</translation>
+        <translation>访问时间</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">匹配数</translation>
+        <translation>匹配数</translation>
     </message>
 </context>
 <context>
@@ -173,7 +196,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">确实要对 %1 个项目排序吗？
+        <translation>确实要对 %1 个项目排序吗？
 收集数据并排序可能需要几分钟。</translation>
     </message>
 </context>
@@ -181,194 +204,218 @@ Gathering data and sorting could take several minutes.</source>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">文件夹</translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">文档</translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">可执行文件</translation>
+        <translation>可执行文件</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">图片</translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">视频</translation>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">文件(&amp;F)</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">编辑(&amp;E)</translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">查看(&amp;V)</translation>
+        <translation>查看(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">工具(&amp;T)</translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">语言(&amp;L)</translation>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">帮助(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">工具栏</translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">即时搜索</translation>
+        <translation>即时搜索</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">新建搜索(&amp;N)</translation>
+        <translation>新建搜索(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">关闭标签页(&amp;C)</translation>
+        <translation>关闭标签页(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">导出结果(&amp;E)...</translation>
+        <translation>导出结果(&amp;E)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">退出(&amp;X)</translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">剪切(&amp;T)</translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">复制(&amp;C)</translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">删除(&amp;D)</translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">全选(&amp;A)</translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">复制名称(&amp;N)</translation>
+        <translation>复制名称(&amp;N)</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">复制完整名称(&amp;F)</translation>
+        <translation>复制完整名称(&amp;F)</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">复制路径(&amp;P)</translation>
+        <translation>复制路径(&amp;P)</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">复制路径(&amp;P)</translation>
+        <translation>复制路径(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">工具栏(&amp;T)</translation>
+        <translation>工具栏(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">即时搜索(&amp;I)</translation>
+        <translation>即时搜索(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">搜索参数(&amp;S)</translation>
+        <translation>搜索参数(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">筛选栏(&amp;F)</translation>
+        <translation>筛选栏(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">下一个标签页(&amp;N)</translation>
+        <translation>下一个标签页(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">上一个标签页(&amp;P)</translation>
+        <translation>上一个标签页(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">选项(&amp;O)...</translation>
+        <translation>选项(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">使用手册(&amp;M)</translation>
+        <translation>使用手册(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">关于(&amp;A)</translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">复制搜索</translation>
+        <translation>复制搜索</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">还原(&amp;R)</translation>
+        <translation>还原(&amp;R)</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">还原窗口</translation>
+        <translation>还原窗口</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">最小化</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">新搜索</translation>
+        <translation>新搜索</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">索引: 已禁用</translation>
+        <translation>索引: 已禁用</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">索引: 就绪</translation>
+        <translation>索引: 就绪</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">索引: 正在更新...</translation>
+        <translation>索引: 正在更新...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 仍在运行。</translation>
+        <translation>%1 仍在运行。</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">逗号分隔</translation>
+        <translation>逗号分隔</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>无法安全地使用临时文件夹：%1。
+本次运行中，转换后的文档将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1：%2 个对象</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>无法将结果写入 %1：
+%2</translation>
     </message>
 </context>
 <context>
@@ -641,12 +688,12 @@ Gathering data and sorting could take several minutes.</source>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -908,43 +955,47 @@ Gathering data and sorting could take several minutes.</source>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">匹配项</translation>
+        <translation>匹配项</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">搜索</translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">正在搜索...</translation>
+        <translation>正在搜索...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">找到 %1 个对象，用时 %2 秒</translation>
+        <translation>找到 %1 个对象，用时 %2 秒</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">自动换行</translation>
+        <translation>自动换行</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">整行</translation>
+        <translation>整行</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">新搜索</translation>
+        <translation>新搜索</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

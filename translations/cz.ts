@@ -136,38 +136,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Cesta</translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Velikost</translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Vytvořeno</translation>
+        <translation>Vytvořeno</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Změněno</translation>
+        <translation>Změněno</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Poslední přístup</translation>
+        <translation>Poslední přístup</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Shody</translation>
+        <translation>Shody</translation>
     </message>
 </context>
 <context>
@@ -175,7 +198,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Opravdu chcete seřadit %1 položek?
+        <translation>Opravdu chcete seřadit %1 položek?
 Shromáždění údajů a řazení může trvat několik minut.</translation>
     </message>
 </context>
@@ -183,194 +206,218 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Vše</translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Složka</translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Dokument</translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Spustitelný</translation>
+        <translation>Spustitelný</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Obrázek</translation>
+        <translation>Obrázek</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Hudba</translation>
+        <translation>Hudba</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Video</translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Soubor</translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">Úprav&amp;y</translation>
+        <translation>Úprav&amp;y</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Zobrazit</translation>
+        <translation>&amp;Zobrazit</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">N&amp;ástroje</translation>
+        <translation>N&amp;ástroje</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Jazyk</translation>
+        <translation>&amp;Jazyk</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Nápověda</translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Panel nástrojů</translation>
+        <translation>Panel nástrojů</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Rychlé hledání</translation>
+        <translation>Rychlé hledání</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Nové hledání</translation>
+        <translation>&amp;Nové hledání</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Zavřít kartu</translation>
+        <translation>&amp;Zavřít kartu</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Exportovat výsledky...</translation>
+        <translation>&amp;Exportovat výsledky...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Konec</translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Vyjmou&amp;t</translation>
+        <translation>Vyjmou&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Kopírovat</translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">O&amp;dstranit</translation>
+        <translation>O&amp;dstranit</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Vybrat &amp;vše</translation>
+        <translation>Vybrat &amp;vše</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Kopírovat &amp;název</translation>
+        <translation>Kopírovat &amp;název</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Kopírovat ú&amp;plný název</translation>
+        <translation>Kopírovat ú&amp;plný název</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Kopírovat &amp;cestu</translation>
+        <translation>Kopírovat &amp;cestu</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Kopírovat &amp;cestu</translation>
+        <translation>Kopírovat &amp;cestu</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Panel nástrojů</translation>
+        <translation>&amp;Panel nástrojů</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">&amp;Rychlé hledání</translation>
+        <translation>&amp;Rychlé hledání</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">Parametry &amp;hledání</translation>
+        <translation>Parametry &amp;hledání</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Panel &amp;filtrů</translation>
+        <translation>Panel &amp;filtrů</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">&amp;Další karta</translation>
+        <translation>&amp;Další karta</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Př&amp;edchozí karta</translation>
+        <translation>Př&amp;edchozí karta</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Možnosti...</translation>
+        <translation>&amp;Možnosti...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Příručka</translation>
+        <translation>&amp;Příručka</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;O programu</translation>
+        <translation>&amp;O programu</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Duplikovat hledání</translation>
+        <translation>Duplikovat hledání</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Obnovit</translation>
+        <translation>&amp;Obnovit</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Obnovit okno</translation>
+        <translation>Obnovit okno</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimalizovat</translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nové hledání</translation>
+        <translation>Nové hledání</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Index: vypnut</translation>
+        <translation>Index: vypnut</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Index: připraven</translation>
+        <translation>Index: připraven</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Index: aktualizace...</translation>
+        <translation>Index: aktualizace...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 stále běží.</translation>
+        <translation>%1 stále běží.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Hodnoty oddělené čárkami</translation>
+        <translation>Hodnoty oddělené čárkami</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Dočasnou složku nelze bezpečně použít: %1.
+Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádná)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: počet objektů %2</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Výsledky nelze zapsat do %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -645,12 +692,12 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -914,43 +961,47 @@ Shromáždění údajů a řazení může trvat několik minut.</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Shody</translation>
+        <translation>Shody</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Soubor</translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Hledat</translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Hotovo</translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Hledání...</translation>
+        <translation>Hledání...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Nalezeno objektů: %1 za %2 s</translation>
+        <translation>Nalezeno objektů: %1 za %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Zalamovat řádky</translation>
+        <translation>Zalamovat řádky</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Celý řádek</translation>
+        <translation>Celý řádek</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nové hledání</translation>
+        <translation>Nové hledání</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

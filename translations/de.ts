@@ -135,38 +135,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Pfad</translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Größe</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Erstellt</translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Geändert</translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Letzter Zugriff</translation>
+        <translation>Letzter Zugriff</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Treffer</translation>
+        <translation>Treffer</translation>
     </message>
 </context>
 <context>
@@ -174,7 +197,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Möchten Sie wirklich %1 Einträge sortieren?
+        <translation>Möchten Sie wirklich %1 Einträge sortieren?
 Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation>
     </message>
 </context>
@@ -182,194 +205,218 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Dokument</translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Ausführbar</translation>
+        <translation>Ausführbar</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Bild</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Musik</translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Video</translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">E&amp;xtras</translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Sprache</translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Symbolleiste</translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Sofortsuche</translation>
+        <translation>Sofortsuche</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Neue Suche</translation>
+        <translation>&amp;Neue Suche</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">Tab &amp;schließen</translation>
+        <translation>Tab &amp;schließen</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">Ergebnisse &amp;exportieren...</translation>
+        <translation>Ergebnisse &amp;exportieren...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">&amp;Ausschneiden</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Alles aus&amp;wählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">&amp;Namen kopieren</translation>
+        <translation>&amp;Namen kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">&amp;Vollständigen Namen kopieren</translation>
+        <translation>&amp;Vollständigen Namen kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">&amp;Pfad kopieren</translation>
+        <translation>&amp;Pfad kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">&amp;Pfad kopieren</translation>
+        <translation>&amp;Pfad kopieren</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Symbolleiste</translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">S&amp;ofortsuche</translation>
+        <translation>S&amp;ofortsuche</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">Such&amp;parameter</translation>
+        <translation>Such&amp;parameter</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">&amp;Filterleiste</translation>
+        <translation>&amp;Filterleiste</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">&amp;Nächster Tab</translation>
+        <translation>&amp;Nächster Tab</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">&amp;Vorheriger Tab</translation>
+        <translation>&amp;Vorheriger Tab</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Optionen...</translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Handbuch</translation>
+        <translation>&amp;Handbuch</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">Ü&amp;ber</translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Suche duplizieren</translation>
+        <translation>Suche duplizieren</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Wiederherstellen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Fenster wiederherstellen</translation>
+        <translation>Fenster wiederherstellen</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Neue Suche</translation>
+        <translation>Neue Suche</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Index: deaktiviert</translation>
+        <translation>Index: deaktiviert</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Index: bereit</translation>
+        <translation>Index: bereit</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Index: wird aktualisiert...</translation>
+        <translation>Index: wird aktualisiert...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 läuft weiterhin.</translation>
+        <translation>%1 läuft weiterhin.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Kommagetrennt</translation>
+        <translation>Kommagetrennt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Der temporäre Ordner kann nicht sicher verwendet werden: %1.
+Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 Objekte</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Die Ergebnisse konnten nicht nach %1 geschrieben werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -643,12 +690,12 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -911,43 +958,47 @@ Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Treffer</translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Suche läuft...</translation>
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Gefunden: %1 Objekte in %2 s</translation>
+        <translation>Gefunden: %1 Objekte in %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Zeilenumbruch</translation>
+        <translation>Zeilenumbruch</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Ganze Zeile</translation>
+        <translation>Ganze Zeile</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Neue Suche</translation>
+        <translation>Neue Suche</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

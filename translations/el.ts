@@ -135,38 +135,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Διαδρομή</translation>
+        <translation>Διαδρομή</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Μέγεθος</translation>
+        <translation>Μέγεθος</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Δημιουργία</translation>
+        <translation>Δημιουργία</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Τροποποίηση</translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Τελευταία πρόσβαση</translation>
+        <translation>Τελευταία πρόσβαση</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Τύπος</translation>
+        <translation>Τύπος</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Αντιστοιχίες</translation>
+        <translation>Αντιστοιχίες</translation>
     </message>
 </context>
 <context>
@@ -174,7 +197,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Θέλετε σίγουρα να ταξινομήσετε %1 στοιχεία;
+        <translation>Θέλετε σίγουρα να ταξινομήσετε %1 στοιχεία;
 Η συλλογή των δεδομένων και η ταξινόμηση μπορεί να διαρκέσουν αρκετά λεπτά.</translation>
     </message>
 </context>
@@ -182,194 +205,218 @@ Gathering data and sorting could take several minutes.</source>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Όλα</translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Φάκελος</translation>
+        <translation>Φάκελος</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Έγγραφο</translation>
+        <translation>Έγγραφο</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Εκτελέσιμο</translation>
+        <translation>Εκτελέσιμο</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Εικόνα</translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Μουσική</translation>
+        <translation>Μουσική</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Βίντεο</translation>
+        <translation>Βίντεο</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Αρχείο</translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Επεξεργασία</translation>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">Π&amp;ροβολή</translation>
+        <translation>Π&amp;ροβολή</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">Ερ&amp;γαλεία</translation>
+        <translation>Ερ&amp;γαλεία</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Γλώσσα</translation>
+        <translation>&amp;Γλώσσα</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Βοήθεια</translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Γραμμή εργαλείων</translation>
+        <translation>Γραμμή εργαλείων</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Άμεση αναζήτηση</translation>
+        <translation>Άμεση αναζήτηση</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Νέα αναζήτηση</translation>
+        <translation>&amp;Νέα αναζήτηση</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Κλείσιμο καρτέλας</translation>
+        <translation>&amp;Κλείσιμο καρτέλας</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Εξαγωγή αποτελεσμάτων...</translation>
+        <translation>&amp;Εξαγωγή αποτελεσμάτων...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">Έ&amp;ξοδος</translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Απο&amp;κοπή</translation>
+        <translation>Απο&amp;κοπή</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">Α&amp;ντιγραφή</translation>
+        <translation>Α&amp;ντιγραφή</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Διαγραφή</translation>
+        <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Επιλογή ό&amp;λων</translation>
+        <translation>Επιλογή ό&amp;λων</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Αντιγραφή &amp;ονόματος</translation>
+        <translation>Αντιγραφή &amp;ονόματος</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Αντιγραφή &amp;πλήρους ονόματος</translation>
+        <translation>Αντιγραφή &amp;πλήρους ονόματος</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Αντιγραφή διαδρο&amp;μής</translation>
+        <translation>Αντιγραφή διαδρο&amp;μής</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Αντιγραφή διαδρο&amp;μής</translation>
+        <translation>Αντιγραφή διαδρο&amp;μής</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Γραμμή εργαλείων</translation>
+        <translation>&amp;Γραμμή εργαλείων</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">Ά&amp;μεση αναζήτηση</translation>
+        <translation>Ά&amp;μεση αναζήτηση</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">&amp;Παράμετροι αναζήτησης</translation>
+        <translation>&amp;Παράμετροι αναζήτησης</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Γραμμή &amp;φίλτρων</translation>
+        <translation>Γραμμή &amp;φίλτρων</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">&amp;Επόμενη καρτέλα</translation>
+        <translation>&amp;Επόμενη καρτέλα</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Π&amp;ροηγούμενη καρτέλα</translation>
+        <translation>Π&amp;ροηγούμενη καρτέλα</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Επιλογές...</translation>
+        <translation>&amp;Επιλογές...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Εγχειρίδιο</translation>
+        <translation>&amp;Εγχειρίδιο</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;Σχετικά</translation>
+        <translation>&amp;Σχετικά</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Αντιγραφή αναζήτησης</translation>
+        <translation>Αντιγραφή αναζήτησης</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Επαναφορά</translation>
+        <translation>&amp;Επαναφορά</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Επαναφορά παραθύρου</translation>
+        <translation>Επαναφορά παραθύρου</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Ελαχιστοποίηση</translation>
+        <translation>Ελαχιστοποίηση</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Νέα αναζήτηση</translation>
+        <translation>Νέα αναζήτηση</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Ευρετήριο: ανενεργό</translation>
+        <translation>Ευρετήριο: ανενεργό</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Ευρετήριο: έτοιμο</translation>
+        <translation>Ευρετήριο: έτοιμο</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Ευρετήριο: ενημέρωση...</translation>
+        <translation>Ευρετήριο: ενημέρωση...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">Το %1 εξακολουθεί να εκτελείται.</translation>
+        <translation>Το %1 εξακολουθεί να εκτελείται.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Διαχωρισμένο με κόμματα</translation>
+        <translation>Διαχωρισμένο με κόμματα</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Ο προσωρινός φάκελος δεν μπορεί να χρησιμοποιηθεί με ασφάλεια: %1.
+Τα έγγραφα που μετατρέπονται αποθηκεύονται στο %2 για αυτή την εκτέλεση.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(κανένας)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 αντικείμενα</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή των αποτελεσμάτων στο %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -643,12 +690,12 @@ Gathering data and sorting could take several minutes.</source>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -911,43 +958,47 @@ Gathering data and sorting could take several minutes.</source>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Αντιστοιχίες</translation>
+        <translation>Αντιστοιχίες</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Αρχείο</translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Αναζήτηση</translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Ακύρωση</translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Ολοκληρώθηκε</translation>
+        <translation>Ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Αναζήτηση...</translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Βρέθηκαν %1 αντικείμενα σε %2 δευτ.</translation>
+        <translation>Βρέθηκαν %1 αντικείμενα σε %2 δευτ.</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Αναδίπλωση λέξεων</translation>
+        <translation>Αναδίπλωση λέξεων</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Ολόκληρη γραμμή</translation>
+        <translation>Ολόκληρη γραμμή</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Νέα αναζήτηση</translation>
+        <translation>Νέα αναζήτηση</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

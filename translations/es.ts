@@ -135,38 +135,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Ruta</translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Tamaño</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Creado</translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Modificado</translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Último acceso</translation>
+        <translation>Último acceso</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Coincidencias</translation>
+        <translation>Coincidencias</translation>
     </message>
 </context>
 <context>
@@ -174,7 +197,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">¿Seguro que desea ordenar %1 elementos?
+        <translation>¿Seguro que desea ordenar %1 elementos?
 Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     </message>
 </context>
@@ -182,194 +205,218 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Todo</translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Carpeta</translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Ejecutable</translation>
+        <translation>Ejecutable</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Música</translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Vídeo</translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Edición</translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ver</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">&amp;Herramientas</translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Idioma</translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">A&amp;yuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Barra de herramientas</translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Búsqueda instantánea</translation>
+        <translation>Búsqueda instantánea</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Nueva búsqueda</translation>
+        <translation>&amp;Nueva búsqueda</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Cerrar pestaña</translation>
+        <translation>&amp;Cerrar pestaña</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Exportar resultados...</translation>
+        <translation>&amp;Exportar resultados...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Cor&amp;tar</translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Eliminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Seleccionar t&amp;odo</translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Copiar &amp;nombre</translation>
+        <translation>Copiar &amp;nombre</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Copiar nombre com&amp;pleto</translation>
+        <translation>Copiar nombre com&amp;pleto</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Copiar &amp;ruta</translation>
+        <translation>Copiar &amp;ruta</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Copiar &amp;ruta</translation>
+        <translation>Copiar &amp;ruta</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Barra de herramientas</translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">Búsqueda &amp;instantánea</translation>
+        <translation>Búsqueda &amp;instantánea</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">&amp;Parámetros de búsqueda</translation>
+        <translation>&amp;Parámetros de búsqueda</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Barra de &amp;filtros</translation>
+        <translation>Barra de &amp;filtros</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">Pestaña &amp;siguiente</translation>
+        <translation>Pestaña &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Pestaña &amp;anterior</translation>
+        <translation>Pestaña &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Opciones...</translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Manual</translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;Acerca de</translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Duplicar búsqueda</translation>
+        <translation>Duplicar búsqueda</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Restaurar</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Restaurar ventana</translation>
+        <translation>Restaurar ventana</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimizar</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nueva búsqueda</translation>
+        <translation>Nueva búsqueda</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Índice: desactivado</translation>
+        <translation>Índice: desactivado</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Índice: listo</translation>
+        <translation>Índice: listo</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Índice: actualizando...</translation>
+        <translation>Índice: actualizando...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 sigue en ejecución.</translation>
+        <translation>%1 sigue en ejecución.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Separado por comas</translation>
+        <translation>Separado por comas</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>La carpeta temporal no se puede usar de forma segura: %1.
+Los documentos convertidos van a %2 durante esta ejecución.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 objetos</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>No se pudieron escribir los resultados en %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -643,12 +690,12 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -911,43 +958,47 @@ Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Coincidencias</translation>
+        <translation>Coincidencias</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Hecho</translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Buscando...</translation>
+        <translation>Buscando...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Encontrados: %1 objetos en %2 s</translation>
+        <translation>Encontrados: %1 objetos en %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Ajuste de línea</translation>
+        <translation>Ajuste de línea</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Línea completa</translation>
+        <translation>Línea completa</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nueva búsqueda</translation>
+        <translation>Nueva búsqueda</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -135,38 +135,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Chemin</translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Taille</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Créé le</translation>
+        <translation>Créé le</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Modifié le</translation>
+        <translation>Modifié le</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Dernier accès</translation>
+        <translation>Dernier accès</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Occurrences</translation>
+        <translation>Occurrences</translation>
     </message>
 </context>
 <context>
@@ -174,7 +197,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Voulez-vous vraiment trier %1 éléments&#xa0;?
+        <translation>Voulez-vous vraiment trier %1 éléments&#xa0;?
 La collecte des données et le tri peuvent prendre plusieurs minutes.</translation>
     </message>
 </context>
@@ -182,194 +205,218 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Dossier</translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Exécutable</translation>
+        <translation>Exécutable</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Musique</translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Vidéo</translation>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">É&amp;dition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">&amp;Outils</translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Langue</translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Aid&amp;e</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Barre d&apos;outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Recherche instantanée</translation>
+        <translation>Recherche instantanée</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Nouvelle recherche</translation>
+        <translation>&amp;Nouvelle recherche</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Fermer l&apos;onglet</translation>
+        <translation>&amp;Fermer l&apos;onglet</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Exporter les résultats...</translation>
+        <translation>&amp;Exporter les résultats...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Co&amp;uper</translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Supprimer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Tout sé&amp;lectionner</translation>
+        <translation>Tout sé&amp;lectionner</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Copier le &amp;nom</translation>
+        <translation>Copier le &amp;nom</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Copier le nom com&amp;plet</translation>
+        <translation>Copier le nom com&amp;plet</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Copier le c&amp;hemin</translation>
+        <translation>Copier le c&amp;hemin</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Copier le c&amp;hemin</translation>
+        <translation>Copier le c&amp;hemin</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Barre d&apos;outils</translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">Recherche &amp;instantanée</translation>
+        <translation>Recherche &amp;instantanée</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">&amp;Paramètres de recherche</translation>
+        <translation>&amp;Paramètres de recherche</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Barre de &amp;filtres</translation>
+        <translation>Barre de &amp;filtres</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">Onglet &amp;suivant</translation>
+        <translation>Onglet &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Onglet pr&amp;écédent</translation>
+        <translation>Onglet pr&amp;écédent</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Options...</translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Manuel</translation>
+        <translation>&amp;Manuel</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">À &amp;propos</translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Dupliquer la recherche</translation>
+        <translation>Dupliquer la recherche</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Restaurer</translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Restaurer la fenêtre</translation>
+        <translation>Restaurer la fenêtre</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Réduire</translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nouvelle recherche</translation>
+        <translation>Nouvelle recherche</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Index&#xa0;: désactivé</translation>
+        <translation>Index&#xa0;: désactivé</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Index&#xa0;: prêt</translation>
+        <translation>Index&#xa0;: prêt</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Index&#xa0;: mise à jour...</translation>
+        <translation>Index&#xa0;: mise à jour...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 est toujours en cours d&apos;exécution.</translation>
+        <translation>%1 est toujours en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Séparé par des virgules</translation>
+        <translation>Séparé par des virgules</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Le dossier temporaire ne peut pas être utilisé en toute sécurité : %1.
+Les documents convertis vont dans %2 pour cette session.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1 : %2 objets</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Les résultats n’ont pas pu être écrits dans %1 :
+%2</translation>
     </message>
 </context>
 <context>
@@ -643,12 +690,12 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">Ko</translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">o</translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -911,43 +958,47 @@ La collecte des données et le tri peuvent prendre plusieurs minutes.</translati
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Correspondances</translation>
+        <translation>Correspondances</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Recherche en cours...</translation>
+        <translation>Recherche en cours...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Trouvés&#xa0;: %1 objets en %2 s</translation>
+        <translation>Trouvés&#xa0;: %1 objets en %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Retour à la ligne</translation>
+        <translation>Retour à la ligne</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Ligne entière</translation>
+        <translation>Ligne entière</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nouvelle recherche</translation>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -134,38 +134,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Név</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Elérési út</translation>
+        <translation>Elérési út</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Méret</translation>
+        <translation>Méret</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Létrehozva</translation>
+        <translation>Létrehozva</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Módosítva</translation>
+        <translation>Módosítva</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Utolsó hozzáférés</translation>
+        <translation>Utolsó hozzáférés</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Típus</translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Találatok</translation>
+        <translation>Találatok</translation>
     </message>
 </context>
 <context>
@@ -173,7 +196,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Biztosan rendezni szeretne %1 elemet?
+        <translation>Biztosan rendezni szeretne %1 elemet?
 Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation>
     </message>
 </context>
@@ -181,194 +204,218 @@ Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Mind</translation>
+        <translation>Mind</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Mappa</translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Dokumentum</translation>
+        <translation>Dokumentum</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Futtatható</translation>
+        <translation>Futtatható</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Kép</translation>
+        <translation>Kép</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Zene</translation>
+        <translation>Zene</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Videó</translation>
+        <translation>Videó</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Fájl</translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">S&amp;zerkesztés</translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Nézet</translation>
+        <translation>&amp;Nézet</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">&amp;Eszközök</translation>
+        <translation>&amp;Eszközök</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">N&amp;yelv</translation>
+        <translation>N&amp;yelv</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Súgó</translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Eszköztár</translation>
+        <translation>Eszköztár</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Azonnali keresés</translation>
+        <translation>Azonnali keresés</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">Ú&amp;j keresés</translation>
+        <translation>Ú&amp;j keresés</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">Lap &amp;bezárása</translation>
+        <translation>Lap &amp;bezárása</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">Eredmények &amp;exportálása...</translation>
+        <translation>Eredmények &amp;exportálása...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Kilépés</translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">&amp;Kivágás</translation>
+        <translation>&amp;Kivágás</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Másolás</translation>
+        <translation>&amp;Másolás</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Törlés</translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Ö&amp;sszes kijelölése</translation>
+        <translation>Ö&amp;sszes kijelölése</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">&amp;Név másolása</translation>
+        <translation>&amp;Név másolása</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Teljes né&amp;v másolása</translation>
+        <translation>Teljes né&amp;v másolása</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Elérési &amp;út másolása</translation>
+        <translation>Elérési &amp;út másolása</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Elérési &amp;út másolása</translation>
+        <translation>Elérési &amp;út másolása</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Eszköztár</translation>
+        <translation>&amp;Eszköztár</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">&amp;Azonnali keresés</translation>
+        <translation>&amp;Azonnali keresés</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">Keresési &amp;paraméterek</translation>
+        <translation>Keresési &amp;paraméterek</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">&amp;Szűrősáv</translation>
+        <translation>&amp;Szűrősáv</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">&amp;Következő lap</translation>
+        <translation>&amp;Következő lap</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Elő&amp;ző lap</translation>
+        <translation>Elő&amp;ző lap</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Beállítások...</translation>
+        <translation>&amp;Beállítások...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Kézikönyv</translation>
+        <translation>&amp;Kézikönyv</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;Névjegy</translation>
+        <translation>&amp;Névjegy</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Keresés megkettőzése</translation>
+        <translation>Keresés megkettőzése</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Visszaállítás</translation>
+        <translation>&amp;Visszaállítás</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Ablak visszaállítása</translation>
+        <translation>Ablak visszaállítása</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Kis méret</translation>
+        <translation>Kis méret</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Új keresés</translation>
+        <translation>Új keresés</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Index: kikapcsolva</translation>
+        <translation>Index: kikapcsolva</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Index: kész</translation>
+        <translation>Index: kész</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Index: frissítés...</translation>
+        <translation>Index: frissítés...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">A(z) %1 továbbra is fut.</translation>
+        <translation>A(z) %1 továbbra is fut.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Vesszővel tagolt</translation>
+        <translation>Vesszővel tagolt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Az ideiglenes mappa nem használható biztonságosan: %1.
+Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nincs)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 objektum</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Az eredményeket nem sikerült ide írni: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -641,12 +688,12 @@ Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -908,43 +955,47 @@ Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Találatok</translation>
+        <translation>Találatok</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Fájl</translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Keresés</translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Leállítás</translation>
+        <translation>Leállítás</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Kész</translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Keresés...</translation>
+        <translation>Keresés...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Találatok: %1 objektum, %2 mp alatt</translation>
+        <translation>Találatok: %1 objektum, %2 mp alatt</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Sortörés</translation>
+        <translation>Sortörés</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Teljes sor</translation>
+        <translation>Teljes sor</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Új keresés</translation>
+        <translation>Új keresés</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

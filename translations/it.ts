@@ -135,38 +135,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Percorso</translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Dimensione</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Creato</translation>
+        <translation>Creato</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Modificato</translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Ultimo accesso</translation>
+        <translation>Ultimo accesso</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Corrispondenze</translation>
+        <translation>Corrispondenze</translation>
     </message>
 </context>
 <context>
@@ -174,7 +197,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Ordinare davvero %1 elementi?
+        <translation>Ordinare davvero %1 elementi?
 La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.</translation>
     </message>
 </context>
@@ -182,194 +205,218 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Tutti</translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Cartella</translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Eseguibile</translation>
+        <translation>Eseguibile</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Immagine</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Musica</translation>
+        <translation>Musica</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Video</translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Modifica</translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Visualizza</translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">S&amp;trumenti</translation>
+        <translation>S&amp;trumenti</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Lingua</translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Aiuto</translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Barra degli strumenti</translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Ricerca istantanea</translation>
+        <translation>Ricerca istantanea</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Nuova ricerca</translation>
+        <translation>&amp;Nuova ricerca</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Chiudi scheda</translation>
+        <translation>&amp;Chiudi scheda</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">Es&amp;porta risultati...</translation>
+        <translation>Es&amp;porta risultati...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Esci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">&amp;Taglia</translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copia</translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Elimina</translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Seleziona t&amp;utto</translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Copia &amp;nome</translation>
+        <translation>Copia &amp;nome</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Copia nome com&amp;pleto</translation>
+        <translation>Copia nome com&amp;pleto</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Copia pe&amp;rcorso</translation>
+        <translation>Copia pe&amp;rcorso</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Copia pe&amp;rcorso</translation>
+        <translation>Copia pe&amp;rcorso</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Barra degli strumenti</translation>
+        <translation>&amp;Barra degli strumenti</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">Ricerca &amp;istantanea</translation>
+        <translation>Ricerca &amp;istantanea</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">&amp;Parametri di ricerca</translation>
+        <translation>&amp;Parametri di ricerca</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Barra dei &amp;filtri</translation>
+        <translation>Barra dei &amp;filtri</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">Scheda s&amp;uccessiva</translation>
+        <translation>Scheda s&amp;uccessiva</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Scheda pr&amp;ecedente</translation>
+        <translation>Scheda pr&amp;ecedente</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Opzioni...</translation>
+        <translation>&amp;Opzioni...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Manuale</translation>
+        <translation>&amp;Manuale</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;Informazioni</translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Duplica ricerca</translation>
+        <translation>Duplica ricerca</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Ripristina</translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Ripristina finestra</translation>
+        <translation>Ripristina finestra</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Riduci a icona</translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nuova ricerca</translation>
+        <translation>Nuova ricerca</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Indice: disattivato</translation>
+        <translation>Indice: disattivato</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Indice: pronto</translation>
+        <translation>Indice: pronto</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Indice: aggiornamento...</translation>
+        <translation>Indice: aggiornamento...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 è ancora in esecuzione.</translation>
+        <translation>%1 è ancora in esecuzione.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Separato da virgole</translation>
+        <translation>Separato da virgole</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>La cartella temporanea non può essere usata in modo sicuro: %1.
+I documenti convertiti vanno in %2 per questa esecuzione.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 oggetti</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Non è stato possibile scrivere i risultati in %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -643,12 +690,12 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -911,43 +958,47 @@ La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.<
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Corrispondenze</translation>
+        <translation>Corrispondenze</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Cerca</translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Fatto</translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Ricerca in corso...</translation>
+        <translation>Ricerca in corso...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Trovati: %1 oggetti in %2 s</translation>
+        <translation>Trovati: %1 oggetti in %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">A capo automatico</translation>
+        <translation>A capo automatico</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Riga intera</translation>
+        <translation>Riga intera</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nuova ricerca</translation>
+        <translation>Nuova ricerca</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -134,38 +134,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">パス</translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">サイズ</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">作成日時</translation>
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">更新日時</translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">アクセス日時</translation>
+        <translation>アクセス日時</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">種類</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">一致数</translation>
+        <translation>一致数</translation>
     </message>
 </context>
 <context>
@@ -173,7 +196,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">%1 個の項目を並べ替えますか?
+        <translation>%1 個の項目を並べ替えますか?
 データの収集と並べ替えには数分かかる場合があります。</translation>
     </message>
 </context>
@@ -181,194 +204,218 @@ Gathering data and sorting could take several minutes.</source>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">すべて</translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">フォルダー</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">ドキュメント</translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">実行ファイル</translation>
+        <translation>実行ファイル</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">画像</translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">音楽</translation>
+        <translation>音楽</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">ビデオ</translation>
+        <translation>ビデオ</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">ファイル(&amp;F)</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">編集(&amp;E)</translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">表示(&amp;V)</translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">ツール(&amp;T)</translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">言語(&amp;L)</translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">ヘルプ(&amp;H)</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">ツールバー</translation>
+        <translation>ツールバー</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">インスタント検索</translation>
+        <translation>インスタント検索</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">新しい検索(&amp;N)</translation>
+        <translation>新しい検索(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">タブを閉じる(&amp;C)</translation>
+        <translation>タブを閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">結果のエクスポート(&amp;E)...</translation>
+        <translation>結果のエクスポート(&amp;E)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">終了(&amp;X)</translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">切り取り(&amp;T)</translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">コピー(&amp;C)</translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">削除(&amp;D)</translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">すべて選択(&amp;A)</translation>
+        <translation>すべて選択(&amp;A)</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">名前をコピー(&amp;N)</translation>
+        <translation>名前をコピー(&amp;N)</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">完全な名前をコピー(&amp;F)</translation>
+        <translation>完全な名前をコピー(&amp;F)</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">パスをコピー(&amp;P)</translation>
+        <translation>パスをコピー(&amp;P)</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">パスをコピー(&amp;P)</translation>
+        <translation>パスをコピー(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">ツールバー(&amp;T)</translation>
+        <translation>ツールバー(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">インスタント検索(&amp;I)</translation>
+        <translation>インスタント検索(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">検索パラメーター(&amp;S)</translation>
+        <translation>検索パラメーター(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">フィルター バー(&amp;F)</translation>
+        <translation>フィルター バー(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">次のタブ(&amp;N)</translation>
+        <translation>次のタブ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">前のタブ(&amp;P)</translation>
+        <translation>前のタブ(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">オプション(&amp;O)...</translation>
+        <translation>オプション(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">マニュアル(&amp;M)</translation>
+        <translation>マニュアル(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">バージョン情報(&amp;A)</translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">検索を複製</translation>
+        <translation>検索を複製</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">元に戻す(&amp;R)</translation>
+        <translation>元に戻す(&amp;R)</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">ウィンドウを元に戻す</translation>
+        <translation>ウィンドウを元に戻す</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">最小化</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">新しい検索</translation>
+        <translation>新しい検索</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">インデックス: 無効</translation>
+        <translation>インデックス: 無効</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">インデックス: 準備完了</translation>
+        <translation>インデックス: 準備完了</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">インデックス: 更新中...</translation>
+        <translation>インデックス: 更新中...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 は引き続き実行中です。</translation>
+        <translation>%1 は引き続き実行中です。</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">カンマ区切り</translation>
+        <translation>カンマ区切り</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>一時フォルダーを安全に使用できません: %1。
+変換した文書は今回の実行では %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: %2 個のオブジェクト</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>結果を %1 に書き込めませんでした:
+%2</translation>
     </message>
 </context>
 <context>
@@ -641,12 +688,12 @@ Gathering data and sorting could take several minutes.</source>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -908,43 +955,47 @@ Gathering data and sorting could take several minutes.</source>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">一致箇所</translation>
+        <translation>一致箇所</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">ファイル</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">検索</translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">完了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">検索中...</translation>
+        <translation>検索中...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">%1 個のオブジェクトが見つかりました (%2 秒)</translation>
+        <translation>%1 個のオブジェクトが見つかりました (%2 秒)</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">折り返し</translation>
+        <translation>折り返し</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">行全体</translation>
+        <translation>行全体</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">新しい検索</translation>
+        <translation>新しい検索</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,38 +136,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Ścieżka</translation>
+        <translation>Ścieżka</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Rozmiar</translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Utworzono</translation>
+        <translation>Utworzono</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Zmodyfikowano</translation>
+        <translation>Zmodyfikowano</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Ostatni dostęp</translation>
+        <translation>Ostatni dostęp</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Dopasowania</translation>
+        <translation>Dopasowania</translation>
     </message>
 </context>
 <context>
@@ -175,7 +198,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Czy na pewno posortować %1 elementów?
+        <translation>Czy na pewno posortować %1 elementów?
 Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     </message>
 </context>
@@ -183,194 +206,218 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Wszystko</translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Folder</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Dokument</translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Plik wykonywalny</translation>
+        <translation>Plik wykonywalny</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Obraz</translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Muzyka</translation>
+        <translation>Muzyka</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Wideo</translation>
+        <translation>Wideo</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Plik</translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Edycja</translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Widok</translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">&amp;Narzędzia</translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Język</translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Pomo&amp;c</translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Pasek narzędzi</translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Szybkie wyszukiwanie</translation>
+        <translation>Szybkie wyszukiwanie</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Nowe wyszukiwanie</translation>
+        <translation>&amp;Nowe wyszukiwanie</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Zamknij kartę</translation>
+        <translation>&amp;Zamknij kartę</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Eksportuj wyniki...</translation>
+        <translation>&amp;Eksportuj wyniki...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">Za&amp;kończ</translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Wy&amp;tnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Usuń</translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Zaznacz &amp;wszystko</translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Kopiuj &amp;nazwę</translation>
+        <translation>Kopiuj &amp;nazwę</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Kopiuj &amp;pełną nazwę</translation>
+        <translation>Kopiuj &amp;pełną nazwę</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Kopiuj ści&amp;eżkę</translation>
+        <translation>Kopiuj ści&amp;eżkę</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Kopiuj ści&amp;eżkę</translation>
+        <translation>Kopiuj ści&amp;eżkę</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Pasek narzędzi</translation>
+        <translation>&amp;Pasek narzędzi</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">&amp;Szybkie wyszukiwanie</translation>
+        <translation>&amp;Szybkie wyszukiwanie</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">Parametry &amp;wyszukiwania</translation>
+        <translation>Parametry &amp;wyszukiwania</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Pasek &amp;filtrów</translation>
+        <translation>Pasek &amp;filtrów</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">&amp;Następna karta</translation>
+        <translation>&amp;Następna karta</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Poprz&amp;ednia karta</translation>
+        <translation>Poprz&amp;ednia karta</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Opcje...</translation>
+        <translation>&amp;Opcje...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Podręcznik</translation>
+        <translation>&amp;Podręcznik</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;O programie</translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Duplikuj wyszukiwanie</translation>
+        <translation>Duplikuj wyszukiwanie</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Przywróć</translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Przywróć okno</translation>
+        <translation>Przywróć okno</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimalizuj</translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nowe wyszukiwanie</translation>
+        <translation>Nowe wyszukiwanie</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Indeks: wyłączony</translation>
+        <translation>Indeks: wyłączony</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Indeks: gotowy</translation>
+        <translation>Indeks: gotowy</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Indeks: aktualizacja...</translation>
+        <translation>Indeks: aktualizacja...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 nadal działa.</translation>
+        <translation>%1 nadal działa.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Rozdzielany przecinkami</translation>
+        <translation>Rozdzielany przecinkami</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Folderu tymczasowego nie można bezpiecznie użyć: %1.
+Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: liczba obiektów: %2</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Nie można zapisać wyników w %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -645,12 +692,12 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">KB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -914,43 +961,47 @@ Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Dopasowania</translation>
+        <translation>Dopasowania</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Plik</translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Szukaj</translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Gotowe</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Wyszukiwanie...</translation>
+        <translation>Wyszukiwanie...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Znaleziono obiektów: %1 w %2 s</translation>
+        <translation>Znaleziono obiektów: %1 w %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Zawijanie wierszy</translation>
+        <translation>Zawijanie wierszy</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Cały wiersz</translation>
+        <translation>Cały wiersz</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Nowe wyszukiwanie</translation>
+        <translation>Nowe wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,38 +136,61 @@
     </message>
 </context>
 <context>
+    <name>FileTable</name>
+    <message>
+        <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTableColumns</name>
     <message>
         <source>Name</source>
-        <translation type="vanished">Имя</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="vanished">Путь</translation>
+        <translation>Путь</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="vanished">Размер</translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="vanished">Создан</translation>
+        <translation>Создан</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="vanished">Изменён</translation>
+        <translation>Изменён</translation>
     </message>
     <message>
         <source>Last Accessed</source>
-        <translation type="vanished">Последний доступ</translation>
+        <translation>Последний доступ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="vanished">Тип</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Совпадения</translation>
+        <translation>Совпадения</translation>
     </message>
 </context>
 <context>
@@ -175,7 +198,7 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
-        <translation type="vanished">Действительно отсортировать элементы (%1)?
+        <translation>Действительно отсортировать элементы (%1)?
 Сбор данных и сортировка могут занять несколько минут.</translation>
     </message>
 </context>
@@ -183,194 +206,218 @@ Gathering data and sorting could take several minutes.</source>
     <name>FilterBar</name>
     <message>
         <source>All</source>
-        <translation type="vanished">Все</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="vanished">Папка</translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="vanished">Документ</translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="vanished">Исполняемый</translation>
+        <translation>Исполняемый</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="vanished">Изображение</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="vanished">Музыка</translation>
+        <translation>Музыка</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="vanished">Видео</translation>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Файл</translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Правка</translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Вид</translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="vanished">С&amp;ервис</translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Язык</translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Справка</translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="vanished">Панель инструментов</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Instant Search</source>
-        <translation type="vanished">Быстрый поиск</translation>
+        <translation>Быстрый поиск</translation>
     </message>
     <message>
         <source>Quillonbeck</source>
-        <translation type="vanished">Quillonbeck</translation>
+        <translation>Quillonbeck</translation>
     </message>
     <message>
         <source>&amp;New Search</source>
-        <translation type="vanished">&amp;Новый поиск</translation>
+        <translation>&amp;Новый поиск</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="vanished">&amp;Закрыть вкладку</translation>
+        <translation>&amp;Закрыть вкладку</translation>
     </message>
     <message>
         <source>&amp;Export Results...</source>
-        <translation type="vanished">&amp;Экспорт результатов...</translation>
+        <translation>&amp;Экспорт результатов...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">В&amp;ыход</translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">&amp;Вырезать</translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Копировать</translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Удалить</translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="vanished">Выделить вс&amp;ё</translation>
+        <translation>Выделить вс&amp;ё</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="vanished">Копировать &amp;имя</translation>
+        <translation>Копировать &amp;имя</translation>
     </message>
     <message>
         <source>Copy &amp;Full Name</source>
-        <translation type="vanished">Копировать &amp;полное имя</translation>
+        <translation>Копировать &amp;полное имя</translation>
     </message>
     <message>
         <source>Copy &amp;Path</source>
-        <translation type="vanished">Копировать пу&amp;ть</translation>
+        <translation>Копировать пу&amp;ть</translation>
     </message>
     <message>
         <source>Copy &amp;path</source>
-        <translation type="vanished">Копировать пу&amp;ть</translation>
+        <translation>Копировать пу&amp;ть</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="vanished">&amp;Панель инструментов</translation>
+        <translation>&amp;Панель инструментов</translation>
     </message>
     <message>
         <source>&amp;Instant Search</source>
-        <translation type="vanished">&amp;Быстрый поиск</translation>
+        <translation>&amp;Быстрый поиск</translation>
     </message>
     <message>
         <source>&amp;Search Parameters</source>
-        <translation type="vanished">П&amp;араметры поиска</translation>
+        <translation>П&amp;араметры поиска</translation>
     </message>
     <message>
         <source>&amp;Filter Bar</source>
-        <translation type="vanished">Панель &amp;фильтров</translation>
+        <translation>Панель &amp;фильтров</translation>
     </message>
     <message>
         <source>&amp;Next Tab</source>
-        <translation type="vanished">С&amp;ледующая вкладка</translation>
+        <translation>С&amp;ледующая вкладка</translation>
     </message>
     <message>
         <source>&amp;Previous Tab</source>
-        <translation type="vanished">Пр&amp;едыдущая вкладка</translation>
+        <translation>Пр&amp;едыдущая вкладка</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="vanished">&amp;Параметры...</translation>
+        <translation>&amp;Параметры...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="vanished">&amp;Руководство</translation>
+        <translation>&amp;Руководство</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;О программе</translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Duplicate search</source>
-        <translation type="vanished">Дублировать поиск</translation>
+        <translation>Дублировать поиск</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="vanished">&amp;Восстановить</translation>
+        <translation>&amp;Восстановить</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="vanished">Восстановить окно</translation>
+        <translation>Восстановить окно</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Свернуть</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Новый поиск</translation>
+        <translation>Новый поиск</translation>
     </message>
     <message>
         <source>Index: disabled</source>
-        <translation type="vanished">Индекс: отключён</translation>
+        <translation>Индекс: отключён</translation>
     </message>
     <message>
         <source>Index: ready</source>
-        <translation type="vanished">Индекс: готов</translation>
+        <translation>Индекс: готов</translation>
     </message>
     <message>
         <source>Index: updating...</source>
-        <translation type="vanished">Индекс: обновление...</translation>
+        <translation>Индекс: обновление...</translation>
     </message>
     <message>
         <source>%1 is still running.</source>
-        <translation type="vanished">%1 продолжает работать.</translation>
+        <translation>%1 продолжает работать.</translation>
     </message>
     <message>
         <source>Comma separated</source>
-        <translation type="vanished">Значения через запятую</translation>
+        <translation>Значения через запятую</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot be used safely: %1.
+Converted documents go to %2 for this run.</source>
+        <translation>Временную папку нельзя безопасно использовать: %1.
+Преобразованные документы в этом сеансе сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>%1: %2 objects</source>
+        <translation>%1: объектов: %2</translation>
+    </message>
+    <message>
+        <source>The results could not be written to %1:
+%2</source>
+        <translation>Не удалось записать результаты в %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -645,12 +692,12 @@ Gathering data and sorting could take several minutes.</source>
     <name>QObject</name>
     <message>
         <source>KB</source>
-        <translation type="vanished">КБ</translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
-        <translation type="vanished">Б</translation>
+        <translation>Б</translation>
     </message>
     <message>
         <source>Open file location</source>
@@ -914,43 +961,47 @@ Gathering data and sorting could take several minutes.</source>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="vanished">Совпадения</translation>
+        <translation>Совпадения</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="vanished">Файл</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="vanished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Отменить</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="vanished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="vanished">Идёт поиск...</translation>
+        <translation>Идёт поиск...</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation type="vanished">Найдено объектов: %1 за %2 с</translation>
+        <translation>Найдено объектов: %1 за %2 с</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="vanished">Перенос строк</translation>
+        <translation>Перенос строк</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="vanished">Строка целиком</translation>
+        <translation>Строка целиком</translation>
     </message>
     <message>
         <source>New search</source>
-        <translation type="vanished">Новый поиск</translation>
+        <translation>Новый поиск</translation>
+    </message>
+    <message>
+        <source>The file is longer: only its first %1 MiB are shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

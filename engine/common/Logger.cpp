@@ -2,9 +2,11 @@
 
 #include "platform/DebugOutput.h"
 #include "platform/Process.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -46,26 +48,25 @@ Logger::Logger(const std::wstring& path) {
     // user's, so the user's own later runs can write them.
     if (!logDir.empty() && QDir().mkdir(fromWide(logDir)))
         platform::giveToInvokingUser(fromWide(logDir));
-    if (filePath.isEmpty()) {
-        stream.setstate(std::ios::failbit);
+    if (filePath.isEmpty())
         return;
-    }
-    const std::string encoded = QFile::encodeName(filePath).toStdString();
-    stream.open(encoded, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!stream.good() && QFile::exists(filePath) && QFile::remove(filePath)) {
+    // A link in the log's place is never followed (an elevated run writes into the user's folder).
+    bool opened = platform::createRegularFile(filePath, file);
+    if (!opened && QFileInfo(filePath).isSymLink() && QFile::remove(filePath))
+        opened = platform::createRegularFile(filePath, file);
+    if (!opened && QFile::exists(filePath) && QFile::remove(filePath)) {
         // A log left by an earlier run that this one may not write (an elevated run before
         // ownership was handed over): the file is recreated at every start anyway.
-        stream.clear();
-        stream.open(encoded, std::ios::out | std::ios::trunc | std::ios::binary);
+        opened = platform::createRegularFile(filePath, file);
     }
-    if (!stream.good()) {
+    if (!opened) {
         platform::outputDebugString(
             QStringLiteral("Quillonbeck: cannot write the log file %1\n").arg(filePath));
         return;
     }
     platform::giveToInvokingUser(filePath);
-    stream.write("\xFF\xFE", 2);
-    stream.flush();
+    file.write("\xFF\xFE", 2);
+    file.flush();
 }
 
 void Logger::log(int level, const std::string& module, const std::wstring& message) {
@@ -118,8 +119,8 @@ void Logger::write(int level, const std::string& module, const QString& message)
     appendUtf16Le(bytes, line);
 
     std::lock_guard<std::mutex> lock(mutex);
-    if (!stream.good())
+    if (!file.isOpen())
         return;
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.flush();
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.flush();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
-#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -35,7 +35,7 @@ public:
 private:
     void write(int level, const std::string& module, const QString& message);
 
-    std::ofstream stream; // guarded by mutex
+    QFile file; // guarded by mutex
     std::mutex mutex;
     std::wstring logDir;
 };

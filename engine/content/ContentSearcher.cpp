@@ -10,20 +10,16 @@
 #include "engine/content/IFilterConverter.h"
 #include "engine/content/MobiConverter.h"
 #include "engine/content/PDFConverter.h"
+#include "engine/content/TextReader.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/FileSearchRequest.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QTextCodec>
-#include <QTextDecoder>
+#include <QFileInfo>
 #include <algorithm>
 #include <mutex>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -40,157 +36,6 @@ bool containsKey(const QStringList& extensions, const QString& key) {
     }
     return false;
 }
-
-// Index of the first line feed among the `size` units at `s`, or -1.
-int findLineFeed(const QChar* s, int size) {
-    const ushort* u = reinterpret_cast<const ushort*>(s);
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi16('\n');
-    for (; i + 8 <= size; i += 8) {
-        const int bits =
-            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)), lf));
-        if (bits)
-            return i + __builtin_ctz(static_cast<unsigned>(bits)) / 2;
-    }
-#endif
-    for (; i < size; ++i)
-        if (u[i] == '\n')
-            return i;
-    return -1;
-}
-
-int findLastLineFeed(const QChar* s, int size) {
-    for (int i = size - 1; i >= 0; --i)
-        if (s[i].unicode() == '\n')
-            return i;
-    return -1;
-}
-
-// Decodes a device in large blocks as a text stream would (the named codec, else the locale's,
-// a byte-order mark switching to the Unicode codec it names) and hands out its lines one at a
-// time, or runs of whole lines at once.
-class TextReader {
-public:
-    enum class Run { Lines, End, LongLine };
-
-    TextReader(QIODevice* device, const QString& encoding) : m_device(device) {
-        m_codec = QTextCodec::codecForLocale();
-        if (!encoding.isEmpty())
-            if (QTextCodec* named = QTextCodec::codecForName(encoding.toLatin1()))
-                m_codec = named;
-        m_device->seek(0);
-    }
-
-    // The next line as QTextStream::readLineInto(line, kMaxLineLength) reads it: without its
-    // "\n" or "\r\n", a trailing "\r" at the end of the text dropped; at most kMaxLineLength
-    // units, the rest of a longer line left for the next call. False at the end of the text.
-    bool readLine(QString* line) {
-        const int bound = ContentSearcher::kMaxLineLength;
-        for (;;) {
-            const int available = m_text.size() - m_pos;
-            const QChar* start = m_text.constData() + m_pos;
-            const int end = findLineFeed(start, std::min(available, bound));
-            if (end >= 0) {
-                const int length = end > 0 && start[end - 1] == QLatin1Char('\r') ? end - 1 : end;
-                assign(line, start, length);
-                m_pos += end + 1;
-                return true;
-            }
-            if (available >= bound) {
-                assign(line, start, bound);
-                m_pos += bound;
-                return true;
-            }
-            if (!fill()) {
-                if (available == 0)
-                    return false;
-                const QChar* rest = m_text.constData() + m_pos;
-                assign(line, rest, rest[available - 1] == QLatin1Char('\r') ? available - 1 : available);
-                m_pos += available;
-                return true;
-            }
-        }
-    }
-
-    // The next run of whole lines, line ends included, none of them longer than kMaxLineLength
-    // (so reading them line by line would cut none into pieces). LongLine: the next line is
-    // longer; nothing is consumed and the caller goes on with readLine.
-    Run readLines(const QChar** data, int* size) {
-        for (;;) {
-            const int available = m_text.size() - m_pos;
-            const QChar* start = m_text.constData() + m_pos;
-            const int last = findLastLineFeed(start, available);
-            if (last >= 0) {
-                // Only the first line can be long: the text read before the last fill held no
-                // line feed, and one fill adds less than the bound.
-                const int first =
-                    findLineFeed(start, std::min(available, ContentSearcher::kMaxLineLength + 1));
-                if (first < 0)
-                    return Run::LongLine;
-                *data = start;
-                *size = last + 1;
-                m_pos += last + 1;
-                return Run::Lines;
-            }
-            if (available > ContentSearcher::kMaxLineLength)
-                return Run::LongLine;
-            if (!fill()) {
-                if (available == 0)
-                    return Run::End;
-                *data = m_text.constData() + m_pos;
-                *size = available;
-                m_pos += available;
-                return Run::Lines;
-            }
-        }
-    }
-
-private:
-    static constexpr int kReadSize = 1 << 18;
-    // The UTF-8 decoder appends to the target string; every other one replaces it.
-    static constexpr int kMibUtf8 = 106;
-    static_assert(kReadSize < ContentSearcher::kMaxLineLength, "one fill must stay below the line bound");
-
-    static void assign(QString* line, const QChar* data, int size) {
-        line->resize(size); // keeps the capacity of an unshared string
-        std::copy(data, data + size, line->data());
-    }
-
-    // Appends the next block of decoded text; false when the device has no more bytes.
-    bool fill() {
-        if (m_pos > 0) {
-            m_text.remove(0, m_pos);
-            m_pos = 0;
-        }
-        m_bytes.resize(kReadSize);
-        const qint64 read = m_device->read(m_bytes.data(), kReadSize);
-        if (read <= 0)
-            return false;
-        if (!m_decoder) {
-            m_codec =
-                QTextCodec::codecForUtfText(QByteArray::fromRawData(m_bytes.constData(), int(read)), m_codec);
-            m_decoder.reset(m_codec->makeDecoder());
-            m_appends = m_codec->mibEnum() == kMibUtf8;
-        }
-        if (m_appends) {
-            m_decoder->toUnicode(&m_text, m_bytes.constData(), int(read));
-        } else {
-            m_decoder->toUnicode(&m_decoded, m_bytes.constData(), int(read));
-            m_text.append(m_decoded);
-        }
-        return true;
-    }
-
-    QIODevice* m_device;
-    QTextCodec* m_codec;
-    std::unique_ptr<QTextDecoder> m_decoder;
-    QByteArray m_bytes;
-    QString m_decoded;
-    bool m_appends = false;
-    QString m_text; // decoded, from m_pos on not yet handed out
-    int m_pos = 0;
-};
 
 // The content query of the search a thread served last, compiled once per search and thread
 // rather than once per file: the terms are prepared and a boolean query's verdicts evaluated
@@ -284,11 +129,31 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
             return false;
         list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
     }
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     for (ToPlainTextConverter* converter : list) {
-        if (converter->convert(fileName, input, textFile, output, QString(), canceled)) {
-            *encoding = converter->encoding();
-            return true;
+        const qint64 outputBefore = output ? output->size() : 0;
+        if (!converter->convert(fileName, input, textFile, output, QString(), canceled))
+            continue;
+        // Converters that cannot stop at the ceiling themselves are held to it here: their text
+        // is bounded by their input, but may still be far more than a search should read.
+        const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size()
+                                : output             ? output->size() - outputBefore
+                                                     : 0;
+        if (produced > ceiling) {
+            Logger::instance()->log(
+                LOG_WARNING, kModule,
+                QStringLiteral("Text of %1 exceeds %2 bytes, not converted").arg(fileName).arg(ceiling));
+            if (!textFile->isEmpty())
+                QFile::remove(*textFile);
+            textFile->clear();
+            if (auto* buffer = qobject_cast<QBuffer*>(output)) {
+                buffer->buffer().truncate(int(outputBefore));
+                buffer->seek(outputBefore);
+            }
+            continue;
         }
+        *encoding = converter->encoding();
+        return true;
     }
     return false;
 }
@@ -373,6 +238,29 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     const MatchOptions options = request.matchOptions(false);
     CompiledQuery& compiled = compiledQuery(request);
     ExpressionMatcher& verdictMatcher = *compiled.verdict;
+    verdictMatcher.setCancelFlag(&request.canceled);
+    ExpressionMatcher* hitMatcher = nullptr;
+    // A regular expression that stopped at its limit leaves the file undecided, not unmatched:
+    // the log says so, on every way out. The matchers serve file after file, so this file's
+    // stops are those counted from here on.
+    struct LimitReport {
+        const ExpressionMatcher& verdict;
+        ExpressionMatcher* const& hits;
+        const QString& fileName;
+        const int verdictBefore;
+        const int hitsBefore;
+        ~LimitReport() {
+            const int stops =
+                verdict.limitHits() - verdictBefore + (hits ? hits->limitHits() - hitsBefore : 0);
+            if (stops > 0)
+                Logger::instance()->log(LOG_WARNING, kModule,
+                                        QStringLiteral("Regular expression stopped at its limit in %1 "
+                                                       "line(s) of %2: those lines are not searched")
+                                            .arg(stops)
+                                            .arg(fileName));
+        }
+    } limitReport{verdictMatcher, hitMatcher, fileName, verdictMatcher.limitHits(),
+                  compiled.perLine ? compiled.perLine->limitHits() : 0};
     const auto checkCanceled = [&request] {
         if (request.canceled.load(std::memory_order_relaxed))
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
@@ -413,7 +301,7 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
             if (!verdictMatcher.hitsAnyTerm(data, size))
                 continue;
             for (int start = 0; start < size;) {
-                int end = findLineFeed(data + start, size - start);
+                int end = TextReader::findLineFeed(data + start, size - start);
                 const int next = end < 0 ? size : start + end + 1;
                 end = end < 0 ? size : start + end;
                 // A run ends with a line feed unless it ends the text; either way the line end
@@ -432,7 +320,6 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     // An accumulating matcher stops testing a term once it has been seen in the file, so it can
     // neither count a term's later hits nor report them in later lines. Hits are then taken from
     // a matcher that tests every term on every line, and the verdict from the accumulating one.
-    ExpressionMatcher* hitMatcher = nullptr;
     if (options.accumulate && (matches || count)) {
         if (!compiled.perLine) {
             MatchOptions perLine = options;
@@ -440,6 +327,7 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
             compiled.perLine.reset(new ExpressionMatcher(request.includeText, perLine));
         }
         hitMatcher = compiled.perLine.get();
+        hitMatcher->setCancelFlag(&request.canceled);
     }
     // With a count or a match list the whole text is read; otherwise the first deciding line ends it.
     const bool readToEnd = matches || count;
@@ -449,16 +337,8 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     QString line;
     line.reserve(4096);
     MatchRanges ranges;
-    bool atBound = false;
-    while (reader.readLine(&line)) {
+    while (reader.readNumberedLine(&line)) {
         checkCanceled();
-        // A piece that filled the bound leaves its line end unread: the empty read that follows
-        // is that line end, not a line of its own.
-        if (atBound && line.isEmpty()) {
-            atBound = false;
-            continue;
-        }
-        atBound = line.size() == kMaxLineLength;
         MatchRanges* lineRanges = matches ? &ranges : nullptr;
         if (lineRanges)
             ranges.clear();
@@ -469,6 +349,7 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
         } else {
             result = verdictMatcher.match(line, lineRanges, count);
         }
+        checkCanceled(); // the walk over a long line's hits stops early when cancelled
         if (result == ExpressionMatcher::Match) {
             if (!readToEnd)
                 return true;

@@ -2,6 +2,7 @@
 
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/content/FileMatches.h"
+#include "engine/content/TextReader.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -31,12 +32,12 @@ class ToPlainTextConverter;
 // The extension table and the settings flags are guarded by a read-write lock, so `setSettings`
 // may run on the GUI thread while searches run. Extensions are keyed without case.
 //
-// Lines are read at most `kMaxLineLength` UTF-16 units at a time: a longer line (a file without
-// line ends) is searched, counted and numbered as consecutive pieces of that length, so memory
-// per search stays bounded; a term that straddles a piece boundary is not found.
+// Lines are read by a TextReader, at most `kMaxLineLength` UTF-16 units at a time: a longer line
+// (a file without line ends) is searched, counted and numbered as consecutive pieces of that
+// length, so memory per search stays bounded; a term that straddles a piece boundary is not found.
 class ContentSearcher {
 public:
-    static constexpr int kMaxLineLength = 1 << 20;
+    static constexpr int kMaxLineLength = TextReader::kMaxLineLength;
 
     ContentSearcher(Helper64* helper, const QString& tempDir);
     ~ContentSearcher();

@@ -6,6 +6,7 @@
 #include "platform/BoundedZipEntry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QTemporaryFile>
@@ -88,9 +89,11 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
         warn(QStringLiteral("container.xml not found"));
         return false;
     }
+    // All entries of the book share one bound, so many small ones cannot add up to a bomb.
+    qint64 budget = BoundedZipEntry::archiveBudget(input ? input->size() : QFileInfo(fileName).size());
     QString rootFile;
     {
-        BoundedZipEntry container(&zip);
+        BoundedZipEntry container(&zip, &budget);
         if (!container.open(QIODevice::ReadOnly)) {
             warn(QStringLiteral("Failed to open container.xml, error %1").arg(container.zipError()));
             return false;
@@ -106,7 +109,7 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
     }
     QStringList hrefs;
     {
-        BoundedZipEntry package(&zip);
+        BoundedZipEntry package(&zip, &budget);
         if (!package.open(QIODevice::ReadOnly)) {
             warn(QStringLiteral("Failed to open %1, error %2").arg(rootFile).arg(package.zipError()));
             return false;
@@ -149,7 +152,7 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
             warn(QStringLiteral("content item not found"));
             continue;
         }
-        BoundedZipEntry item(&zip);
+        BoundedZipEntry item(&zip, &budget);
         if (!item.open(QIODevice::ReadOnly)) {
             warn(QStringLiteral("Failed to open content item, error %1").arg(item.zipError()));
             continue;

@@ -4,6 +4,7 @@
 #include "platform/IFilter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <memory>
@@ -30,9 +31,13 @@ bool writeUtf16Le(QFile& file, const WCHAR* text, qint64 count) {
 #endif
 }
 
-// Appends the current chunk's text to the file. False when the filter fails while reading it.
+// Written in place of a chunk's text that would take the file past its ceiling.
+constexpr HRESULT kTextTooLong = E_OUTOFMEMORY;
+
+// Appends the current chunk's text to the file, which may not grow past `ceiling` bytes. False
+// when the filter fails while reading it.
 HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& file,
-                             std::vector<WCHAR>& buffer) {
+                             std::vector<WCHAR>& buffer, qint64 ceiling) {
     while (true) {
         ULONG count = kTextBufferChars;
         const HRESULT hr = filter->GetText(&count, buffer.data());
@@ -41,6 +46,8 @@ HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& fi
         if (FAILED(hr))
             return hr;
         count = std::min(count, kTextBufferChars);
+        if (file.pos() + qint64(count) * 2 + 4 > ceiling)
+            return kTextTooLong;
         for (ULONG i = 0; i < count; ++i) {
             if (buffer[i] == u'\r')
                 buffer[i] = u'\n';
@@ -99,6 +106,7 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
         return std::wstring();
     }
 
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     std::vector<WCHAR> buffer(kTextBufferChars);
     STAT_CHUNK chunk;
     while (true) {
@@ -108,7 +116,13 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
         if (SUCCEEDED(hr) && canceled && *canceled)
             return std::wstring();
         if (SUCCEEDED(hr) && (chunk.flags & CHUNK_TEXT))
-            hr = readIFilterChunkText(filter.get(), chunk, file, buffer);
+            hr = readIFilterChunkText(filter.get(), chunk, file, buffer, ceiling);
+        if (hr == kTextTooLong) {
+            Logger::instance()->log(
+                LOG_WARNING, "IFilterConvert",
+                QStringLiteral("Text of %1 exceeds %2 bytes, not converted").arg(fileName).arg(ceiling));
+            return std::wstring();
+        }
         if (FAILED(hr)) {
             // A document that cannot be read to its end is not converted: half a text would
             // make a content search miss matches silently.

@@ -2,6 +2,7 @@
 
 #include "engine/common/Logger.h"
 #include "engine/common/WinUtils.h"
+#include "platform/LimitedProcess.h"
 #include "platform/PdfExtractor.h"
 
 #include <QElapsedTimer>
@@ -33,7 +34,9 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
     }
     temporary.close();
 
-    QProcess process;
+    // The extractor runs with bounded memory and output: a crafted PDF makes it fail, not take
+    // the machine's memory or fill the temporary folder. Either limit ends it as a crash.
+    platform::LimitedProcess process(kMaxAddressSpace, textCeiling(QFileInfo(fileName).size()));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program.program,

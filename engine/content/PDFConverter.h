@@ -5,12 +5,16 @@
 // Reads PDF files by running the text extractor (pdftotext) once per file into a temporary file
 // of 16-bit big-endian units without byte-order mark. The extractor is polled so that a
 // cancelled search stops it within one poll interval, and it is killed after a time limit; on
-// every failure the temporary file is removed.
+// every failure the temporary file is removed. The extractor runs under an address-space limit
+// (kMaxAddressSpace) and may write no more than the text ceiling of its PDF; a PDF that makes it
+// go past either fails.
 class PDFConverter : public ToPlainTextConverter {
 public:
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
                  const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override { return QStringLiteral("UTF16-BE"); }
+
+    static constexpr qint64 kMaxAddressSpace = qint64(2) << 30;
 
     // Replaces the extractor found in the program folder or on the search path (tests use
     // stand-in scripts). An empty path restores the search.

@@ -29,6 +29,13 @@ public:
     // file systems and users spell extensions in any case ("REPORT.PDF" is a PDF file).
     static QString extensionKey(const QString& fileName);
 
+    // The most text, in bytes, that converting one file of `sourceSize` bytes may produce:
+    // 64 times the source (at least 1 MiB, for small files that hold much compressed text), never
+    // more than 4 GiB. A conversion that produces more has failed: a crafted document must not
+    // fill the temporary folder or memory.
+    static qint64 textCeiling(qint64 sourceSize);
+    static constexpr qint64 kMaxTextBytes = qint64(4) << 30;
+
 protected:
     QString tempDir;
 };

@@ -12,11 +12,13 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/Process.h"
+#include "platform/RegularFile.h"
 #include "platform/Volume.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <array>
@@ -32,8 +34,9 @@ namespace {
 const QString kSource = QStringLiteral("NTFSDriveDB");
 const char* const kModule = "NTFSDriveDB";
 
-// Parent, frn, length and folder flag: the smallest record of the file.
-constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1;
+// Parent, frn, length, a name of one byte and the folder flag: the smallest record of the file
+// (an empty name is damage).
+constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1 + 1;
 // Records stored under one holding of the drive's and the pool's locks while a volume is read.
 constexpr std::size_t kStoreRun = 4096;
 // Longest UTF-8 form of a name that is converted without touching the heap.
@@ -78,30 +81,74 @@ bool startsWithFolder(const QString& path, const QString& folder) {
     return path == folder || (path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'));
 }
 
-// Big-endian reader over the bytes of a database file; every read is bounded by what is left.
+// Big-endian reader over a database file, read in blocks by plain reads. The file is never mapped:
+// a file truncated while it is read then reads short and is refused, where a mapping would fault.
+// Offsets and sizes are 64-bit throughout. `left()` counts from the size the file had when it was
+// opened, so a file that grows meanwhile is read no further.
 class FileReader {
 public:
-    FileReader(const char* data, qint64 size) : p(data), end(data + size) {}
-    qint64 left() const { return end - p; }
+    // The largest single read: one record's fixed fields and the longest name, with its flag.
+    static constexpr int kMaxRead = 8 + 8 + 4 + NTFSDriveDB::MaxNameLength + 1;
+
+    explicit FileReader(QFile& file) : file(file), unread(file.size()) { buffer.resize(kBlockSize); }
+    qint64 left() const { return unread + (end - pos); }
     template <typename T>
     bool read(T* value) {
-        if (left() < qint64(sizeof(T)))
+        if (!ensure(int(sizeof(T))))
             return false;
-        *value = qFromBigEndian<T>(p);
-        p += sizeof(T);
+        *value = take<T>();
+        return true;
+    }
+    // The next value, once ensure() has made it readable.
+    template <typename T>
+    T take() {
+        const T value = qFromBigEndian<T>(buffer.data() + pos);
+        pos += int(sizeof(T));
+        return value;
+    }
+    // Makes `n` bytes (at most kMaxRead) readable at current(); false when the file ends first.
+    bool ensure(int n) {
+        if (end - pos >= n)
+            return true;
+        if (left() < n)
+            return false;
+        std::memmove(buffer.data(), buffer.data() + pos, std::size_t(end - pos));
+        end -= pos;
+        pos = 0;
+        while (end < n) {
+            const qint64 wanted = qMin<qint64>(unread, kBlockSize - end);
+            const qint64 got = file.read(buffer.data() + end, wanted);
+            if (got <= 0)
+                return false; // truncated meanwhile, or a read error
+            unread -= got;
+            end += int(got);
+        }
         return true;
     }
     bool skip(qint64 n) {
         if (n < 0 || left() < n)
             return false;
-        p += n;
+        const qint64 buffered = end - pos;
+        if (n <= buffered) {
+            pos += int(n);
+            return true;
+        }
+        pos = end;
+        if (!file.seek(file.pos() + (n - buffered)))
+            return false;
+        unread -= n - buffered;
         return true;
     }
-    const char* current() const { return p; }
+    const char* current() const { return buffer.data() + pos; }
 
 private:
-    const char* p;
-    const char* end;
+    static constexpr int kBlockSize = 1 << 20;
+    static_assert(kMaxRead < kBlockSize, "a record fits in one block");
+    QFile& file;
+    std::vector<char> buffer;
+    qint64 unread; // bytes of the file (as opened) not yet in the buffer
+    int pos = 0;
+    int end = 0;
 };
 
 // Chunked big-endian writer for the database file.
@@ -916,22 +963,18 @@ void NTFSDriveDB::clearMaps() {
 bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
     QElapsedTimer timer;
     timer.start();
-    QFile file(dbFilePath(m_settings.dbPath, NTFSUtils::volumeSerialNumber(m_drive)));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = dbFilePath(m_settings.dbPath, NTFSUtils::volumeSerialNumber(m_drive));
+    // Only a regular file is read, opened without waiting: a FIFO or device in its place would
+    // block the load or feed it without end.
+    QFile file;
+    if (!platform::openRegularFile(path, file)) {
+        if (QFileInfo::exists(path) && !platform::isRegularFile(path))
+            Logger::instance()->log(LOG_WARNING, kModule,
+                                    QStringLiteral("Skip loading: %1 is not a regular file").arg(path));
         return false;
-    const qint64 size = file.size();
-    QByteArray copy;
-    const char* data = nullptr;
-    if (size > 0) {
-        data = reinterpret_cast<const char*>(file.map(0, size));
-        if (!data) {
-            copy = file.readAll();
-            data = copy.constData();
-        }
     }
     USN lastUsn = 0;
-    if (!parseFile(QByteArray::fromRawData(data, data ? int(qMin<qint64>(size, INT_MAX)) : 0), canceled,
-                   &lastUsn)) {
+    if (!parseFile(file, canceled, &lastUsn)) {
         clearMaps();
         return false;
     }
@@ -943,8 +986,8 @@ bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
     return true;
 }
 
-bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* canceled, USN* lastUsn) {
-    FileReader in(bytes.constData(), bytes.size());
+bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN* lastUsn) {
+    FileReader in(file);
     quint32 versionBytes = 0;
     qint64 journalId = 0;
     qint64 usn = 0;
@@ -968,7 +1011,10 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
         Logger::instance()->log(LOG_WARNING, kModule, "Load failed: can't read all records");
         return false;
     }
-    m_pool->reserve(count); // bounded above by what the file holds
+    // Room is made ahead only for the records the disk actually stores: a sparse file claims any
+    // count its length allows while holding nothing but holes.
+    const qint64 stored = platform::storedSize(file);
+    m_pool->reserve(int(qMin<qint64>(count, (stored < 0 ? in.left() : stored) / kMinRecordSize)));
     std::unique_lock<IndexLock> locker(m_lock);
     // The pool's lock is held for runs of records rather than per name; the runs are short so
     // that other drives' writers sharing the pool are not stalled for the whole file.
@@ -981,19 +1027,26 @@ bool NTFSDriveDB::parseFile(const QByteArray& bytes, const std::atomic<bool>* ca
             StringPool::Batch names(*m_pool);
             const qint32 end = count - start > kRun ? start + kRun : count;
             for (qint32 i = start; i < end; ++i) {
-                qint64 parent = 0;
-                qint64 frn = 0;
-                qint32 length = 0;
-                qint8 isFolder = 0;
-                if (!in.read(&parent) || !in.read(&frn) || !in.read(&length) || length < 0 ||
-                    length > MaxNameLength || in.left() < qint64(length) + 1) {
+                if (!in.ensure(8 + 8 + 4)) {
                     damaged = true; // reported once the pool's lock is released
                     break;
                 }
-                // Names are interned from the file's bytes; a NUL inside one ends it.
-                const char* pooled = names.intern(in.current(), length);
-                in.skip(length);
-                in.read(&isFolder);
+                const qint64 parent = in.take<qint64>();
+                const qint64 frn = in.take<qint64>();
+                const qint32 length = in.take<qint32>();
+                if (length < 1 || length > MaxNameLength || !in.ensure(length + 1)) {
+                    damaged = true;
+                    break;
+                }
+                // A NUL inside a name ends it; a name that ends before its first byte is damage.
+                const char* bytes = in.current();
+                const qint8 isFolder = qint8(bytes[length]);
+                if (bytes[0] == '\0') {
+                    damaged = true;
+                    break;
+                }
+                const char* pooled = names.intern(bytes, length);
+                in.skip(length + 1);
                 // Saved files hold each table in ascending order: appended without a search.
                 (isFolder ? m_folders : m_files).insertOrAssign(Record{FRN(frn), FRN(parent), pooled});
             }

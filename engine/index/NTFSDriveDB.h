@@ -20,6 +20,7 @@
 #include <vector>
 
 class ChangeJournal;
+class QFile;
 class FileSearchRequest;
 class FileSearchResults;
 
@@ -104,8 +105,10 @@ public:
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
     static void removeDBFile(const QString& dbPath, std::uint32_t serial);
     // Fills the maps from the database file and starts monitoring from its USN. False (maps left
-    // empty) when the file is missing, belongs to another journal, is older than the journal or is
-    // damaged in any way. `canceled` may be null.
+    // empty) when the file is missing or no regular file (never waited on), belongs to another
+    // journal, is older than the journal or is damaged in any way: a record count beyond what the
+    // file's length can hold, an empty or overlong name, or a file that ends early (also when it
+    // is truncated while being read). Files of any size load. `canceled` may be null.
     bool load(const std::atomic<bool>* canceled);
     // Enumerates the volume and starts monitoring from the journal's USN taken before.
     void create(const std::atomic<bool>* canceled);
@@ -190,7 +193,7 @@ private:
     static void logPathFailure(PathFailure failure, const char* name);
     bool isExcludedName(const char* name) const;
     static std::uint32_t nameHash(const char* name);
-    bool parseFile(const QByteArray& bytes, const std::atomic<bool>* canceled, USN* lastUsn);
+    bool parseFile(QFile& file, const std::atomic<bool>* canceled, USN* lastUsn);
     void clearMaps();
 
     const QString m_drive;

@@ -1,24 +1,39 @@
 #include "engine/query/ExpressionLexer.h"
 
 #include <QVector>
+#include <vector>
 
-namespace {
-
-// Stand-ins for escaped characters while a text is cut. They are private-use code points that the
-// text itself does not hold, chosen per text, so no character of a query is ever read as an escape.
-struct Placeholders {
+// Stand-ins for escaped characters while a text is cut: code units that the text itself does not
+// hold, chosen per text (private-use ones first), so no character of a query is ever read as an
+// escape. A text that leaves fewer than five units free cannot be cut.
+struct ExpressionLexer::Placeholders {
     QChar leftParen, rightParen, semicolon, blank, bang;
+    bool ok = true;
 
     explicit Placeholders(const QString& text) {
+        std::vector<bool> used(0x10000, false);
+        for (QChar c : text)
+            used[c.unicode()] = true;
         QChar* targets[] = {&leftParen, &rightParen, &semicolon, &blank, &bang};
-        ushort candidate = 0xE000;
+        int candidate = 0xE000;
+        int tried = 0;
         for (QChar* slot : targets) {
-            while (text.contains(QChar(candidate)))
-                ++candidate; // a query holds far fewer characters than the 6400 private-use ones
-            *slot = QChar(candidate++);
+            // Every unit but the surrogates, from the private-use area on and around.
+            while (tried < 0x10000 && (used[std::size_t(candidate)] || QChar::isSurrogate(uint(candidate)))) {
+                candidate = (candidate + 1) & 0xFFFF;
+                ++tried;
+            }
+            if (tried >= 0x10000) {
+                ok = false;
+                return;
+            }
+            *slot = QChar(ushort(candidate));
+            used[std::size_t(candidate)] = true;
         }
     }
 };
+
+namespace {
 
 QStringList piecesOf(const QString& text, QChar separator) {
     QStringList pieces;
@@ -32,18 +47,22 @@ QStringList piecesOf(const QString& text, QChar separator) {
 
 } // namespace
 
-void ExpressionLexer::tokenize(const QString& text, int booleanSyntax, TokenList& tokens,
+bool ExpressionLexer::tokenize(const QString& text, int booleanSyntax, TokenList& tokens,
                                QStringList& terms) const {
     tokens.clear();
     terms.clear();
+    const Placeholders ph(text);
+    if (!ph.ok)
+        return false;
     if (booleanSyntax == 1)
-        tokenizeBoolean(text, tokens, terms);
+        tokenizeBoolean(text, ph, tokens, terms);
     else
-        tokenizeList(text, tokens, terms);
+        tokenizeList(text, ph, tokens, terms);
+    return true;
 }
 
-void ExpressionLexer::tokenizeBoolean(const QString& text, TokenList& tokens, QStringList& terms) {
-    const Placeholders ph(text);
+void ExpressionLexer::tokenizeBoolean(const QString& text, const Placeholders& ph, TokenList& tokens,
+                                      QStringList& terms) {
     // The order matters: a doubled backslash right before a parenthesis becomes its escape.
     QString s = text;
     s.replace(QLatin1String("\\\\"), QLatin1String("\\"));
@@ -72,8 +91,8 @@ void ExpressionLexer::tokenizeBoolean(const QString& text, TokenList& tokens, QS
     }
 }
 
-void ExpressionLexer::tokenizeList(const QString& text, TokenList& tokens, QStringList& terms) {
-    const Placeholders ph(text);
+void ExpressionLexer::tokenizeList(const QString& text, const Placeholders& ph, TokenList& tokens,
+                                   QStringList& terms) {
     QString s = text;
     s.replace(QLatin1String("\\\\"), QLatin1String("\\"));
     s.replace(QLatin1String("\\;"), QString(ph.semicolon));

@@ -9,10 +9,13 @@
 // is a literal "!". Every other character, whatever its code point, stands for itself.
 class ExpressionLexer : public IExpressionLexer {
 public:
-    void tokenize(const QString& text, int booleanSyntax, TokenList& tokens,
+    bool tokenize(const QString& text, int booleanSyntax, TokenList& tokens,
                   QStringList& terms) const override;
 
 private:
-    static void tokenizeBoolean(const QString& text, TokenList& tokens, QStringList& terms);
-    static void tokenizeList(const QString& text, TokenList& tokens, QStringList& terms);
+    struct Placeholders;
+    static void tokenizeBoolean(const QString& text, const Placeholders& ph, TokenList& tokens,
+                                QStringList& terms);
+    static void tokenizeList(const QString& text, const Placeholders& ph, TokenList& tokens,
+                             QStringList& terms);
 };

@@ -5,7 +5,10 @@
 #include "engine/query/IStringMatcher.h"
 #include "engine/query/MatchOptions.h"
 
+#include <QString>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 class StringMatcher;
 
@@ -17,6 +20,10 @@ class StringMatcher;
 // number of texts. With it the hits of all texts add up (one matcher per file) and `finalResult`
 // gives the verdict after the last line. One thread at a time; matchers of different threads are
 // safe together.
+//
+// Any number of terms is matched exactly: every term has a bit of its own. A query that cannot be
+// searched (too large for the expression engine, or a regular expression the bounded matcher
+// cannot run) matches nothing, and `error` says why, so that a search can refuse it.
 class ExpressionMatcher {
 public:
     enum Result { Undecided = 0, Match = 1, NoMatch = 2 };
@@ -33,7 +40,7 @@ public:
     int finalResult() const;
     // Forgets the hits seen so far (with `accumulate`), so that one compiled matcher serves file
     // after file.
-    void reset() { m_seenMask = 0; }
+    void reset();
 
     // True when, with `accumulate`, the verdict and the count over a text of many lines equal
     // those of matching its lines one by one (see StringMatcher::matchesAcrossLines).
@@ -49,15 +56,29 @@ public:
     bool hitsAnyTerm(const QChar* data, int size);
 
     int termCount() const { return m_termCount; }
+    // Why this query cannot be searched; empty when it can.
+    const QString& error() const { return m_error; }
+    // Texts in which a bounded regular expression stopped at its limit (see StringMatcher).
+    int limitHits() const;
+    // Polled inside the walk over the hits of one long text (see StringMatcher).
+    void setCancelFlag(const std::atomic<bool>* canceled);
 
 private:
     std::uint32_t maskToTest();
     int verdict(std::uint32_t hits);
+    // More terms: `matchChunk` tests one run of 32 terms against the text for a mask; with
+    // `testAll` every term is tested even when accumulating.
+    template <typename MatchChunk>
+    int matchWide(MatchChunk matchChunk, bool testAll);
 
     MatchOptions m_options;
     std::unique_ptr<IExpressionParser> m_parser;
-    std::unique_ptr<StringMatcher> m_matcher;
+    std::vector<std::unique_ptr<StringMatcher>> m_matchers; // terms 32 * i to 32 * i + 31
     std::unique_ptr<IExpressionLexer> m_lexer;
-    std::uint32_t m_seenMask = 0;
+    StringMatcher* m_first = nullptr;       // terms 0 to 31
+    bool m_wide = false;                    // more than 32 terms: masks of several words
+    std::uint32_t m_seenMask = 0;           // up to 32 terms
+    std::vector<std::uint32_t> m_seenWords; // m_seenMask's words when there are more terms
     int m_termCount = 0;
+    QString m_error;
 };

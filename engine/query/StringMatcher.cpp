@@ -1,6 +1,7 @@
 #include "engine/query/StringMatcher.h"
 
 #include "engine/common/WinUtils.h"
+#include "engine/query/RegExpTranslator.h"
 
 #include <QStringView>
 
@@ -14,6 +15,9 @@
 #endif
 
 namespace {
+
+// The most heap, in KiB, that PCRE2's interpreter may take for one bounded match.
+constexpr int kHeapLimitKiB = 64 * 1024;
 
 // The simple case folding of every UTF-16 unit, as QString's case-insensitive search applies it
 // to units that are not part of a surrogate pair, and for each folded value the units folding to
@@ -309,12 +313,13 @@ StringMatcher::Needle StringMatcher::makeNeedle(const QString& term, bool caseSe
 
 StringMatcher::StringMatcher(const QStringList& terms, const MatchOptions& options)
     : m_patterns(terms), m_mode(options.mode), m_caseSensitive(options.caseSensitive),
-      m_wildcards(options.wildcards) {
+      m_wildcards(options.wildcards), m_bounded(options.boundedRegExp) {
     compile();
 }
 
 void StringMatcher::compile() {
     m_regExps.clear();
+    m_boundedRegExps.clear();
     m_asciiRegExps.clear();
     m_useAsciiRegExp.clear();
     m_requiredLiterals.clear();
@@ -329,9 +334,36 @@ void StringMatcher::compile() {
         if (m_mode == 2) {
             m_regExps.append(QRegExp(term, cs, QRegExp::RegExp));
             kind = m_regExps.last().isValid() ? Kind::RegExp : Kind::Never;
+            QRegularExpression bounded;
+            if (m_bounded && kind == Kind::RegExp) {
+                const QString pattern = RegExpTranslator::toPcre(term);
+                if (pattern.isNull()) {
+                    kind = Kind::Never;
+                    if (m_error.isEmpty())
+                        m_error = QStringLiteral("The regular expression \"%1\" cannot be searched in file "
+                                                 "contents")
+                                      .arg(term);
+                } else {
+                    // The match limit stays PCRE2's; the heap its interpreter may take is capped.
+                    QRegularExpression::PatternOptions flags = QRegularExpression::DotMatchesEverythingOption;
+                    if (!m_caseSensitive)
+                        flags |= QRegularExpression::CaseInsensitiveOption;
+                    bounded = QRegularExpression(
+                        QStringLiteral("(*LIMIT_HEAP=%1)").arg(kHeapLimitKiB) + pattern, flags);
+                    bounded.optimize();
+                    if (!bounded.isValid()) {
+                        kind = Kind::Never;
+                        if (m_error.isEmpty())
+                            m_error = QStringLiteral("The regular expression \"%1\" cannot be searched in "
+                                                     "file contents: %2")
+                                          .arg(term, bounded.errorString());
+                    }
+                }
+            }
+            m_boundedRegExps.append(bounded);
             QRegularExpression fast;
             QVector<RequiredLiteral> literals;
-            if (kind == Kind::RegExp) {
+            if (kind == Kind::RegExp && !m_bounded) {
                 const QString pattern = asciiRegExpPattern(term, m_caseSensitive, &literals);
                 if (!pattern.isEmpty()) {
                     // "." of QRegExp matches any character, line ends included.
@@ -356,6 +388,7 @@ void StringMatcher::compile() {
         }
         m_kinds.append(kind);
         if (m_mode != 2) {
+            m_boundedRegExps.append(QRegularExpression());
             m_useAsciiRegExp.append(false);
             m_asciiRegExps.append(QRegularExpression());
             m_requiredLiterals.append(QVector<RequiredLiteral>());
@@ -675,6 +708,34 @@ bool StringMatcher::testRegExp(int i, const QString& text, MatchRanges* termRang
     return true;
 }
 
+bool StringMatcher::testBoundedRegExp(int i, const QString& text, MatchRanges* termRanges, int* count) {
+    const QRegularExpression& re = m_boundedRegExps[i];
+    const bool walk = termRanges || count;
+    bool hit = false;
+    for (int from = 0, hits = 0;; ++hits) {
+        // A long text may hold very many hits: the walk looks at the cancel flag now and then.
+        if (hits % 256 == 255 && m_canceled && m_canceled->load(std::memory_order_relaxed))
+            return hit;
+        const QRegularExpressionMatch m = re.match(text, from, QRegularExpression::NormalMatch,
+                                                   QRegularExpression::DontCheckSubjectStringMatchOption);
+        if (!m.isValid()) { // stopped at a limit: nothing is known of the rest of the text
+            ++m_limitHits;
+            return hit;
+        }
+        if (!m.hasMatch())
+            return hit;
+        hit = true;
+        const int length = m.capturedLength();
+        if (!walk || length == 0)
+            return true;
+        if (termRanges)
+            termRanges->append(MatchRange(m.capturedStart(), length));
+        if (count)
+            ++*count;
+        from = m.capturedEnd();
+    }
+}
+
 bool StringMatcher::testTerm(int i, const QString& text, MatchRanges* termRanges, int* count) {
     switch (m_kinds[i]) {
     case Kind::Never:
@@ -682,6 +743,8 @@ bool StringMatcher::testTerm(int i, const QString& text, MatchRanges* termRanges
     case Kind::Wildcard:
         return wildcardMatch(m_patterns[i], text, m_caseSensitive);
     case Kind::RegExp:
+        if (m_bounded)
+            return testBoundedRegExp(i, text, termRanges, count);
         return testRegExp(i, text, termRanges, count);
     case Kind::Substring:
     case Kind::WholeWord:
@@ -748,11 +811,15 @@ std::uint32_t StringMatcher::matchUtf8(const char* data, int size, std::uint32_t
                     out[k] = QChar(static_cast<ushort>(bytes[k]));
                 decoded = true;
             }
-            hit = fast ? m_asciiRegExps[i]
-                             .match(m_decoded, 0, QRegularExpression::NormalMatch,
-                                    QRegularExpression::DontCheckSubjectStringMatchOption)
-                             .hasMatch()
-                       : testTerm(i, m_decoded, nullptr, nullptr);
+            if (fast) {
+                const QRegularExpressionMatch m =
+                    m_asciiRegExps[i].match(m_decoded, 0, QRegularExpression::NormalMatch,
+                                            QRegularExpression::DontCheckSubjectStringMatchOption);
+                // Past its match limit PCRE2 knows nothing: the exact matcher answers.
+                hit = m.isValid() ? m.hasMatch() : testTerm(i, m_decoded, nullptr, nullptr);
+            } else {
+                hit = testTerm(i, m_decoded, nullptr, nullptr);
+            }
         }
         hits = WinUtils::setBit(hits, i, hit);
     }

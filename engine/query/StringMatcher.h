@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <set>
 
 // Tests search terms against a text: substring or whole word (`mode` 0 or 1, compared with or
@@ -15,6 +16,12 @@
 // holds "*" or "?" as a pattern for the whole text. Term i owns bit i of a mask; past 32 terms the
 // bits are shared (term i owns bit i modulo 32). An empty term and an invalid regular expression
 // never hit.
+//
+// Regular expressions of names run on QRegExp (exact; a PCRE2 form serves ASCII names where it
+// hits exactly alike, and QRegExp answers whenever PCRE2 stops at its match limit). With
+// `boundedRegExp` (file contents) they run on PCRE2 alone (see RegExpTranslator): a term whose
+// search stops at PCRE2's limits counts as not hit in that text, and `limitHits` counts such
+// stops; an expression the rewrite does not cover makes the query unusable (`error`).
 //
 // One object is used by one thread at a time: regular expressions and the decoding buffer change
 // state while matching. Every search and every result table builds its own.
@@ -58,6 +65,13 @@ public:
     // A letter, a digit (ASCII or another decimal digit) or "_".
     static bool isWordCharacter(QChar c);
 
+    // Why the terms cannot be searched as asked; empty when they can.
+    const QString& error() const { return m_error; }
+    // Texts in which a bounded regular expression stopped at its limit, since construction.
+    int limitHits() const { return m_limitHits; }
+    // Polled while the hits of one long text are walked: once set, the walk stops early.
+    void setCancelFlag(const std::atomic<bool>* canceled) { m_canceled = canceled; }
+
 private:
     enum class Kind : quint8 { Never, Substring, WholeWord, RegExp, Wildcard };
 
@@ -66,13 +80,20 @@ private:
     bool testOccurrences(int i, const ushort* text, int size, MatchRanges* termRanges, int* count) const;
     int indexOf(int i, const ushort* text, int size, int from) const;
     bool testRegExp(int i, const QString& text, MatchRanges* termRanges, int* count);
+    bool testBoundedRegExp(int i, const QString& text, MatchRanges* termRanges, int* count);
 
     QStringList m_patterns;
     int m_mode = 0;
     bool m_caseSensitive = false;
     bool m_wildcards = false;
     std::set<int> m_wildcardPatterns;
+    bool m_bounded = false;
+    QString m_error;
+    int m_limitHits = 0;
+    const std::atomic<bool>* m_canceled = nullptr;
     QVector<QRegExp> m_regExps; // one per term in mode 2
+    // Per term in mode 2 with m_bounded: the PCRE2 form that answers for every text.
+    QVector<QRegularExpression> m_boundedRegExps;
     // Per term in mode 2: the same expression compiled by PCRE, hit for hit on ASCII texts, or an
     // empty pattern when the term is left to QRegExp. Only whether a term hits is asked of it.
     QVector<QRegularExpression> m_asciiRegExps;

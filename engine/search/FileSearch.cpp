@@ -6,6 +6,7 @@
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/index/NTFSFileSearcher.h"
+#include "engine/query/ExpressionMatcher.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
 #include "engine/search/FileSearchResults.h"
@@ -89,7 +90,29 @@ void FileSearch::cancel() {
     waitForTasks();
 }
 
+QString FileSearch::refusal(const FileSearchRequest& request) {
+    const ExpressionMatcher name(request.includeName, request.matchOptions(true));
+    if (!name.error().isEmpty())
+        return name.error();
+    if (!request.includeText.isEmpty()) {
+        const ExpressionMatcher content(request.includeText, request.matchOptions(false));
+        return content.error();
+    }
+    return QString();
+}
+
 void FileSearch::run() {
+    // A query that cannot be evaluated would match nothing without a word: the search is refused
+    // and says why.
+    const QString error = refusal(*request);
+    if (!error.isEmpty()) {
+        request->error = error;
+        Logger::instance()->log(LOG_ERROR, kModule,
+                                QStringLiteral("File search refused: id = %1, %2").arg(id).arg(error));
+        if (!request->canceled.load())
+            emit finished(id);
+        return;
+    }
     const bool nameOnly = request->isNameOnly();
     FileSearchResults& target = nameOnly ? *results : *candidates;
     FileSearcherWorker::runGuarded([&] { namePhase(target); }, "FileSearcherWorker");

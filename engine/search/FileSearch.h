@@ -66,6 +66,9 @@ public:
 
     // The bound on the tasks of one search that are queued or running at once.
     static int maxPendingTasks();
+    // Why the request's name or content query cannot be searched; empty when both can. A refused
+    // search finishes at once with no results and the reason in the request's `error`.
+    static QString refusal(const FileSearchRequest& request);
 
 signals:
     void finished(FileSearchRequest::Id requestId);

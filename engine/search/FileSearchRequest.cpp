@@ -16,7 +16,7 @@ FileSearchRequest::FileSearchRequest(const FileSearchRequest& other)
       excludePath(other.excludePath), includeText(other.includeText), textFormat(other.textFormat),
       textCaseSensitive(other.textCaseSensitive), textScopeLine(other.textScopeLine), minSize(other.minSize),
       maxSize(other.maxSize), minDate(other.minDate), maxDate(other.maxDate),
-      countMatches(other.countMatches) {}
+      countMatches(other.countMatches), error(other.error) {}
 
 FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) {
     id = other.id;
@@ -36,6 +36,7 @@ FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) 
     minDate = other.minDate;
     maxDate = other.maxDate;
     countMatches = other.countMatches;
+    error = other.error;
     return *this;
 }
 
@@ -59,6 +60,7 @@ MatchOptions FileSearchRequest::matchOptions(bool forName) const {
     options.wildcards = forName;
     options.booleanSyntax = format == 3 ? 1 : 0;
     options.accumulate = !forName && !textScopeLine ? 1 : 0;
+    options.boundedRegExp = !forName;
     return options;
 }
 

@@ -50,4 +50,8 @@ public:
     QDate minDate; // null: no bound
     QDate maxDate;
     bool countMatches = false;
+    // Set by the engine when it refuses the request (a query it cannot evaluate), before the
+    // search finishes with no results; the search page shows it. Written on the search's thread
+    // before `findFinished`, read on the GUI thread after it.
+    QString error;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -513,19 +514,29 @@ qint64 FileSearchResults::readFileKey(const QString& fullPath, ColumnType column
     }
 }
 
-void FileSearchResults::sort(ColumnType column, bool descending) {
+void FileSearchResults::sort(ColumnType column, bool descending, std::vector<int>* dirOrder,
+                             std::vector<int>* fileOrder) {
     std::lock_guard<std::mutex> locker(lock);
+    for (std::vector<int>* order : {dirOrder, fileOrder}) {
+        if (order)
+            order->clear();
+    }
     if (filter < 2)
-        sortItems(dirs, column, descending);
+        sortItems(dirs, column, descending, dirOrder);
     if (filter == 0)
-        sortItems(files, column, descending);
+        sortItems(files, column, descending, fileOrder);
     if (filter >= 2)
-        sortItems(filteredFiles, column, descending);
+        sortItems(filteredFiles, column, descending, fileOrder);
 }
 
 // Reads every item's key once, as a 64-bit number (text keys become their rank among the distinct
 // texts), so that no comparison touches the file system or decodes a string.
-void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, bool descending) {
+void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, bool descending,
+                                  std::vector<int>* order) {
+    if (order) {
+        order->resize(items.size());
+        std::iota(order->begin(), order->end(), 0);
+    }
     if (items.size() < 2)
         return;
     if (column == ColumnType::Name || column == ColumnType::Path || column == ColumnType::Type) {
@@ -543,24 +554,38 @@ void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, b
         for (std::size_t r = 1; r < next.size(); ++r)
             next[r] += next[r - 1];
         std::vector<Item> sorted(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            sorted[next[static_cast<std::size_t>(descending ? top - ranks[i] : ranks[i])]++] = items[i];
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::size_t to = next[static_cast<std::size_t>(descending ? top - ranks[i] : ranks[i])]++;
+            sorted[to] = items[i];
+            if (order)
+                (*order)[to] = static_cast<int>(i);
+        }
         items.swap(sorted);
         return;
     }
 
-    std::vector<std::pair<qint64, Item>> keyed;
+    struct Keyed {
+        qint64 key;
+        int from;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         const qint64 key = column == ColumnType::Matches ? item.matchCount
                                                          : keyReader(joinPath(item.path, item.name), column);
-        keyed.emplace_back(key, item);
+        keyed.push_back(Keyed{key, static_cast<int>(i)});
     }
 
     if (descending)
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
     else
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = keyed[i].second;
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<Item> sorted(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        sorted[i] = items[static_cast<std::size_t>(keyed[i].from)];
+        if (order)
+            (*order)[i] = keyed[i].from;
+    }
+    items.swap(sorted);
 }

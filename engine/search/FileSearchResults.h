@@ -90,8 +90,12 @@ public:
     void removeShown(const QList<int>& rows, int dirsShown);
     void renameShown(int row, int dirsShown, const QString& newName);
     // Folders are sorted under filter 0 and 1, files under 0, the filtered files under 2 or more.
-    // Each item's key is read once per sort (from the file system for size and times).
-    void sort(ColumnType column, bool descending);
+    // Each item's key is read once per sort (from the file system for size and times). A viewer
+    // that keeps its selection asks where the items went: `dirOrder` and `fileOrder` (the file
+    // list shown: the filtered one under a category filter) receive, for each position after the
+    // sort, the position the item had before; a list that was not sorted leaves its order empty.
+    void sort(ColumnType column, bool descending, std::vector<int>* dirOrder = nullptr,
+              std::vector<int>* fileOrder = nullptr);
 
     // Reads the key of one item for the size and time columns (times as milliseconds since the
     // epoch, a null time as the smallest number). Called once per item and sort, under the lock,
@@ -111,7 +115,7 @@ private:
     void appendFileLocked(const Item& item);
     int findFileLocked(const char* name, const char* path) const;
     void renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath);
-    void sortItems(std::vector<Item>& items, ColumnType column, bool descending);
+    void sortItems(std::vector<Item>& items, ColumnType column, bool descending, std::vector<int>* order);
 
     StringPool namePool;             // guarded by lock
     StringPool pathPool;             // locks itself: `internPath` runs without the store's lock

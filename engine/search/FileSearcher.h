@@ -52,6 +52,8 @@ public:
 
     void init(const IndexingSettings& indexingSettings, const ContentSearchSettings& contentSettings);
 
+    // A request whose query the engine cannot evaluate is refused: it finishes at once with no
+    // results and its `error` set (logged at ERROR).
     // `request` and `results` belong to the caller and must live until `findFinished` for the
     // request's id or until `cancel` has returned.
     void find(FileSearchRequest* request, FileSearchResults* results);

@@ -1,3 +1,5 @@
+#include "platform/ZipTextFilter.h"
+#include "platform/BoundedZipEntry.h"
 #include "platform/IFilter.h"
 #include "platform/PlainTextFilter.h"
 #include "platform/Registry.h"
@@ -132,4 +134,40 @@ TEST_F(ZipTextFilterTest, HugeLineComesInBoundedChunks) {
         EXPECT_GT(count, 0u);
     }
     filter->Release();
+}
+
+// Found by the fault "the zip bound holds per entry only": a presentation of many small slides,
+// each well within its own bound, stops once all of them together pass the archive's bound (here
+// set low by the test), instead of adding up to any size.
+TEST_F(ZipTextFilterTest, ManySmallPartsShareTheArchiveBound) {
+    QVector<QPair<QString, QByteArray>> slides;
+    for (int i = 1; i <= 200; ++i)
+        slides.append({QStringLiteral("ppt/slides/slide%1.xml").arg(i),
+                       "<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\"><a:p><a:t>" +
+                           QByteArray(2000, 'a' + char(i % 26)) + "</a:t></a:p></p:sld>"});
+    const QString path = zipFile("many.pptx", slides);
+    const auto read = [&path](qint64 maxArchiveBytes) {
+        auto* filter = new ZipTextFilter;
+        filter->setMaxArchiveBytes(maxArchiveBytes);
+        QString text;
+        HRESULT hr = filter->load(path);
+        ULONG flags = 0;
+        if (SUCCEEDED(hr))
+            hr = filter->Init(0, 0, nullptr, &flags);
+        STAT_CHUNK chunk;
+        while (SUCCEEDED(hr) && SUCCEEDED(hr = filter->GetChunk(&chunk))) {
+            WCHAR buffer[4096];
+            ULONG count = 4096;
+            if (SUCCEEDED(filter->GetText(&count, buffer)))
+                text += QString::fromUtf16(buffer, int(count));
+        }
+        filter->Release();
+        return qMakePair(hr, text.size());
+    };
+    const auto whole = read(BoundedZipEntry::kMaxBytes);
+    EXPECT_EQ(whole.first, FILTER_E_END_OF_CHUNKS);
+    EXPECT_EQ(whole.second, 200 * 2000);
+    const auto bounded = read(64 * 1024);
+    EXPECT_EQ(bounded.first, FILTER_E_ACCESS);
+    EXPECT_LT(bounded.second, 64 * 1024);
 }

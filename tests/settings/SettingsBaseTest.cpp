@@ -86,23 +86,41 @@ TEST(SettingsBaseLogChild, DISABLED_ReadDriveEntries) {
     SettingsBase settings(childFolder() + QStringLiteral("/settings.ini"));
     const QList<std::uint32_t> expected = {0x1a2bu, 0xc0ffeeu};
     EXPECT_EQ(settings.readUIntList(QStringLiteral("NoIndexDrives")), expected);
+    EXPECT_EQ(settings.readUIntList(QStringLiteral("NoIndexDrives")), expected); // read again
+    // A size of a million over one entry: one entry read, one warning, not one per missing entry.
+    EXPECT_EQ(settings.readUIntList(QStringLiteral("IndexDrives")), QList<std::uint32_t>{0xabcu});
 }
 
-TEST(SettingsBaseTest, NonHexadecimalDriveEntryIsSkippedWithWarningNotReadAsZero) {
+TEST(SettingsBaseTest, BadListEntriesAreSkippedAndReportedOncePerList) {
     QTemporaryDir dir;
     writeFile(dir.path() + QStringLiteral("/settings.ini"),
               "[NoIndexDrives]\n1\\value=1a2b\n2\\value=zz\n3\\value=\n4\\value=1ffffffff\n"
-              "5\\value=-1\n6\\value=C0FFEE\nsize=7\n");
+              "5\\value=-1\n6\\value=C0FFEE\nsize=7\n"
+              "[IndexDrives]\n1\\value=abc\nsize=1000000\n");
     const QStringList log =
         runChildCase(QStringLiteral("SettingsBaseLogChild.DISABLED_ReadDriveEntries"), dir.path());
-    // Entries 2 to 5 are not 32-bit hexadecimal numbers and entry 7 is missing.
-    ASSERT_EQ(log.size(), 5) << log.join(QLatin1Char('\n')).toStdString();
-    const QList<int> skipped = {2, 3, 4, 5, 7};
-    for (int i = 0; i < log.size(); ++i) {
-        EXPECT_TRUE(log.at(i).contains(
-            QStringLiteral("\tWARNING\tSettings\tSkipped entry %1 of \"NoIndexDrives\"").arg(skipped.at(i))))
-            << log.at(i).toStdString();
-    }
+    // Entries 2 to 5 are not 32-bit hexadecimal numbers and entry 7 is missing: one line says so.
+    ASSERT_EQ(log.size(), 2) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("\tWARNING\tSettings\tList \"NoIndexDrives\"")));
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("size is 7 but it holds entries up to 6 only")));
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("skipped entry 2 (\"zz\"")));
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("4 entries skipped in all")));
+    EXPECT_TRUE(log.at(1).contains(QStringLiteral("List \"IndexDrives\"")));
+    EXPECT_TRUE(log.at(1).contains(QStringLiteral("size is 1000000 but it holds entries up to 1 only")));
+}
+
+// A list's size is no promise: a small file claiming two thousand million entries reads as the
+// entries it holds, without making room for the rest.
+TEST(SettingsBaseTest, ListSizeBeyondTheEntriesPresentReadsOnlyThoseEntries) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir.path() + QStringLiteral("/settings.ini"),
+                                   "[FileNameHistory]\nsize=2147483647\n"
+                                   "[PathHistory]\n1\\value=a\n3\\value=c\nsize=2147483647\n");
+    SettingsBase settings(path);
+    EXPECT_TRUE(settings.readStringList(QStringLiteral("FileNameHistory")).isEmpty());
+    // A missing entry before the last one present reads empty, as it always did.
+    EXPECT_EQ(settings.readStringList(QStringLiteral("PathHistory")),
+              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("c")}));
 }
 
 TEST(SettingsBaseLogChild, DISABLED_WriteToUnwritableFile) {

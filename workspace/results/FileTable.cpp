@@ -404,7 +404,34 @@ void FileTable::sort(int kind, Qt::SortOrder order) {
     if (!results)
         return;
     rowCache->clear();
-    results->sort(ColumnType(kind), order == Qt::DescendingOrder);
+    std::vector<int> dirOrder;
+    std::vector<int> fileOrder;
+    results->sort(ColumnType(kind), order == Qt::DescendingOrder, &dirOrder, &fileOrder);
+    // The selection and the current row follow their items: the match preview shows the selected
+    // file, not whichever file the sort put on its row. Only the rows shown so far count: items
+    // appended since the last refresh are not rows yet.
+    const auto newPositions = [](const std::vector<int>& order) {
+        std::vector<int> positions(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            positions[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+        return positions;
+    };
+    const std::vector<int> dirPosition = newPositions(dirOrder);
+    const std::vector<int> filePosition = newPositions(fileOrder);
+    const FileSearchResults::Counts rows = shown;
+    model->movePersistentRows([&](int row) {
+        const bool dir = row < rows.dirs;
+        const int item = dir ? row : row - rows.dirs;
+        const std::vector<int>& positions = dir ? dirPosition : filePosition;
+        if (positions.empty())
+            return row; // that list was not sorted
+        if (item < 0 || item >= static_cast<int>(positions.size()))
+            return -1;
+        const int moved = positions[static_cast<std::size_t>(item)];
+        if (dir)
+            return moved < rows.dirs ? moved : -1;
+        return moved < rows.files ? rows.dirs + moved : -1;
+    });
     // A slow column is not sorted again at the next start without being asked for.
     const bool slow = kind >= int(ColumnType::Size) && kind <= int(ColumnType::LastAccessed);
     Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);

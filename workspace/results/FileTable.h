@@ -37,8 +37,10 @@ class RowCache;
 // their place, so that a row always names the same item for painting, renaming, removing and
 // opening. A row's facts (size, times), its marked name and its icon are read once, when it is
 // first drawn, and kept in the row cache until the rows change meaning (sort, filter, rename,
-// removal, inserted folders). Nothing here waits on a search: the store's lock is held by the
-// engine only for single appends, and the name marks need no query evaluation.
+// removal, inserted folders). A sort moves the selection and the current row along with their
+// items, so the match preview and the edit commands keep their files. Nothing here waits on a
+// search: the store's lock is held by the engine only for single appends, and the name marks
+// need no query evaluation.
 //
 // GUI thread only. Created without a Qt parent; the page deletes it before the view.
 class FileTable : public QObject, public IDataSource {

@@ -109,6 +109,17 @@ void FileTableModel::sortRows(int column, Qt::SortOrder order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void FileTableModel::movePersistentRows(const std::function<int(int)>& newRowOf) {
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        const int row = newRowOf(index.row());
+        to.append(row >= 0 && row < rows ? createIndex(row, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+}
+
 void FileTableModel::addRows(int n) {
     insertRowsAt(rows, n);
 }

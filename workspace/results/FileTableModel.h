@@ -33,9 +33,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Asks the view's `confirmSort`, then sorts as `sortRows`.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-    // Sorts the source by the kind of the column without asking; the rows keep their numbers and
-    // show other items afterwards.
+    // Sorts the source by the kind of the column without asking. The source tells where the rows
+    // went (`movePersistentRows`), so that the selection and the current row stay on their items.
     void sortRows(int column, Qt::SortOrder order);
+    // During a sort of the source: each persistent index (selection, current row) moves to the
+    // row `newRowOf` gives for its old row; -1 drops it.
+    void movePersistentRows(const std::function<int(int)>& newRowOf);
 
     // Appends n rows at the end.
     void addRows(int n);

@@ -2,6 +2,7 @@
 
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
+#include "workspace/results/DocumentLineBreaks.h"
 
 #include <QStringRef>
 #include <QTextBlock>
@@ -19,27 +20,12 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// Characters that end a block of a text document, or break a line inside one.
-bool breaksLine(QChar c) {
-    switch (c.unicode()) {
-    case '\r':
-    case '\n':
-    case QChar::LineSeparator:
-    case QChar::ParagraphSeparator:
-    case 0xfdd0: // the document's own frame marks
-    case 0xfdd1:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Appends `part` with every line-breaking character shown as a blank: the positions stay, and
 // every output line stays one block.
 void appendShown(QString* out, const QStringRef& part) {
     const int from = out->size();
     out->append(part);
-    std::replace_if(out->begin() + from, out->end(), breaksLine, QChar(QLatin1Char(' ')));
+    blankDocumentLineBreaks(out, from);
 }
 
 // Appends one output line: the line number, a tab and the part [start, end) of `text`, with an

@@ -1,6 +1,7 @@
 #include "workspace/shell/ShellContextMenu.h"
 
 #include "platform/shell/DesktopShell.h"
+#include "workspace/results/ResultFileOpener.h"
 #include "workspace/shell/FilePropertiesDialog.h"
 #include "workspace/shell/ShellUtils.h"
 
@@ -85,7 +86,8 @@ QVector<bool> handleOwnCommand(const QStringList& files, QWidget* owner, int id)
         break;
     case OpenCommand:
         for (const QString& file : files) {
-            if (!shellOpen(owner, file))
+            // As the result table opens a file: an elevated instance hands it to its companion.
+            if (!ResultFileOpener::open(owner, file))
                 QApplication::beep();
         }
         break;

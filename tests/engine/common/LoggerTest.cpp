@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -124,6 +125,27 @@ TEST(LoggerTest, SecondStartTruncatesAndFolderPartIsTheLogDirectory) {
     const QString text = decodeUtf16Le(readAll(path).mid(2));
     EXPECT_FALSE(text.contains(QStringLiteral("old line")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+}
+
+// Regression: the log was opened through a link in its place, so a run writing into another
+// user's folder (an elevated run) truncated whatever file the link named.
+TEST(LoggerTest, LinkInTheLogsPlaceIsReplacedNotFollowed) {
+    QTemporaryDir dir;
+    const QString victim = dir.path() + QStringLiteral("/victim.txt");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const QString path = dir.path() + QStringLiteral("/t.log");
+    ASSERT_TRUE(QFile::link(victim, path));
+    {
+        Logger logger(path.toStdWString());
+        logger.log(0, "m", "line");
+    }
+    EXPECT_EQ(readAll(victim), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(decodeUtf16Le(readAll(path).mid(2)).contains(QStringLiteral("line")));
 }
 
 TEST(LoggerTest, UnopenableFileDropsLinesAndSaysSoOnStandardError) {

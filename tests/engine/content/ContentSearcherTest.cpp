@@ -2,13 +2,17 @@
 
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/content/Helper64.h"
+#include "engine/content/ToPlainTextConverter.h"
 #include "engine/search/FileSearchRequest.h"
 #include "platform/IFilter.h"
 #include "platform/Registry.h"
 
+#include "platform/TestZipWriter.h"
 #include "tests/engine/content/ContentFixtures.h"
+#include "tests/helpers/ChildCase.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -402,3 +406,59 @@ TEST_F(ContentSearcherTest, SettingsChangeWhileSearchesRun) {
 }
 
 } // namespace
+
+// Found by the fault "the converted text of one file has no ceiling": a small book that inflates
+// to more text than the ceiling of its size is not taken as converted (the file is searched as
+// its own bytes), whichever converter produced the text.
+TEST_F(ContentSearcherTest, ConvertedTextBeyondTheCeilingIsRefused) {
+    const auto book = [this](const QString& name, int letters) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(writeTestZip(
+            path, {{"META-INF/container.xml",
+                    "<container><rootfiles><rootfile full-path=\"content.opf\"/></rootfiles></container>"},
+                   {"content.opf", "<package><manifest><item id=\"c\" href=\"c.xhtml\" "
+                                   "media-type=\"application/xhtml+xml\"/></manifest>"
+                                   "<spine><itemref idref=\"c\"/></spine></package>"},
+                   {"c.xhtml", "<html><body><p>" + QByteArray(letters, 'a') + "</p></body></html>"}}));
+        return path;
+    };
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(0);
+    const QString small = book("small.epub", int(ceiling / 4));
+    const QString large = book("large.epub", int(ceiling / 2) + 1); // two bytes a letter
+    ASSERT_LT(QFileInfo(large).size() * 64, ceiling);
+    {
+        FileMatches matches;
+        EXPECT_TRUE(searcher->findAll(request(QStringLiteral("aaaa")), small, &matches));
+        EXPECT_TRUE(matches.removeTextFile);
+    }
+    FileMatches matches;
+    searcher->findAll(request(QStringLiteral("aaaa")), large, &matches);
+    EXPECT_EQ(matches.textFile, large);
+    EXPECT_FALSE(matches.removeTextFile);
+}
+
+// The child half of the next test: runs only when started by it.
+TEST_F(ContentSearcherTest, DISABLED_SearchALineThatDefeatsTheExpression) {
+    const QString path = write("long.txt", "before\n" + QByteArray(20000, 'a') + "X\nafter aaa\n");
+    FileSearchRequest r = request(QStringLiteral("(a+)+$"), 2, true);
+    EXPECT_TRUE(searcher->find(r, path)); // the last line still matches
+    EXPECT_FALSE(searcher->find(request(QStringLiteral("(a+)+$;zzz"), 2, true),
+                                write("other.txt", QByteArray(20000, 'a') + "X")));
+}
+
+// Found by the fault "a regular expression with nested repetition takes minutes on one long line":
+// the line stops at the expression's limit within moments, the search goes on with the next
+// lines, and the stop is logged with the file rather than taken silently as no match.
+TEST_F(ContentSearcherTest, ExpressionLimitOnALongLineIsLoggedWithTheFile) {
+    const QStringList log =
+        logOfChildCase(QStringLiteral("ContentSearcherTest.DISABLED_SearchALineThatDefeatsTheExpression"),
+                       dir.filePath("child.log"));
+    QStringList warnings;
+    for (const QString& line : log)
+        if (line.contains(
+                QStringLiteral("\tWARNING\tContentSearcher\tRegular expression stopped at its limit")))
+            warnings << line;
+    ASSERT_EQ(warnings.size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("long.txt")));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("other.txt")));
+}

@@ -164,3 +164,19 @@ TEST_F(IFilterConverterTest, ExtensionsCompareWithoutCase) {
     script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_NO_BREAK, "scripted", S_OK}};
     EXPECT_EQ(convert("DOC.Scr"), kBom + utf16le("scripted"));
 }
+
+// Found by the fault "the converted text of one file has no ceiling": a small document whose
+// handler hands out far more text than the ceiling of its size fails, and leaves no file behind,
+// instead of filling the temporary folder.
+TEST_F(IFilterConverterTest, TextBeyondTheCeilingFailsTheConversion) {
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(10);
+    const QString chunk(64 * 1024, QLatin1Char('x'));
+    for (qint64 written = 0; written <= ceiling; written += chunk.size() * 2)
+        script.chunks.append({S_OK, CHUNK_TEXT, CHUNK_NO_BREAK, chunk, S_OK});
+    EXPECT_TRUE(convert("small.scr", "0123456789").isNull());
+    EXPECT_TRUE(tempDirEmpty());
+
+    script.chunks.removeLast(); // just below the ceiling: converted
+    script.chunks.removeLast();
+    EXPECT_FALSE(convert("small.scr", "0123456789").isNull());
+}

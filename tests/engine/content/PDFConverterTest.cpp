@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -110,4 +111,27 @@ TEST_F(PDFConverterTest, CancelStopsTheExtractorAndLeavesNoFile) {
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(textFile.isEmpty());
     EXPECT_TRUE(tempDirEmpty());
+}
+
+// Found by the fault "a crafted PDF makes pdftotext grow without end": the extractor runs under an
+// address-space limit and may not write past the text ceiling of its PDF. A stand-in that writes
+// without end is stopped at the ceiling and the conversion fails, leaving nothing behind; one that
+// reports its limits shows both.
+TEST_F(PDFConverterTest, ExtractorRunsUnderMemoryAndOutputLimits) {
+    converter.setExtractor(script("extractor", "exec yes > \"$4\""));
+    QString textFile;
+    EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    EXPECT_TRUE(textFile.isEmpty());
+    EXPECT_TRUE(tempDirEmpty());
+
+    converter.setExtractor(script("extractor", "{ ulimit -v; ulimit -f; } > \"$4\""));
+    ASSERT_TRUE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    QFile file(textFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> limits = file.readAll().split('\n');
+    file.remove();
+    ASSERT_GE(limits.size(), 2);
+    EXPECT_EQ(limits[0].toLongLong() * 1024, PDFConverter::kMaxAddressSpace); // KiB
+    EXPECT_EQ(limits[1].toLongLong() * 512,                                   // blocks of 512 bytes
+              ToPlainTextConverter::textCeiling(QFileInfo(pdfPath).size()));
 }

@@ -6,11 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <map>
 #include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +81,15 @@ QByteArray header(std::uint64_t journalId, qint64 usn, qint32 count) {
     qToBigEndian<qint32>(count, number);
     bytes.append(number, 4);
     return bytes;
+}
+
+// One record of the file: parent, frn, name length, name, folder flag.
+QByteArray recordBytes(qint64 parent, qint64 frn, const QByteArray& name, bool folder) {
+    QByteArray bytes(20, '\0');
+    qToBigEndian<qint64>(parent, bytes.data());
+    qToBigEndian<qint64>(frn, bytes.data() + 8);
+    qToBigEndian<qint32>(name.size(), bytes.data() + 16);
+    return bytes + name + char(folder ? 1 : 0);
 }
 
 const QStringList kAll{QStringLiteral("D /scripted/f/docs"), QStringLiteral("F /scripted/f/docs/a.txt"),
@@ -141,6 +159,9 @@ TEST_F(NTFSDriveDBFileTest, UnusableFilesFallBackToTheVolume) {
         {"ends inside the header", good.left(20), false},
         {"count larger than the file holds", header(kJournalId, 5000, 0x7FFFFFFF) + records, false},
         {"negative count", header(kJournalId, 5000, -1) + records, false},
+        {"empty name", header(kJournalId, 5000, 1) + recordBytes(0, 5, QByteArray(), true), false},
+        {"name that ends at its first byte",
+         header(kJournalId, 5000, 1) + recordBytes(0, 5, QByteArray("\0x", 2), true), false},
         {"name length beyond the cap",
          header(kJournalId, 5000, 1) + QByteArray::fromHex("00000000000000000000000000000005000004010000"),
          false},
@@ -241,13 +262,7 @@ TEST_F(NTFSDriveDBFileTest, MutatedFilesNeverCrashOrHang) {
 // replaces the earlier), a NUL inside a name ending it, and damage in a later run refusing the
 // whole file while the shared pool stays usable.
 TEST_F(NTFSDriveDBFileTest, LargeFilesLoadAcrossRunsInAnyOrder) {
-    const auto record = [](qint64 parent, qint64 frn, const QByteArray& name, bool folder) {
-        QByteArray bytes(20, '\0');
-        qToBigEndian<qint64>(parent, bytes.data());
-        qToBigEndian<qint64>(frn, bytes.data() + 8);
-        qToBigEndian<qint32>(name.size(), bytes.data() + 16);
-        return bytes + name + char(folder ? 1 : 0);
-    };
+    const auto record = recordBytes;
     constexpr int Files = 10000;
     QByteArray records = record(0, 5, "/scripted/f", true) + record(5, 10, "docs", true);
     for (int i = Files; i > 0; --i) // descending numbers: no append shortcut
@@ -281,4 +296,96 @@ TEST_F(NTFSDriveDBFileTest, LargeFilesLoadAcrossRunsInAnyOrder) {
     EXPECT_FALSE(refused->load(nullptr));
     EXPECT_EQ(refused->folderCount() + refused->fileCount(), 0);
     EXPECT_STREQ(pool->intern("after"), "after"); // the pool's lock was released
+}
+
+// A sparse file whose length could hold the count its header claims, but whose records are holes:
+// the first (empty) name refuses it, and no room was made for the claimed records beforehand.
+TEST_F(NTFSDriveDBFileTest, SparseFileClaimingMillionsOfRecordsIsRefusedUpFront) {
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    {
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(header(kJournalId, 5000, 1000000));
+        ASSERT_TRUE(file.resize(qint64(32) << 20)); // a hole, not written
+    }
+    auto pool = std::make_shared<StringPool>();
+    const long long poolBefore = pool->bytesReserved();
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, pool, m_settings);
+    EXPECT_FALSE(db->load(nullptr));
+    EXPECT_EQ(db->folderCount() + db->fileCount(), 0);
+    EXPECT_LT(pool->bytesReserved() - poolBefore, 1 << 20) << "room made for records the disk does not hold";
+}
+
+// Offsets past 2 GiB: a file whose (unchecked) version text alone is longer than that, sparse so
+// that the test writes almost nothing, still loads.
+TEST_F(NTFSDriveDBFileTest, FileLargerThanTwoGiBLoads) {
+    const QByteArray good = savedFile();
+    const qint64 versionBytes = (qint64(1) << 31) + 16;
+    {
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        char length[4];
+        qToBigEndian<quint32>(quint32(versionBytes), length);
+        file.write(length, 4);
+        ASSERT_TRUE(file.seek(4 + versionBytes));
+        file.write(good.mid(10)); // journal id, USN, count and records
+    }
+    ASSERT_GT(QFileInfo(filePath()).size(), qint64(1) << 31);
+    auto db = makeDB();
+    ASSERT_TRUE(db->load(nullptr));
+    EXPECT_EQ(searchRows(*db), kAll);
+}
+
+// The file is cut to a third while the loader is in its first records: the load is refused and
+// nothing is left in the maps (a memory-mapped read would fault on the lost pages instead).
+TEST_F(NTFSDriveDBFileTest, FileTruncatedWhileLoadingIsRefused) {
+    constexpr int Files = 400000;
+    QByteArray bytes = header(kJournalId, 5000, Files + 1) + recordBytes(0, 5, "/scripted/f", true);
+    bytes.reserve(bytes.size() + Files * 32);
+    for (int i = 1; i <= Files; ++i)
+        bytes += recordBytes(5, 100 + i, "file" + QByteArray::number(i), false);
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        writeFile(bytes);
+        auto pool = std::make_shared<StringPool>();
+        auto db = std::make_unique<NTFSDriveDB>(kDrive, pool, m_settings);
+        bool loaded = true;
+        std::thread loader([&] { loaded = db->load(nullptr); });
+        // The pool grows by the loader's runs of records: once it holds a few, cut the file.
+        while (pool->count() < 10000)
+            std::this_thread::yield();
+        ASSERT_TRUE(QFile::resize(filePath(), bytes.size() / 3));
+        loader.join();
+        EXPECT_FALSE(loaded) << "attempt " << attempt;
+        EXPECT_EQ(db->folderCount() + db->fileCount(), 0);
+    }
+}
+
+// What stands in the database file's place but is no regular file is never read nor waited on:
+// a FIFO would block the load until a writer came, a device would feed it without end.
+TEST_F(NTFSDriveDBFileTest, SpecialFilesInPlaceOfTheDatabaseAreNotRead) {
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    const QByteArray path = QFile::encodeName(filePath());
+    const std::function<bool()> makers[] = {
+        [&] { return ::mkfifo(path.constData(), 0600) == 0; },
+        [&] { return QFile::link(QStringLiteral("/dev/zero"), filePath()); },
+        [&] { return QDir().mkdir(filePath()); },
+    };
+    for (const auto& make : makers) {
+        QFile::remove(filePath());
+        QDir().rmdir(filePath());
+        ASSERT_TRUE(make());
+        auto db = makeDB();
+        auto result = std::async(std::launch::async, [&] { return db->load(nullptr); });
+        if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let the blocked open of the FIFO go, so the test can end.
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            FAIL() << "the load waited on " << path.constData();
+        }
+        EXPECT_FALSE(result.get());
+        db->loadOrCreate(nullptr);
+        EXPECT_EQ(searchRows(*db), kAll);
+    }
 }

@@ -79,3 +79,24 @@ TEST(ExpressionLexerTest, PlaceholderCharactersInQueryAreKept) {
         {1, pua + "\\(" + QChar(0xE001), {pua + "(" + QChar(0xE001)}, "T"},
     });
 }
+
+// Found by the fault "a query holding every UTF-16 unit loops forever in the lexer": no unit is
+// left to stand for an escape, and the lexer says it cannot read the text instead of counting on.
+TEST(ExpressionLexerTest, QueryHoldingEveryUnitIsRefused) {
+    QString every(0x10000, QChar());
+    for (int u = 0; u < 0x10000; ++u)
+        every[u] = QChar(ushort(u));
+    TokenList tokens;
+    QStringList terms;
+    for (int syntax : {0, 1}) {
+        EXPECT_FALSE(ExpressionLexer().tokenize(every, syntax, tokens, terms));
+        EXPECT_TRUE(tokens.isEmpty());
+        EXPECT_TRUE(terms.isEmpty());
+    }
+    // With five units left free it is read as usual.
+    QString nearly = every;
+    for (ushort u : {ushort(0xE000), ushort(0xE001), ushort(0xE002), ushort(0xE003), ushort(0xE004)})
+        nearly.remove(QChar(u));
+    EXPECT_TRUE(ExpressionLexer().tokenize(nearly, 0, tokens, terms));
+    EXPECT_FALSE(terms.isEmpty());
+}

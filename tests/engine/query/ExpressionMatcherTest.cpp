@@ -104,18 +104,40 @@ TEST(ExpressionMatcherTest, PassesRangesAndCount) {
 }
 
 // Terms past 32 share bits instead of shifting by 32 or more.
-TEST(ExpressionMatcherTest, MoreThanThirtyTwoTerms) {
+// Found by the fault "33 terms AND matches names missing a term": terms past 32 shared the mask
+// bits of the first ones. Every term now counts, also when the hits add up over lines.
+TEST(ExpressionMatcherTest, AnyNumberOfTermsIsMatchedExactly) {
     QStringList words;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 70; ++i)
         words << QStringLiteral("w%1w").arg(i);
     ExpressionMatcher anyWord(words.join(';'), options(0));
-    EXPECT_EQ(anyWord.termCount(), 40);
-    EXPECT_EQ(anyWord.match("x w39w"), M);
+    EXPECT_EQ(anyWord.termCount(), 70);
+    EXPECT_EQ(anyWord.match("x w69w"), M);
     EXPECT_EQ(anyWord.match("x w3"), N);
 
+    ExpressionMatcher allWords(words.mid(0, 33).join(' '), options(0));
+    EXPECT_EQ(allWords.match(words.mid(0, 33).join(' ')), M);
+    EXPECT_EQ(allWords.match(words.mid(0, 32).join(' ')), N); // the 33rd is missing
+    EXPECT_EQ(allWords.match(words.mid(1, 32).join(' ')), N); // the first is missing
+
     ExpressionMatcher accumulating(words.join(' '), options(0, 1));
-    EXPECT_EQ(accumulating.match(words.join(' ')), U); // never counts as fully seen
-    EXPECT_EQ(accumulating.finalResult(), M);
+    EXPECT_EQ(accumulating.match(words.mid(0, 40).join(' ')), U);
+    EXPECT_EQ(accumulating.match(words.mid(40).join(' ')), M); // every term seen
+    ExpressionMatcher missingOne(words.join(' '), options(0, 1));
+    EXPECT_EQ(missingOne.match(words.mid(0, 69).join(' ')), U);
+    EXPECT_EQ(missingOne.finalResult(), N);
+    EXPECT_TRUE(allWords.error().isEmpty());
+}
+
+// A query the engine cannot search says why, so that the search can refuse it.
+TEST(ExpressionMatcherTest, UnsearchableQueriesGiveAnError) {
+    QStringList terms;
+    for (int i = 0; i < 5000; ++i)
+        terms << QStringLiteral("t%1").arg(i);
+    ExpressionMatcher chain(terms.join(';'), options(0));
+    EXPECT_FALSE(chain.error().isEmpty());
+    EXPECT_EQ(chain.match("t1"), N);
+    EXPECT_TRUE(ExpressionMatcher(terms.mid(0, 100).join(';'), options(0)).error().isEmpty());
 }
 
 TEST(ExpressionMatcherTest, OwnsGivenLexer) {

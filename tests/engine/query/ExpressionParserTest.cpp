@@ -112,14 +112,55 @@ TEST(ExpressionParserTest, SameMaskRunsScriptOnce) {
 }
 
 // Term k owns bit k modulo 32; nothing shifts by 32 or more.
-TEST(ExpressionParserTest, MoreThanThirtyTwoTermsShareBits) {
+// Found by the fault "more than 32 terms share mask bits": every term owns a bit of its own, so
+// "33 terms and" needs all 33.
+TEST(ExpressionParserTest, AnyNumberOfTermsKeepsABitEach) {
+    const auto wordsWith = [](int terms, std::initializer_list<int> set) {
+        std::vector<std::uint32_t> words(std::size_t((terms + 31) / 32), 0);
+        for (int t : set)
+            words[std::size_t(t / 32)] |= bit(t % 32);
+        return words;
+    };
     ExpressionParser orParser(booleanTokens(joined(40, "or")));
-    EXPECT_FALSE(orParser.evaluate(0));
-    EXPECT_TRUE(orParser.evaluate(bit(7)));
-    EXPECT_TRUE(orParser.evaluate(bit(31)));
-    ExpressionParser andParser(booleanTokens(joined(40, "and")));
-    EXPECT_TRUE(andParser.evaluate(0xFFFFFFFFu));
-    EXPECT_FALSE(andParser.evaluate(0xFFFFFFFFu & ~bit(3))); // terms 4 and 36 share bit 3
+    EXPECT_FALSE(orParser.evaluate(wordsWith(40, {}).data(), 2));
+    EXPECT_TRUE(orParser.evaluate(wordsWith(40, {39}).data(), 2));
+    EXPECT_TRUE(orParser.evaluate(wordsWith(40, {7}).data(), 1)); // missing words are zero
+    ExpressionParser andParser(booleanTokens(joined(33, "and")));
+    std::vector<std::uint32_t> all = wordsWith(33, {32});
+    all[0] = 0xFFFFFFFFu;
+    EXPECT_TRUE(andParser.evaluate(all.data(), 2));
+    all[1] = 0; // term 33 missing: before, it shared bit 0 with term 1
+    EXPECT_FALSE(andParser.evaluate(all.data(), 2));
+    all[0] &= ~bit(0);
+    all[1] = 1;
+    EXPECT_FALSE(andParser.evaluate(all.data(), 2));
+}
+
+// Found by the fault "an OR chain of 5,000 terms or 10,000 nested parentheses matches nothing,
+// silently": the script engine passes such a script's syntax check but refuses to run it. The
+// parser says so, where a chain it can run is evaluated.
+TEST(ExpressionParserTest, QueriesTheScriptEngineCannotRunAreRefused) {
+    struct Case {
+        const char* label;
+        QString query;
+        bool refused;
+    } cases[] = {
+        {"or chain of 2000 terms", joined(2000, "or"), false},
+        {"or chain of 5000 terms", joined(5000, "or"), true},
+        {"and chain of 5000 terms", joined(5000, "and"), true},
+        {"10000 nested parentheses", QString(10000, '(') + "x" + QString(10000, ')'), true},
+        {"10000 nots", QString("not ").repeated(10000) + "x", true},
+    };
+    for (const Case& c : cases) {
+        ExpressionParser parser(booleanTokens(c.query));
+        EXPECT_EQ(!parser.error().isEmpty(), c.refused) << c.label;
+        EXPECT_EQ(parser.isValid(), !c.refused) << c.label;
+    }
+    ExpressionParser chain(booleanTokens(joined(2000, "or")));
+    std::vector<std::uint32_t> words(63, 0);
+    EXPECT_FALSE(chain.evaluate(words.data(), 63));
+    words[62] = bit(1999 % 32);
+    EXPECT_TRUE(chain.evaluate(words.data(), 63));
 }
 
 // Search threads build parsers and evaluate at once, and one parser may be asked from several

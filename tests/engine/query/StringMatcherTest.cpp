@@ -515,3 +515,82 @@ TEST(StringMatcherTest, RequiredLiteralsOfARegExp) {
     ASSERT_FALSE(StringMatcher::asciiRegExpPattern("(abc)?x*", true, &literals).isEmpty());
     EXPECT_TRUE(literals.isEmpty());
 }
+
+// Found by the fault "the fast path for names gives up at its match limit and answers no match":
+// PCRE2 runs out of steps on this name, and the exact matcher then answers.
+TEST(StringMatcherTest, NameFastPathFallsBackToTheExactMatcherAtItsLimit) {
+    StringMatcher matcher({QStringLiteral("(a|a)*b")}, options(2, false));
+    const QByteArray name = QByteArray(40, 'a') + "Xb";
+    EXPECT_EQ(matcher.matchUtf8(name.constData(), name.size(), 1u), 1u);
+    EXPECT_EQ(matcher.matchUtf8("aaXc", 4, 1u), 0u);
+}
+
+namespace {
+
+MatchOptions bounded(bool caseSensitive = false) {
+    MatchOptions o = options(2, caseSensitive);
+    o.boundedRegExp = true;
+    return o;
+}
+
+} // namespace
+
+// Content expressions run on PCRE2 after a rewrite of QRegExp's syntax: every row hits (or not)
+// as QRegExp does, over texts with non-ASCII letters, line ends and surrogate pairs.
+TEST(StringMatcherTest, BoundedRegExpHitsAsQRegExp) {
+    const QStringList patterns = {"a|ab",      "^ab$",     "b$",         "x.y",        "\\d+",
+                                  "\\D",       "\\s",      "\\S\\S",     "\\w+\u00e9", "\\W",
+                                  "\\bcat\\b", "\\Bat",    "[a-c]+",     "[z-a]",      "[^a-z]",
+                                  "[]a]",      "[a-]",     "[\\d.]",     "[\\W]",      "[^\\W]",
+                                  "a{2}",      "a{,2}b",   "a{2,}",      "x{}y",       "(ab)+\\1",
+                                  "\\1(a)",    "(a)|\\1b", "\\x41",      "\\x0041",    "\\0101",
+                                  "\\e",       "\\q",      "\\.",        "\\t",        "(?:ab|cd)e",
+                                  "a(?=b)",    "a(?!b)",   "\u00c4rger", "\U0001F600", "[\u00e0-\u00ff]",
+                                  "(a+)+c",    "\\n"};
+    const QStringList texts = {"",          "ab",          "abab",      "x\ny",       "cat",    "concat",
+                               "a cat sat", "12\u0663",    "caf\u00e9", "\u00e4rger", "aa",     "aab",
+                               "b",         "xy",          "]",         "-",          "AB",     "ABE",
+                               "cde",       "\U0001F600!", "a\tb",      "line\n",     "\u00ff", "aaac",
+                               "e",         "q",           "."};
+    for (bool cs : {false, true}) {
+        for (const QString& pattern : patterns) {
+            StringMatcher exact({pattern}, options(2, cs));
+            StringMatcher pcre({pattern}, bounded(cs));
+            ASSERT_TRUE(pcre.error().isEmpty()) << pattern.toStdString();
+            for (const QString& text : texts)
+                EXPECT_EQ(pcre.match(text, 1u), exact.match(text, 1u))
+                    << "'" << pattern.toStdString() << "' on '" << text.toStdString() << "', case " << cs;
+            EXPECT_EQ(pcre.limitHits(), 0);
+        }
+    }
+    // Rewrites not covered make the query unusable rather than wrong.
+    for (const char* pattern : {"\\2(a)", "[a\\W]", "[\\S]"}) {
+        StringMatcher matcher({QString::fromLatin1(pattern)}, bounded());
+        EXPECT_FALSE(matcher.error().isEmpty()) << pattern;
+    }
+}
+
+// Found by the fault "a regular expression with nested repetition runs for minutes on one content
+// line": the bounded matcher stops at its limit, counts the stop, and does not call it a hit.
+TEST(StringMatcherTest, BoundedRegExpStopsAtItsLimitOnALongLine) {
+    StringMatcher matcher({QStringLiteral("(a+)+$")}, bounded());
+    const QString line = QString(20000, QLatin1Char('a')) + QLatin1Char('X');
+    EXPECT_EQ(matcher.match(line, 1u), 0u);
+    EXPECT_EQ(matcher.limitHits(), 1);
+    EXPECT_EQ(matcher.match(QStringLiteral("aaa"), 1u), 1u);
+    EXPECT_EQ(matcher.limitHits(), 1);
+}
+
+// The walk over the hits of one long line looks at the cancel flag and stops early.
+TEST(StringMatcherTest, BoundedRegExpWalkStopsWhenCancelled) {
+    StringMatcher matcher({QStringLiteral("ab")}, bounded());
+    const QString line = QStringLiteral("ab ").repeated(100000);
+    int count = 0;
+    matcher.match(line, 1u, nullptr, &count);
+    EXPECT_EQ(count, 100000);
+    std::atomic<bool> canceled{true};
+    matcher.setCancelFlag(&canceled);
+    count = 0;
+    matcher.match(line, 1u, nullptr, &count);
+    EXPECT_LT(count, 1000);
+}

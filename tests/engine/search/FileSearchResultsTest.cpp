@@ -241,6 +241,40 @@ TEST(FileSearchResultsTest, SortsFoldersAndTheShownFileList) {
     EXPECT_EQ(rows(results), (QStringList{"/X", "/y", "/d/b.png", "/d/a.png", "/d/c.txt"}));
 }
 
+// A viewer keeps its selection on the same items by the order the sort reports.
+TEST(FileSearchResultsTest, SortTellsWhereEachItemCameFrom) {
+    FileSearchResults results;
+    results.addDir(QStringLiteral("y"), "/");
+    results.addDir(QStringLiteral("X"), "/");
+    addFiles(results, {"b.png", "c.txt", "a.png"});
+    results.setKeyReader([](const QString& path, ColumnType) { return qint64(path.size()); });
+    const struct {
+        int filter;
+        ColumnType column;
+        bool descending;
+    } sorts[] = {{0, ColumnType::Name, false},
+                 {0, ColumnType::Size, true},
+                 {0, ColumnType::Matches, false},
+                 {3, ColumnType::Name, true},
+                 {1, ColumnType::Type, false}};
+    for (const auto& sort : sorts) {
+        results.setTypeFilter(sort.filter, categories);
+        const QStringList before = rows(results);
+        std::vector<int> dirOrder{99};
+        std::vector<int> fileOrder{99};
+        results.sort(sort.column, sort.descending, &dirOrder, &fileOrder);
+        const QStringList after = rows(results);
+        const int dirs = sort.filter < 2 ? 2 : 0;
+        EXPECT_EQ(dirOrder.size(), std::size_t(dirs)) << int(sort.column);
+        EXPECT_EQ(fileOrder.size(), std::size_t(sort.filter == 1 ? 0 : after.size() - dirs))
+            << int(sort.column);
+        for (int i = 0; i < dirs; ++i)
+            EXPECT_EQ(after.at(i), before.at(dirOrder[std::size_t(i)])) << int(sort.column);
+        for (std::size_t i = 0; i < fileOrder.size(); ++i)
+            EXPECT_EQ(after.at(dirs + int(i)), before.at(dirs + fileOrder[i])) << int(sort.column);
+    }
+}
+
 TEST(FileSearchResultsTest, SortsBySizeAndTimeFromTheFileSystem) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

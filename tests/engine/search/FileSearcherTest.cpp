@@ -518,3 +518,38 @@ TEST_F(FileSearcherTest, EndToEndOnAnIndexedExt4Volume) {
 }
 
 } // namespace
+
+// Found by the fault "a query the engine cannot evaluate matches nothing, silently": the search is
+// refused, finishes at once, and the request carries the reason for the page to show. Both a name
+// query too large for the expression engine and a content expression the bounded matcher cannot
+// run are refused; a query it can run is not.
+TEST_F(FileSearcherTest, QueriesTheEngineCannotEvaluateRefuseTheSearch) {
+    tree.write("t1.txt", "t1");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+    QStringList terms;
+    for (int i = 0; i < 5000; ++i)
+        terms << QStringLiteral("t%1").arg(i);
+    struct Case {
+        const char* label;
+        QString name;
+        QString text;
+        int textFormat;
+        bool refused;
+    } cases[] = {
+        {"5000 alternatives", terms.join(';'), QString(), 0, true},
+        {"content expression not covered", "t1", "\\2(a)", 2, true},
+        {"100 alternatives", terms.mid(0, 100).join(';'), QString(), 0, false},
+    };
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        setRequest(request, {tree.root}, c.name);
+        request.includeText = c.text;
+        request.textFormat = c.textFormat;
+        FileSearchResults results;
+        engine->find(&request, &results);
+        ASSERT_TRUE(waitFound(request.id)) << c.label;
+        EXPECT_EQ(!request.error.isEmpty(), c.refused) << c.label << ": " << request.error.toStdString();
+        EXPECT_EQ(results.count(), c.refused ? 0 : 1) << c.label;
+    }
+}

@@ -781,3 +781,49 @@ TEST_F(FileTableTest, NamesSortCaseFoldedOverTheirWholeLength) {
     EXPECT_EQ(names, (QStringList{"apfel", "Report_1.txt", "report_10.txt", "report_9.txt", "Zebra", "äpfel",
                                   "Äpfel2"}));
 }
+
+// Fault: a sort left the selection and the current row on their row numbers, which then named
+// other files, so the match preview and the edit commands took the wrong files.
+TEST_F(FileTableTest, SortingKeepsTheSelectionAndTheCurrentRowOnTheirFiles) {
+    const QString r = root + QLatin1Char('/');
+    QDir().mkpath(r + "m-folder");
+    QDir().mkpath(r + "a-folder");
+    addFound(r + "m-folder");
+    addFound(r + "a-folder");
+    for (const char* name : {"d.txt", "b.txt", "c.txt", "a.txt"})
+        addFound(writeFile(QString::fromUtf8(name)));
+    makeTable();
+    table->appendNewRows();
+    view->selectionModel()->setCurrentIndex(model()->index(2, 0), QItemSelectionModel::NoUpdate); // d.txt
+    select({0, 3, 5}); // m-folder, b, a
+    QSignalSpy selected(table.get(), &FileTable::fileSelected);
+
+    const struct {
+        int kind;
+        Qt::SortOrder order;
+    } sorts[] = {{Name, Qt::AscendingOrder}, {Name, Qt::DescendingOrder}, {Type, Qt::AscendingOrder}};
+    for (const auto& sort : sorts) {
+        model()->sortRows(model()->columnOfKind(sort.kind), sort.order);
+        EXPECT_EQ(pathOfRow(view->currentIndex().row()), r + "d.txt") << sort.kind;
+        QStringList files = table->selectedFiles();
+        files.sort();
+        EXPECT_EQ(files, (QStringList{r + "a.txt", r + "b.txt", r + "m-folder"})) << sort.kind;
+    }
+    EXPECT_EQ(selected.count(), 0); // the current file did not change
+
+    // At the end of a search under a category filter, with files found since the last refresh.
+    for (QCheckBox* box : categoryFrame->findChildren<QCheckBox*>()) {
+        if (box->text() == QStringLiteral("Document")) {
+            box->click();
+            break;
+        }
+    }
+    ASSERT_EQ(model()->rowCount(), 4);
+    view->selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    const QString current = pathOfRow(0);
+    addFound(writeFile(QStringLiteral("0.txt")));
+    table->appendNewRows();
+    model()->sortRows(model()->columnOfKind(Name), Qt::DescendingOrder);
+    EXPECT_EQ(pathOfRow(view->currentIndex().row()), current);
+    EXPECT_EQ(table->selectedFiles(), QStringList{current});
+}

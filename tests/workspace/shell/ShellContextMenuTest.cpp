@@ -1,5 +1,6 @@
 #include "workspace/shell/ShellContextMenu.h"
 #include "platform/shell/RecordingDesktopShell.h"
+#include "workspace/results/ResultFileOpener.h"
 #include "workspace/shell/DataObject.h"
 #include "workspace/shell/FilePropertiesDialog.h"
 
@@ -156,6 +157,24 @@ TEST(ShellContextMenu, EachCommandReachesTheDesktop) {
             break;
         }
     }
+}
+
+// "Open" opens as the result table does: an elevated instance hands the file to its companion,
+// which opens it in the user's context, and the shell is not asked at all (it would start the
+// user's program as root).
+TEST(ShellContextMenu, OpenGoesToTheCompanionWhenThereIsOne) {
+    const ShellHome home;
+    const QString file = home.write(QStringLiteral("home/a.txt"));
+    QStringList handedOver;
+    ResultFileOpener::setCompanionHandOver([&](const QString& path, QWidget*) {
+        handedOver << path;
+        return true;
+    });
+    RecordingDesktopShell shell;
+    handleOwnCommand({file}, nullptr, OpenCommand);
+    ResultFileOpener::setCompanionHandOver({});
+    EXPECT_EQ(handedOver, QStringList{file});
+    EXPECT_TRUE(shell.callsOf(QStringLiteral("openUrl")).isEmpty());
 }
 
 // The whole road from the right click: the menu shown, the choice, the files that went.

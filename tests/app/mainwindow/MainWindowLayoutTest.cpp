@@ -1,0 +1,149 @@
+#include "MainWindowFixture.h"
+
+#include "workspace/pages/InstantToolBar.h"
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+#include <optional>
+
+using MainWindowLayout = MainWindowFixture;
+
+namespace {
+
+// What one run of the window starts from and what it shows.
+struct Layout {
+    QPoint position;
+    QSize size;
+    bool maximized = false;
+    int commandArea = Qt::TopToolBarArea;
+    bool commandVisible = true;
+    int instantArea = Qt::TopToolBarArea;
+    bool instantVisible = true;
+    int dockArea = Qt::LeftDockWidgetArea;
+    bool dockVisible = true;
+    bool dockFloating = false;
+    QPoint dockPosition;
+    QSize dockSize;
+};
+
+void store(Settings* settings, const Layout& layout) {
+    settings->setValue(MainWindowPos, layout.position);
+    settings->setValue(MainWindowSize, layout.size);
+    settings->setValue(MainWindowMaximized, layout.maximized);
+    settings->setValue(CommandToolbarArea, layout.commandArea);
+    settings->setValue(CommandToolbarVisible, layout.commandVisible);
+    settings->setValue(InstantToolbarArea, layout.instantArea);
+    settings->setValue(InstantToolbarVisible, layout.instantVisible);
+    settings->setValue(SearchWindowArea, layout.dockArea);
+    settings->setValue(SearchWindowVisible, layout.dockVisible);
+    settings->setValue(SearchWindowFloating, layout.dockFloating);
+    settings->setValue(SearchWindowPos, layout.dockPosition);
+    settings->setValue(SearchWindowSize, layout.dockSize);
+}
+
+} // namespace
+
+// The remembered layout is restored at start-up and written back at the end of the run; a
+// placement that lies on no screen (a monitor that is gone, a position left of the only screen)
+// or does not fit is ignored, and the run then saves where the window really was. The offscreen
+// desktop is one screen at (0, 0).
+TEST_F(MainWindowLayout, RestoresAndSavesTheLayout) {
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* name;
+        Layout saved;
+        bool placementUsed;
+    };
+    Layout fits;
+    fits.position = {100, 80};
+    fits.size = {desktop.width() - 100, desktop.height() - 10}; // above the window's minimum size
+    Layout leftMonitorGone = fits;
+    leftMonitorGone.position = {-1800, 100};
+    Layout aboveMonitorGone = fits;
+    aboveMonitorGone.position = {100, -900};
+    Layout tooWide = fits;
+    tooWide.size = {desktop.width(), desktop.height() - 10};
+    Layout maximized = fits;
+    maximized.maximized = true;
+    Layout barsAndDock = fits;
+    barsAndDock.commandArea = Qt::BottomToolBarArea;
+    barsAndDock.commandVisible = false;
+    barsAndDock.instantArea = Qt::BottomToolBarArea;
+    barsAndDock.dockArea = Qt::RightDockWidgetArea;
+    barsAndDock.dockVisible = false;
+    Layout floatingDock = fits;
+    floatingDock.dockFloating = true;
+    floatingDock.dockPosition = {50, 60};
+    floatingDock.dockSize = {300, 420};
+    const Case cases[] = {
+        {"fits", fits, true},
+        {"on a monitor left of the primary that is gone", leftMonitorGone, false},
+        {"on a monitor above the primary that is gone", aboveMonitorGone, false},
+        {"as wide as the desktop", tooWide, false},
+        {"maximized", maximized, true},
+        {"bars at the bottom, command bar and dock hidden, dock right", barsAndDock, true},
+        {"floating dock", floatingDock, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(settings(), c.saved);
+        open();
+        auto* commandBar = window->findChild<QToolBar*>(QStringLiteral("toolBar"));
+        auto* instantBar = window->findChild<InstantToolBar*>();
+        auto* dock = window->findChild<QDockWidget*>();
+
+        EXPECT_EQ(window->isMaximized(), c.saved.maximized);
+        const QRect shown = window->geometry();
+        if (c.placementUsed && !c.saved.maximized) {
+            EXPECT_EQ(shown, QRect(c.saved.position, c.saved.size));
+        }
+        if (!c.placementUsed) {
+            EXPECT_NE(shown.topLeft(), c.saved.position);
+        }
+        EXPECT_EQ(window->toolBarArea(commandBar), c.saved.commandArea);
+        EXPECT_EQ(commandBar->isHidden(), !c.saved.commandVisible);
+        EXPECT_EQ(window->toolBarArea(instantBar), c.saved.instantArea);
+        EXPECT_EQ(instantBar->isHidden(), !c.saved.instantVisible);
+        EXPECT_EQ(dock->isFloating(), c.saved.dockFloating);
+        EXPECT_EQ(dock->isHidden(), !c.saved.dockVisible);
+        if (c.saved.dockFloating)
+            EXPECT_EQ(dock->geometry(), QRect(c.saved.dockPosition, c.saved.dockSize));
+        else
+            EXPECT_EQ(window->dockWidgetArea(dock), c.saved.dockArea);
+
+        closeAndReopenSettings();
+        // A maximized window keeps the rectangle it is restored to; an ignored placement is
+        // replaced by where the window really was.
+        const QRect expected = c.placementUsed ? QRect(c.saved.position, c.saved.size) : shown;
+        EXPECT_EQ(settings()->value(MainWindowPos).toPoint(), expected.topLeft());
+        EXPECT_EQ(settings()->value(MainWindowSize).toSize(), expected.size());
+        EXPECT_EQ(settings()->value(MainWindowMaximized).toBool(), c.saved.maximized);
+        EXPECT_EQ(settings()->value(CommandToolbarArea).toInt(), c.saved.commandArea);
+        EXPECT_EQ(settings()->value(CommandToolbarVisible).toBool(), c.saved.commandVisible);
+        EXPECT_EQ(settings()->value(InstantToolbarArea).toInt(), c.saved.instantArea);
+        EXPECT_EQ(settings()->value(InstantToolbarVisible).toBool(), c.saved.instantVisible);
+        EXPECT_EQ(settings()->value(SearchWindowFloating).toBool(), c.saved.dockFloating);
+        EXPECT_EQ(settings()->value(SearchWindowVisible).toBool(), c.saved.dockVisible);
+        if (c.saved.dockFloating) {
+            EXPECT_EQ(settings()->value(SearchWindowPos).toPoint(), c.saved.dockPosition);
+            EXPECT_EQ(settings()->value(SearchWindowSize).toSize(), c.saved.dockSize);
+        } else {
+            EXPECT_EQ(settings()->value(SearchWindowArea).toInt(), c.saved.dockArea);
+        }
+    }
+}
+
+// Exit from the tray while the window is hidden there: the bars and the dock keep the shown
+// state they had, so the next start shows them again.
+TEST_F(MainWindowLayout, ExitWhileHiddenKeepsWhatWasShown) {
+    open();
+    window->close(); // to the tray
+    ASSERT_FALSE(window->isVisible());
+    window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+    closeAndReopenSettings();
+    EXPECT_TRUE(settings()->value(CommandToolbarVisible).toBool());
+    EXPECT_TRUE(settings()->value(InstantToolbarVisible).toBool());
+    EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
+}

@@ -1,0 +1,39 @@
+#include "app/mainwindow/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+// Which remembered placements the window opens at, over monitor layouts that include screens left
+// of and above the primary one and a monitor that has been unplugged since.
+TEST(WindowPlacement, UsesPlacementsThatLieOnAScreen) {
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect left(-1920, 0, 1920, 1080);
+    const QRect above(0, -1080, 1920, 1080);
+    struct Case {
+        const char* name;
+        QPoint position;
+        QSize size;
+        QList<QRect> screens;
+        int right;
+        int bottom;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"default on one screen", {470, 270}, {930, 550}, {primary}, 1920, 1080, true},
+        {"right of the desktop", {3000, 200}, {800, 600}, {primary}, 1920, 1080, false},
+        {"as wide as the desktop", {0, 0}, {1920, 600}, {primary}, 1920, 1080, false},
+        {"as high as the desktop", {0, 0}, {800, 1080}, {primary}, 1920, 1080, false},
+        {"reaching past the right edge", {1900, 100}, {800, 600}, {primary}, 1920, 1080, true},
+        {"on a monitor left of the primary", {-1800, 100}, {800, 600}, {left, primary}, 1920, 1080, true},
+        {"on a monitor above the primary", {100, -1000}, {800, 600}, {above, primary}, 1920, 1080, true},
+        {"the left monitor unplugged", {-1800, 100}, {800, 600}, {primary}, 1920, 1080, false},
+        {"in the gap beside two screens", {1950, 1100}, {800, 600}, {left, primary}, 1920, 1080, false},
+        {"the bottom-right corner pixel", {1919, 1079}, {800, 600}, {primary}, 1920, 1080, true},
+        {"just past it", {1920, 1079}, {800, 600}, {primary}, 1920, 1080, false},
+        {"desktop size unknown", {10, 10}, {800, 600}, {primary}, 0, 0, false},
+        {"no screen at all", {10, 10}, {800, 600}, {}, 1920, 1080, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlacement::isUsable(c.position, c.size, c.screens, c.right, c.bottom), c.usable);
+    }
+}

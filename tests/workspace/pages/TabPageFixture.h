@@ -1,0 +1,135 @@
+#pragma once
+
+#include "PagesFixture.h"
+#include "engine/content/FileMatches.h"
+#include "engine/search/FileSearchRequest.h"
+#include "engine/search/FileSearchResults.h"
+#include "platform/shell/RecordingDesktopShell.h"
+#include "settings/Settings.h"
+#include "workspace/pages/ISearchEngine.h"
+#include "workspace/pages/InstantToolBar.h"
+#include "workspace/pages/SearchWindow.h"
+#include "workspace/pages/TabPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// Shared by the search page's tests: an engine front that records what the page asks and lets
+// the test play the engine's part, and a window like the main window's (the one search form and
+// instant bar beside a tab widget of pages).
+namespace tabpagefixture {
+
+class RecordingEngine : public ISearchEngine {
+public:
+    struct Search {
+        FileSearchRequest* request;
+        FileSearchResults* results;
+    };
+    struct Preview {
+        FileSearchRequest* request;
+        QString path;
+        FileMatches* matches;
+    };
+
+    void find(FileSearchRequest* request, FileSearchResults* results) override {
+        searches.push_back({request, results});
+    }
+    void cancel(const FileSearchRequest* request) override { canceled.push_back(request->id); }
+    void progress(const FileSearchRequest*, int* processed, int* total) override {
+        ++progressAsked;
+        if (answerProgress) {
+            *processed = processedAnswer;
+            *total = totalAnswer;
+        }
+    }
+    void findMatches(FileSearchRequest* request, const QString& filePath, FileMatches* matches) override {
+        previews.push_back({request, filePath, matches});
+    }
+    void cancelMatches(const FileSearchRequest* request) override { canceledPreviews.push_back(request->id); }
+
+    const Search& lastSearch() const { return searches.back(); }
+    const Preview& lastPreview() const { return previews.back(); }
+
+    std::vector<Search> searches;
+    std::vector<FileSearchRequest::Id> canceled;
+    std::vector<Preview> previews;
+    std::vector<FileSearchRequest::Id> canceledPreviews;
+    int progressAsked = 0;
+    bool answerProgress = false;
+    int processedAnswer = 0;
+    int totalAnswer = 0;
+};
+
+// The main window's arrangement, shown: the form and the bar beside the tab widget of pages.
+class PageWindow {
+public:
+    PageWindow() {
+        pagesfixture::clearHistories();
+        auto* central = new QWidget(&window);
+        auto* layout = new QHBoxLayout(central);
+        form = new SearchWindow(central);
+        tabs = new QTabWidget(central);
+        layout->addWidget(form);
+        layout->addWidget(tabs, 1);
+        window.setCentralWidget(central);
+        bar = new InstantToolBar(&window);
+        window.addToolBar(bar);
+        window.resize(1100, 700);
+    }
+
+    // A page as the main window's addTab makes it: appended and made current.
+    TabPage* addPage() {
+        auto* page = new TabPage(tabs, form, bar, engine, ++tabCounter);
+        page->setTimerIntervals(60000, 60000); // ticks only when a test asks for them
+        tabs->addTab(page, QString());
+        tabs->setCurrentWidget(page);
+        return page;
+    }
+    void show() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QString findButtonText() const { return form->findButton()->text(); }
+
+    QMainWindow window;
+    SearchWindow* form;
+    InstantToolBar* bar;
+    QTabWidget* tabs;
+    std::shared_ptr<RecordingEngine> engine = std::make_shared<RecordingEngine>();
+    int tabCounter = 0;
+};
+
+// Waits, handling events, until `condition` holds; false after five seconds. (QtTest's QTRY macros
+// report to QtTest, which these Google tests do not run.)
+template <typename Condition>
+bool eventually(Condition condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
+// A fresh settings file for each test (the process keeps the store between tests).
+inline void freshSettings() {
+    Settings::release();
+    QFile::remove(Settings::defaultFileName());
+    Settings::instance()->setValue(AutoCompletePath, false);
+}
+
+inline QString writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
+}
+
+} // namespace tabpagefixture

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QTabWidget;
+class TabPage;
+
+// The saved tabs file "tabs.xml" in the data folder: the search form's values of the open search
+// pages (their results are not saved), written when the main window closes and read at the next
+// start. The root element "tabs" carries "current_tab" and "version"; each page writes and reads
+// its own "tab" element (TabPage::saveState, TabPage::loadState).
+//
+// Fixed-item choices (formats, scope, size unit) are written as their English item texts, so a
+// file stays right across a language change; files that hold the texts of the language they were
+// written in are still read. GUI thread only.
+namespace SavedTabs {
+
+// "tabs.xml" in `dataFolder`.
+QString fileName(const QString& dataFolder);
+
+// Writes the pages of `tabs` (every page with the SaveAllTabs setting, else only the current
+// one) and the current tab's index. The folder of `fileName` is created when it is missing (that
+// last level only). The file is replaced only once the new one is complete, so a failure keeps
+// the earlier file. False when it cannot be written.
+bool saveTabs(const QString& fileName, const QTabWidget* tabs);
+
+// Reads the file: `addTab` makes a new page (and shows it in `tabs`) for each "tab" element, and
+// the page reads the element; then the saved current tab becomes current. When no tab was read (no
+// file, not a "tabs" document, no "tab" element), `addTab` is called once for an empty page. A
+// reading error ends the reading with the tabs read so far. Returns whether the file could be
+// opened.
+bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<TabPage*()>& addTab);
+
+} // namespace SavedTabs
