@@ -15,6 +15,7 @@
 // (made there on the first run, mounted again on later ones), else made in a temporary folder.
 //   build/bench/peers_bench
 
+#include "bench/BenchEngine.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/common/IndexingSettings.h"
@@ -296,18 +297,7 @@ Timed timeSearch(FileSearcher& engine, const std::function<void(FileSearchReques
         FileSearchRequest request;
         setUp(request);
         FileSearchResults results;
-        QEventLoop loop;
-        const auto connection =
-            QObject::connect(&engine, &FileSearcher::findFinished, &loop, [&](FileSearchRequest::Id id) {
-                if (id == request.id)
-                    loop.quit();
-            });
-        QElapsedTimer timer;
-        timer.start();
-        engine.find(&request, &results);
-        loop.exec();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
+        const double ms = timeOneSearch(engine, request, results);
         keepBest(best, ms, results.count());
     }
     return best;
@@ -374,13 +364,9 @@ void runOnce(benchmark::State& state) {
     double changeWaitMs = 0;
     for (int i = 0; i < 3; ++i) {
         auto pool = std::make_shared<StringPool>();
-        std::unique_ptr<NTFSDriveDB> db;
-        try {
-            db = std::make_unique<NTFSDriveDB>(root, pool, settings);
-        } catch (const FileSearchException& e) {
-            state.SkipWithError(e.what());
+        std::unique_ptr<NTFSDriveDB> db = makeDrive(state, root, pool, settings);
+        if (!db)
             return;
-        }
         QElapsedTimer timer;
         timer.start();
         db->create(nullptr);
