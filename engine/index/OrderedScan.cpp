@@ -24,6 +24,13 @@ QThreadPool& helperPool() {
     return *pool;
 }
 
+// Released after a task is made and taken before it runs: orders the hand-over through the
+// pool's queue for the thread sanitizer, which cannot see Qt's own locks.
+std::mutex& handOver() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 class Run {
 public:
     Run(std::size_t ranges, const OrderedScan::Scan& scan, const OrderedScan::Commit& commit)
@@ -92,9 +99,13 @@ bool OrderedScan::run(std::size_t ranges, const Scan& scan, const Commit& commit
         int active = 0;     // guarded by mutex
     };
     auto shared = std::make_shared<Shared>();
-    shared->run = &run;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->run = &run;
+    }
     for (int worker = 1; worker <= helpers; ++worker) {
-        helperPool().start(QRunnable::create([shared, worker] {
+        QRunnable* task = QRunnable::create([shared, worker] {
+            { std::lock_guard<std::mutex> lock(handOver()); }
             Run* open;
             {
                 std::lock_guard<std::mutex> lock(shared->mutex);
@@ -107,7 +118,9 @@ bool OrderedScan::run(std::size_t ranges, const Scan& scan, const Commit& commit
             std::lock_guard<std::mutex> lock(shared->mutex);
             if (--shared->active == 0)
                 shared->idle.notify_all();
-        }));
+        });
+        { std::lock_guard<std::mutex> lock(handOver()); }
+        helperPool().start(task);
     }
     run.work(0);
     {
