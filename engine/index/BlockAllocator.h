@@ -5,7 +5,7 @@
 #include <vector>
 
 // Bump allocator over large heap blocks that frees only as a whole: the memory of every
-// `StringPool` and the node storage of a drive database's maps. Requests are packed back to back
+// `StringPool`, and node storage for node-based containers (`BlockAllocatorAdapter`). Requests are packed back to back
 // without gaps; `allocateAligned` pads to an alignment first (map nodes need it). Nothing is freed
 // singly: `deallocate` does nothing, and every block goes back to the heap in `freeBlocks` or on
 // destruction, which invalidates every pointer handed out. Not locked: one thread at a time, under

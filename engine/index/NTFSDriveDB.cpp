@@ -951,7 +951,7 @@ void NTFSDriveDB::removeDBFile(const QString& dbPath, std::uint32_t serial) {
     QFile::remove(dbFilePath(dbPath, serial));
 }
 
-void NTFSDriveDB::clearMaps() {
+void NTFSDriveDB::clearTables() {
     std::unique_lock<IndexLock> locker(m_lock);
     m_folders.clear();
     m_files.clear();
@@ -975,7 +975,7 @@ bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
     }
     USN lastUsn = 0;
     if (!parseFile(file, canceled, &lastUsn)) {
-        clearMaps();
+        clearTables();
         return false;
     }
     file.close();

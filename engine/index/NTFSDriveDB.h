@@ -55,7 +55,7 @@ class FileSearchResults;
 // thread holds the lock for one range at a time and lets a waiting writer in every few hundred
 // entries, so a journal batch waits for a running search a fraction of a millisecond, and a
 // search gives up waiting for the lock when its request is cancelled. The counts are kept beside the
-// maps and read without the lock. The excluded-name set and the settings copy change only while
+// tables and read without the lock. The excluded-name set and the settings copy change only while
 // no search runs.
 class NTFSDriveDB : public QObject {
     Q_OBJECT
@@ -104,7 +104,7 @@ public:
     // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
     static void removeDBFile(const QString& dbPath, std::uint32_t serial);
-    // Fills the maps from the database file and starts monitoring from its USN. False (maps left
+    // Fills the tables from the database file and starts monitoring from its USN. False (tables left
     // empty) when the file is missing or no regular file (never waited on), belongs to another
     // journal, is older than the journal or is damaged in any way: a record count beyond what the
     // file's length can hold, an empty or overlong name, or a file that ends early (also when it
@@ -194,7 +194,7 @@ private:
     bool isExcludedName(const char* name) const;
     static std::uint32_t nameHash(const char* name);
     bool parseFile(QFile& file, const std::atomic<bool>* canceled, USN* lastUsn);
-    void clearMaps();
+    void clearTables();
 
     const QString m_drive;
     Table m_folders;                // guarded by m_lock
