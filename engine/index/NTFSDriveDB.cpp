@@ -562,7 +562,10 @@ public:
         : db(db), request(request), results(results), subfolders(request.includeSubfolders) {}
 
     // False when the drive contributes nothing (no include folder on it, or its root excluded).
-    bool prepare() {
+    // Resolves the include and exclude folders through the file system (without the drive's
+    // lock). False when the drive contributes nothing (no include folder on it, or its root
+    // excluded).
+    bool resolve() {
         QList<FRN> includeList;
         if (!request.includePath.isEmpty()) {
             bool rootFound = false;
@@ -595,13 +598,20 @@ public:
         excludedFolders.assign(excludedFolderList.begin(), excludedFolderList.end());
         excludedFolderKeys.insert(excludedFolders.begin(), excludedFolders.end());
         excludedFiles.insert(excludedFileList.begin(), excludedFileList.end());
+        return true;
+    }
+
+    // Works out the folders inside and the ranges to scan, under the drive's lock held by
+    // `locker`, which lets a waiting writer in while it collects. False when cancelled meanwhile.
+    bool prepare(std::shared_lock<IndexLock>& locker) {
         // With subfolders a folder holds what lies below any folder inside it: the folders
         // inside are collected once, and an entry is inside when its parent is one of them. An
         // entry that is itself one of the given folders is judged by walking its parents, as a
         // folder does not hold itself (which a cycle of parents would otherwise make it do).
         if (!includes.empty()) {
             inside.insert(includes.begin(), includes.end());
-            collectBelow(includes, subfolders, inside, &folderCandidates);
+            if (!collectBelow(includes, subfolders, inside, &folderCandidates, locker))
+                return false;
             std::sort(folderCandidates.begin(), folderCandidates.end());
             folderCandidates.erase(std::unique(folderCandidates.begin(), folderCandidates.end()),
                                    folderCandidates.end());
@@ -618,8 +628,8 @@ public:
         }
         if (!excludedFolders.empty()) {
             excludedBelow.insert(excludedFolders.begin(), excludedFolders.end());
-            if (subfolders)
-                collectBelow(excludedFolders, true, excludedBelow, nullptr);
+            if (subfolders && !collectBelow(excludedFolders, true, excludedBelow, nullptr, locker))
+                return false;
         }
         if (subfolders) {
             walkedKeys.insert(includes.begin(), includes.end());
@@ -631,7 +641,7 @@ public:
 
     // Scans the ranges; false when cancelled.
     bool run() {
-        workers.resize(std::size_t(OrderedScan::maxThreads()));
+        workers.resize(std::size_t(threads));
         outputs.resize(ranges.size());
         return OrderedScan::run(
             ranges.size(),
@@ -643,7 +653,8 @@ public:
                 else
                     results.appendFiles(items.data(), items.size());
                 std::vector<FileSearchResults::Item>().swap(items);
-            });
+            },
+            threads);
     }
 
 private:
@@ -679,11 +690,20 @@ private:
     };
 
     // Adds to `set` every folder below `roots` (or only their children, without `deep`) and
-    // lists the folders whose parent is in the set in `children`.
-    void collectBelow(const std::vector<FRN>& roots, bool deep, std::unordered_set<FRN>& set,
-                      std::vector<FRN>* children) const {
+    // lists the folders whose parent is in the set in `children`. A large subtree is collected
+    // in turns with waiting writers (what changes meanwhile is seen as far as it lies ahead).
+    // False when cancelled while waiting for the lock again.
+    bool collectBelow(const std::vector<FRN>& roots, bool deep, std::unordered_set<FRN>& set,
+                      std::vector<FRN>* children, std::shared_lock<IndexLock>& locker) const {
         std::vector<FRN> queue(roots.begin(), roots.end());
         for (std::size_t q = 0; q < queue.size(); ++q) {
+            if (q % kYieldInterval == kYieldInterval - 1 && db.m_lock.writerWaiting()) {
+                locker.unlock();
+                locker.release();
+                if (!db.m_lock.lock_shared(request.canceled))
+                    return false;
+                locker = std::shared_lock<IndexLock>(db.m_lock, std::adopt_lock);
+            }
             const FRN parent = queue[q];
             for (auto pos = db.m_children.lowerBound({parent, 0}); pos.chunk < db.m_children.chunkCount();) {
                 const auto& chunk = db.m_children.chunk(pos.chunk);
@@ -704,6 +724,7 @@ private:
                 pos = {pos.chunk + 1, 0};
             }
         }
+        return true;
     }
 
     void makeRanges() {
@@ -718,6 +739,20 @@ private:
                 }
             } else {
                 addTableRanges(db.m_folders, true, false);
+            }
+        }
+        if (limited) {
+            // A folder of a few files leaves a few chunks to look at: one range, on this thread
+            // alone, costs less than waking the others.
+            std::size_t passing = 0;
+            for (std::size_t c = 0; c < db.m_files.chunkCount() && passing <= kChunksPerRange; ++c)
+                passing += mayHoldChildrenInside(db.m_files.chunk(c)) ? 1 : 0;
+            if (passing <= kChunksPerRange) {
+                Range range{false, true};
+                range.toEnd = true;
+                ranges.push_back(range);
+                threads = ranges.size() <= 2 ? 1 : threads;
+                return;
             }
         }
         addTableRanges(db.m_files, false, limited);
@@ -920,6 +955,7 @@ private:
     std::uint64_t insideBits[2] = {0, 0};
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
+    int threads = OrderedScan::maxThreads();
     std::vector<std::vector<FileSearchResults::Item>> outputs;
     std::vector<Worker> workers;
 };
@@ -932,12 +968,14 @@ void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results)
                                          415);
     };
     SearchRun run(*this, *request, *results);
+    if (!run.resolve())
+        return;
     {
         if (!m_lock.lock_shared(request->canceled))
             throw canceledException();
         std::shared_lock<IndexLock> locker(m_lock, std::adopt_lock);
-        if (!run.prepare())
-            return;
+        if (!run.prepare(locker))
+            throw canceledException();
     }
     if (!run.run())
         throw canceledException();
