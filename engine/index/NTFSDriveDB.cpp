@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -648,6 +649,14 @@ public:
             [this](std::size_t range, int worker) { return scan(range, workers[std::size_t(worker)]); },
             [this](std::size_t range) {
                 std::vector<FileSearchResults::Item>& items = outputs[range];
+                // The paths are interned here, one thread at a time, each once per search: the
+                // scanning threads never wait for one another on the store's pool.
+                for (FileSearchResults::Item& item : items) {
+                    const char*& interned = internedPaths[item.path];
+                    if (!interned)
+                        interned = results.internPath(item.path, int(std::strlen(item.path)));
+                    item.path = interned;
+                }
                 if (ranges[range].folderPass)
                     results.appendDirs(items.data(), items.size());
                 else
@@ -685,7 +694,9 @@ private:
         std::unique_ptr<ExpressionMatcher> matcher;
         PathScratch scratch;
         std::unordered_map<FRN, CachedPath> paths;
-        QByteArray decoded;
+        // The worker's copies of the paths it built; they stay put until the search ends, as
+        // the rows of ranges not yet handed on point into them.
+        std::deque<QByteArray> pathTexts;
         std::uint64_t pathsAt = ~std::uint64_t(0); // the drive's change count the paths were built at
     };
 
@@ -925,7 +936,8 @@ private:
         return cached.path;
     }
 
-    // Paths are text in the results: bytes that are no UTF-8 read as U+FFFD there.
+    // A worker's copy of a path, as text in the results reads it: bytes that are no UTF-8 read
+    // as U+FFFD there.
     const char* intern(const QByteArray& utf8, Worker& worker) {
         bool ascii = true;
         for (const char c : utf8) {
@@ -934,10 +946,8 @@ private:
                 break;
             }
         }
-        if (ascii)
-            return results.internPath(utf8.constData(), utf8.size());
-        worker.decoded = QString::fromUtf8(utf8).toUtf8();
-        return results.internPath(worker.decoded.constData(), worker.decoded.size());
+        worker.pathTexts.push_back(ascii ? utf8 : QString::fromUtf8(utf8).toUtf8());
+        return worker.pathTexts.back().constData();
     }
 
     const NTFSDriveDB& db;
@@ -956,6 +966,8 @@ private:
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
     int threads = OrderedScan::maxThreads();
+    // A worker's copy of a path to the store's interned one; used by the hand-over alone.
+    std::unordered_map<const char*, const char*> internedPaths;
     std::vector<std::vector<FileSearchResults::Item>> outputs;
     std::vector<Worker> workers;
 };
