@@ -4,6 +4,7 @@
 // Needs root (loop mount, fanotify on a whole file system). Run by hand:
 //   build/bench/drivedb_bench   (one run over 1,000,000 entries; the figures are printed as well)
 
+#include "bench/BenchEngine.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
@@ -137,13 +138,9 @@ void runOnce(benchmark::State& state, long long target) {
     settings.dbPath = data.path();
     auto pool = std::make_shared<StringPool>();
     const long long rssBefore = residentBytes();
-    std::unique_ptr<NTFSDriveDB> db;
-    try {
-        db = std::make_unique<NTFSDriveDB>(root, pool, settings);
-    } catch (const FileSearchException& e) {
-        state.SkipWithError(e.what());
+    std::unique_ptr<NTFSDriveDB> db = makeDrive(state, root, pool, settings);
+    if (!db)
         return;
-    }
     timer.restart();
     db->create(nullptr);
     const double buildSeconds = timer.nsecsElapsed() / 1e9;

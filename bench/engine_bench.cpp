@@ -8,6 +8,7 @@
 // Ratios are printed first. Needs root (loop mount, fanotify on a whole file system). Run by hand:
 //   build/bench/engine_bench
 
+#include "bench/BenchEngine.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
 #include "engine/index/NTFSUtils.h"
@@ -109,18 +110,7 @@ Timed timeSearch(FileSearcher& engine, const std::function<void(FileSearchReques
         FileSearchRequest request;
         setUp(request);
         FileSearchResults results;
-        QEventLoop loop;
-        const auto connection =
-            QObject::connect(&engine, &FileSearcher::findFinished, &loop, [&](FileSearchRequest::Id id) {
-                if (id == request.id)
-                    loop.quit();
-            });
-        QElapsedTimer timer;
-        timer.start();
-        engine.find(&request, &results);
-        loop.exec();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
+        const double ms = timeOneSearch(engine, request, results);
         if (ms < best.ms)
             best = {ms, results.count()};
     }

@@ -207,8 +207,17 @@ void FanotifyJournal::drain() {
 }
 
 void FanotifyJournal::handleEvents(const char* buffer, long length) {
-    auto* event = reinterpret_cast<const fanotify_event_metadata*>(buffer);
-    for (; FAN_EVENT_OK(event, length); event = FAN_EVENT_NEXT(event, length)) {
+    // Events are only 4-byte aligned in the buffer (their information records have names of any
+    // length), while the metadata holds a 64-bit mask: each is copied out before it is read.
+    long offset = 0;
+    while (length - offset >= static_cast<long>(FAN_EVENT_METADATA_LEN)) {
+        fanotify_event_metadata metadata;
+        std::memcpy(&metadata, buffer + offset, sizeof metadata);
+        if (metadata.event_len < FAN_EVENT_METADATA_LEN || metadata.event_len > length - offset)
+            return;
+        const fanotify_event_metadata* const event = &metadata;
+        const char* const eventStart = buffer + offset;
+        offset += metadata.event_len;
         if (event->vers != FANOTIFY_METADATA_VERSION)
             return;
         if (event->fd >= 0)
@@ -220,8 +229,8 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             return;
         }
         FidInfo target, named, newNamed;
-        const char* end = reinterpret_cast<const char*>(event) + event->event_len;
-        const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;
+        const char* end = eventStart + event->event_len;
+        const char* info = eventStart + event->metadata_len;
         while (info + sizeof(fanotify_event_info_header) <= end) {
             const auto* header = reinterpret_cast<const fanotify_event_info_header*>(info);
             if (header->len == 0 || info + header->len > end)

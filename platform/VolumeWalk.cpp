@@ -286,7 +286,7 @@ DWORD VolumeWalk::walkMore(const std::vector<int>& folderFds, const Options& opt
         return ERROR_INVALID_HANDLE;
     int threads = options.threads;
     if (threads <= 0)
-        threads = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, 64);
     // An entry names its arena in one byte.
     const std::size_t arenas = m_arenas.size();

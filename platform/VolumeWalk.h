@@ -24,7 +24,7 @@ namespace platform {
 class VolumeWalk {
 public:
     struct Options {
-        // Walking threads; 0 picks a few by the machine.
+        // Walking threads; 0 picks one per logical processor.
         int threads = 0;
         // Called on a walking thread before a folder below the root is opened, with its path
         // from the root ("a/b"); lets a test change the tree in the middle of the walk.

@@ -38,6 +38,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt5Script.so\n"
            "leak:libqoffscreen.so\n";
 }
+// Undefined behaviour ends the test at its first report, so the sanitizer stage fails on it.
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so\n"
            "called_from_lib:libQt5Script.so\n"

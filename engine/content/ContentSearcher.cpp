@@ -37,6 +37,42 @@ bool containsKey(const QStringList& extensions, const QString& key) {
     return false;
 }
 
+// The content query of the search a thread served last, compiled once per search and thread
+// rather than once per file: the terms are prepared and a boolean query's verdicts evaluated
+// once. Keyed by the request object, its id and its text, so a later search never meets the
+// matchers of an earlier one.
+struct CompiledQuery {
+    const FileSearchRequest* request = nullptr;
+    FileSearchRequest::Id id = -1;
+    QString text;
+    bool scopeLine = false;
+    bool caseSensitive = false;
+    int format = -1;
+    std::unique_ptr<ExpressionMatcher> verdict;
+    std::unique_ptr<ExpressionMatcher> perLine; // the same query without accumulation
+};
+
+// The compiled matchers of `request` for this thread, reset for a new file.
+CompiledQuery& compiledQuery(const FileSearchRequest& request) {
+    thread_local CompiledQuery compiled;
+    if (compiled.request != &request || compiled.id != request.id || compiled.text != request.includeText ||
+        compiled.scopeLine != request.textScopeLine || compiled.caseSensitive != request.textCaseSensitive ||
+        compiled.format != request.textFormat) {
+        compiled.verdict.reset(new ExpressionMatcher(request.includeText, request.matchOptions(false)));
+        compiled.perLine.reset();
+        compiled.request = &request;
+        compiled.id = request.id;
+        compiled.text = request.includeText;
+        compiled.scopeLine = request.textScopeLine;
+        compiled.caseSensitive = request.textCaseSensitive;
+        compiled.format = request.textFormat;
+    }
+    compiled.verdict->reset();
+    if (compiled.perLine)
+        compiled.perLine->reset();
+    return compiled;
+}
+
 } // namespace
 
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
@@ -200,17 +236,22 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     TextReader reader(device, encoding);
 
     const MatchOptions options = request.matchOptions(false);
-    ExpressionMatcher verdictMatcher(request.includeText, options);
+    CompiledQuery& compiled = compiledQuery(request);
+    ExpressionMatcher& verdictMatcher = *compiled.verdict;
     verdictMatcher.setCancelFlag(&request.canceled);
-    std::unique_ptr<ExpressionMatcher> hitMatcher;
+    ExpressionMatcher* hitMatcher = nullptr;
     // A regular expression that stopped at its limit leaves the file undecided, not unmatched:
-    // the log says so, on every way out.
+    // the log says so, on every way out. The matchers serve file after file, so this file's
+    // stops are those counted from here on.
     struct LimitReport {
         const ExpressionMatcher& verdict;
-        const std::unique_ptr<ExpressionMatcher>& hits;
+        ExpressionMatcher* const& hits;
         const QString& fileName;
+        const int verdictBefore;
+        const int hitsBefore;
         ~LimitReport() {
-            const int stops = verdict.limitHits() + (hits ? hits->limitHits() : 0);
+            const int stops =
+                verdict.limitHits() - verdictBefore + (hits ? hits->limitHits() - hitsBefore : 0);
             if (stops > 0)
                 Logger::instance()->log(LOG_WARNING, kModule,
                                         QStringLiteral("Regular expression stopped at its limit in %1 "
@@ -218,7 +259,8 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
                                             .arg(stops)
                                             .arg(fileName));
         }
-    } limitReport{verdictMatcher, hitMatcher, fileName};
+    } limitReport{verdictMatcher, hitMatcher, fileName, verdictMatcher.limitHits(),
+                  compiled.perLine ? compiled.perLine->limitHits() : 0};
     const auto checkCanceled = [&request] {
         if (request.canceled.load(std::memory_order_relaxed))
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
@@ -279,9 +321,12 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     // neither count a term's later hits nor report them in later lines. Hits are then taken from
     // a matcher that tests every term on every line, and the verdict from the accumulating one.
     if (options.accumulate && (matches || count)) {
-        MatchOptions perLine = options;
-        perLine.accumulate = 0;
-        hitMatcher.reset(new ExpressionMatcher(request.includeText, perLine));
+        if (!compiled.perLine) {
+            MatchOptions perLine = options;
+            perLine.accumulate = 0;
+            compiled.perLine.reset(new ExpressionMatcher(request.includeText, perLine));
+        }
+        hitMatcher = compiled.perLine.get();
         hitMatcher->setCancelFlag(&request.canceled);
     }
     // With a count or a match list the whole text is read; otherwise the first deciding line ends it.

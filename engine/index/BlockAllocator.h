@@ -5,9 +5,9 @@
 #include <vector>
 
 // Bump allocator over large heap blocks that frees only as a whole: the memory of every
-// `StringPool` and the node storage of a drive database's maps. Requests are packed back to back
-// without gaps; `allocateAligned` pads to an alignment first (map nodes need it). Nothing is freed
-// singly: `deallocate` does nothing, and every block goes back to the heap in `freeBlocks` or on
+// `StringPool`, and node storage for node-based containers (`BlockAllocatorAdapter`). Requests are packed
+// back to back without gaps; `allocateAligned` pads to an alignment first (map nodes need it). Nothing is
+// freed singly: `deallocate` does nothing, and every block goes back to the heap in `freeBlocks` or on
 // destruction, which invalidates every pointer handed out. Not locked: one thread at a time, under
 // the owner's lock. A refused heap block and a negative size raise std::bad_alloc.
 class BlockAllocator {

@@ -7,6 +7,7 @@
 #include "engine/index/ChangeJournalReader.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
+#include "engine/index/OrderedScan.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
@@ -20,8 +21,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -32,8 +38,6 @@ const char* const kModule = "NTFSDriveDB";
 // Parent, frn, length, a name of one byte and the folder flag: the smallest record of the file
 // (an empty name is damage).
 constexpr qint64 kMinRecordSize = 8 + 8 + 4 + 1 + 1;
-// Entries a search visits between two looks for a waiting writer.
-constexpr int kYieldInterval = 4096;
 // Records stored under one holding of the drive's and the pool's locks while a volume is read.
 constexpr std::size_t kStoreRun = 4096;
 // Longest UTF-8 form of a name that is converted without touching the heap.
@@ -181,8 +185,7 @@ private:
 
 NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
                          const IndexingSettings& settings)
-    : m_drive(drive), m_folders(std::less<FRN>(), EntryMap::allocator_type(m_allocator)),
-      m_files(std::less<FRN>(), EntryMap::allocator_type(m_allocator)) {
+    : m_drive(drive) {
     Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Init DB for drive %1").arg(drive));
     m_pool = pool ? std::move(pool) : std::make_shared<StringPool>();
     setIndexingSettings(settings);
@@ -231,15 +234,59 @@ void NTFSDriveDB::updateCounts() {
 
 long long NTFSDriveDB::bytesReserved() const {
     std::shared_lock<IndexLock> locker(m_lock);
-    return m_allocator.bytesReserved();
+    return m_folders.bytesReserved() + m_files.bytesReserved() + m_children.bytesReserved();
 }
 
 void NTFSDriveDB::forEachEntry(const std::function<void(FRN, const FileEntry&, bool)>& visit) const {
     std::shared_lock<IndexLock> locker(m_lock);
-    for (const auto& item : m_folders)
-        visit(item.first, item.second, true);
-    for (const auto& item : m_files)
-        visit(item.first, item.second, false);
+    for (const Table* table : {&m_folders, &m_files}) {
+        for (std::size_t c = 0; c < table->chunkCount(); ++c) {
+            const Table::Chunk& chunk = table->chunk(c);
+            for (int i = 0; i < chunk.count; ++i)
+                visit(chunk.records[i].frn, FileEntry{chunk.records[i].parent, chunk.records[i].name},
+                      table == &m_folders);
+        }
+    }
+}
+
+void NTFSDriveDB::put(const Record& record, bool isDir) {
+    m_changes.fetch_add(1, std::memory_order_relaxed);
+    if (!isDir) {
+        m_files.insertOrAssign(record);
+        return;
+    }
+    bool replaced = false;
+    Record old{};
+    m_folders.insertOrAssign(record, &replaced, &old);
+    if (replaced && old.parent == record.parent)
+        return;
+    if (replaced)
+        m_children.erase({old.parent, record.frn});
+    m_children.insert(Child{record.parent, record.frn});
+}
+
+void NTFSDriveDB::remove(FRN frn, bool isDir) {
+    m_changes.fetch_add(1, std::memory_order_relaxed);
+    if (!isDir) {
+        m_files.erase(frn);
+        return;
+    }
+    Record old{};
+    if (m_folders.erase(frn, &old))
+        m_children.erase({old.parent, frn});
+}
+
+void NTFSDriveDB::rebuildChildren() {
+    std::vector<Child> children;
+    children.reserve(m_folders.size());
+    for (std::size_t c = 0; c < m_folders.chunkCount(); ++c) {
+        const Table::Chunk& chunk = m_folders.chunk(c);
+        for (int i = 0; i < chunk.count; ++i)
+            children.push_back(Child{chunk.records[i].parent, chunk.records[i].frn});
+    }
+    std::sort(children.begin(), children.end(),
+              [](const Child& a, const Child& b) { return a.key() < b.key(); });
+    m_children.assignSorted(children);
 }
 
 void NTFSDriveDB::addFile(FRN frn, FRN frnParent, const QString& name, bool isDir) {
@@ -277,18 +324,13 @@ void NTFSDriveDB::store(FRN frn, FRN frnParent, const QString& name, bool isDir,
             QStringLiteral("%1: Got empty name from string pool").arg(QLatin1String(operation)));
         return;
     }
-    EntryMap& map = isDir ? m_folders : m_files;
-    // The enumeration delivers ascending numbers: append at the end without a search.
-    if (map.empty() || map.rbegin()->first < frn)
-        map.emplace_hint(map.end(), frn, FileEntry{frnParent, pooled});
-    else
-        map.insert_or_assign(frn, FileEntry{frnParent, pooled});
+    put(Record{frn, frnParent, pooled}, isDir);
     updateCounts();
 }
 
 void NTFSDriveDB::deleteFile(FRN frn, bool isFolder) {
     std::unique_lock<IndexLock> locker(m_lock);
-    (isFolder ? m_folders : m_files).erase(frn);
+    remove(frn, isFolder);
     updateCounts();
 }
 
@@ -328,18 +370,17 @@ void NTFSDriveDB::applyPending() {
         std::unique_lock<IndexLock> locker(m_lock);
         for (std::size_t i = 0; i < m_pending.size(); ++i) {
             const Change& change = m_pending[i];
-            EntryMap& map = change.isDir ? m_folders : m_files;
             if (change.kind == Change::Delete) {
-                map.erase(change.frn);
+                remove(change.frn, change.isDir);
                 continue;
             }
             if (!m_pendingNames[i])
                 continue;
             // A create for a file that is indexed already names it a second time (a hard link,
             // or a create the enumeration saw the result of): the indexed name still exists.
-            if (change.kind == Change::Add && !change.isDir && map.count(change.frn) != 0)
+            if (change.kind == Change::Add && !change.isDir && m_files.find(change.frn) != nullptr)
                 continue;
-            map.insert_or_assign(change.frn, FileEntry{change.parent, m_pendingNames[i]});
+            put(Record{change.frn, change.parent, m_pendingNames[i]}, change.isDir);
         }
         updateCounts();
     }
@@ -377,42 +418,30 @@ bool NTFSDriveDB::isExcludedName(const char* name) const {
     return m_excludedNames.count(nameHash(name)) != 0;
 }
 
-bool NTFSDriveDB::folderPath(const FileEntry& entry, PathScratch& scratch) const {
+NTFSDriveDB::PathFailure NTFSDriveDB::parentPath(FRN parent, PathScratch& scratch, bool* atParent) const {
     scratch.names.clear();
     const bool testNames = !m_excludedNames.empty();
     const std::size_t maxSteps = m_folders.size();
-    const char* current = entry.name;
-    FRN key = entry.parentFRN;
+    const char* current = nullptr; // the name below the folder looked up; none for `parent` itself
+    FRN key = parent;
     std::size_t length = 0;
+    *atParent = true;
     while (key != 0) {
-        if (scratch.names.size() >= maxSteps) {
-            Logger::instance()->log(
-                LOG_WARNING, kModule,
-                QStringLiteral("File %1 has a cycle of parents").arg(QString::fromUtf8(entry.name)));
-            return false;
-        }
-        const auto it = m_folders.find(key);
-        if (it == m_folders.end()) {
-            Logger::instance()->log(
-                LOG_WARNING, kModule,
-                QStringLiteral("File %1 has no parent").arg(QString::fromUtf8(entry.name)));
-            return false;
-        }
-        if (!it->second.name) {
-            Logger::instance()->log(LOG_WARNING, kModule, "Record has an empty name");
-            return false;
-        }
-        if (testNames && isExcludedName(current)) {
-            Logger::instance()->log(LOG_DEBUG, kModule, "Excluding the object");
-            return false;
-        }
-        scratch.names.push_back(it->second.name);
-        length += std::strlen(it->second.name) + 1;
-        current = it->second.name;
-        key = it->second.parentFRN;
+        if (scratch.names.size() >= maxSteps)
+            return PathFailure::Cycle;
+        const Record* folder = m_folders.find(key);
+        if (!folder)
+            return PathFailure::NoParent;
+        if (!folder->name)
+            return PathFailure::EmptyName;
+        if (current && testNames && isExcludedName(current))
+            return PathFailure::Excluded;
+        *atParent = false;
+        scratch.names.push_back(folder->name);
+        length += std::strlen(folder->name) + 1;
+        current = folder->name;
+        key = folder->parent;
     }
-    if (scratch.names.empty())
-        return false; // the root itself
     scratch.utf8.clear();
     scratch.utf8.reserve(int(length));
     for (auto it = scratch.names.rbegin(); it != scratch.names.rend(); ++it) {
@@ -420,7 +449,41 @@ bool NTFSDriveDB::folderPath(const FileEntry& entry, PathScratch& scratch) const
             scratch.utf8.append('/');
         scratch.utf8.append(*it);
     }
-    return true;
+    return PathFailure::None;
+}
+
+void NTFSDriveDB::logPathFailure(PathFailure failure, const char* name) {
+    switch (failure) {
+    case PathFailure::NoParent:
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("File %1 has no parent").arg(QString::fromUtf8(name)));
+        break;
+    case PathFailure::EmptyName:
+        Logger::instance()->log(LOG_WARNING, kModule, "Record has an empty name");
+        break;
+    case PathFailure::Cycle:
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("File %1 has a cycle of parents").arg(QString::fromUtf8(name)));
+        break;
+    case PathFailure::Excluded:
+        Logger::instance()->log(LOG_DEBUG, kModule, "Excluding the object");
+        break;
+    case PathFailure::None:
+        break;
+    }
+}
+
+bool NTFSDriveDB::folderPath(const FileEntry& entry, PathScratch& scratch) const {
+    if (entry.parentFRN == 0)
+        return false; // the root itself
+    bool atParent = false;
+    PathFailure failure = parentPath(entry.parentFRN, scratch, &atParent);
+    // The entry's own name is tested once its parent is found, before the names above.
+    if (!atParent && !m_excludedNames.empty() && isExcludedName(entry.name))
+        failure = PathFailure::Excluded;
+    logPathFailure(failure, entry.name);
+    return failure == PathFailure::None;
 }
 
 QString NTFSDriveDB::buildPath(const FileEntry& entry) const {
@@ -438,10 +501,10 @@ bool NTFSDriveDB::isInFolder(FRN folder, FRN key, const FileEntry& entry) const 
             return true;
         if (current == 0 || steps > maxSteps)
             return false;
-        const auto it = m_folders.find(current);
-        if (it == m_folders.end())
+        const Record* it = m_folders.find(current);
+        if (!it)
             return false;
-        current = it->second.parentFRN;
+        current = it->parent;
     }
 }
 
@@ -492,6 +555,423 @@ void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QL
         *files = fileList;
 }
 
+// One search of the drive: the scope worked out once under the lock, then the ranges of the
+// tables scanned side by side (OrderedScan) and their hits appended in range order.
+class NTFSDriveDB::SearchRun {
+public:
+    SearchRun(const NTFSDriveDB& db, FileSearchRequest& request, FileSearchResults& results)
+        : db(db), request(request), results(results), subfolders(request.includeSubfolders) {}
+
+    // False when the drive contributes nothing (no include folder on it, or its root excluded).
+    // Resolves the include and exclude folders through the file system (without the drive's
+    // lock). False when the drive contributes nothing (no include folder on it, or its root
+    // excluded).
+    bool resolve() {
+        QList<FRN> includeList;
+        if (!request.includePath.isEmpty()) {
+            bool rootFound = false;
+            // An include folder above this drive's mount point holds the whole drive, when the
+            // request reaches below its direct children.
+            pathsToFRNs(request.includePath, db.m_drive, &includeList, nullptr, &rootFound, subfolders);
+            if (!rootFound && includeList.isEmpty())
+                return false;
+            if (rootFound) {
+                includeList.clear();
+                if (!subfolders)
+                    includeList.append(NTFSUtils::fileReferenceNumber(db.m_drive));
+            }
+        }
+        QStringList excludePaths = request.excludePath;
+        for (const QString& entry : db.m_settings.excludePaths) {
+            if (entry.contains(QLatin1Char('/')))
+                excludePaths.append(entry);
+        }
+        QList<FRN> excludedFolderList;
+        QList<FRN> excludedFileList;
+        if (!excludePaths.isEmpty()) {
+            bool rootFound = false;
+            pathsToFRNs(excludePaths, db.m_drive, &excludedFolderList, &excludedFileList, &rootFound,
+                        subfolders);
+            if (rootFound)
+                return false;
+        }
+        includes.assign(includeList.begin(), includeList.end());
+        excludedFolders.assign(excludedFolderList.begin(), excludedFolderList.end());
+        excludedFolderKeys.insert(excludedFolders.begin(), excludedFolders.end());
+        excludedFiles.insert(excludedFileList.begin(), excludedFileList.end());
+        return true;
+    }
+
+    // Works out the folders inside and the ranges to scan, under the drive's lock held by
+    // `locker`, which lets a waiting writer in while it collects. False when cancelled meanwhile.
+    bool prepare(std::shared_lock<IndexLock>& locker) {
+        // With subfolders a folder holds what lies below any folder inside it: the folders
+        // inside are collected once, and an entry is inside when its parent is one of them. An
+        // entry that is itself one of the given folders is judged by walking its parents, as a
+        // folder does not hold itself (which a cycle of parents would otherwise make it do).
+        if (!includes.empty()) {
+            inside.insert(includes.begin(), includes.end());
+            if (!collectBelow(includes, subfolders, inside, &folderCandidates, locker))
+                return false;
+            std::sort(folderCandidates.begin(), folderCandidates.end());
+            folderCandidates.erase(std::unique(folderCandidates.begin(), folderCandidates.end()),
+                                   folderCandidates.end());
+            // A chunk of files may hold a child of a folder inside only when it holds both of
+            // that folder's bits; past a few dozen folders any shared bit lets a chunk pass.
+            for (FRN folder : inside) {
+                std::uint64_t bits[2] = {0, 0};
+                markParent(folder, bits);
+                insideBits[0] |= bits[0];
+                insideBits[1] |= bits[1];
+                if (insideMarks.size() <= kMarkedFolders)
+                    insideMarks.push_back({bits[0], bits[1]});
+            }
+        }
+        if (!excludedFolders.empty()) {
+            excludedBelow.insert(excludedFolders.begin(), excludedFolders.end());
+            if (subfolders && !collectBelow(excludedFolders, true, excludedBelow, nullptr, locker))
+                return false;
+        }
+        if (subfolders) {
+            walkedKeys.insert(includes.begin(), includes.end());
+            walkedKeys.insert(excludedFolders.begin(), excludedFolders.end());
+        }
+        makeRanges();
+        return true;
+    }
+
+    // Scans the ranges; false when cancelled.
+    bool run() {
+        workers.resize(std::size_t(threads));
+        outputs.resize(ranges.size());
+        return OrderedScan::run(
+            ranges.size(),
+            [this](std::size_t range, int worker) { return scan(range, workers[std::size_t(worker)]); },
+            [this](std::size_t range) {
+                std::vector<FileSearchResults::Item>& items = outputs[range];
+                // The paths are interned here, one thread at a time, each once per search: the
+                // scanning threads never wait for one another on the store's pool.
+                for (FileSearchResults::Item& item : items) {
+                    const char*& interned = internedPaths[item.path];
+                    if (!interned)
+                        interned = results.internPath(item.path, int(std::strlen(item.path)));
+                    item.path = interned;
+                }
+                if (ranges[range].folderPass)
+                    results.appendDirs(items.data(), items.size());
+                else
+                    results.appendFiles(items.data(), items.size());
+                std::vector<FileSearchResults::Item>().swap(items);
+            },
+            threads);
+    }
+
+private:
+    // Entries a range holds when the tables are cut for a whole-drive pass.
+    static constexpr std::size_t kChunksPerRange = 64;
+    static constexpr std::size_t kCandidatesPerRange = 4096;
+    // Folders inside up to which chunks are passed over by each folder's own bits.
+    static constexpr std::size_t kMarkedFolders = 64;
+    // Entries between two looks for a waiting writer.
+    static constexpr int kYieldInterval = 256;
+
+    struct Range {
+        bool folderPass;
+        bool limited; // a pass over the folder candidates, or over the chunks whose summary may hold a folder
+                      // inside
+        FRN from = 0; // first number of a table range
+        FRN to = 0;   // number the range ends before, unless `toEnd`
+        bool toEnd = false;
+        std::size_t first = 0; // candidate range
+        std::size_t last = 0;
+    };
+    struct CachedPath {
+        const char* path = nullptr;
+        PathFailure failure = PathFailure::None;
+        bool atParent = false;
+    };
+    struct Worker {
+        std::unique_ptr<ExpressionMatcher> matcher;
+        PathScratch scratch;
+        std::unordered_map<FRN, CachedPath> paths;
+        // The worker's copies of the paths it built; they stay put until the search ends, as
+        // the rows of ranges not yet handed on point into them.
+        std::deque<QByteArray> pathTexts;
+        std::uint64_t pathsAt = ~std::uint64_t(0); // the drive's change count the paths were built at
+    };
+
+    // Adds to `set` every folder below `roots` (or only their children, without `deep`) and
+    // lists the folders whose parent is in the set in `children`. A large subtree is collected
+    // in turns with waiting writers (what changes meanwhile is seen as far as it lies ahead).
+    // False when cancelled while waiting for the lock again.
+    bool collectBelow(const std::vector<FRN>& roots, bool deep, std::unordered_set<FRN>& set,
+                      std::vector<FRN>* children, std::shared_lock<IndexLock>& locker) const {
+        std::vector<FRN> queue(roots.begin(), roots.end());
+        for (std::size_t q = 0; q < queue.size(); ++q) {
+            if (q % kYieldInterval == kYieldInterval - 1 && db.m_lock.writerWaiting()) {
+                locker.unlock();
+                locker.release();
+                if (!db.m_lock.lock_shared(request.canceled))
+                    return false;
+                locker = std::shared_lock<IndexLock>(db.m_lock, std::adopt_lock);
+            }
+            const FRN parent = queue[q];
+            for (auto pos = db.m_children.lowerBound({parent, 0}); pos.chunk < db.m_children.chunkCount();) {
+                const auto& chunk = db.m_children.chunk(pos.chunk);
+                bool more = true;
+                for (int i = pos.index; i < chunk.count; ++i) {
+                    if (chunk.records[i].parent != parent) {
+                        more = false;
+                        break;
+                    }
+                    const FRN child = chunk.records[i].frn;
+                    if (children)
+                        children->push_back(child);
+                    if (deep && set.insert(child).second)
+                        queue.push_back(child);
+                }
+                if (!more)
+                    break;
+                pos = {pos.chunk + 1, 0};
+            }
+        }
+        return true;
+    }
+
+    void makeRanges() {
+        const bool limited = !includes.empty();
+        if (request.minSize == -1 && request.maxSize == -1) {
+            if (limited) {
+                for (std::size_t first = 0; first < folderCandidates.size(); first += kCandidatesPerRange) {
+                    Range range{true, true};
+                    range.first = first;
+                    range.last = std::min(folderCandidates.size(), first + kCandidatesPerRange);
+                    ranges.push_back(range);
+                }
+            } else {
+                addTableRanges(db.m_folders, true, false);
+            }
+        }
+        if (limited) {
+            // A folder of a few files leaves a few chunks to look at: one range, on this thread
+            // alone, costs less than waking the others.
+            std::size_t passing = 0;
+            for (std::size_t c = 0; c < db.m_files.chunkCount() && passing <= kChunksPerRange; ++c)
+                passing += mayHoldChildrenInside(db.m_files.chunk(c)) ? 1 : 0;
+            if (passing <= kChunksPerRange) {
+                Range range{false, true};
+                range.toEnd = true;
+                ranges.push_back(range);
+                threads = ranges.size() <= 2 ? 1 : threads;
+                return;
+            }
+        }
+        addTableRanges(db.m_files, false, limited);
+    }
+
+    void addTableRanges(const Table& table, bool folderPass, bool limited) {
+        const std::size_t chunks = table.chunkCount();
+        for (std::size_t c = 0; c < chunks; c += kChunksPerRange) {
+            Range range{folderPass, limited};
+            range.from = c == 0 ? 0 : table.chunk(c).firstKey();
+            range.toEnd = c + kChunksPerRange >= chunks;
+            if (!range.toEnd)
+                range.to = table.chunk(c + kChunksPerRange).firstKey();
+            ranges.push_back(range);
+        }
+    }
+
+    bool canceled() const { return request.canceled.load(std::memory_order_relaxed); }
+
+    // Whether the chunk's summary lets it hold an entry whose parent is inside.
+    bool mayHoldChildrenInside(const Table::Chunk& chunk) const {
+        if (insideMarks.size() > kMarkedFolders)
+            return (chunk.summary[0] & insideBits[0]) || (chunk.summary[1] & insideBits[1]);
+        for (const auto& bits : insideMarks) {
+            if ((chunk.summary[0] & bits[0]) == bits[0] && (chunk.summary[1] & bits[1]) == bits[1])
+                return true;
+        }
+        return false;
+    }
+
+    // Takes the drive's lock for reading; false when the request was cancelled meanwhile.
+    bool lock(Worker& worker) {
+        if (!db.m_lock.lock_shared(request.canceled))
+            return false;
+        const std::uint64_t changes = db.m_changes.load(std::memory_order_relaxed);
+        if (changes != worker.pathsAt) {
+            worker.paths.clear(); // folders may have moved or been renamed since
+            worker.pathsAt = changes;
+        }
+        return true;
+    }
+
+    bool scan(std::size_t index, Worker& worker) {
+        if (!worker.matcher)
+            worker.matcher =
+                std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
+        const Range& range = ranges[index];
+        std::vector<FileSearchResults::Item>& out = outputs[index];
+        if (!lock(worker))
+            return false;
+        std::shared_lock<IndexLock> locker(db.m_lock, std::adopt_lock);
+        int sinceYield = 0;
+        // Lets a waiting writer in; the pass goes on from `next`.
+        const auto yield = [&](FRN next, auto&& resume) {
+            sinceYield = 0;
+            if (!db.m_lock.writerWaiting())
+                return true;
+            locker.unlock();
+            locker.release();
+            if (!lock(worker))
+                return false;
+            locker = std::shared_lock<IndexLock>(db.m_lock, std::adopt_lock);
+            resume(next);
+            return true;
+        };
+        if (range.folderPass && range.limited) {
+            for (std::size_t i = range.first; i < range.last; ++i) {
+                if (canceled())
+                    return false;
+                if (++sinceYield == kYieldInterval && !yield(0, [](FRN) {}))
+                    return false;
+                if (const Record* record = db.m_folders.find(folderCandidates[i]))
+                    consider(*record, true, worker, out);
+            }
+            return true;
+        }
+        const Table& table = range.folderPass ? db.m_folders : db.m_files;
+        Table::Position pos = table.lowerBound(range.from);
+        while (pos.chunk < table.chunkCount()) {
+            const Table::Chunk& chunk = table.chunk(pos.chunk);
+            if (!range.toEnd && !(chunk.records[pos.index].frn < range.to))
+                return true;
+            if (range.limited && !mayHoldChildrenInside(chunk)) {
+                if (canceled())
+                    return false;
+                pos = {pos.chunk + 1, 0};
+                continue;
+            }
+            bool moved = false;
+            for (int i = pos.index; i < chunk.count; ++i) {
+                const Record& record = chunk.records[i];
+                if (!range.toEnd && !(record.frn < range.to))
+                    return true;
+                if (canceled())
+                    return false;
+                if (++sinceYield == kYieldInterval) {
+                    bool resumed = false;
+                    if (!yield(record.frn, [&](FRN next) {
+                            pos = table.lowerBound(next);
+                            resumed = true;
+                        }))
+                        return false;
+                    if (resumed) {
+                        moved = true;
+                        break;
+                    }
+                }
+                consider(record, range.folderPass, worker, out);
+            }
+            if (!moved)
+                pos = {pos.chunk + 1, 0};
+        }
+        return true;
+    }
+
+    // Whether `folder` holds the entry by the request's rule, walking its parents.
+    bool holds(FRN folder, const Record& record) const {
+        return subfolders ? db.isInFolder(folder, record.frn, FileEntry{record.parent, record.name})
+                          : record.parent == folder;
+    }
+
+    void consider(const Record& record, bool folderPass, Worker& worker,
+                  std::vector<FileSearchResults::Item>& out) {
+        if (worker.matcher->matchUtf8(record.name, int(std::strlen(record.name))) != ExpressionMatcher::Match)
+            return;
+        const bool walked = !walkedKeys.empty() && walkedKeys.count(record.frn) != 0;
+        if (!includes.empty()) {
+            const bool in = walked ? std::any_of(includes.begin(), includes.end(),
+                                                 [&](FRN folder) { return holds(folder, record); })
+                                   : inside.count(record.parent) != 0;
+            if (!in)
+                return;
+        }
+        if (!excludedFolders.empty()) {
+            if (folderPass && excludedFolderKeys.count(record.frn))
+                return;
+            const bool out = walked ? std::any_of(excludedFolders.begin(), excludedFolders.end(),
+                                                  [&](FRN folder) { return holds(folder, record); })
+                                    : excludedBelow.count(record.parent) != 0;
+            if (out)
+                return;
+        }
+        if (!folderPass && !excludedFiles.empty() && excludedFiles.count(record.frn))
+            return;
+        if (const char* path = pathOf(record, worker))
+            out.push_back(FileSearchResults::Item{record.name, path, 0});
+    }
+
+    // The interned folder path of a hit, built once per parent; null (logged) when the entry
+    // must not be shown.
+    const char* pathOf(const Record& record, Worker& worker) {
+        if (record.parent == 0)
+            return nullptr; // the root itself
+        auto found = worker.paths.find(record.parent);
+        if (found == worker.paths.end()) {
+            CachedPath cached;
+            cached.failure = db.parentPath(record.parent, worker.scratch, &cached.atParent);
+            if (cached.failure == PathFailure::None)
+                cached.path = intern(worker.scratch.utf8, worker);
+            found = worker.paths.emplace(record.parent, cached).first;
+        }
+        const CachedPath& cached = found->second;
+        PathFailure failure = cached.failure;
+        if (!cached.atParent && !db.m_excludedNames.empty() && db.isExcludedName(record.name))
+            failure = PathFailure::Excluded;
+        if (failure != PathFailure::None) {
+            logPathFailure(failure, record.name);
+            return nullptr;
+        }
+        return cached.path;
+    }
+
+    // A worker's copy of a path, as text in the results reads it: bytes that are no UTF-8 read
+    // as U+FFFD there.
+    const char* intern(const QByteArray& utf8, Worker& worker) {
+        bool ascii = true;
+        for (const char c : utf8) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        worker.pathTexts.push_back(ascii ? utf8 : QString::fromUtf8(utf8).toUtf8());
+        return worker.pathTexts.back().constData();
+    }
+
+    const NTFSDriveDB& db;
+    FileSearchRequest& request;
+    FileSearchResults& results;
+    const bool subfolders;
+    std::vector<FRN> includes;
+    std::vector<FRN> excludedFolders;
+    std::unordered_set<FRN> excludedFolderKeys;
+    std::unordered_set<FRN> excludedFiles;
+    std::unordered_set<FRN> inside;        // parents of what the include folders hold
+    std::unordered_set<FRN> excludedBelow; // parents of what the exclude folders hold
+    std::unordered_set<FRN> walkedKeys;    // entries judged by walking their parents
+    std::vector<FRN> folderCandidates;     // folders whose parent is inside, ascending
+    std::uint64_t insideBits[2] = {0, 0};
+    std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
+    std::vector<Range> ranges;
+    int threads = OrderedScan::maxThreads();
+    // A worker's copy of a path to the store's interned one; used by the hand-over alone.
+    std::unordered_map<const char*, const char*> internedPaths;
+    std::vector<std::vector<FileSearchResults::Item>> outputs;
+    std::vector<Worker> workers;
+};
+
 void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results) {
     if (!request)
         throw FileSearchException("Bad argument", kSource, 362);
@@ -499,101 +979,18 @@ void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results)
         return FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request->id), kSource,
                                          415);
     };
-    if (!m_lock.lock_shared(request->canceled))
+    SearchRun run(*this, *request, *results);
+    if (!run.resolve())
+        return;
+    {
+        if (!m_lock.lock_shared(request->canceled))
+            throw canceledException();
+        std::shared_lock<IndexLock> locker(m_lock, std::adopt_lock);
+        if (!run.prepare(locker))
+            throw canceledException();
+    }
+    if (!run.run())
         throw canceledException();
-    std::shared_lock<IndexLock> locker(m_lock, std::adopt_lock);
-
-    const bool subfolders = request->includeSubfolders;
-    QList<FRN> includes;
-    if (!request->includePath.isEmpty()) {
-        bool rootFound = false;
-        // An include folder above this drive's mount point holds the whole drive, when the
-        // request reaches below its direct children.
-        pathsToFRNs(request->includePath, m_drive, &includes, nullptr, &rootFound, subfolders);
-        if (!rootFound && includes.isEmpty())
-            return;
-        if (rootFound) {
-            includes.clear();
-            if (!subfolders)
-                includes.append(NTFSUtils::fileReferenceNumber(m_drive));
-        }
-    }
-
-    QStringList excludePaths = request->excludePath;
-    for (const QString& entry : m_settings.excludePaths) {
-        if (entry.contains(QLatin1Char('/')))
-            excludePaths.append(entry);
-    }
-    QList<FRN> excludedFolders;
-    QList<FRN> excludedFiles;
-    if (!excludePaths.isEmpty()) {
-        bool rootFound = false;
-        pathsToFRNs(excludePaths, m_drive, &excludedFolders, &excludedFiles, &rootFound, subfolders);
-        if (rootFound)
-            return;
-    }
-
-    ExpressionMatcher matcher(request->includeName, request->matchOptions(true));
-    PathScratch scratch;
-    scratch.names.reserve(64);
-
-    // Whether `folder` holds the entry by the request's rule: direct parent, or any ancestor.
-    const auto holds = [&](FRN folder, FRN key, const FileEntry& entry) {
-        return subfolders ? isInFolder(folder, key, entry) : entry.parentFRN == folder;
-    };
-    const auto accepted = [&](FRN key, const FileEntry& entry, bool folderPass) {
-        if (matcher.matchUtf8(entry.name, int(std::strlen(entry.name))) != ExpressionMatcher::Match)
-            return false;
-        if (!includes.isEmpty()) {
-            bool inside = false;
-            for (FRN folder : includes) {
-                if (holds(folder, key, entry)) {
-                    inside = true;
-                    break;
-                }
-            }
-            if (!inside)
-                return false;
-        }
-        for (FRN folder : excludedFolders) {
-            if ((folderPass && key == folder) || holds(folder, key, entry))
-                return false;
-        }
-        if (!folderPass && excludedFiles.contains(key))
-            return false;
-        return folderPath(entry, scratch);
-    };
-    // One pass over a map in key order. Every few thousand entries a waiting writer (a batch of
-    // journal records) is let in; the pass then goes on from the first key not yet visited.
-    const auto scan = [&](const EntryMap& map, bool folderPass) {
-        int sinceYield = 0;
-        for (auto it = map.begin(); it != map.end();) {
-            if (request->canceled.load(std::memory_order_relaxed))
-                throw canceledException();
-            if (++sinceYield == kYieldInterval) {
-                sinceYield = 0;
-                if (m_lock.writerWaiting()) {
-                    const FRN next = it->first;
-                    locker.unlock();
-                    if (!m_lock.lock_shared(request->canceled))
-                        throw canceledException();
-                    locker = std::shared_lock<IndexLock>(m_lock, std::adopt_lock);
-                    it = map.lower_bound(next);
-                    continue;
-                }
-            }
-            if (accepted(it->first, it->second, folderPass)) {
-                if (folderPass)
-                    results->addDir(it->second.name, QString::fromUtf8(scratch.utf8));
-                else
-                    results->addFile(it->second.name, QString::fromUtf8(scratch.utf8), 0);
-            }
-            ++it;
-        }
-    };
-    if (request->minSize == -1 && request->maxSize == -1)
-        scan(m_folders, true);
-    scan(m_files, false);
 }
 
 QString NTFSDriveDB::dbFilePath(const QString& dbPath, std::uint32_t serial) {
@@ -604,12 +1001,12 @@ void NTFSDriveDB::removeDBFile(const QString& dbPath, std::uint32_t serial) {
     QFile::remove(dbFilePath(dbPath, serial));
 }
 
-void NTFSDriveDB::clearMaps() {
+void NTFSDriveDB::clearTables() {
     std::unique_lock<IndexLock> locker(m_lock);
     m_folders.clear();
     m_files.clear();
-    // Nodes are never returned singly: with both maps empty the blocks can go back as a whole.
-    m_allocator.freeBlocks();
+    m_children.clear();
+    m_changes.fetch_add(1, std::memory_order_relaxed);
     updateCounts();
 }
 
@@ -628,7 +1025,7 @@ bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
     }
     USN lastUsn = 0;
     if (!parseFile(file, canceled, &lastUsn)) {
-        clearMaps();
+        clearTables();
         return false;
     }
     file.close();
@@ -700,13 +1097,8 @@ bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN*
                 }
                 const char* pooled = names.intern(bytes, length);
                 in.skip(length + 1);
-                EntryMap& map = isFolder ? m_folders : m_files;
-                const FileEntry entry{FRN(parent), pooled};
-                // Saved files hold each map in ascending order: append at the end without a search.
-                if (map.empty() || map.rbegin()->first < FRN(frn))
-                    map.emplace_hint(map.end(), FRN(frn), entry);
-                else
-                    map.insert_or_assign(FRN(frn), entry);
+                // Saved files hold each table in ascending order: appended without a search.
+                (isFolder ? m_folders : m_files).insertOrAssign(Record{FRN(frn), FRN(parent), pooled});
             }
         }
         if (damaged) {
@@ -714,6 +1106,7 @@ bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN*
             return false;
         }
     }
+    rebuildChildren();
     updateCounts();
     *lastUsn = usn;
     return true;
@@ -737,14 +1130,18 @@ void NTFSDriveDB::save(std::uint32_t serial) {
     out.write<qint64>(qint64(m_journalInfo.journalID));
     out.write<qint64>(usn);
     out.write<qint32>(qint32(m_folders.size() + m_files.size()));
-    const auto writeMap = [&out](const EntryMap& map, bool isFolder) {
-        for (const auto& item : map) {
-            const int length = qMin(int(std::strlen(item.second.name)), MaxNameLength);
-            out.write<qint64>(qint64(item.second.parentFRN));
-            out.write<qint64>(qint64(item.first));
-            out.write<qint32>(length);
-            out.writeBytes(item.second.name, length);
-            out.write<qint8>(isFolder ? 1 : 0);
+    const auto writeMap = [&out](const Table& table, bool isFolder) {
+        for (std::size_t c = 0; c < table.chunkCount(); ++c) {
+            const Table::Chunk& chunk = table.chunk(c);
+            for (int i = 0; i < chunk.count; ++i) {
+                const Record& record = chunk.records[i];
+                const int length = qMin(int(std::strlen(record.name)), MaxNameLength);
+                out.write<qint64>(qint64(record.parent));
+                out.write<qint64>(qint64(record.frn));
+                out.write<qint32>(length);
+                out.writeBytes(record.name, length);
+                out.write<qint8>(isFolder ? 1 : 0);
+            }
         }
     };
     writeMap(m_folders, true);
@@ -787,12 +1184,7 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
         StringPool::Batch pool(*m_pool);
         for (const Pending& record : pending) {
             const char* pooled = pool.intern(names.data() + record.offset, record.length);
-            EntryMap& map = record.isDir ? m_folders : m_files;
-            const FileEntry entry{record.parent, pooled};
-            if (map.empty() || map.rbegin()->first < record.frn)
-                map.emplace_hint(map.end(), record.frn, entry);
-            else
-                map.insert_or_assign(record.frn, entry);
+            (record.isDir ? m_folders : m_files).insertOrAssign(Record{record.frn, record.parent, pooled});
         }
         updateCounts();
         pending.clear();
@@ -817,6 +1209,10 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
         Qt::DirectConnection);
     reader.read(m_drive, canceled);
     flush();
+    {
+        std::unique_lock<IndexLock> locker(m_lock);
+        rebuildChildren();
+    }
     Logger::instance()->log(LOG_INFO, kModule,
                             QStringLiteral("Reading MFT done in %1 seconds").arg(timer.elapsed() / 1000));
 }

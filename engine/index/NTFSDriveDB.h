@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/IndexingSettings.h"
-#include "engine/index/BlockAllocator.h"
+#include "engine/index/ChunkedTable.h"
 #include "engine/index/FileEntry.h"
 #include "engine/index/IndexLock.h"
 #include "engine/index/JournalInfo.h"
@@ -25,10 +25,18 @@ class FileSearchRequest;
 class FileSearchResults;
 
 // The index of one drive (a volume named by its mount point): every folder and file as its file
-// reference number, its parent's number and its pooled UTF-8 name, in two ordered maps whose nodes
-// live in the drive's block allocator. Filled once by `loadOrCreate` (from its database file or by
-// enumerating the volume), kept current by the drive's change-journal monitor, searched by name on
-// any number of search threads at once.
+// reference number, its parent's number and its pooled UTF-8 name, in two compact tables ordered
+// by number (sorted chunks of records, 24 bytes an entry), and the folders once more by parent,
+// so that the folders below a folder are found without a pass over the drive. Filled once by
+// `loadOrCreate` (from its database file or by enumerating the volume), kept current by the
+// drive's change-journal monitor, searched by name on any number of search threads at once.
+//
+// A search runs on every core: the tables are cut into ranges of file numbers, scanned side by
+// side, and each range's hits are handed to the results in range order (folders, then files), so
+// the rows and their order are those of one pass in number order. A search limited to folders
+// first collects the folders inside them (through the by-parent table) and visits only those and
+// the chunks of files whose parents may lie inside; its cost follows the folders, not the drive.
+// The folder path of the hits under one folder is built and interned once per search.
 //
 // The monitor delivers its records in batches (one read of the journal each), and each batch is
 // applied under one holding of the lock; the three slots apply one record each, for direct
@@ -42,17 +50,16 @@ class FileSearchResults;
 // break that; every parent walk is bounded by the folder count, so a cycle ends the walk as a
 // missing parent does.
 //
-// Locks: the maps are guarded by `m_lock` (writers take it per batch of records, the enumeration
-// and the database file per run of records); the pool's lock is taken inside it. A search lets a
-// waiting writer in every few thousand entries, so the journal is never held up for a whole scan,
-// and gives up waiting for the lock when its request is cancelled. The counts are kept beside the
-// maps and read without the lock. The excluded-name set and the settings copy change only while
+// Locks: the tables are guarded by `m_lock` (writers take it per batch of records, the enumeration
+// and the database file per run of records); the pool's lock is taken inside it. Each scanning
+// thread holds the lock for one range at a time and lets a waiting writer in every few hundred
+// entries, so a journal batch waits for a running search a fraction of a millisecond, and a
+// search gives up waiting for the lock when its request is cancelled. The counts are kept beside the
+// tables and read without the lock. The excluded-name set and the settings copy change only while
 // no search runs.
 class NTFSDriveDB : public QObject {
     Q_OBJECT
 public:
-    using EntryMap =
-        std::map<FRN, FileEntry, std::less<FRN>, BlockAllocatorAdapter<std::pair<const FRN, FileEntry>>>;
     // The longest name the database file holds, in bytes.
     static constexpr int MaxNameLength = 1024;
 
@@ -74,7 +81,7 @@ public:
     int fileCount() const;
     // The drive's counts, which stay readable after the drive is gone.
     std::shared_ptr<const Counts> counts() const { return m_counts; }
-    // Heap bytes of the two maps' nodes (the shared pool reports its own).
+    // Heap bytes of the tables (the shared pool reports its own).
     long long bytesReserved() const;
 
     void setIndexingSettings(const IndexingSettings& settings);
@@ -97,7 +104,7 @@ public:
     // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
     static void removeDBFile(const QString& dbPath, std::uint32_t serial);
-    // Fills the maps from the database file and starts monitoring from its USN. False (maps left
+    // Fills the tables from the database file and starts monitoring from its USN. False (tables left
     // empty) when the file is missing or no regular file (never waited on), belongs to another
     // journal, is older than the journal or is damaged in any way: a record count beyond what the
     // file's length can hold, an empty or overlong name, or a file that ends early (also when it
@@ -112,7 +119,7 @@ public:
     void save(std::uint32_t serial);
     USN stopMonitoring();
 
-    // Reads the maps under the read lock (for the drive set's counts and for tests).
+    // Reads the tables under the read lock, in number order, folders first (for tests).
     void forEachEntry(const std::function<void(FRN, const FileEntry&, bool isFolder)>& visit) const;
 
 signals:
@@ -125,6 +132,32 @@ public slots:
     void deleteFile(FRN frn, bool isFolder);
 
 private:
+    // One entry of the folder or the file table.
+    struct Record {
+        FRN frn;
+        FRN parent;
+        const char* name;
+        FRN key() const { return frn; }
+        // The parent's bits in its chunk's summary: a search limited to folders passes over the
+        // chunks of files whose summary holds none of the folders' bits.
+        static void mark(const Record& record, std::uint64_t bits[2]) { markParent(record.parent, bits); }
+    };
+    // One folder of the by-parent table.
+    struct Child {
+        FRN parent;
+        FRN frn;
+        std::pair<FRN, FRN> key() const { return {parent, frn}; }
+        static void mark(const Child&, std::uint64_t*) {}
+    };
+    using Table = ChunkedTable<Record>;
+    static void markParent(FRN parent, std::uint64_t bits[2]) {
+        const std::uint64_t h = parent * 0x9E3779B97F4A7C15ull;
+        bits[(h >> 63) & 1] |= std::uint64_t(1) << ((h >> 57) & 63);
+        bits[(h >> 56) & 1] |= std::uint64_t(1) << ((h >> 50) & 63);
+    }
+    class SearchRun;
+    friend class SearchRun;
+
     // One journal record waiting for the end of its batch.
     struct Change {
         enum Kind : std::uint8_t { Add, Rename, Delete };
@@ -143,17 +176,33 @@ private:
         QByteArray utf8;
     };
     void store(FRN frn, FRN frnParent, const QString& name, bool isDir, const char* operation);
+    // Stores a record in the folder or file table, keeping the by-parent table in step.
+    void put(const Record& record, bool isDir);
+    void remove(FRN frn, bool isDir);
+    // Rebuilds the by-parent table from the folder table (after a bulk fill).
+    void rebuildChildren();
+    // Why an entry has no path.
+    enum class PathFailure { None, NoParent, EmptyName, Cycle, Excluded };
+    // Puts the folder path of the entries whose parent is `parent` into `scratch.utf8`: the names
+    // from the root down to `parent`, each of them but the root's tested against the excluded
+    // names. `atParent` tells whether a failure came from `parent` itself (absent or nameless).
+    PathFailure parentPath(FRN parent, PathScratch& scratch, bool* atParent) const;
     // Appends the folder path of `entry` to `scratch.utf8`; false when the entry must not be shown.
     bool folderPath(const FileEntry& entry, PathScratch& scratch) const;
+    // Logs why `name` was left out, as a search does for each such entry.
+    static void logPathFailure(PathFailure failure, const char* name);
     bool isExcludedName(const char* name) const;
     static std::uint32_t nameHash(const char* name);
     bool parseFile(QFile& file, const std::atomic<bool>* canceled, USN* lastUsn);
-    void clearMaps();
+    void clearTables();
 
     const QString m_drive;
-    BlockAllocator m_allocator;
-    EntryMap m_folders; // guarded by m_lock
-    EntryMap m_files;   // guarded by m_lock
+    Table m_folders;                // guarded by m_lock
+    Table m_files;                  // guarded by m_lock
+    ChunkedTable<Child> m_children; // guarded by m_lock; the folders by parent
+    // Changes made to the tables; written under m_lock. A search keeps the folder paths it built
+    // while this stays the same.
+    std::atomic<std::uint64_t> m_changes{0};
     std::set<std::uint32_t> m_excludedNames;
     JournalInfo m_journalInfo;
     std::unique_ptr<ChangeJournal> m_journal;

@@ -1,5 +1,7 @@
 #include "engine/query/ExpressionMatcher.h"
 
+#include <algorithm>
+
 #include "engine/common/WinUtils.h"
 #include "engine/query/ExpressionLexer.h"
 #include "engine/query/ExpressionParser.h"
@@ -134,6 +136,11 @@ bool ExpressionMatcher::hitsAnyTerm(const QChar* data, int size) {
             return true;
     }
     return false;
+}
+
+void ExpressionMatcher::reset() {
+    m_seenMask = 0;
+    std::fill(m_seenWords.begin(), m_seenWords.end(), 0u);
 }
 
 int ExpressionMatcher::limitHits() const {

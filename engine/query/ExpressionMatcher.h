@@ -38,6 +38,9 @@ public:
     // The answer of match(QString::fromUtf8(data, size)), for names held as UTF-8 by the index.
     int matchUtf8(const char* data, int size);
     int finalResult() const;
+    // Forgets the hits seen so far (with `accumulate`), so that one compiled matcher serves file
+    // after file.
+    void reset();
 
     // True when, with `accumulate`, the verdict and the count over a text of many lines equal
     // those of matching its lines one by one (see StringMatcher::matchesAcrossLines).

@@ -142,52 +142,64 @@ void FileSearch::namePhase(FileSearchResults& target) {
 void FileSearch::filterPhase() {
     if (helper)
         helper->restartIfHanged();
-    const int n = candidates->count();
     processed = 0;
-    const int bound = maxPendingTasks();
-    QThreadPool* pool = QThreadPool::globalInstance();
+    candidateCount = candidates->count();
+    candidateDirs = candidates->counts().dirs; // filter 0: the folders come first
+    nextRow = 0;
     try {
-        for (int row = 0; row < n; ++row) {
-            if (request->canceled.load())
-                throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
-            const QString path = candidates->fullPath(row);
-            const bool isDir = candidates->isDir(row);
-            std::unique_lock<std::mutex> lock(taskMutex);
-            taskEndedCondition.wait(lock, [&] { return pendingTasks < bound || request->canceled.load(); });
-            if (request->canceled.load())
-                continue; // ends the loop at its next check
-            ++pendingTasks;
-            auto* task = new ContentSearchWorker;
-            task->setJob([this, task, path, isDir] {
-                {
-                    std::lock_guard<std::mutex> started(taskMutex);
-                    queuedTasks.erase(task);
-                }
-                checkCandidate(path, isDir);
-            });
-            queuedTasks.insert(task);
-            pool->start(task, 0);
-        }
+        if (request->canceled.load())
+            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
+        const int tasks = std::min(candidateCount, maxPendingTasks());
+        for (int i = 0; i < tasks; ++i)
+            queueTask();
     } catch (const FileSearchCancelException& e) {
         Logger::instance()->log(LOG_INFO, kModule, e.what());
     }
 }
 
-void FileSearch::checkCandidate(const QString& path, bool isDir) {
-    // Ends the task's use of this object on every way out, exceptions included; the search may
-    // be destroyed as soon as the last task has ended.
+void FileSearch::queueTask() {
+    std::lock_guard<std::mutex> lock(taskMutex);
+    // Under the lock that a cancel takes too: no task is queued after it.
+    if (request->canceled.load())
+        return;
+    ++pendingTasks;
+    auto* task = new ContentSearchWorker;
+    task->setJob([this, task] {
+        {
+            std::lock_guard<std::mutex> started(taskMutex);
+            queuedTasks.erase(task);
+        }
+        runChecks();
+    });
+    queuedTasks.insert(task);
+    QThreadPool::globalInstance()->start(task, 0);
+}
+
+void FileSearch::runChecks() {
+    // Ends the task's use of this object on every way out; the search may be destroyed as soon
+    // as the last task has ended.
     struct TaskEnd {
         FileSearch* search;
-        bool examined = false;
-        ~TaskEnd() {
-            if (examined)
-                search->processed.fetch_add(1, std::memory_order_relaxed);
-            search->taskEnded();
-        }
+        ~TaskEnd() { search->taskEnded(); }
     } end{this};
-    if (request->canceled.load(std::memory_order_relaxed))
-        return;
-    end.examined = true;
+    for (int checks = 0; checks < kChecksPerTask; ++checks) {
+        if (request->canceled.load(std::memory_order_relaxed))
+            return;
+        const int row = nextRow.fetch_add(1);
+        if (row >= candidateCount)
+            return;
+        const QString path = candidates->fullPath(row);
+        const bool isDir = row < candidateDirs;
+        FileSearcherWorker::runGuarded([&] { checkCandidate(path, isDir); }, kModule);
+        processed.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Rows are left: a successor goes to the back of the pool's queue, so that the checks of
+    // searches running at the same time take turns.
+    if (nextRow.load() < candidateCount)
+        queueTask();
+}
+
+void FileSearch::checkCandidate(const QString& path, bool isDir) {
     int count = 0;
     if (!checkFile(path, isDir, request->countMatches ? &count : nullptr))
         return;

@@ -27,11 +27,13 @@ class NTFSFileSearcher;
 // unless the request was cancelled; the receiver must connect with a queued connection and must
 // still tell a late `finished` of a search it cancelled meanwhile by the id.
 //
-// The filter phase keeps at most `maxPendingTasks` of its checks queued or running at a time, so
-// the pool holds a bounded number of tasks however many candidates there are, and it waits for
-// its own tasks only: other searches' tasks on the shared pool go on. A cancel takes the checks
-// not started yet back from the pool, so it never waits for them to get a pool thread behind
-// other searches' checks.
+// The filter phase hands its candidates to at most `maxPendingTasks` tasks of the pool at a time;
+// each task checks the next candidates in turn, a few dozen, and then queues its successor at the
+// back of the pool's queue, so that searches running at the same time take turns and the pool
+// holds a bounded number of tasks however many candidates there are. The search waits for its
+// own tasks only: other searches' tasks on the shared pool go on. A cancel takes the tasks not
+// started yet back from the pool, so it never waits for them to get a pool thread behind other
+// searches' checks; a running task stops before its next candidate.
 //
 // The object lives on the GUI thread, which creates, starts, queries, cancels and deletes it. The
 // request and the results are the page's and must outlive the search (or its `cancel`).
@@ -62,7 +64,7 @@ public:
     // The "FIND" thread runs (either phase, or the wait for this search's checks).
     bool isRunning() const;
 
-    // The bound on the checks of one search that are queued or running at once.
+    // The bound on the tasks of one search that are queued or running at once.
     static int maxPendingTasks();
     // Why the request's name or content query cannot be searched; empty when both can. A refused
     // search finishes at once with no results and the reason in the request's `error`.
@@ -75,6 +77,9 @@ private:
     void run();
     void namePhase(FileSearchResults& target);
     void filterPhase();
+    void queueTask();
+    // A task's run of checks.
+    void runChecks();
     void checkCandidate(const QString& path, bool isDir);
     bool checkFile(const QString& path, bool isDir, int* count);
     void waitForTasks();
@@ -86,6 +91,11 @@ private:
     std::unique_ptr<FileSearcherWorker> worker;
     std::unique_ptr<FileSearchResults> candidates;
     std::atomic<int> processed{0};
+    // Candidates a task checks before it makes way for the tasks queued behind it.
+    static constexpr int kChecksPerTask = 32;
+    int candidateCount = 0;      // set before the first task is queued
+    int candidateDirs = 0;       // likewise
+    std::atomic<int> nextRow{0}; // the next candidate to check
     NTFSFileSearcher* ntfsSearcher;
     const DirFileSearcher* dirSearcher;
     ContentSearcher* contentSearcher;

@@ -208,6 +208,25 @@ void FileSearchResults::addFile(const char* name, const QString& path, int match
     appendFileLocked(Item{name, pathPool.intern(path.toUtf8().constData()), matchCount});
 }
 
+const char* FileSearchResults::internPath(const char* utf8, int length) {
+    return pathPool.intern(utf8, length);
+}
+
+void FileSearchResults::appendDirs(const Item* items, std::size_t count) {
+    std::lock_guard<std::mutex> locker(lock);
+    dirs.insert(dirs.end(), items, items + count);
+}
+
+void FileSearchResults::appendFiles(const Item* items, std::size_t count) {
+    std::lock_guard<std::mutex> locker(lock);
+    if (filter < 2) {
+        files.insert(files.end(), items, items + count);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        appendFileLocked(items[i]);
+}
+
 void FileSearchResults::appendFileLocked(const Item& item) {
     files.push_back(item);
     if (filter >= 2 && matchesTypeFilterLocked(item.name))

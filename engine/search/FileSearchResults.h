@@ -50,6 +50,14 @@ public:
     void addDir(const char* name, const QString& path);
     void addFile(const QString& name, const QString& path, int matchCount);
     void addFile(const char* name, const QString& path, int matchCount);
+    // For a search that appends runs of rows: interns a folder path (UTF-8, `length` bytes) in the
+    // store's path pool, on any thread and without waiting for the store's lock; the pointer
+    // lives as long as the store.
+    const char* internPath(const char* utf8, int length);
+    // Appends `count` folder or file rows under one holding of the lock. Names come from a pool
+    // that outlives the store, paths from `internPath`.
+    void appendDirs(const Item* items, std::size_t count);
+    void appendFiles(const Item* items, std::size_t count);
 
     // `filter` must index `categories` when it is 2 or more; an index beyond it shows no files.
     void setTypeFilter(int filter, const QList<Category>& categories);
@@ -110,7 +118,7 @@ private:
     void sortItems(std::vector<Item>& items, ColumnType column, bool descending, std::vector<int>* order);
 
     StringPool namePool;             // guarded by lock
-    StringPool pathPool;             // guarded by lock
+    StringPool pathPool;             // locks itself: `internPath` runs without the store's lock
     std::vector<Item> dirs;          // guarded by lock
     std::vector<Item> files;         // guarded by lock
     std::vector<Item> filteredFiles; // guarded by lock

@@ -31,6 +31,12 @@ void report(const QString& line) {
 // Unknown to the compiler, so the write below is a real fault, not something it may drop.
 int* volatile nowhere = nullptr;
 
+// The bad write the crash handler must report; the undefined-behaviour checker, which stops a
+// test at the first report, is told to let this one through to the fault.
+__attribute__((no_sanitize("undefined"))) void writeNowhere() {
+    *nowhere = 42;
+}
+
 void throwError() {
     throw std::runtime_error("index file unreadable");
 }
@@ -98,5 +104,5 @@ TEST(DISABLED_InstanceChild, Crash) {
     platform::installCrashHandler(variable("QB_CHILD_DUMP"));
     if (variable("QB_CHILD_CRASH") == QLatin1String("terminate"))
         failInsideNoexcept();
-    *nowhere = 42;
+    writeNowhere();
 }

@@ -203,6 +203,40 @@ TEST_F(ContentSearcherTest, TextScope) {
     EXPECT_TRUE(searcher->find(request("alpha beta", 0, true), together));
 }
 
+// The query is compiled once per search and thread and serves file after file: what one file
+// showed must not count for the next, nor one search's query for another's.
+TEST_F(ContentSearcherTest, OneCompiledQueryServesFileAfterFile) {
+    const QString alphaOnly = write("a.txt", "alpha\n");
+    const QString betaOnly = write("b.txt", "beta\n");
+    const QString both = write("ab.txt", "beta\nalpha\n");
+    struct Case {
+        const char* text;
+        int format;
+        bool expected[3]; // alphaOnly, betaOnly, both, in this order, twice over
+    };
+    const Case cases[] = {
+        {"alpha beta", 0, {false, false, true}},
+        {"alpha and beta", 3, {false, false, true}},
+        {"alpha or beta", 3, {true, true, true}},
+        {"beta", 0, {false, true, true}},
+    };
+    FileSearchRequest shared = request("alpha beta");
+    for (const Case& c : cases) {
+        // The same request object with a new query, as a page reuses none but could.
+        shared.includeText = QString::fromLatin1(c.text);
+        shared.textFormat = c.format;
+        for (int round = 0; round < 2; ++round) {
+            int i = 0;
+            for (const QString& path : {alphaOnly, betaOnly, both}) {
+                int count = 0;
+                EXPECT_EQ(searcher->find(shared, path, round ? &count : nullptr), c.expected[i])
+                    << c.text << " " << path.toStdString() << " round " << round;
+                ++i;
+            }
+        }
+    }
+}
+
 // Found by the fault "the Matches count covers only the lines up to the deciding one".
 TEST_F(ContentSearcherTest, CountMatchesCoversTheWholeFile) {
     const QString path = write("a.txt", "alpha\nbeta alpha\nalpha alpha\nbeta\n");

@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The rows a search of one drive adds, as "D path" or "F path" (full paths), sorted.
 inline QStringList searchRows(NTFSDriveDB& db, FileSearchRequest& request) {
     FileSearchResults results;

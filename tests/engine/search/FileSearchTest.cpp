@@ -202,6 +202,27 @@ TEST_F(FileSearchTest, FilterChecksAreQueuedInBoundedBatches) {
     EXPECT_EQ(results.count(), n);
 }
 
+// More candidates than the search's tasks check in one turn each: the tasks queue successors
+// until every candidate is checked, and each is checked once.
+TEST_F(FileSearchTest, EveryCandidateIsCheckedOnceAcrossTurns) {
+    const int n = FileSearch::maxPendingTasks() * 40 + 7;
+    for (int i = 0; i < n; ++i)
+        tree.write(QStringLiteral("d%1/f%2.txt").arg(i % 13).arg(i), i % 3 ? "beta\n" : "alpha\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    request.countMatches = true;
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    EXPECT_EQ(results.count(), (n + 2) / 3);
+    QStringList rows = tree.rows(results);
+    EXPECT_EQ(rows.removeDuplicates(), 0);
+    int processed = -1, total = -1;
+    search->progress(&processed, &total);
+    EXPECT_EQ(total, n + 13); // the folders are candidates too
+    EXPECT_EQ(processed, total);
+}
+
 // Found by the fault "the search waits for the whole pool": another pool task that never ends
 // does not hold this search back.
 TEST_F(FileSearchTest, FindThreadWaitsForItsOwnPoolTasksOnly) {

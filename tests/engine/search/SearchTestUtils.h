@@ -25,10 +25,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // Runs the event loop until `done` holds or `timeoutMs` passed; the answer of `done` at the end.
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
     QElapsedTimer timer;

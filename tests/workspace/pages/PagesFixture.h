@@ -12,11 +12,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // Shared by the tests of the search inputs: the process-wide histories emptied, and the modal
 // steps (dialogs, operator menu, folder picker) answered by the test instead of a user.
 namespace pagesfixture {

@@ -1,7 +1,5 @@
 #include "workspace/results/FileIcons.h"
 
-#include "workspace/shell/QStringPrinter.h"
-
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "QStringPrinter.h"
 #include "tests/helpers/ScopedEnv.h"
 
 #include <unistd.h>
