@@ -27,6 +27,14 @@ bool openRegularFile(const QString& path, QFile& file);
 // regular file, or cannot be written.
 bool createRegularFile(const QString& path, QFile& file);
 
+// Opens the regular file `path` for appending, as createRegularFile does (no link followed, mode
+// 0644 when created), for a file that several processes write at once, such as the log of a
+// running instance and of a second start that hands it a request. The first writer empties it and
+// `*emptied` is true; a writer that finds it open in another process through this function keeps
+// what is there and appends. Every write goes to the end of the file, whoever wrote last. The
+// claim ends when `file` is closed.
+bool openSharedAppendFile(const QString& path, QFile& file, bool* emptied);
+
 // Bytes the file system actually stores for the open `file` (less than its length for a sparse
 // file), or -1 when unknown.
 qint64 storedSize(const QFile& file);

@@ -767,6 +767,10 @@ void MainWindow::loadWindowPlacement() {
         if (WindowPlacement::isUsable(position, size, WindowPlacement::screenGeometries(), right, bottom))
             setGeometry(QRect(position, size));
     }
+    // The default placement of the settings does not fit a small screen (1366 x 768) whole.
+    const QRect kept = WindowPlacement::keptOnScreen(geometry(), WindowPlacement::availableGeometries());
+    if (kept != geometry())
+        setGeometry(kept);
     normalPlacement = geometry();
     if (args.contains(QLatin1String("-minimize"))) {
         // Started in the background (the autostart at log-in): no window for now.

@@ -18,6 +18,35 @@ bool isUsable(const QPoint& position, const QSize& size, const QList<QRect>& scr
     return false;
 }
 
+QRect keptOnScreen(const QRect& window, const QList<QRect>& availableAreas) {
+    if (availableAreas.isEmpty())
+        return window;
+    QRect area = availableAreas.first();
+    for (const QRect& candidate : availableAreas) {
+        if (candidate.contains(window.topLeft())) {
+            area = candidate;
+            break;
+        }
+    }
+    QRect kept(window.topLeft(), window.size().boundedTo(area.size()));
+    if (kept.right() > area.right())
+        kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom())
+        kept.moveBottom(area.bottom());
+    if (kept.left() < area.left())
+        kept.moveLeft(area.left());
+    if (kept.top() < area.top())
+        kept.moveTop(area.top());
+    return kept;
+}
+
+QList<QRect> availableGeometries() {
+    QList<QRect> geometries;
+    for (const QScreen* screen : QGuiApplication::screens())
+        geometries.append(screen->availableGeometry());
+    return geometries;
+}
+
 QList<QRect> screenGeometries() {
     QList<QRect> geometries;
     for (const QScreen* screen : QGuiApplication::screens())

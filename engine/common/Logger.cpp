@@ -51,13 +51,17 @@ Logger::Logger(const std::wstring& path) {
     if (filePath.isEmpty())
         return;
     // A link in the log's place is never followed (an elevated run writes into the user's folder).
-    bool opened = platform::createRegularFile(filePath, file);
+    // The file is recreated at every start, unless another instance writes it at this moment (a
+    // second start that hands over its request, an elevated instance and its companion): then
+    // this one appends, and the other's lines stay.
+    bool emptied = false;
+    bool opened = platform::openSharedAppendFile(filePath, file, &emptied);
     if (!opened && QFileInfo(filePath).isSymLink() && QFile::remove(filePath))
-        opened = platform::createRegularFile(filePath, file);
+        opened = platform::openSharedAppendFile(filePath, file, &emptied);
     if (!opened && QFile::exists(filePath) && QFile::remove(filePath)) {
         // A log left by an earlier run that this one may not write (an elevated run before
-        // ownership was handed over): the file is recreated at every start anyway.
-        opened = platform::createRegularFile(filePath, file);
+        // ownership was handed over).
+        opened = platform::openSharedAppendFile(filePath, file, &emptied);
     }
     if (!opened) {
         platform::outputDebugString(
@@ -65,8 +69,10 @@ Logger::Logger(const std::wstring& path) {
         return;
     }
     platform::giveToInvokingUser(filePath);
-    file.write("\xFF\xFE", 2);
-    file.flush();
+    if (emptied) {
+        file.write("\xFF\xFE", 2);
+        file.flush();
+    }
 }
 
 void Logger::log(int level, const std::string& module, const std::wstring& message) {

@@ -10,6 +10,8 @@ enum LogLevel { LOG_INFO = 0, LOG_WARNING = 1, LOG_ERROR = 2, LOG_DEBUG = 3 };
 // The process-wide log writer. Each call appends one flushed line to a UTF-16LE file that starts
 // with a byte-order mark:
 //   HH:MM:SS:mmm <thread id>\t<level word>\t<module>\t<message>\r\n
+// The file is recreated at every start, except while another process writes it (an instance that
+// is running when a second start hands it a request): the later process then appends to it.
 // There is no level filter, size limit or rotation. Logging never throws; when the file cannot
 // be opened or written, lines are dropped silently.
 class Logger {

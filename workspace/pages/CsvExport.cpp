@@ -2,25 +2,21 @@
 
 #include "engine/search/FileDetails.h"
 #include "engine/search/FileSearchResults.h"
+#include "workspace/results/DateText.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace {
 
 const char* const kLineEnd = "\r\n";
 
-QString timeText(const QDateTime& time) {
-    return time.isValid() ? QLocale::system().toString(time.toLocalTime(), QLocale::ShortFormat) : QString();
-}
-
 // One row: name, folder, size in KB and the three times.
 QString rowLine(const QString& fullPath, int matchCount) {
     const FileDetails details(fullPath, matchCount);
     // A folder's size on Linux is that of its entry table, not of anything in it.
     const qint64 kilobytes = details.isDir ? 0 : details.size / 1024;
-    const QString created = timeText(QFileInfo(fullPath).birthTime());
+    const QString created = DateText::text(QFileInfo(fullPath).birthTime());
     QString line = CsvExport::field(details.fileName);
     line += QLatin1Char(',');
     line += CsvExport::field(details.dirPath);
@@ -29,9 +25,9 @@ QString rowLine(const QString& fullPath, int matchCount) {
     line += QLatin1String(" KB,");
     line += CsvExport::field(created);
     line += QLatin1Char(',');
-    line += CsvExport::field(timeText(details.lastRead));
+    line += CsvExport::field(DateText::text(details.lastRead));
     line += QLatin1Char(',');
-    line += CsvExport::field(timeText(details.lastModified));
+    line += CsvExport::field(DateText::text(details.lastModified));
     line += QLatin1String(kLineEnd);
     return line;
 }

@@ -38,6 +38,8 @@ InstantToolBar::InstantToolBar(QMainWindow* parent) : QToolBar(parent) {
     selectButton->setMaximumSize(20, 20);
 
     modeComboBox = new QComboBox(box);
+    // As wide as its longest format in the language shown, also after a change of language.
+    modeComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < 4; ++i)
         modeComboBox->addItem(QString());
     caseSensitiveCheckBox = new QCheckBox(box);

@@ -580,12 +580,15 @@ void TabPage::showFile() {
              ++i)
             hits.append({line.lineNumber, line.ranges.at(i).first, line.ranges.at(i).second});
     }
+    // The strip marks the lines in the colour the File view highlights their matches in.
+    const QColor highlight = MatchesTextView::highlightColor();
+    ui->locationPane->setMarkColor(highlight);
     ui->locationPane->setMatches(m_matches->lineCount, lines);
 
     FileTextStyle style;
     style.font = ui->fileTextEdit->font();
     style.option = ui->fileTextEdit->document()->defaultTextOption();
-    style.highlight = MatchesTextView::highlightColor();
+    style.highlight = highlight;
     style.notice =
         tr("The file is longer: only its first %1 MiB are shown.").arg(m_loader->maximumBytes() >> 20);
     ui->fileTextEdit->clear();

@@ -1,4 +1,5 @@
 #include "workspace/results/FileTable.h"
+#include "workspace/results/DateText.h"
 
 #include "engine/common/FileUtils.h"
 #include "engine/search/ColumnType.h"
@@ -29,20 +30,6 @@ namespace {
 // Enough for every visible row of a full-height table on a tall screen, so that painting never
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
-
-// The system's short date and time, which fits its column; the C locale's short format spells the
-// month and adds seconds, so there it is the ISO form without seconds.
-QString dateText(const QDateTime& time) {
-    if (!time.isValid())
-        return QString();
-    static const QString format = [] {
-        const QLocale locale = QLocale::system();
-        if (locale.language() == QLocale::C)
-            return QStringLiteral("yyyy-MM-dd HH:mm");
-        return locale.dateTimeFormat(QLocale::ShortFormat);
-    }();
-    return QLocale::system().toString(time.toLocalTime(), format);
-}
 
 } // namespace
 
@@ -117,7 +104,7 @@ int FileTable::defaultWidth(int kind) const {
         return width;
     // Wide enough for a date in the view's font, which may be wider than the one the default was
     // chosen for.
-    const QString sample = dateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
+    const QString sample = DateText::text(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
     const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     return std::max(width, view->fontMetrics().horizontalAdvance(sample) + margin + 4);
 }
@@ -330,11 +317,11 @@ QString FileTable::text(int row, int column) {
     case ColumnType::Size:
         return details.isDir ? QString() : sizeText(details.size);
     case ColumnType::Created:
-        return dateText(details.created);
+        return DateText::text(details.created);
     case ColumnType::Modified:
-        return dateText(details.lastModified);
+        return DateText::text(details.lastModified);
     case ColumnType::LastAccessed:
-        return dateText(details.lastRead);
+        return DateText::text(details.lastRead);
     case ColumnType::Type: {
         const int dot = details.fileName.lastIndexOf(QLatin1Char('.'));
         return details.isDir || dot < 0 ? QString() : details.fileName.mid(dot + 1);

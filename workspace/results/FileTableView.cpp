@@ -170,6 +170,11 @@ void FileTableView::removeRows(const QList<int>& list) {
         return;
     m->removeRowsAt(rows);
     emit fileRemoved(rows);
+    // The row that took the removed current row's place is the one previewed: it is selected too,
+    // so that the next command (Delete again, Copy) acts on the row the page shows.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel() && !selectionModel()->hasSelection())
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FileTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

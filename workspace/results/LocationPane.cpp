@@ -26,7 +26,14 @@ int scaled(int part, int whole, int height) {
 } // namespace
 
 LocationPane::LocationPane(QWidget* parent)
-    : QFrame(parent), m_background(QPalette().color(QPalette::Button)) {}
+    : QFrame(parent), m_background(QPalette().color(QPalette::Button)), m_markColour(kMarkColour) {}
+
+void LocationPane::setMarkColor(const QColor& colour) {
+    if (colour == m_markColour)
+        return;
+    m_markColour = colour;
+    update();
+}
 
 void LocationPane::setTextView(QPlainTextEdit* view) {
     if (m_textView)
@@ -115,7 +122,7 @@ void LocationPane::paintEvent(QPaintEvent* event) {
                     summarise(h);
                 for (const auto& rows : qAsConst(m_markRows))
                     painter.fillRect(QRect(inner.left(), y1 + rows.first, inner.width(), rows.second),
-                                     kMarkColour);
+                                     m_markColour);
             }
             if (m_textView && m_lineCount > 0) {
                 const int box =

@@ -10,9 +10,9 @@
 class QPlainTextEdit;
 
 // The narrow strip beside a search page's File view. Scaled to the strip's height, it marks the
-// lines of the shown file that hold matches with yellow bars and the part of the file the text
-// view shows with a translucent blue box; a click or a drag on the strip scrolls the text view
-// there. GUI thread only.
+// lines of the shown file that hold matches with bars in the highlight colour (yellow unless set) and the
+// part of the file the text view shows with a translucent blue box; a click or a drag on the strip scrolls
+// the text view there. GUI thread only.
 //
 // The marks are painted from a summary per pixel row of the strip, rebuilt only when the matches
 // or the strip's height change, so painting costs the same for one hit or a million.
@@ -30,6 +30,10 @@ public:
     // `lines`, the matching line numbers, must be ascending.
     void setMatches(int lineCount, const QList<int>& lines);
     void clear();
+    // The colour of the match marks, the one the File view highlights the matches in; RGB (239,
+    // 203, 5) until set.
+    void setMarkColor(const QColor& colour);
+    QColor markColor() const { return m_markColour; }
 
     // Lines of the text view's font that fit in its height; 0 without a view.
     int visibleLineCount() const;
@@ -52,6 +56,7 @@ private:
     QVector<Run> m_runs;
     QPointer<QPlainTextEdit> m_textView;
     QColor m_background;
+    QColor m_markColour;
 
     // Rows [first, first + count) of the inner area covered by marks, for an inner area of
     // m_summaryHeight rows; -1: to be rebuilt.

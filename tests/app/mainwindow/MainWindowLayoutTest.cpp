@@ -58,13 +58,13 @@ TEST_F(MainWindowLayout, RestoresAndSavesTheLayout) {
     };
     Layout fits;
     fits.position = {100, 80};
-    fits.size = {desktop.width() - 100, desktop.height() - 10}; // above the window's minimum size
+    fits.size = {desktop.width() - 100, desktop.height() - 90}; // above the window's minimum size
     Layout leftMonitorGone = fits;
     leftMonitorGone.position = {-1800, 100};
     Layout aboveMonitorGone = fits;
     aboveMonitorGone.position = {100, -900};
     Layout tooWide = fits;
-    tooWide.size = {desktop.width(), desktop.height() - 10};
+    tooWide.size = {desktop.width(), desktop.height() - 90};
     Layout maximized = fits;
     maximized.maximized = true;
     Layout barsAndDock = fits;
@@ -133,6 +133,22 @@ TEST_F(MainWindowLayout, RestoresAndSavesTheLayout) {
             EXPECT_EQ(settings()->value(SearchWindowArea).toInt(), c.saved.dockArea);
         }
     }
+}
+
+// A remembered placement that reaches past the edge of the screen (the settings' default one on a
+// small screen) opens moved onto it, whole, and that is where the next run finds it.
+TEST_F(MainWindowLayout, PlacementReachingPastTheScreenOpensWhollyOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Layout saved;
+    saved.position = {area.width() / 2, area.height() / 2};
+    saved.size = {area.width() - 100, area.height() - 60}; // above the window's minimum size
+    store(settings(), saved);
+    open();
+    const QRect expected(QPoint(100, 60) + area.topLeft(), saved.size);
+    EXPECT_EQ(window->geometry(), expected);
+    closeAndReopenSettings();
+    EXPECT_EQ(settings()->value(MainWindowPos).toPoint(), expected.topLeft());
+    EXPECT_EQ(settings()->value(MainWindowSize).toSize(), expected.size());
 }
 
 // Exit from the tray while the window is hidden there: the bars and the dock keep the shown

@@ -143,7 +143,9 @@ TEST(ProgramEndToEnd, SecondStartOpensAPageAndTheNextStartRestoresEverything) {
         EXPECT_EQ(settings.value(QStringLiteral("MainWindow/Size")).toSize().height(), 590);
     }
 
-    // The next start reads both pages back and, ending, writes them again.
+    // The next start reads both pages back and, ending, writes them again. (Its log starts anew;
+    // the old one goes first, so that the wait below sees the new run's own line.)
+    QFile::remove(run.dataFile(QStringLiteral("Quillonbeck.log")));
     QProcess* third = run.start({});
     ASSERT_TRUE(run.waitForLog(QStringLiteral("MainWindow::MainWindow")));
     endSession(third); // a signal that comes before the event loop runs waits for it

@@ -37,3 +37,31 @@ TEST(WindowPlacement, UsesPlacementsThatLieOnAScreen) {
         EXPECT_EQ(WindowPlacement::isUsable(c.position, c.size, c.screens, c.right, c.bottom), c.usable);
     }
 }
+
+// Where the window opens on the available area of its screen: the default placement of the
+// settings (470, 270, 930 x 550) reached past the bottom of a 1366 x 768 screen, status bar and
+// all.
+TEST(WindowPlacement, KeepsTheWindowWithinTheAvailableAreaOfItsScreen) {
+    const QRect laptop(0, 0, 1366, 740); // 1366 x 768 less a panel at the bottom
+    const QRect primary(0, 0, 1920, 1050);
+    const QRect left(-1920, 0, 1920, 1050);
+    struct Case {
+        const char* name;
+        QRect window;
+        QList<QRect> areas;
+        QRect kept;
+    };
+    const Case cases[] = {
+        {"default placement on a laptop", {470, 270, 930, 550}, {laptop}, {436, 190, 930, 550}},
+        {"default placement on a large screen", {470, 270, 930, 550}, {primary}, {470, 270, 930, 550}},
+        {"reaching past the right edge", {1900, 100, 800, 600}, {primary}, {1120, 100, 800, 600}},
+        {"larger than the screen", {10, 10, 2000, 1200}, {laptop}, {0, 0, 1366, 740}},
+        {"on the left monitor", {-500, 100, 800, 600}, {left, primary}, {-800, 100, 800, 600}},
+        {"corner on no screen: the first one", {3000, 2000, 800, 600}, {primary}, {1120, 450, 800, 600}},
+        {"no screen", {3000, 2000, 800, 600}, {}, {3000, 2000, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlacement::keptOnScreen(c.window, c.areas), c.kept);
+    }
+}

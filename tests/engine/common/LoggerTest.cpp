@@ -127,6 +127,42 @@ TEST(LoggerTest, SecondStartTruncatesAndFolderPartIsTheLogDirectory) {
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
 }
 
+// Regression: a second start (which hands its folder to the running instance and ends) emptied
+// the running instance's log, whose next lines then landed behind a hole of NUL bytes.
+TEST(LoggerTest, StartWhileAnotherInstanceWritesTheLogAppendsToIt) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/shared.log");
+    {
+        Logger running(path.toStdWString());
+        running.log(0, "main", "running starts");
+        {
+            Logger secondStart(path.toStdWString());
+            secondStart.log(0, "main", "second start hands over");
+        }
+        running.log(0, "main", "running goes on");
+    }
+    const QByteArray bytes = readAll(path);
+    EXPECT_FALSE(bytes.contains(QByteArray(4, '\0')));
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QString text = decodeUtf16Le(bytes.mid(2));
+    EXPECT_FALSE(text.contains(QChar(0xFEFF))) << "one byte-order mark, at the start";
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral("\trunning starts")));
+    EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral("\tsecond start hands over")));
+    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("\trunning goes on")));
+
+    // Once nobody writes it, the next start begins a new log.
+    {
+        Logger next(path.toStdWString());
+        next.log(0, "main", "next run");
+    }
+    const QStringList after =
+        decodeUtf16Le(readAll(path).mid(2)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_TRUE(after.at(0).endsWith(QStringLiteral("\tnext run")));
+}
+
 // Regression: the log was opened through a link in its place, so a run writing into another
 // user's folder (an elevated run) truncated whatever file the link named.
 TEST(LoggerTest, LinkInTheLogsPlaceIsReplacedNotFollowed) {

@@ -2,6 +2,7 @@
 
 #include "engine/search/FileSearchResults.h"
 #include "settings/Settings.h"
+#include "workspace/results/DateText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,9 +37,9 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QByteArray local(const QDateTime& time) {
-        return QLocale::system().toString(time.toLocalTime(), QLocale::ShortFormat).toUtf8();
-    }
+    // A time as the result table shows it: the export writes the same text. (In the C locale the
+    // export wrote the locale's long-winded form with seconds beside the table's short one.)
+    static QByteArray asShown(const QDateTime& time) { return DateText::text(time).toUtf8(); }
 
     QTemporaryDir dir;
     FileSearchResults results;
@@ -85,12 +86,12 @@ TEST_F(CsvExportTest, RowsCarryNameFolderSizeAndTimesInUtf8WithCrLf) {
 
     const QByteArray folder = QDir(dir.path()).path().toUtf8();
     const QFileInfo info(small);
-    const QByteArray birth = info.birthTime().isValid() ? local(info.birthTime()) : QByteArray();
-    EXPECT_EQ(lines.at(1), "sub," + folder + ",0 KB," + local(QFileInfo(dir.filePath("sub")).birthTime()) +
-                               "," + local(QFileInfo(dir.filePath("sub")).lastRead()) + "," +
-                               local(QFileInfo(dir.filePath("sub")).lastModified()) + "\r");
-    EXPECT_EQ(lines.at(2), "small.txt," + folder + ",0 KB," + birth + "," + local(info.lastRead()) + "," +
-                               local(info.lastModified()) + "\r");
+    const QByteArray birth = info.birthTime().isValid() ? asShown(info.birthTime()) : QByteArray();
+    EXPECT_EQ(lines.at(1), "sub," + folder + ",0 KB," + asShown(QFileInfo(dir.filePath("sub")).birthTime()) +
+                               "," + asShown(QFileInfo(dir.filePath("sub")).lastRead()) + "," +
+                               asShown(QFileInfo(dir.filePath("sub")).lastModified()) + "\r");
+    EXPECT_EQ(lines.at(2), "small.txt," + folder + ",0 KB," + birth + "," + asShown(info.lastRead()) + "," +
+                               asShown(info.lastModified()) + "\r");
     EXPECT_TRUE(
         lines.at(3).startsWith(QStringLiteral("\"Grüße, \"\"alle\"\".txt\",").toUtf8() + folder + ",1 KB,"))
         << lines.at(3).toStdString();

@@ -4,12 +4,16 @@
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/RichLineEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -160,4 +164,49 @@ TEST_F(InstantToolBarTest, FieldCaretBlinksAtAnInjectedInterval) {
             return toggles >= 3;
         },
         3000));
+}
+
+namespace {
+
+// A language whose name formats are much longer than the English ones.
+class LongFormatNames : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (QLatin1String(context) == QLatin1String("TabPage") &&
+            QLatin1String(sourceText) == QLatin1String("Substring"))
+            return QStringLiteral("Teilzeichenfolge mit langem Namen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Regression: the format field kept the width of the first language it was shown in, so a
+// longer translation ("Teilzeichenfolge") was cut off.
+TEST_F(InstantToolBarTest, FormatFieldGrowsWithALongerTranslation) {
+    window.addToolBar(bar);
+    window.resize(1200, 200);
+    window.show();
+    QApplication::processEvents();
+    const int englishWidth = bar->modeField()->width();
+
+    LongFormatNames translator;
+    QCoreApplication::installTranslator(&translator);
+    // One turn delivers the language change, the next the new layout of the bar.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QString shown = bar->modeField()->currentText();
+    QStyleOptionComboBox option;
+    option.initFrom(bar->modeField());
+    const int needed = bar->modeField()->fontMetrics().horizontalAdvance(shown);
+    EXPECT_EQ(shown, QStringLiteral("Teilzeichenfolge mit langem Namen"));
+    EXPECT_GT(bar->modeField()->width(), englishWidth);
+    EXPECT_GE(
+        bar->modeField()
+            ->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, bar->modeField())
+            .width(),
+        needed);
+    QCoreApplication::removeTranslator(&translator);
 }

@@ -7,13 +7,16 @@
 #include "workspace/pages/SelectFileNamesDialog.h"
 #include "workspace/pages/SelectPathsDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +250,45 @@ TEST(SelectDialogsTest, HeaderDrawsItsTextsWhiteWithinTheirBounds) {
     EXPECT_EQ(image.pixel(6, 6), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(13, 13), qRgb(255, 0, 0));
     EXPECT_NE(image.pixel(14, 14), qRgb(255, 0, 0));
+}
+
+namespace {
+
+// A wordier language: every text of the file-name dialog said twice.
+class WordyTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("SelectFileNamesDialog"))
+            return QString();
+        const QString text = QString::fromUtf8(sourceText);
+        return text.contains(QLatin1Char('\n')) ? text + QLatin1Char(' ') + text : text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Regression: the German description of the file-name dialog ran past the banner's 54 pixels and
+// its last line was cut off.
+TEST(SelectDialogsTest, HeaderGrowsToShowALongDescriptionWhole) {
+    WordyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    SelectFileNamesDialog dialog(0);
+    QCoreApplication::removeTranslator(&translator);
+    dialog.show();
+    QApplication::processEvents();
+    auto* header = child<DialogHeader>(&dialog, "header");
+    QFont font = header->font();
+    font.setPixelSize(11);
+    const QRect wrapped = QFontMetrics(font).boundingRect(QRect(0, 0, header->width() - 20, 10000),
+                                                          Qt::TextWordWrap, header->description());
+    ASSERT_GT(wrapped.height(), 54); // more than the banner's usual room
+    EXPECT_GE(header->descriptionRect().height(), wrapped.height());
+    EXPECT_GE(header->height(), header->descriptionRect().bottom() + 1);
+
+    // An ordinary description keeps the banner as the form made it.
+    SelectFileNamesDialog english(0);
+    english.show();
+    QApplication::processEvents();
+    EXPECT_EQ(child<DialogHeader>(&english, "header")->height(), 84);
 }

@@ -181,6 +181,31 @@ TEST_F(TabPagePreviewTest, TenHitsOfALineAreColouredAndEveryHitIsListed) {
     EXPECT_EQ(fileView->textCursor().selectionStart(), ranges.at(11).first);
 }
 
+// Regression: with a highlight colour of the user's own, the strip still marked the matching
+// lines in the default yellow while the File view highlighted them in the chosen colour.
+TEST_F(TabPagePreviewTest, StripMarksTheLinesInTheHighlightColour) {
+    Settings::instance()->setValue(HighlightColor, QStringLiteral("0x80FF80"));
+    // The hit on the last of 300 lines: its mark lies clear of the box of the visible part.
+    const QString path = writeFile(dir.filePath("long.txt"), QByteArray("x\n").repeated(299) + "hit\n");
+    searchContents(QStringLiteral("hit"), {path});
+    tabs->setCurrentIndex(1);
+    finishPreview({line(299, {{0, 3}}, QStringLiteral("hit"))}, 300);
+    waitForFileView();
+    EXPECT_TRUE(highlighted(299, 0));
+    auto* strip = child<LocationPane>(page, "locationPane");
+    const QImage image = strip->grab().toImage();
+    int chosen = 0;
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            chosen += image.pixelColor(x, y) == QColor(0x80, 0xFF, 0x80) ? 1 : 0;
+            yellow += image.pixelColor(x, y) == QColor(239, 203, 5) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(yellow, 0);
+}
+
 TEST_F(TabPagePreviewTest, AJumpPastTheNoticeAndBeforeTheTextIsReadLandsOnTheMatch) {
     QByteArray bytes;
     QList<LineMatch> lines;

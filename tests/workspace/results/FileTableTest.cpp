@@ -308,6 +308,34 @@ TEST_F(FileTableTest, FoldersFoundDuringASearchLeaveEveryRowNamingItsItem) {
     EXPECT_EQ(cell(3, Name), QStringLiteral("z"));
 }
 
+// Regression: after a delete the page previewed the row that took the current row's place while
+// no row was selected, so Delete or Copy pressed next did nothing.
+TEST_F(FileTableTest, RowThatTakesTheRemovedCurrentRowsPlaceIsSelected) {
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.append(writeFile(QStringLiteral("f%1").arg(i)));
+        addFound(paths.last());
+    }
+    makeTable();
+    table->appendNewRows();
+    QSignalSpy selected(table.get(), &FileTable::fileSelected);
+    view->setCurrentIndex(model()->index(2, 0));
+    select({2});
+    table->removeSelectedRows();
+    ASSERT_TRUE(view->currentIndex().isValid());
+    const QString shown = pathOfRow(view->currentIndex().row());
+    EXPECT_NE(shown, paths.at(2));
+    EXPECT_EQ(view->selectedFiles(), QStringList{shown});
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last().at(0).toString(), shown);
+
+    // Of several selected rows, those that stay (a file the trash refused) keep the selection.
+    view->setCurrentIndex(model()->index(0, 0));
+    select({0, 1});
+    view->removeRows({0});
+    EXPECT_EQ(view->selectedRows(), QList<int>{0});
+}
+
 TEST_F(FileTableTest, RemovedRowsLeaveTableAndStoreTogether) {
     QStringList paths;
     for (int i = 0; i < 10; ++i) {
