@@ -9,6 +9,7 @@
 #include "engine/index/NTFSUtils.h"
 #include "engine/index/OrderedScan.h"
 #include "engine/query/ExpressionMatcher.h"
+#include "engine/query/NamePrefilter.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/Process.h"
@@ -643,6 +644,11 @@ public:
     // Scans the ranges; false when cancelled.
     bool run() {
         workers.resize(std::size_t(threads));
+        // The query is compiled once for the filter, which every thread reads, and that matcher
+        // serves the first worker.
+        workers[0].matcher =
+            std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
+        prefilter = std::make_unique<NamePrefilter>(*workers[0].matcher);
         outputs.resize(ranges.size());
         return OrderedScan::run(
             ranges.size(),
@@ -672,6 +678,8 @@ private:
     static constexpr std::size_t kCandidatesPerRange = 4096;
     // Folders inside up to which chunks are passed over by each folder's own bits.
     static constexpr std::size_t kMarkedFolders = 64;
+    // Records between a name's prefetch and its test.
+    static constexpr int kPrefetchDistance = 16;
     // Entries between two looks for a waiting writer.
     static constexpr int kYieldInterval = 256;
 
@@ -835,8 +843,10 @@ private:
                     return false;
                 if (++sinceYield == kYieldInterval && !yield(0, [](FRN) {}))
                     return false;
-                if (const Record* record = db.m_folders.find(folderCandidates[i]))
-                    consider(*record, true, worker, out);
+                int length = 0;
+                const Record* record = db.m_folders.find(folderCandidates[i]);
+                if (record && prefilter->mayMatch(record->name, &length))
+                    consider(*record, length, true, worker, out);
             }
             return true;
         }
@@ -855,6 +865,10 @@ private:
             bool moved = false;
             for (int i = pos.index; i < chunk.count; ++i) {
                 const Record& record = chunk.records[i];
+                // The names lie scattered in the pool: the ones a few records ahead are fetched
+                // while this one is tested.
+                if (i + kPrefetchDistance < chunk.count)
+                    __builtin_prefetch(chunk.records[i + kPrefetchDistance].name);
                 if (!range.toEnd && !(record.frn < range.to))
                     return true;
                 if (canceled())
@@ -871,7 +885,9 @@ private:
                         break;
                     }
                 }
-                consider(record, range.folderPass, worker, out);
+                int length = 0;
+                if (prefilter->mayMatch(record.name, &length))
+                    consider(record, length, range.folderPass, worker, out);
             }
             if (!moved)
                 pos = {pos.chunk + 1, 0};
@@ -885,9 +901,9 @@ private:
                           : record.parent == folder;
     }
 
-    void consider(const Record& record, bool folderPass, Worker& worker,
+    void consider(const Record& record, int nameLength, bool folderPass, Worker& worker,
                   std::vector<FileSearchResults::Item>& out) {
-        if (worker.matcher->matchUtf8(record.name, int(std::strlen(record.name))) != ExpressionMatcher::Match)
+        if (worker.matcher->matchUtf8(record.name, nameLength) != ExpressionMatcher::Match)
             return;
         const bool walked = !walkedKeys.empty() && walkedKeys.count(record.frn) != 0;
         if (!includes.empty()) {
@@ -965,6 +981,7 @@ private:
     std::uint64_t insideBits[2] = {0, 0};
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
+    std::unique_ptr<NamePrefilter> prefilter;
     int threads = OrderedScan::maxThreads();
     // A worker's copy of a path to the store's interned one; used by the hand-over alone.
     std::unordered_map<const char*, const char*> internedPaths;
