@@ -1,0 +1,167 @@
+// The name filter may only turn away names the matcher would not match: over a table of queries
+// and a pool of generated names (non-ASCII letters and their case folding, damaged UTF-8, terms at
+// a name's start and end, empty names), filter and matcher together answer what the matcher
+// answers for the decoded name.
+
+#include "engine/query/NamePrefilter.h"
+
+#include "engine/index/StringPool.h"
+#include "engine/search/FileSearchRequest.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// Parts of names; the escapes are the Kelvin sign, the long s, the capital sharp s, the dotted
+// capital and the dotless small i, a character beyond the BMP, damaged and BOM-led UTF-8.
+const char* const kParts[] = {"zanzibar",
+                              "ZanZibar",
+                              "zan",
+                              "zibar",
+                              "report",
+                              "Report_2019 final.pdf",
+                              "IMG_2019.jpg",
+                              "img_1234.JPG",
+                              "2019.pdf",
+                              "Stra\xc3\x9f"
+                              "e",
+                              "STRASSE",
+                              "\xe1\xba\x9e",
+                              "\xe2\x84\xaa"
+                              "elvin",
+                              "Kelvin",
+                              "\xc5\xbftrasse",
+                              "\xc4\xb0stanbul",
+                              "\xc4\xb1i",
+                              "\xc3\x84pfel",
+                              "\xc3\xa4pfel",
+                              "caf\xc3\xa9",
+                              "\xf0\x9f\x98\x80 k",
+                              "draft notes",
+                              "notes-draft",
+                              "a.b.c",
+                              "x",
+                              "9",
+                              "\xff\xfe k",
+                              "\xef\xbb\xbfzanzibar",
+                              "zan\xc3",
+                              ""};
+
+struct Query {
+    const char* text;
+    int format; // as a request's name format: 0 substring, 1 whole word, 2 regular expression, 3 boolean
+    bool caseSensitive;
+    bool filters; // the filter turns names away
+};
+
+const Query kQueries[] = {
+    {"zanzibar", 0, false, true},
+    {"ZanZibar", 0, true, true},
+    {"k", 0, false, true},
+    {"kelvin", 0, false, true},
+    {"strasse", 0, false, true},
+    {"STRASSE", 0, true, true},
+    {"istanbul", 0, false, true},
+    {"\xc3\xa4pfel", 0, false, false},
+    {"\xc3\x9f", 0, false, false},
+    {"report", 1, false, true},
+    {"notes", 1, true, true},
+    {"*2019*.pdf", 0, false, true},
+    {"img_????.jpg", 0, false, true},
+    {"*.TXT", 0, false, true},
+    {"k*n", 0, false, true},
+    {"z?n*", 0, true, true},
+    {"*", 0, false, false},
+    {"^img_\\d+\\.jpg$", 2, false, true},
+    {"k.*n$", 2, false, true},
+    {"zan and not bar", 3, false, true},
+    {"zan or draft", 3, false, false},
+    {"not zan", 3, false, false},
+    {"draft notes", 0, false, true},
+    {"", 0, false, false},
+};
+
+void PrintTo(const Query& query, std::ostream* out) {
+    *out << "'" << query.text << "' format " << query.format
+         << (query.caseSensitive ? ", case-sensitive" : "");
+}
+
+MatchOptions optionsOf(const Query& query) {
+    FileSearchRequest request;
+    request.nameFormat = query.format;
+    request.nameCaseSensitive = query.caseSensitive;
+    return request.matchOptions(true);
+}
+
+// Parts joined as the generator draws them, each name pooled back to back with the others.
+std::vector<const char*> poolNames(StringPool& pool) {
+    std::vector<const char*> names;
+    for (const char* part : kParts)
+        names.push_back(pool.insert(part, StringPool::hash(part, int(std::strlen(part)))));
+    QRandomGenerator random(17);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray name;
+        for (int n = 1 + random.bounded(3); n > 0; --n) {
+            if (!name.isEmpty())
+                name += "_- ."[random.bounded(4)];
+            name += kParts[random.bounded(int(std::size(kParts)))];
+        }
+        names.push_back(pool.intern(name.constData(), name.size()));
+    }
+    return names;
+}
+
+class NamePrefilterTest : public ::testing::TestWithParam<Query> {};
+
+} // namespace
+
+TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
+    const Query& query = GetParam();
+    StringPool pool;
+    const std::vector<const char*> names = poolNames(pool);
+    ExpressionMatcher matcher(QString::fromUtf8(query.text), optionsOf(query));
+    const NamePrefilter filter(matcher);
+    EXPECT_EQ(filter.active(), query.filters);
+    int turnedAway = 0;
+    for (const char* name : names) {
+        int length = -1;
+        const bool passes = filter.mayMatch(name, &length);
+        ASSERT_EQ(length, int(std::strlen(name))) << name;
+        turnedAway += passes ? 0 : 1;
+        const bool exact = matcher.match(QString::fromUtf8(name)) == ExpressionMatcher::Match;
+        const bool fast = passes && matcher.matchUtf8(name, length) == ExpressionMatcher::Match;
+        EXPECT_EQ(fast, exact) << "name '" << name << "'" << (passes ? "" : " turned away");
+    }
+    if (query.filters) {
+        EXPECT_GT(turnedAway, int(names.size()) / 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, NamePrefilterTest, ::testing::ValuesIn(kQueries),
+                         [](const ::testing::TestParamInfo<Query>& info) {
+                             return "q" + std::to_string(info.index);
+                         });
+
+// A term is never found across the end of one pooled name and the start of the next.
+TEST(NamePrefilterBoundaryTest, ATermDoesNotSpanTwoNames) {
+    StringPool pool;
+    std::vector<const char*> names;
+    // Names of every length up to two blocks, each followed by the term's second half.
+    for (int length = 0; length < 40; ++length) {
+        const QByteArray first = QByteArray(length, 'a') + "zan";
+        names.push_back(pool.insert(first.constData(), 1));
+        names.push_back(pool.insert("zibar", 2));
+    }
+    ExpressionMatcher matcher(QStringLiteral("zanzibar"), optionsOf(kQueries[0]));
+    const NamePrefilter filter(matcher);
+    for (const char* name : names) {
+        int length = 0;
+        EXPECT_FALSE(filter.mayMatch(name, &length)) << name;
+        EXPECT_EQ(length, int(std::strlen(name)));
+    }
+}
