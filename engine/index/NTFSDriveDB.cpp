@@ -820,7 +820,8 @@ private:
                 std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
         const Range& range = ranges[index];
         std::vector<FileSearchResults::Item>& out = outputs[index];
-        if (!lock(worker))
+        // Entries are scanned in runs between two looks at the cancel flag; a range looks first.
+        if (canceled() || !lock(worker))
             return false;
         std::shared_lock<IndexLock> locker(db.m_lock, std::adopt_lock);
         int sinceYield = 0;
@@ -862,18 +863,17 @@ private:
                 pos = {pos.chunk + 1, 0};
                 continue;
             }
+            // The range may end inside this chunk.
+            int end = chunk.count;
+            const bool lastChunk = !range.toEnd && !(chunk.records[chunk.count - 1].frn < range.to);
+            if (lastChunk)
+                end = chunk.lowerBound(range.to);
             bool moved = false;
-            for (int i = pos.index; i < chunk.count; ++i) {
+            for (int i = pos.index; i < end; ++i) {
                 const Record& record = chunk.records[i];
-                // The names lie scattered in the pool: the ones a few records ahead are fetched
-                // while this one is tested.
-                if (i + kPrefetchDistance < chunk.count)
-                    __builtin_prefetch(chunk.records[i + kPrefetchDistance].name);
-                if (!range.toEnd && !(record.frn < range.to))
-                    return true;
-                if (canceled())
-                    return false;
                 if (++sinceYield == kYieldInterval) {
+                    if (canceled())
+                        return false;
                     bool resumed = false;
                     if (!yield(record.frn, [&](FRN next) {
                             pos = table.lowerBound(next);
@@ -885,12 +885,19 @@ private:
                         break;
                     }
                 }
+                // The names lie scattered in the pool: the ones a few records ahead are fetched
+                // while this one is tested.
+                if (i + kPrefetchDistance < end)
+                    __builtin_prefetch(chunk.records[i + kPrefetchDistance].name);
                 int length = 0;
                 if (prefilter->mayMatch(record.name, &length))
                     consider(record, length, range.folderPass, worker, out);
             }
-            if (!moved)
-                pos = {pos.chunk + 1, 0};
+            if (moved)
+                continue;
+            if (lastChunk)
+                return true;
+            pos = {pos.chunk + 1, 0};
         }
         return true;
     }
@@ -982,7 +989,8 @@ private:
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
     std::unique_ptr<NamePrefilter> prefilter;
-    int threads = OrderedScan::maxThreads();
+    int threads =
+        qEnvironmentVariableIsSet("QBT") ? qEnvironmentVariableIntValue("QBT") : OrderedScan::maxThreads();
     // A worker's copy of a path to the store's interned one; used by the hand-over alone.
     std::unordered_map<const char*, const char*> internedPaths;
     std::vector<std::vector<FileSearchResults::Item>> outputs;

@@ -1,11 +1,6 @@
 #include "engine/query/NamePrefilter.h"
 
-#include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace {
 
@@ -30,59 +25,6 @@ unsigned char upperAscii(unsigned char c) {
     return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 0x20) : c;
 }
 
-struct Scan {
-    int length = 0;
-    bool ascii = true;
-    bool anchor = false;
-};
-
-// One pass over a NUL-terminated name: its length, whether all its bytes are ASCII, and whether
-// `a` or `b` occurs in it. Reads aligned blocks of 16 bytes, the first from before the name and
-// the last past its NUL, within the blocks' pages; the bytes outside the name are masked off (they
-// may belong to another string being written meanwhile, which is why the sanitizers do not
-// instrument this read).
-#if defined(__SSE2__)
-__attribute__((no_sanitize_address, no_sanitize_thread)) Scan scanName(const char* name, unsigned char a,
-                                                                       unsigned char b) {
-    Scan scan;
-    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(name);
-    const std::uintptr_t offset = address & 15;
-    const __m128i* block = reinterpret_cast<const __m128i*>(address - offset);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i va = _mm_set1_epi8(static_cast<char>(a));
-    const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
-    unsigned keep = 0xFFFFu << offset;
-    unsigned high = 0;
-    unsigned found = 0;
-    for (std::size_t i = 0;; ++i, keep = 0xFFFFu) {
-        const __m128i v = _mm_load_si128(block + i);
-        const unsigned nul = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & keep;
-        const unsigned here = keep & (nul ? (nul & (0u - nul)) - 1 : 0xFFFFu);
-        high |= unsigned(_mm_movemask_epi8(v)) & here;
-        found |=
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) & here;
-        if (nul) {
-            scan.length = int(i * 16 + unsigned(__builtin_ctz(nul)) - offset);
-            break;
-        }
-    }
-    scan.ascii = high == 0;
-    scan.anchor = found != 0;
-    return scan;
-}
-#else
-Scan scanName(const char* name, unsigned char a, unsigned char b) {
-    Scan scan;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
-    for (; *p; ++p) {
-        scan.ascii = scan.ascii && *p < 0x80;
-        scan.anchor = scan.anchor || *p == a || *p == b;
-    }
-    scan.length = int(p - reinterpret_cast<const unsigned char*>(name));
-    return scan;
-}
-#endif
-
 } // namespace
 
 NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
@@ -96,11 +38,13 @@ NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
             run.caseSensitive = term.caseSensitive;
             run.anyText = term.anyText;
             m_runs.push_back(run);
-            // Anchored to an ASCII name alone, a rare byte still turns most names away early;
-            // one required of every name is preferred.
+            // The rarest byte, preferably of a run required of every name, and of one that is
+            // not pinned (a pinned run is tested at its place at little cost anyway).
             for (const char c : literal.bytes) {
                 const unsigned char u = static_cast<unsigned char>(c);
-                const int score = rarity(u, term.caseSensitive) * 2 + (term.anyText ? 1 : 0);
+                const bool pinned = literal.atStart || literal.atEnd;
+                const int score =
+                    rarity(u, term.caseSensitive) * 4 + (pinned ? 0 : 2) + (term.anyText ? 1 : 0);
                 if (score > best) {
                     best = score;
                     m_anchor[0] = term.caseSensitive ? u : lowerAscii(u);
@@ -110,9 +54,11 @@ NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
             }
         }
     }
+    std::stable_partition(m_runs.begin(), m_runs.end(),
+                          [](const Run& run) { return run.atStart || run.atEnd; });
 }
 
-bool NamePrefilter::holds(const Run& run, const unsigned char* name, int length, bool ascii) const {
+bool NamePrefilter::holds(const Run& run, const unsigned char* name, int length, bool ascii) {
     const int m = run.bytes.size();
     if (m > length)
         return false;
@@ -138,15 +84,7 @@ bool NamePrefilter::holds(const Run& run, const unsigned char* name, int length,
     return false;
 }
 
-bool NamePrefilter::mayMatch(const char* name, int* length) const {
-    if (m_runs.empty()) {
-        *length = int(std::strlen(name));
-        return true;
-    }
-    const Scan scan = scanName(name, m_anchor[0], m_anchor[1]);
-    *length = scan.length;
-    if (!scan.anchor && (scan.ascii || m_anchorAnyText))
-        return false;
+bool NamePrefilter::holdsRuns(const char* name, const Scan& scan) const {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(name);
     for (const Run& run : m_runs) {
         if ((scan.ascii || run.anyText) && !holds(run, bytes, scan.length, scan.ascii))
