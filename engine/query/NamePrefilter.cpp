@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bytes of file names from the most to the least frequent, roughly; a byte not listed counts as
@@ -54,6 +58,7 @@ NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
             }
         }
     }
+    m_rareAnchor = !m_runs.empty() && rarity(m_anchor[0], true) >= rarity('k', false);
     std::stable_partition(m_runs.begin(), m_runs.end(),
                           [](const Run& run) { return run.atStart || run.atEnd; });
 }
@@ -91,4 +96,52 @@ bool NamePrefilter::holdsRuns(const char* name, const Scan& scan) const {
             return false;
     }
     return true;
+}
+
+void NamePrefilter::candidatesIn(const char* begin, const char* end, const char* from, const char* to,
+                                 std::vector<const char*>* out) const {
+    if (m_runs.empty() || from >= to)
+        return;
+    // The first name starting at or after `from`, and the end of the last one starting before `to`.
+    const auto afterNul = [end](const char* p) {
+        return static_cast<const char*>(std::memchr(p, 0, std::size_t(end - p))) + 1;
+    };
+    const char* p = from == begin || from[-1] == '\0' ? from : afterNul(from);
+    const char* stop = to == end || to[-1] == '\0' ? to : afterNul(to);
+    const bool high = !m_anchorAnyText;
+    const unsigned char a = m_anchor[0];
+    const unsigned char b = m_anchor[1];
+    while (p < stop) {
+        const char* hit = nullptr;
+        const char* q = p;
+#if defined(__SSE2__)
+        const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+        const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+        for (; q + 16 <= stop; q += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            unsigned mask =
+                unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+            if (high)
+                mask |= unsigned(_mm_movemask_epi8(v));
+            if (mask) {
+                hit = q + __builtin_ctz(mask);
+                break;
+            }
+        }
+#endif
+        for (; !hit && q < stop; ++q) {
+            const unsigned char c = static_cast<unsigned char>(*q);
+            if (c == a || c == b || (high && c >= 0x80))
+                hit = q;
+        }
+        if (!hit)
+            return;
+        const char* start = hit;
+        while (start > p && start[-1] != '\0')
+            --start;
+        int length = 0;
+        if (mayMatch(start, &length))
+            out->push_back(start);
+        p = start + length + 1;
+    }
 }

@@ -45,6 +45,17 @@ public:
         return holdsRuns(name, scan);
     }
 
+    // Whether the byte looked for first is among the rarest in names: a pass over the pool's bytes
+    // then stops at few names (see candidatesIn).
+    bool rareAnchor() const { return m_rareAnchor; }
+    // Adds to `out` every name that starts in [from, to) and passes mayMatch, for names packed
+    // back to back, each NUL-terminated, in the bytes [begin, end) (a pool's extent, which ends
+    // with a NUL). Pieces cut anywhere in an extent share out its names, each name to the piece
+    // it starts in. Only the bytes that may begin a pass (the rare byte, and any byte beyond ASCII
+    // where such names are not held to it) stop the pass over the extent.
+    void candidatesIn(const char* begin, const char* end, const char* from, const char* to,
+                      std::vector<const char*>* out) const;
+
 private:
     struct Run {
         QByteArray bytes; // lower-cased unless caseSensitive
@@ -103,4 +114,5 @@ private:
     // required of every name.
     unsigned char m_anchor[2] = {0, 0};
     bool m_anchorAnyText = false;
+    bool m_rareAnchor = false;
 };

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace {
@@ -139,6 +140,35 @@ TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
     }
     if (query.filters) {
         EXPECT_GT(turnedAway, int(names.size()) / 4);
+    }
+}
+
+// A pass over the pool's bytes, cut into pieces anywhere, finds each name the filter lets
+// through once.
+TEST_P(NamePrefilterTest, APassOverThePoolFindsWhatTheFilterLetsThrough) {
+    const Query& query = GetParam();
+    StringPool pool;
+    const std::vector<const char*> names = poolNames(pool);
+    ExpressionMatcher matcher(QString::fromUtf8(query.text), optionsOf(query));
+    const NamePrefilter filter(matcher);
+    if (!filter.active())
+        return;
+    std::set<const char*> expected; // a name interned twice is one pooled copy
+    for (const char* name : names) {
+        int length = 0;
+        if (filter.mayMatch(name, &length))
+            expected.insert(name);
+    }
+    for (const std::ptrdiff_t piece :
+         {std::ptrdiff_t(1), std::ptrdiff_t(7), std::ptrdiff_t(64), std::ptrdiff_t(1) << 30}) {
+        std::vector<const char*> found;
+        for (const StringPool::Extent& extent : pool.extents()) {
+            for (const char* from = extent.begin; from < extent.end; from += piece)
+                filter.candidatesIn(extent.begin, extent.end, from,
+                                    extent.end - from > piece ? from + piece : extent.end, &found);
+        }
+        EXPECT_EQ(std::set<const char*>(found.begin(), found.end()), expected) << "pieces of " << piece;
+        EXPECT_EQ(found.size(), expected.size()) << "pieces of " << piece;
     }
 }
 
