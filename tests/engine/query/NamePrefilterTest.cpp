@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -117,25 +118,35 @@ std::vector<const char*> poolNames(StringPool& pool) {
     return names;
 }
 
-class NamePrefilterTest : public ::testing::TestWithParam<Query> {};
+// The pooled names and the parameter's query compiled, with its filter.
+class NamePrefilterTest : public ::testing::TestWithParam<Query> {
+protected:
+    void SetUp() override {
+        names = poolNames(pool);
+        matcher =
+            std::make_unique<ExpressionMatcher>(QString::fromUtf8(GetParam().text), optionsOf(GetParam()));
+        filter = std::make_unique<NamePrefilter>(*matcher);
+    }
+
+    StringPool pool;
+    std::vector<const char*> names;
+    std::unique_ptr<ExpressionMatcher> matcher;
+    std::unique_ptr<NamePrefilter> filter;
+};
 
 } // namespace
 
 TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
     const Query& query = GetParam();
-    StringPool pool;
-    const std::vector<const char*> names = poolNames(pool);
-    ExpressionMatcher matcher(QString::fromUtf8(query.text), optionsOf(query));
-    const NamePrefilter filter(matcher);
-    EXPECT_EQ(filter.active(), query.filters);
+    EXPECT_EQ(filter->active(), query.filters);
     int turnedAway = 0;
     for (const char* name : names) {
         int length = -1;
-        const bool passes = filter.mayMatch(name, &length);
+        const bool passes = filter->mayMatch(name, &length);
         ASSERT_EQ(length, int(std::strlen(name))) << name;
         turnedAway += passes ? 0 : 1;
-        const bool exact = matcher.match(QString::fromUtf8(name)) == ExpressionMatcher::Match;
-        const bool fast = passes && matcher.matchUtf8(name, length) == ExpressionMatcher::Match;
+        const bool exact = matcher->match(QString::fromUtf8(name)) == ExpressionMatcher::Match;
+        const bool fast = passes && matcher->matchUtf8(name, length) == ExpressionMatcher::Match;
         EXPECT_EQ(fast, exact) << "name '" << name << "'" << (passes ? "" : " turned away");
     }
     if (query.filters) {
@@ -146,17 +157,12 @@ TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
 // A pass over the pool's bytes, cut into pieces anywhere, finds each name the filter lets
 // through once.
 TEST_P(NamePrefilterTest, APassOverThePoolFindsWhatTheFilterLetsThrough) {
-    const Query& query = GetParam();
-    StringPool pool;
-    const std::vector<const char*> names = poolNames(pool);
-    ExpressionMatcher matcher(QString::fromUtf8(query.text), optionsOf(query));
-    const NamePrefilter filter(matcher);
-    if (!filter.active())
+    if (!filter->active())
         return;
     std::set<const char*> expected; // a name interned twice is one pooled copy
     for (const char* name : names) {
         int length = 0;
-        if (filter.mayMatch(name, &length))
+        if (filter->mayMatch(name, &length))
             expected.insert(name);
     }
     for (const std::ptrdiff_t piece :
@@ -164,8 +170,8 @@ TEST_P(NamePrefilterTest, APassOverThePoolFindsWhatTheFilterLetsThrough) {
         std::vector<const char*> found;
         for (const StringPool::Extent& extent : pool.extents()) {
             for (const char* from = extent.begin; from < extent.end; from += piece)
-                filter.candidatesIn(extent.begin, extent.end, from,
-                                    extent.end - from > piece ? from + piece : extent.end, &found);
+                filter->candidatesIn(extent.begin, extent.end, from,
+                                     extent.end - from > piece ? from + piece : extent.end, &found);
         }
         EXPECT_EQ(std::set<const char*>(found.begin(), found.end()), expected) << "pieces of " << piece;
         EXPECT_EQ(found.size(), expected.size()) << "pieces of " << piece;
