@@ -48,9 +48,7 @@ void BlockAllocator::addBlock(int size) {
     char* start = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
     if (!start && size > 0)
         throw std::bad_alloc();
-    if (!blocks.empty())
-        blocks.back().used = static_cast<int>(current - blocks.back().start);
-    blocks.push_back(Block{start, size, 0});
+    blocks.push_back(Block{start, size});
     current = start;
 }
 
@@ -59,12 +57,6 @@ void BlockAllocator::freeBlocks() {
         std::free(block.start);
     blocks.clear();
     current = nullptr;
-}
-
-int BlockAllocator::blockUsed(int i) const {
-    const Block& block = blocks[static_cast<std::size_t>(i)];
-    return static_cast<std::size_t>(i) + 1 == blocks.size() ? static_cast<int>(current - block.start)
-                                                            : block.used;
 }
 
 long long BlockAllocator::bytesReserved() const {

@@ -32,9 +32,6 @@ public:
 
     int blockCount() const { return static_cast<int>(blocks.size()); }
     int blockSize(int i) const { return blocks[static_cast<std::size_t>(i)].size; }
-    const char* blockStart(int i) const { return blocks[static_cast<std::size_t>(i)].start; }
-    // Bytes handed out from block `i` (its abandoned tail and the last block's free room left out).
-    int blockUsed(int i) const;
     // Bytes taken from the heap so far.
     long long bytesReserved() const;
 
@@ -42,7 +39,6 @@ private:
     struct Block {
         char* start;
         int size;
-        int used; // set when the next block is added; the last block's is `current - start`
     };
 
     std::vector<Block> blocks;

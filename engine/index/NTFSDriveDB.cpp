@@ -8,7 +8,6 @@
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
 #include "engine/index/OrderedScan.h"
-#include "engine/index/PointerSet.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/query/NamePrefilter.h"
 #include "engine/search/FileSearchRequest.h"
@@ -639,51 +638,7 @@ public:
             walkedKeys.insert(excludedFolders.begin(), excludedFolders.end());
         }
         makeRanges();
-        changesAtStart = db.m_changes.load(std::memory_order_relaxed);
         return true;
-    }
-
-    // The names of the whole pool that the filter lets through, found by a pass over the pool's
-    // bytes, which lie in order, instead of over the entries' names, which lie scattered. Only
-    // for a pass over a whole large drive whose share of the pool is large, and given up when the
-    // filter lets many names through (the per-name test is as good then).
-    void findPooledCandidates() {
-        const long long entries = db.folderCount() + db.fileCount();
-        if (!prefilter->rareAnchor() || !includes.empty() || entries < kPooledEntries)
-            return;
-        const std::vector<StringPool::Extent> extents = db.m_pool->extents();
-        struct Piece {
-            const StringPool::Extent* extent;
-            const char* from;
-            const char* to;
-        };
-        std::vector<Piece> pieces;
-        long long bytes = 0;
-        for (const StringPool::Extent& extent : extents) {
-            bytes += extent.end - extent.begin;
-            for (const char* from = extent.begin; from < extent.end; from += kPieceBytes)
-                pieces.push_back(
-                    Piece{&extent, from, extent.end - from > kPieceBytes ? from + kPieceBytes : extent.end});
-        }
-        if (bytes > kPooledBytesPerEntry * entries)
-            return;
-        std::vector<std::vector<const char*>> found(pieces.size());
-        std::atomic<std::size_t> count{0};
-        const bool complete = OrderedScan::run(
-            pieces.size(),
-            [&](std::size_t i, int) {
-                if (canceled())
-                    return false;
-                const Piece& piece = pieces[i];
-                prefilter->candidatesIn(piece.extent->begin, piece.extent->end, piece.from, piece.to,
-                                        &found[i]);
-                return count.fetch_add(found[i].size()) + found[i].size() <= kMaxCandidates;
-            },
-            [](std::size_t) {}, threads);
-        if (!complete)
-            return;
-        candidates.assign(found);
-        byPool = true;
     }
 
     // Scans the ranges; false when cancelled.
@@ -694,7 +649,6 @@ public:
         workers[0].matcher =
             std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
         prefilter = std::make_unique<NamePrefilter>(*workers[0].matcher);
-        findPooledCandidates();
         outputs.resize(ranges.size());
         return OrderedScan::run(
             ranges.size(),
@@ -724,13 +678,6 @@ private:
     static constexpr std::size_t kCandidatesPerRange = 4096;
     // Folders inside up to which chunks are passed over by each folder's own bits.
     static constexpr std::size_t kMarkedFolders = 64;
-    // A drive is scanned through the pool's candidates from this many entries, when the pool
-    // holds at most this many bytes per entry, and while the candidates stay this few.
-    static constexpr long long kPooledEntries = 1 << 14;
-    static constexpr long long kPooledBytesPerEntry = 64;
-    static constexpr std::size_t kMaxCandidates = 1 << 14;
-    // Bytes of the pool per piece of its pass.
-    static constexpr std::ptrdiff_t kPieceBytes = 1 << 18;
     // Records between a name's prefetch and its test.
     static constexpr int kPrefetchDistance = 16;
     // Entries between two looks for a waiting writer.
@@ -906,14 +853,14 @@ private:
         }
         const Table& table = range.folderPass ? db.m_folders : db.m_files;
         Table::Position pos = table.lowerBound(range.from);
-        // The candidates stand for every name while the tables are as they were when they were
-        // found; once they changed, names may be newer than the pass over the pool.
-        bool pooled = byPool && worker.pathsAt == changesAtStart;
         while (pos.chunk < table.chunkCount()) {
             const Table::Chunk& chunk = table.chunk(pos.chunk);
             if (!range.toEnd && !(chunk.records[pos.index].frn < range.to))
                 return true;
-            if (range.limited && !mayHoldChildrenInside(chunk)) {
+            if ((range.limited && !mayHoldChildrenInside(chunk)) ||
+                !prefilter->chunkMayHold(chunk.summary + 2)) {
+                if (!range.toEnd && !(chunk.records[chunk.count - 1].frn < range.to))
+                    return true; // the range ends in this chunk
                 if (canceled())
                     return false;
                 pos = {pos.chunk + 1, 0};
@@ -936,16 +883,10 @@ private:
                             resumed = true;
                         }))
                         return false;
-                    pooled = byPool && worker.pathsAt == changesAtStart;
                     if (resumed) {
                         moved = true;
                         break;
                     }
-                }
-                if (pooled) {
-                    if (candidates.contains(record.name))
-                        consider(record, int(std::strlen(record.name)), range.folderPass, worker, out);
-                    continue;
                 }
                 // The names lie scattered in the pool: the ones a few records ahead are fetched
                 // while this one is tested.
@@ -1051,11 +992,6 @@ private:
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
     std::unique_ptr<NamePrefilter> prefilter;
-    // The pooled names the filter lets through, when found by a pass over the pool (`byPool`),
-    // valid while the drive's change count stays `changesAtStart`.
-    PointerSet candidates;
-    bool byPool = false;
-    std::uint64_t changesAtStart = 0;
     int threads = OrderedScan::maxThreads();
     // A worker's copy of a path to the store's interned one; used by the hand-over alone.
     std::unordered_map<const char*, const char*> internedPaths;
@@ -1165,7 +1101,6 @@ bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN*
             throw FileSearchCancelException("Canceled", kSource, 255);
         bool damaged = false;
         {
-            m_changes.fetch_add(1, std::memory_order_relaxed);
             StringPool::Batch names(*m_pool);
             const qint32 end = count - start > kRun ? start + kRun : count;
             for (qint32 i = start; i < end; ++i) {
@@ -1273,7 +1208,6 @@ void NTFSDriveDB::readMFT(const std::atomic<bool>* canceled) {
     names.reserve(kStoreRun * 32);
     const auto flush = [&] {
         std::unique_lock<IndexLock> locker(m_lock);
-        m_changes.fetch_add(1, std::memory_order_relaxed);
         StringPool::Batch pool(*m_pool);
         for (const Pending& record : pending) {
             const char* pooled = pool.intern(names.data() + record.offset, record.length);

@@ -147,17 +147,6 @@ void StringPool::reserve(int count) {
         grow(wanted);
 }
 
-std::vector<StringPool::Extent> StringPool::extents() const {
-    std::shared_lock<std::shared_mutex> locker(lock);
-    std::vector<Extent> out;
-    for (int i = 0; i < allocator.blockCount(); ++i) {
-        const char* start = allocator.blockStart(i);
-        if (const int used = allocator.blockUsed(i))
-            out.push_back(Extent{start, start + used});
-    }
-    return out;
-}
-
 long long StringPool::bytesReserved() const {
     std::shared_lock<std::shared_mutex> locker(lock);
     return allocator.bytesReserved() +

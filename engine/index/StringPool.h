@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
-#include <vector>
 
 // Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
 // unchanged until the pool is destroyed; nothing is ever removed or moved. Strings live in the
@@ -47,15 +46,6 @@ public:
         StringPool& pool;
         std::unique_lock<std::shared_mutex> locker;
     };
-
-    // The stretches of the pool's bytes: every string added so far lies whole in one of them,
-    // NUL-terminated and back to back with its neighbours, and these bytes never change. For a
-    // pass over every pooled string without following pointers.
-    struct Extent {
-        const char* begin;
-        const char* end;
-    };
-    std::vector<Extent> extents() const;
 
     // Bytes the pool holds: blocks of strings and the index's table.
     long long bytesReserved() const;

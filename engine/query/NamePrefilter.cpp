@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // Bytes of file names from the most to the least frequent, roughly; a byte not listed counts as
@@ -42,6 +38,13 @@ NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
             run.caseSensitive = term.caseSensitive;
             run.anyText = term.anyText;
             m_runs.push_back(run);
+            for (int k = 2; k < literal.bytes.size(); ++k) {
+                const auto at = [&](int i) {
+                    return NameGrams::fold(static_cast<unsigned char>(literal.bytes[i]));
+                };
+                const unsigned gram = NameGrams::gramOf(at(k - 2), at(k - 1), at(k));
+                (term.anyText ? m_anyTextGrams : m_asciiGrams).push_back(gram);
+            }
             // The rarest byte, preferably of a run required of every name, and of one that is
             // not pinned (a pinned run is tested at its place at little cost anyway).
             for (const char c : literal.bytes) {
@@ -58,7 +61,6 @@ NamePrefilter::NamePrefilter(const ExpressionMatcher& matcher) {
             }
         }
     }
-    m_rareAnchor = !m_runs.empty() && rarity(m_anchor[0], true) >= rarity('k', false);
     std::stable_partition(m_runs.begin(), m_runs.end(),
                           [](const Run& run) { return run.atStart || run.atEnd; });
 }
@@ -96,52 +98,4 @@ bool NamePrefilter::holdsRuns(const char* name, const Scan& scan) const {
             return false;
     }
     return true;
-}
-
-void NamePrefilter::candidatesIn(const char* begin, const char* end, const char* from, const char* to,
-                                 std::vector<const char*>* out) const {
-    if (m_runs.empty() || from >= to)
-        return;
-    // The first name starting at or after `from`, and the end of the last one starting before `to`.
-    const auto afterNul = [end](const char* p) {
-        return static_cast<const char*>(std::memchr(p, 0, std::size_t(end - p))) + 1;
-    };
-    const char* p = from == begin || from[-1] == '\0' ? from : afterNul(from);
-    const char* stop = to == end || to[-1] == '\0' ? to : afterNul(to);
-    const bool high = !m_anchorAnyText;
-    const unsigned char a = m_anchor[0];
-    const unsigned char b = m_anchor[1];
-    while (p < stop) {
-        const char* hit = nullptr;
-        const char* q = p;
-#if defined(__SSE2__)
-        const __m128i va = _mm_set1_epi8(static_cast<char>(a));
-        const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
-        for (; q + 16 <= stop; q += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            unsigned mask =
-                unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
-            if (high)
-                mask |= unsigned(_mm_movemask_epi8(v));
-            if (mask) {
-                hit = q + __builtin_ctz(mask);
-                break;
-            }
-        }
-#endif
-        for (; !hit && q < stop; ++q) {
-            const unsigned char c = static_cast<unsigned char>(*q);
-            if (c == a || c == b || (high && c >= 0x80))
-                hit = q;
-        }
-        if (!hit)
-            return;
-        const char* start = hit;
-        while (start > p && start[-1] != '\0')
-            --start;
-        int length = 0;
-        if (mayMatch(start, &length))
-            out->push_back(start);
-        p = start + length + 1;
-    }
 }

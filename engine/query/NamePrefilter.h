@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/index/NameGrams.h"
 #include "engine/query/ExpressionMatcher.h"
 
 #include <QByteArray>
@@ -45,16 +46,19 @@ public:
         return holdsRuns(name, scan);
     }
 
-    // Whether the byte looked for first is among the rarest in names: a pass over the pool's bytes
-    // then stops at few names (see candidatesIn).
-    bool rareAnchor() const { return m_rareAnchor; }
-    // Adds to `out` every name that starts in [from, to) and passes mayMatch, for names packed
-    // back to back, each NUL-terminated, in the bytes [begin, end) (a pool's extent, which ends
-    // with a NUL). Pieces cut anywhere in an extent share out its names, each name to the piece
-    // it starts in. Only the bytes that may begin a pass (the rare byte, and any byte beyond ASCII
-    // where such names are not held to it) stop the pass over the extent.
-    void candidatesIn(const char* begin, const char* end, const char* from, const char* to,
-                      std::vector<const char*>* out) const;
+    // Whether a chunk of the index whose names set `grams` (see NameGrams) may hold a name that
+    // passes: false when a three-byte run of a required term is missing from it.
+    bool chunkMayHold(const std::uint64_t* grams) const {
+        for (const unsigned gram : m_anyTextGrams)
+            if (!NameGrams::has(grams, gram))
+                return false;
+        if (NameGrams::beyondAscii(grams))
+            return true;
+        for (const unsigned gram : m_asciiGrams)
+            if (!NameGrams::has(grams, gram))
+                return false;
+        return true;
+    }
 
 private:
     struct Run {
@@ -109,10 +113,12 @@ private:
     bool holdsRuns(const char* name, const Scan& scan) const;
     static bool holds(const Run& run, const unsigned char* name, int length, bool ascii);
 
-    std::vector<Run> m_runs; // the runs pinned to a name's start or end first: they cost least
+    std::vector<Run> m_runs;
+    // The three-byte runs of the runs required of every name, and of those required of ASCII names.
+    std::vector<unsigned> m_anyTextGrams;
+    std::vector<unsigned> m_asciiGrams; // the runs pinned to a name's start or end first: they cost least
     // The rare byte looked for first (both cases when its run folds), and whether its run is
     // required of every name.
     unsigned char m_anchor[2] = {0, 0};
     bool m_anchorAnyText = false;
-    bool m_rareAnchor = false;
 };

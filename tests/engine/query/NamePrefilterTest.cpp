@@ -11,10 +11,10 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <vector>
 
 namespace {
@@ -58,34 +58,35 @@ struct Query {
     const char* text;
     int format; // as a request's name format: 0 substring, 1 whole word, 2 regular expression, 3 boolean
     bool caseSensitive;
-    bool filters; // the filter turns names away
+    bool filters;     // the filter turns names away
+    bool skipsChunks; // ... and chunks of names (a run of three bytes or more is required)
 };
 
 const Query kQueries[] = {
-    {"zanzibar", 0, false, true},
-    {"ZanZibar", 0, true, true},
-    {"k", 0, false, true},
-    {"kelvin", 0, false, true},
-    {"strasse", 0, false, true},
-    {"STRASSE", 0, true, true},
-    {"istanbul", 0, false, true},
-    {"\xc3\xa4pfel", 0, false, false},
-    {"\xc3\x9f", 0, false, false},
-    {"report", 1, false, true},
-    {"notes", 1, true, true},
-    {"*2019*.pdf", 0, false, true},
-    {"img_????.jpg", 0, false, true},
-    {"*.TXT", 0, false, true},
-    {"k*n", 0, false, true},
-    {"z?n*", 0, true, true},
-    {"*", 0, false, false},
-    {"^img_\\d+\\.jpg$", 2, false, true},
-    {"k.*n$", 2, false, true},
-    {"zan and not bar", 3, false, true},
-    {"zan or draft", 3, false, false},
-    {"not zan", 3, false, false},
-    {"draft notes", 0, false, true},
-    {"", 0, false, false},
+    {"zanzibar", 0, false, true, true},
+    {"ZanZibar", 0, true, true, true},
+    {"k", 0, false, true, false},
+    {"kelvin", 0, false, true, true},
+    {"strasse", 0, false, true, true},
+    {"STRASSE", 0, true, true, true},
+    {"istanbul", 0, false, true, true},
+    {"\xc3\xa4pfel", 0, false, false, false},
+    {"\xc3\x9f", 0, false, false, false},
+    {"report", 1, false, true, true},
+    {"notes", 1, true, true, true},
+    {"*2019*.pdf", 0, false, true, true},
+    {"img_????.jpg", 0, false, true, true},
+    {"*.TXT", 0, false, true, true},
+    {"k*n", 0, false, true, false},
+    {"z?n*", 0, true, true, false},
+    {"*", 0, false, false, false},
+    {"^img_\\d+\\.jpg$", 2, false, true, true},
+    {"k.*n$", 2, false, true, false},
+    {"zan and not bar", 3, false, true, true},
+    {"zan or draft", 3, false, false, false},
+    {"not zan", 3, false, false, false},
+    {"draft notes", 0, false, true, true},
+    {"", 0, false, false, false},
 };
 
 void PrintTo(const Query& query, std::ostream* out) {
@@ -154,27 +155,26 @@ TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
     }
 }
 
-// A pass over the pool's bytes, cut into pieces anywhere, finds each name the filter lets
-// through once.
-TEST_P(NamePrefilterTest, APassOverThePoolFindsWhatTheFilterLetsThrough) {
-    if (!filter->active())
-        return;
-    std::set<const char*> expected; // a name interned twice is one pooled copy
-    for (const char* name : names) {
-        int length = 0;
-        if (filter->mayMatch(name, &length))
-            expected.insert(name);
-    }
-    for (const std::ptrdiff_t piece :
-         {std::ptrdiff_t(1), std::ptrdiff_t(7), std::ptrdiff_t(64), std::ptrdiff_t(1) << 30}) {
-        std::vector<const char*> found;
-        for (const StringPool::Extent& extent : pool.extents()) {
-            for (const char* from = extent.begin; from < extent.end; from += piece)
-                filter->candidatesIn(extent.begin, extent.end, from,
-                                     extent.end - from > piece ? from + piece : extent.end, &found);
+// A chunk of the index is passed over only when none of its names would pass: names grouped
+// into chunks of every size from one to many, each chunk's bitmap made from its names.
+TEST_P(NamePrefilterTest, AChunkIsPassedOverOnlyWhenNoNameOfItPasses) {
+    int passedOver = 0;
+    for (const std::size_t size : {std::size_t(1), std::size_t(5), std::size_t(40)}) {
+        for (std::size_t first = 0; first < names.size(); first += size) {
+            std::uint64_t grams[NameGrams::Words] = {};
+            bool anyPasses = false;
+            for (std::size_t i = first; i < std::min(names.size(), first + size); ++i) {
+                NameGrams::mark(names[i], grams);
+                int length = 0;
+                anyPasses = filter->mayMatch(names[i], &length) || anyPasses;
+            }
+            const bool held = filter->chunkMayHold(grams);
+            EXPECT_TRUE(held || !anyPasses) << "chunk of " << size << " from name " << first;
+            passedOver += held ? 0 : 1;
         }
-        EXPECT_EQ(std::set<const char*>(found.begin(), found.end()), expected) << "pieces of " << piece;
-        EXPECT_EQ(found.size(), expected.size()) << "pieces of " << piece;
+    }
+    if (GetParam().skipsChunks) {
+        EXPECT_GT(passedOver, 0);
     }
 }
 
