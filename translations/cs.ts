@@ -137,23 +137,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空，也不能是 &quot;.&quot; 或 &quot;..&quot;。</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能包含 &quot;/&quot; 或 NUL 字符。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 已存在。</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 &quot;%1&quot; 重命名为 &quot;%2&quot;。</translation>
     </message>
 </context>
 <context>
@@ -995,7 +995,11 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件更长：仅显示前 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>搜索被拒绝：%1</translation>
     </message>
 </context>
 </TS>

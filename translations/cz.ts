@@ -139,23 +139,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nesmí být prázdný, &quot;.&quot; ani &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nesmí obsahovat &quot;/&quot; ani znak NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; již existuje.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nelze přejmenovat na &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,11 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je delší: zobrazuje se jen prvních %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Hledání odmítnuto: %1</translation>
     </message>
 </context>
 </TS>

@@ -138,23 +138,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf nicht leer, &quot;.&quot; oder &quot;..&quot; sein.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf weder &quot;/&quot; noch ein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in „%2“ umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,11 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist länger: Nur die ersten %1 MiB werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Suche abgelehnt: %1</translation>
     </message>
 </context>
 </TS>

@@ -138,23 +138,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα όνομα δεν μπορεί να είναι κενό, &quot;.&quot; ή &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα όνομα δεν μπορεί να περιέχει &quot;/&quot; ή χαρακτήρα NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το &quot;%1&quot; υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το &quot;%1&quot; δεν μπορεί να μετονομαστεί σε &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,11 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι μεγαλύτερο: εμφανίζονται μόνο τα πρώτα %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Η αναζήτηση απορρίφθηκε: %1</translation>
     </message>
 </context>
 </TS>

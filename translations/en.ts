@@ -989,5 +989,9 @@ Converted documents go to %2 for this run.</source>
         <source>New search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -138,23 +138,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede estar vacío ni ser &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener &quot;/&quot; ni un carácter NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya existe.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot; a &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,11 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es más largo: solo se muestran sus primeros %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Búsqueda rechazada: %1</translation>
     </message>
 </context>
 </TS>

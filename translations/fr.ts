@@ -138,23 +138,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut être vide, ni &quot;.&quot; ou &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir &quot;/&quot; ni de caractère NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; existe déjà.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer &quot;%1&quot; en &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,11 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus long : seuls ses %1 premiers Mio sont affichés.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Recherche refusée : %1</translation>
     </message>
 </context>
 </TS>

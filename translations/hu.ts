@@ -137,23 +137,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A név nem lehet üres, &quot;.&quot; vagy &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>A név nem tartalmazhat &quot;/&quot; vagy NUL karaktert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; már létezik.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nem nevezhető át erre: &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -995,7 +995,11 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl hosszabb: csak az első %1 MiB látható.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>A keresés elutasítva: %1</translation>
     </message>
 </context>
 </TS>

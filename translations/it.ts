@@ -138,23 +138,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome non può essere vuoto, &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome non può contenere &quot;/&quot; o un carattere NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; esiste già.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare &quot;%1&quot; in &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,11 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è più lungo: vengono mostrati solo i primi %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Ricerca rifiutata: %1</translation>
     </message>
 </context>
 </TS>

@@ -137,23 +137,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を空、&quot;.&quot;、&quot;..&quot; にすることはできません。</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前に &quot;/&quot; や NUL 文字を含めることはできません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は既に存在します。</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; の名前を &quot;%2&quot; に変更できません。</translation>
     </message>
 </context>
 <context>
@@ -995,7 +995,11 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはこれより長いため、最初の %1 MiB だけを表示しています。</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>検索が拒否されました: %1</translation>
     </message>
 </context>
 </TS>

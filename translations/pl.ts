@@ -139,23 +139,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może być pusta ani być &quot;.&quot; lub &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może zawierać &quot;/&quot; ani znaku NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; już istnieje.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy &quot;%1&quot; na &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,11 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest dłuższy: pokazano tylko pierwsze %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Wyszukiwanie odrzucone: %1</translation>
     </message>
 </context>
 </TS>

@@ -139,23 +139,23 @@
     <name>FileTable</name>
     <message>
         <source>A name cannot be empty, &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым, &quot;.&quot; или &quot;..&quot;.</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может содержать &quot;/&quot; или символ NUL.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; уже существует.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переименовать &quot;%1&quot; в &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,11 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл длиннее: показаны только первые %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>Search refused: %1</source>
+        <translation>Поиск отклонён: %1</translation>
     </message>
 </context>
 </TS>
