@@ -113,10 +113,11 @@ private:
     bool holdsRuns(const char* name, const Scan& scan) const;
     static bool holds(const Run& run, const unsigned char* name, int length, bool ascii);
 
-    std::vector<Run> m_runs;
-    // The three-byte runs of the runs required of every name, and of those required of ASCII names.
+    std::vector<Run> m_runs; // the runs pinned to a name's start or end first: they cost least
+    // The three-byte pieces of the runs required of every name, and of those required of ASCII
+    // names only.
     std::vector<unsigned> m_anyTextGrams;
-    std::vector<unsigned> m_asciiGrams; // the runs pinned to a name's start or end first: they cost least
+    std::vector<unsigned> m_asciiGrams;
     // The rare byte looked for first (both cases when its run folds), and whether its run is
     // required of every name.
     unsigned char m_anchor[2] = {0, 0};
