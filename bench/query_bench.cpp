@@ -2,7 +2,9 @@
 // UTF-8, as the index holds them, matched by compiled queries of each kind. Decoding is part of the
 // measured work. Reports names per second on one thread.
 
+#include "engine/index/StringPool.h"
 #include "engine/query/ExpressionMatcher.h"
+#include "engine/query/NamePrefilter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -111,8 +114,43 @@ void matchAllDecoded(benchmark::State& state, const QString& query, const MatchO
     state.counters["hits/pass"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
+// The index's way: the names pooled as NUL-terminated copies, each passed through the name filter
+// and, when it passes, the matcher.
+void filterThenMatch(benchmark::State& state, const QString& query, const MatchOptions& o) {
+    const NameTable& t = names();
+    static StringPool pool;
+    static const std::vector<const char*> pooled = [&] {
+        std::vector<const char*> out;
+        for (int i = 0; i < kNameCount; ++i)
+            out.push_back(pool.intern(t.bytes.constData() + t.offsets[i], t.offsets[i + 1] - t.offsets[i]));
+        return out;
+    }();
+    ExpressionMatcher matcher(query, o);
+    const NamePrefilter filter(matcher);
+    long hits = 0;
+    for (auto _ : state) {
+        for (const char* name : pooled) {
+            int length = 0;
+            hits +=
+                filter.mayMatch(name, &length) && matcher.matchUtf8(name, length) == ExpressionMatcher::Match;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kNameCount);
+    state.counters["hits/pass"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(filterThenMatch, substring_ci, QStringLiteral("report"), options(0, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(filterThenMatch, rare_substring_ci, QStringLiteral("projekt"), options(0, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(filterThenMatch, wildcard_ci, QStringLiteral("*.TXT"), options(0, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(filterThenMatch, wildcard_cs, QStringLiteral("IMG*.jpg"), options(0, true))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(filterThenMatch, regexp_ci, QStringLiteral("^rep.*\\\\d+\\\\.txt$"), options(2, false))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(matchAll, substring_ci, QStringLiteral("report"), options(0, false))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(matchAll, substring_cs, QStringLiteral("Annual"), options(0, true))

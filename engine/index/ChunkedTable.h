@@ -15,11 +15,11 @@
 // moves at most one chunk's records (a full chunk is split in two). Records added in ascending
 // key order fill chunks to the brim; a chunk left empty by erasures goes away.
 //
-// `Record` is trivially copyable and provides `Key key() const` (a type ordered by `<`) and
-// `static void mark(const Record&, std::uint64_t bits[2])`, which sets the record's bits in its
-// chunk's summary; summaries only gain bits until the chunk is split or rebuilt, so a clear bit
-// proves that no record of the chunk has it. Not locked: the owner serialises writers against
-// readers.
+// `Record` is trivially copyable and provides `Key key() const` (a type ordered by `<`),
+// `static constexpr int SummaryWords` and `static void mark(const Record&, std::uint64_t* bits)`,
+// which sets the record's bits in its chunk's summary of that many words; summaries only gain
+// bits until the chunk is split or rebuilt, so a clear bit proves that no record of the chunk has
+// it. Not locked: the owner serialises writers against readers.
 template <typename Record>
 class ChunkedTable {
     static_assert(std::is_trivially_copyable<Record>::value, "records are moved by memmove");
@@ -30,7 +30,7 @@ public:
 
     struct Chunk {
         int count = 0;
-        std::uint64_t summary[2] = {0, 0};
+        std::uint64_t summary[Record::SummaryWords] = {};
         Record records[ChunkCapacity];
 
         Key firstKey() const { return records[0].key(); }
@@ -42,7 +42,7 @@ public:
         }
         void addMarks(const Record& record) { Record::mark(record, summary); }
         void rebuildSummary() {
-            summary[0] = summary[1] = 0;
+            std::fill(summary, summary + Record::SummaryWords, std::uint64_t(0));
             for (int i = 0; i < count; ++i)
                 Record::mark(records[i], summary);
         }

@@ -9,6 +9,7 @@
 #include "engine/index/NTFSUtils.h"
 #include "engine/index/OrderedScan.h"
 #include "engine/query/ExpressionMatcher.h"
+#include "engine/query/NamePrefilter.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "platform/Process.h"
@@ -643,6 +644,11 @@ public:
     // Scans the ranges; false when cancelled.
     bool run() {
         workers.resize(std::size_t(threads));
+        // The query is compiled once for the filter, which every thread reads, and that matcher
+        // serves the first worker.
+        workers[0].matcher =
+            std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
+        prefilter = std::make_unique<NamePrefilter>(*workers[0].matcher);
         outputs.resize(ranges.size());
         return OrderedScan::run(
             ranges.size(),
@@ -672,6 +678,8 @@ private:
     static constexpr std::size_t kCandidatesPerRange = 4096;
     // Folders inside up to which chunks are passed over by each folder's own bits.
     static constexpr std::size_t kMarkedFolders = 64;
+    // Records between a name's prefetch and its test.
+    static constexpr int kPrefetchDistance = 16;
     // Entries between two looks for a waiting writer.
     static constexpr int kYieldInterval = 256;
 
@@ -812,7 +820,8 @@ private:
                 std::make_unique<ExpressionMatcher>(request.includeName, request.matchOptions(true));
         const Range& range = ranges[index];
         std::vector<FileSearchResults::Item>& out = outputs[index];
-        if (!lock(worker))
+        // Entries are scanned in runs between two looks at the cancel flag; a range looks first.
+        if (canceled() || !lock(worker))
             return false;
         std::shared_lock<IndexLock> locker(db.m_lock, std::adopt_lock);
         int sinceYield = 0;
@@ -835,8 +844,10 @@ private:
                     return false;
                 if (++sinceYield == kYieldInterval && !yield(0, [](FRN) {}))
                     return false;
-                if (const Record* record = db.m_folders.find(folderCandidates[i]))
-                    consider(*record, true, worker, out);
+                int length = 0;
+                const Record* record = db.m_folders.find(folderCandidates[i]);
+                if (record && prefilter->mayMatch(record->name, &length))
+                    consider(*record, length, true, worker, out);
             }
             return true;
         }
@@ -846,20 +857,26 @@ private:
             const Table::Chunk& chunk = table.chunk(pos.chunk);
             if (!range.toEnd && !(chunk.records[pos.index].frn < range.to))
                 return true;
-            if (range.limited && !mayHoldChildrenInside(chunk)) {
+            if ((range.limited && !mayHoldChildrenInside(chunk)) ||
+                !prefilter->chunkMayHold(chunk.summary + 2)) {
+                if (!range.toEnd && !(chunk.records[chunk.count - 1].frn < range.to))
+                    return true; // the range ends in this chunk
                 if (canceled())
                     return false;
                 pos = {pos.chunk + 1, 0};
                 continue;
             }
+            // The range may end inside this chunk.
+            int end = chunk.count;
+            const bool lastChunk = !range.toEnd && !(chunk.records[chunk.count - 1].frn < range.to);
+            if (lastChunk)
+                end = chunk.lowerBound(range.to);
             bool moved = false;
-            for (int i = pos.index; i < chunk.count; ++i) {
+            for (int i = pos.index; i < end; ++i) {
                 const Record& record = chunk.records[i];
-                if (!range.toEnd && !(record.frn < range.to))
-                    return true;
-                if (canceled())
-                    return false;
                 if (++sinceYield == kYieldInterval) {
+                    if (canceled())
+                        return false;
                     bool resumed = false;
                     if (!yield(record.frn, [&](FRN next) {
                             pos = table.lowerBound(next);
@@ -871,10 +888,19 @@ private:
                         break;
                     }
                 }
-                consider(record, range.folderPass, worker, out);
+                // The names lie scattered in the pool: the ones a few records ahead are fetched
+                // while this one is tested.
+                if (i + kPrefetchDistance < end)
+                    __builtin_prefetch(chunk.records[i + kPrefetchDistance].name);
+                int length = 0;
+                if (prefilter->mayMatch(record.name, &length))
+                    consider(record, length, range.folderPass, worker, out);
             }
-            if (!moved)
-                pos = {pos.chunk + 1, 0};
+            if (moved)
+                continue;
+            if (lastChunk)
+                return true;
+            pos = {pos.chunk + 1, 0};
         }
         return true;
     }
@@ -885,9 +911,9 @@ private:
                           : record.parent == folder;
     }
 
-    void consider(const Record& record, bool folderPass, Worker& worker,
+    void consider(const Record& record, int nameLength, bool folderPass, Worker& worker,
                   std::vector<FileSearchResults::Item>& out) {
-        if (worker.matcher->matchUtf8(record.name, int(std::strlen(record.name))) != ExpressionMatcher::Match)
+        if (worker.matcher->matchUtf8(record.name, nameLength) != ExpressionMatcher::Match)
             return;
         const bool walked = !walkedKeys.empty() && walkedKeys.count(record.frn) != 0;
         if (!includes.empty()) {
@@ -965,6 +991,7 @@ private:
     std::uint64_t insideBits[2] = {0, 0};
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;
+    std::unique_ptr<NamePrefilter> prefilter;
     int threads = OrderedScan::maxThreads();
     // A worker's copy of a path to the store's interned one; used by the hand-over alone.
     std::unordered_map<const char*, const char*> internedPaths;

@@ -5,6 +5,7 @@
 #include "engine/index/FileEntry.h"
 #include "engine/index/IndexLock.h"
 #include "engine/index/JournalInfo.h"
+#include "engine/index/NameGrams.h"
 #include "engine/index/StringPool.h"
 
 #include <QList>
@@ -26,14 +27,18 @@ class FileSearchResults;
 
 // The index of one drive (a volume named by its mount point): every folder and file as its file
 // reference number, its parent's number and its pooled UTF-8 name, in two compact tables ordered
-// by number (sorted chunks of records, 24 bytes an entry), and the folders once more by parent,
-// so that the folders below a folder are found without a pass over the drive. Filled once by
-// `loadOrCreate` (from its database file or by enumerating the volume), kept current by the
-// drive's change-journal monitor, searched by name on any number of search threads at once.
+// by number (sorted chunks of records, 24 bytes an entry, each chunk of 256 with a summary of
+// its parents and of its names' three-byte runs, about 2 bytes an entry), and the folders once
+// more by parent, so that the folders below a folder are found without a pass over the drive.
+// Filled once by `loadOrCreate` (from its database file or by enumerating the volume), kept
+// current by the drive's change-journal monitor, searched by name on any number of search
+// threads at once.
 //
 // A search runs on every core: the tables are cut into ranges of file numbers, scanned side by
 // side, and each range's hits are handed to the results in range order (folders, then files), so
-// the rows and their order are those of one pass in number order. A search limited to folders
+// the rows and their order are those of one pass in number order. A chunk whose summary lacks
+// a run of bytes every hit of the query needs is passed over unread, and the names of the others
+// go through a byte filter (NamePrefilter) before the query's matcher. A search limited to folders
 // first collects the folders inside them (through the by-parent table) and visits only those and
 // the chunks of files whose parents may lie inside; its cost follows the folders, not the drive.
 // The folder path of the hits under one folder is built and interned once per search.
@@ -139,14 +144,20 @@ private:
         const char* name;
         FRN key() const { return frn; }
         // The parent's bits in its chunk's summary: a search limited to folders passes over the
-        // chunks of files whose summary holds none of the folders' bits.
-        static void mark(const Record& record, std::uint64_t bits[2]) { markParent(record.parent, bits); }
+        // chunks of files whose summary holds none of the folders' bits. Then the bits of the
+        // name (see NameGrams): a name search passes over the chunks that lack its term's runs.
+        static constexpr int SummaryWords = 2 + NameGrams::Words;
+        static void mark(const Record& record, std::uint64_t* bits) {
+            markParent(record.parent, bits);
+            NameGrams::mark(record.name, bits + 2);
+        }
     };
     // One folder of the by-parent table.
     struct Child {
         FRN parent;
         FRN frn;
         std::pair<FRN, FRN> key() const { return {parent, frn}; }
+        static constexpr int SummaryWords = 1;
         static void mark(const Child&, std::uint64_t*) {}
     };
     using Table = ChunkedTable<Record>;

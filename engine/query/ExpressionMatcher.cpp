@@ -11,6 +11,8 @@ namespace {
 
 // Terms per string matcher: one bit mask word each.
 constexpr int kChunkTerms = 32;
+// Terms up to which `requiredLiterals` tries every mask.
+constexpr int kMaxRequiredTerms = 4;
 
 } // namespace
 
@@ -93,6 +95,27 @@ int ExpressionMatcher::matchUtf8(const char* data, int size) {
                          false);
     const std::uint32_t mask = maskToTest();
     return verdict(m_first->matchUtf8(data, size, mask));
+}
+
+std::vector<ExpressionMatcher::TermLiterals> ExpressionMatcher::requiredLiterals() const {
+    std::vector<TermLiterals> required;
+    if (m_termCount == 0 || m_termCount > kMaxRequiredTerms || m_options.accumulate || !m_error.isEmpty())
+        return required;
+    const std::uint32_t all = WinUtils::lowBitsMask(m_termCount);
+    for (int i = 0; i < m_termCount; ++i) {
+        TermLiterals term;
+        if (!m_first->hitLiterals(i, &term.literals, &term.anyText))
+            continue;
+        bool needed = true;
+        const std::uint32_t bit = std::uint32_t(1) << i;
+        for (std::uint32_t mask = 0; mask <= all && needed; ++mask)
+            needed = (mask & bit) || !m_parser->evaluate(mask);
+        if (!needed)
+            continue;
+        term.caseSensitive = m_first->caseSensitive();
+        required.push_back(term);
+    }
+    return required;
 }
 
 int ExpressionMatcher::finalResult() const {

@@ -4,13 +4,12 @@
 #include "engine/query/IExpressionParser.h"
 #include "engine/query/IStringMatcher.h"
 #include "engine/query/MatchOptions.h"
+#include "engine/query/StringMatcher.h"
 
 #include <QString>
 #include <atomic>
 #include <memory>
 #include <vector>
-
-class StringMatcher;
 
 // The compiled form of one query text: lexer, boolean expression and string matcher together.
 // `match` answers 1 (match), 2 (no match) or, with `accumulate`, 0 (undecided: some term has not
@@ -54,6 +53,18 @@ public:
     bool needsAHit() const;
     // Whether any term hits the `size` units at `data`; leaves the matcher's state alone.
     bool hitsAnyTerm(const QChar* data, int size);
+
+    // The byte runs of a term that every matching text hits (see StringMatcher::hitLiterals).
+    struct TermLiterals {
+        QVector<StringMatcher::RequiredLiteral> literals;
+        bool anyText = false;
+        bool caseSensitive = false;
+    };
+    // The runs of each term without whose hit no text matches, for a filter over names that
+    // passes over the rest undecoded. A term is required when the expression is false for every
+    // mask without it; that is asked for queries of up to four terms (the answers are cached by
+    // the parser), none for larger ones, for an accumulating matcher, or a query with an error.
+    std::vector<TermLiterals> requiredLiterals() const;
 
     int termCount() const { return m_termCount; }
     // Why this query cannot be searched; empty when it can.

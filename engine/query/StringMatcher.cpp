@@ -133,6 +133,31 @@ bool containsFolded(const uchar* text, int size, const QByteArray& needle) {
     return false;
 }
 
+// The ASCII characters that some other UTF-16 unit equals once case-folded or lower-cased (the
+// Kelvin sign folds to "k", the long s to "s", the dotted capital I lowers to "i"): a hit of a
+// case-insensitive ASCII term holding one of them may lie on other bytes of a UTF-8 text.
+struct FoldedOntoAscii {
+    bool ascii[0x80] = {};
+    FoldedOntoAscii() {
+        for (uint u = 0x80; u < 0x10000; ++u) {
+            for (const uint target : {QChar::toCaseFolded(u), QChar::toLower(u)}) {
+                if (target < 0x80)
+                    ascii[target] = true;
+            }
+        }
+    }
+};
+
+bool holdsFoldTarget(const QByteArray& lowered) {
+    static const FoldedOntoAscii targets;
+    for (const char c : lowered) {
+        const uchar u = static_cast<uchar>(c);
+        if (u < 0x80 && (targets.ascii[u] || targets.ascii[kFold.map[u]]))
+            return true;
+    }
+    return false;
+}
+
 ushort lowerUnit(ushort c) {
     if (c < 0x80)
         return isAsciiUpper(static_cast<uchar>(c)) ? c + 0x20 : c;
@@ -623,6 +648,52 @@ bool StringMatcher::holdsRequiredLiterals(int i, const uchar* text, int size) co
         }
     }
     return true;
+}
+
+bool StringMatcher::hitLiterals(int i, QVector<RequiredLiteral>* literals, bool* anyText) const {
+    literals->clear();
+    *anyText = false;
+    const QByteArray& ascii = m_asciiTerms[i];
+    switch (m_kinds[i]) {
+    case Kind::Never:
+        return false;
+    case Kind::RegExp:
+        // The ASCII rewrite answers for ASCII names alone; QRegExp judges the others.
+        if (m_useAsciiRegExp[i])
+            *literals = m_requiredLiterals[i];
+        return !literals->isEmpty();
+    case Kind::Substring:
+    case Kind::WholeWord:
+        if (ascii.isEmpty())
+            return false;
+        literals->append(RequiredLiteral{ascii, false, false});
+        break;
+    case Kind::Wildcard: {
+        if (ascii.isEmpty())
+            return false;
+        // The runs between the wildcards; a pattern that opens (closes) with one pins its first
+        // (last) run to the name's start (end).
+        RequiredLiteral run;
+        run.atStart = true;
+        for (int k = 0; k <= ascii.size(); ++k) {
+            const char c = k < ascii.size() ? ascii[k] : '*';
+            if (c != '*' && c != '?') {
+                run.bytes.append(c);
+                continue;
+            }
+            if (!run.bytes.isEmpty()) {
+                run.atEnd = k == ascii.size();
+                literals->append(run);
+            }
+            run = RequiredLiteral();
+        }
+        break;
+    }
+    }
+    // A Unicode hit of an ASCII term is an ASCII hit, unless a letter of it has other units
+    // folding onto it.
+    *anyText = m_caseSensitive || !holdsFoldTarget(ascii);
+    return !literals->isEmpty();
 }
 
 bool StringMatcher::isWordCharacter(QChar c) {

@@ -65,6 +65,16 @@ public:
     // A letter, a digit (ASCII or another decimal digit) or "_".
     static bool isWordCharacter(QChar c);
 
+    // The byte runs every hit of term `i` holds in a name's UTF-8, for a filter that passes over
+    // names without decoding them (lower-cased as the term's own byte comparison does unless
+    // case-sensitive). In an ASCII text each run occurs, at its start or end when marked so. With
+    // `anyText` each also occurs (somewhere) in a text holding other bytes; without it such a
+    // text may hit without them (a case-insensitive "k" hits the Kelvin sign). False, and no runs,
+    // when the term gives none: a regular expression outside the ASCII subset, a term holding
+    // other characters, a term that never hits, a pattern of wildcards alone.
+    bool hitLiterals(int i, QVector<RequiredLiteral>* literals, bool* anyText) const;
+    bool caseSensitive() const { return m_caseSensitive; }
+
     // Why the terms cannot be searched as asked; empty when they can.
     const QString& error() const { return m_error; }
     // Texts in which a bounded regular expression stopped at its limit, since construction.

@@ -33,6 +33,9 @@ QString mountOf(const QString& path, const QList<platform::MountInfo>& mounts) {
 
 void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults& results,
                              const QSet<QString>& servedDrives) const {
+    // Without include folders the index alone answers: nothing is walked.
+    if (request.includePath.isEmpty())
+        return;
     const QList<platform::MountInfo> mounts = platform::mounts();
     // Every other file system is a folder of its own to walk or to leave: the walk never crosses
     // into one by itself.

@@ -12,6 +12,7 @@ struct Item {
     std::uint64_t key_;
     std::uint64_t value;
     std::uint64_t key() const { return key_; }
+    static constexpr int SummaryWords = 2;
     static void mark(const Item& item, std::uint64_t bits[2]) {
         bits[(item.value >> 6) & 1] |= 1ull << (item.value & 63);
     }

@@ -31,8 +31,10 @@ namespace {
 const QString kDrive = QStringLiteral("/scripted/equal");
 constexpr FRN kRoot = 5;
 
-const char* const kWords[] = {"report", "Invoice", "photo", "notes",     "backup", "draft", "build",
-                              "src",    "lib",     "test",  "Übersicht", "café",   "data",  "x"};
+const char* const kWords[] = {"report", "Invoice", "photo", "notes", "backup", "draft", "build", "src", "lib",
+                              "test", "Übersicht", "café", "data", "x",
+                              // The Kelvin sign and the long s fold onto ASCII letters.
+                              "\u212Aey", "Stra\u00DFe", "\u017Fort"};
 const char* const kExtensions[] = {".txt", ".pdf", ".JPG", ".cpp", ".h", "", ".tar.gz"};
 
 // The drive as the model sees it: the two maps, keyed by file number.
@@ -294,6 +296,8 @@ const Query kQueries[] = {
     {"data", 1, false},
     {"^inv[a-z]+_?\\d*\\.(txt|h)$", 2, false},
     {"report and (pdf or not build)", 3, false},
+    {"key", 0, false},
+    {"s*t*1?", 0, false},
 };
 
 } // namespace
