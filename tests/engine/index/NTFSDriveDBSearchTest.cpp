@@ -438,8 +438,10 @@ TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
     db->create(nullptr);
     FileSearchRequest everything;
     const QStringList all = Oracle(model, *volume, IndexingSettings()).rows(everything);
+    // A cancel lands only when the canceller is scheduled before the scan ends, which a loaded
+    // machine may deny a few times in a row: tries until three have landed.
     int cancelledMidway = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 30 && cancelledMidway < 3; ++attempt) {
         FileSearchRequest request;
         FileSearchResults results;
         // Once the first rows are in, the cancel is set from inside the store's lock (a sort's
