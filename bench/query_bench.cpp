@@ -2,9 +2,9 @@
 // UTF-8, as the index holds them, matched by compiled queries of each kind. Decoding is part of the
 // measured work. Reports names per second on one thread.
 
+#include "engine/index/NamePrefilter.h"
 #include "engine/index/StringPool.h"
 #include "engine/query/ExpressionMatcher.h"
-#include "engine/query/NamePrefilter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // a name's start and end, empty names), filter and matcher together answer what the matcher
 // answers for the decoded name.
 
-#include "engine/query/NamePrefilter.h"
+#include "engine/index/NamePrefilter.h"
 
 #include "engine/index/StringPool.h"
 #include "engine/search/FileSearchRequest.h"

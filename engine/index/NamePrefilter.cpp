@@ -1,4 +1,4 @@
-#include "engine/query/NamePrefilter.h"
+#include "engine/index/NamePrefilter.h"
 
 #include <algorithm>
 
