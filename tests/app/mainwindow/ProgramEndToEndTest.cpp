@@ -14,6 +14,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // The suppressions of this test program (TestMain.cpp): the libraries that are not built for the
 // sanitizer, which the program it starts loads as well.
 extern "C" const char* __lsan_default_suppressions();
@@ -96,10 +100,18 @@ public:
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
-// Ends a run the way the end of the desktop session does and checks that it ended well.
-void endSession(QProcess* program) {
-    program->terminate(); // SIGTERM
-    ASSERT_TRUE(program->waitForFinished(60000));
+// Ends a run the way the end of the desktop session does (SIGTERM) and checks that it ended well.
+void endSession(QProcess* program, const ProgramRun& run) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer holds a signal back until the thread it lands on next enters the
+    // sanitizer's runtime; a thread asleep in a raw futex wait (Qt's and glib's locks) keeps it for
+    // good, where the kernel would run the handler at once. The signal is therefore aimed at the
+    // main thread, which runs the sanitizer's code all the time; the handler is the same.
+    ASSERT_EQ(::syscall(SYS_tgkill, program->processId(), program->processId(), SIGTERM), 0);
+#else
+    program->terminate();
+#endif
+    ASSERT_TRUE(program->waitForFinished(60000)) << qPrintable(run.log());
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
 }
@@ -127,7 +139,7 @@ TEST(ProgramEndToEnd, SecondStartOpensAPageAndTheNextStartRestoresEverything) {
     QProcess* second = run.start({QStringLiteral("-path"), folder});
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitCode(), 0);
-    endSession(first);
+    endSession(first, run);
 
     const QString firstLog = run.log();
     EXPECT_TRUE(firstLog.contains(QStringLiteral("Application closing"))) << qPrintable(firstLog);
@@ -148,7 +160,7 @@ TEST(ProgramEndToEnd, SecondStartOpensAPageAndTheNextStartRestoresEverything) {
     QFile::remove(run.dataFile(QStringLiteral("Quillonbeck.log")));
     QProcess* third = run.start({});
     ASSERT_TRUE(run.waitForLog(QStringLiteral("MainWindow::MainWindow")));
-    endSession(third); // a signal that comes before the event loop runs waits for it
+    endSession(third, run); // a signal that comes before the event loop runs waits for it
     tabs = run.tabs();
     EXPECT_EQ(tabs.count("<tab>"), 2) << tabs.constData();
     EXPECT_TRUE(tabs.contains("current_tab=\"1\""));
