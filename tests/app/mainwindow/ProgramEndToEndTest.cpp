@@ -103,15 +103,22 @@ public:
 // Ends a run the way the end of the desktop session does (SIGTERM) and checks that it ended well.
 void endSession(QProcess* program, const ProgramRun& run) {
 #if defined(__SANITIZE_THREAD__)
-    // The thread sanitizer holds a signal back until the thread it lands on next enters the
-    // sanitizer's runtime; a thread asleep in a raw futex wait (Qt's and glib's locks) keeps it for
-    // good, where the kernel would run the handler at once. The signal is therefore aimed at the
-    // main thread, which runs the sanitizer's code all the time; the handler is the same.
-    ASSERT_EQ(::syscall(SYS_tgkill, program->processId(), program->processId(), SIGTERM), 0);
+    // The thread sanitizer runs a signal's handler later, when the thread that took it next enters
+    // the sanitizer's runtime, and under load it was seen to keep a SIGTERM that came during
+    // start-up for good: the handler never ran while the program idled in its event loop. Here the
+    // signal goes to the main thread and is repeated every two seconds until the program has
+    // ended; the program's own handling (once, at any time) is what the normal builds check.
+    const qint64 pid = program->processId();
+    bool finished = false;
+    for (int attempt = 0; attempt < 30 && !finished; ++attempt) {
+        ::syscall(SYS_tgkill, pid, pid, SIGTERM); // fails only when the program has just ended
+        finished = program->waitForFinished(2000) || program->state() == QProcess::NotRunning;
+    }
 #else
     program->terminate();
+    const bool finished = program->waitForFinished(60000);
 #endif
-    ASSERT_TRUE(program->waitForFinished(60000)) << qPrintable(run.log());
+    ASSERT_TRUE(finished) << qPrintable(run.log());
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
 }
