@@ -106,12 +106,15 @@ void endSession(QProcess* program, const ProgramRun& run) {
     // The thread sanitizer runs a signal's handler later, when the thread that took it next enters
     // the sanitizer's runtime, and under load it was seen to keep a SIGTERM that came during
     // start-up for good: the handler never ran while the program idled in its event loop. Here the
-    // signal goes to the main thread and is repeated every two seconds until the program has
-    // ended; the program's own handling (once, at any time) is what the normal builds check.
+    // signal goes to the main thread and is repeated every two seconds until the program's log
+    // shows that it arrived; the program's own handling (one signal, at any time) is what the
+    // normal builds check.
     const qint64 pid = program->processId();
+    const QString arrived = QStringLiteral("Signal %1: the session ends").arg(SIGTERM);
     bool finished = false;
     for (int attempt = 0; attempt < 30 && !finished; ++attempt) {
-        ::syscall(SYS_tgkill, pid, pid, SIGTERM); // fails only when the program has just ended
+        if (attempt == 0 || !run.log().contains(arrived))
+            ::syscall(SYS_tgkill, pid, pid, SIGTERM); // fails only when the program has just ended
         finished = program->waitForFinished(2000) || program->state() == QProcess::NotRunning;
     }
 #else
