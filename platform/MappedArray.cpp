@@ -1,5 +1,7 @@
 #include "platform/MappedArray.h"
 
+#include <algorithm>
+#include <cstring>
 #include <sys/mman.h>
 
 namespace platform {
@@ -30,6 +32,18 @@ void* mapPages(std::size_t bytes) {
 }
 
 void* remapPages(void* pages, std::size_t oldBytes, std::size_t newBytes) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer does not follow mremap: a range that a move frees keeps the history of
+    // the old writes, and another thread's array mapped there later looks like a race with them.
+    // Under it the pages are copied into a new mapping and the old one is unmapped, which it
+    // follows.
+    void* copy = mapPages(newBytes);
+    if (copy == nullptr)
+        return nullptr;
+    std::memcpy(copy, pages, std::min(oldBytes, newBytes));
+    unmapPages(pages, oldBytes);
+    return copy;
+#endif
     void* moved = ::mremap(pages, oldBytes, newBytes, MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
