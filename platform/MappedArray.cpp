@@ -43,13 +43,14 @@ void* remapPages(void* pages, std::size_t oldBytes, std::size_t newBytes) {
     std::memcpy(copy, pages, std::min(oldBytes, newBytes));
     unmapPages(pages, oldBytes);
     return copy;
-#endif
+#else
     void* moved = ::mremap(pages, oldBytes, newBytes, MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
     if (newBytes > oldBytes)
         populate(static_cast<char*>(moved) + oldBytes, newBytes - oldBytes);
     return moved;
+#endif
 }
 
 void unmapPages(void* pages, std::size_t bytes) {
