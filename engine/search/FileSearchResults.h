@@ -2,27 +2,41 @@
 
 #include "engine/index/StringPool.h"
 #include "engine/search/ColumnType.h"
+#include "platform/MappedArray.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 // The result set of one search. The engine's threads append folders and files while the GUI
 // thread reads, sorts, filters, removes and renames; one mutex serialises every operation, and
-// nothing else is locked while it is held except the store's own pools.
+// nothing else is locked while it is held except the store's own pools. The file system is never
+// read under it.
 //
 // Rows under the filter: 0 shows the folders, then the files; 1 the folders only; n >= 2 the files
 // of category n - 2. Rows are only appended at the end of the folder or file list, so under
 // filter 0 an appended folder shifts every file row; a viewer that keeps rows between refreshes
 // reads `counts` and inserts the new folder rows where they belong.
 //
-// Items hold interned UTF-8 pointers. Names added by pointer must come from a pool that outlives
-// the store (the index's shared pool does); everything else is interned in the store's own pools.
-// A row's full path is its folder path, "/" and its name.
+// Names and folder paths are file-name bytes as the file system gives them, not necessarily UTF-8:
+// they become text only through QFile::decodeName and text becomes bytes only through
+// QFile::encodeName, so a row's full path opens its file whatever bytes its name holds. Items hold
+// interned pointers; names added by pointer must come from a pool that outlives the store (the
+// index's shared pool does); everything else is interned in the store's own pools. A row's full
+// path is its folder path, "/" and its name.
+//
+// Memory: an item is two pointers and a count. The lists, and the large tables a sort makes for a
+// moment, live in pages mapped for them alone (platform::MappedArray): they grow without copying,
+// only the pages written are resident, and every page goes back to the system when the list or
+// the table goes, so a large result leaves no freed but resident heap behind.
+//
+// A category whose extension list holds the entry "+x" also takes every file with an execute bit
+// (of owner, group or others), whatever its extension; that bit is read from the file system.
 class FileSearchResults {
 public:
     struct Item {
@@ -39,6 +53,8 @@ public:
         int dirs = 0;
         int files = 0;
     };
+    // The entry of a category's extension list that stands for files with an execute bit.
+    static const QString ExecuteBitEntry;
 
     FileSearchResults();
     ~FileSearchResults();
@@ -50,20 +66,25 @@ public:
     void addDir(const char* name, const QString& path);
     void addFile(const QString& name, const QString& path, int matchCount);
     void addFile(const char* name, const QString& path, int matchCount);
-    // For a search that appends runs of rows: interns a folder path (UTF-8, `length` bytes) in the
-    // store's path pool, on any thread and without waiting for the store's lock; the pointer
-    // lives as long as the store.
-    const char* internPath(const char* utf8, int length);
-    // Appends `count` folder or file rows under one holding of the lock. Names come from a pool
-    // that outlives the store, paths from `internPath`.
+    // For a search that appends runs of rows: interns a folder path (`length` bytes) in the store's
+    // path pool, on any thread and without waiting for the store's lock; the pointer lives as long
+    // as the store.
+    const char* internPath(const char* bytes, int length);
+    // Appends `count` folder or file rows. Names come from a pool that outlives the store, paths
+    // from `internPath`. Under a category that takes executables, the execute bits of the new
+    // files are read first, without the lock.
     void appendDirs(const Item* items, std::size_t count);
     void appendFiles(const Item* items, std::size_t count);
 
     // `filter` must index `categories` when it is 2 or more; an index beyond it shows no files.
+    // A category that takes executables reads the execute bit of every file on the calling thread
+    // (see `takeExecuteBitItems` for doing that elsewhere).
     void setTypeFilter(int filter, const QList<Category>& categories);
     int typeFilter() const;
     // The text after the last "." of `name`, lower-cased, is an active extension.
     bool matchesTypeFilter(const char* name) const;
+    // The category at `filter` takes files with an execute bit.
+    static bool takesExecutables(int filter, const QList<Category>& categories);
 
     int count() const;
     int totalCount() const;
@@ -76,6 +97,11 @@ public:
     QString fileFullPath(int i) const;
     // The all-rows index of the first file with these very pointers, -1 when none.
     int findFile(const char* name, const char* path) const;
+    // An item's full path as text.
+    static QString fullPathOf(const Item& item);
+    // A copy of the rows under the filter, in row order: folders first. The pointers stay valid as
+    // long as the store (and the pool of names added by pointer).
+    void takeRows(platform::MappedArray<Item>* rows) const;
 
     // Removes rows under the filter; rows out of range are ignored.
     void remove(const QList<int>& rows);
@@ -89,23 +115,87 @@ public:
     QString shownFullPath(int row, int dirsShown, int* matchCount = nullptr) const;
     void removeShown(const QList<int>& rows, int dirsShown);
     void renameShown(int row, int dirsShown, const QString& newName);
+
     // Folders are sorted under filter 0 and 1, files under 0, the filtered files under 2 or more.
-    // Each item's key is read once per sort (from the file system for size and times). A viewer
-    // that keeps its selection asks where the items went: `dirOrder` and `fileOrder` (the file
-    // list shown: the filtered one under a category filter) receive, for each position after the
-    // sort, the position the item had before; a list that was not sorted leaves its order empty.
+    // A viewer that keeps its selection asks where the items went: `dirOrder` and `fileOrder` (the
+    // file list shown: the filtered one under a category filter) receive, for each position after
+    // the sort, the position the item had before; a list that was not sorted leaves its order
+    // empty. The order is worked out without the lock, so the engine goes on appending meanwhile;
+    // items appended since keep their places behind the sorted ones. The size and time columns
+    // read every item's key from the file system on the calling thread. `takeSortItems`,
+    // `readFacts`, `orderFacts` and `applyOrder` do the same in steps, on other threads.
     void sort(ColumnType column, bool descending, std::vector<int>* dirOrder = nullptr,
               std::vector<int>* fileOrder = nullptr);
+    // The size and time columns: only these read the file system.
+    static bool readsFileSystem(ColumnType column);
 
-    // Reads the key of one item for the size and time columns (times as milliseconds since the
-    // epoch, a null time as the smallest number). Called once per item and sort, under the lock,
-    // so it must not call back into the store. The default reads the file system.
+    // Items taken from the store, with a file-system fact read for each: the key of a size or time
+    // column (times as milliseconds since the epoch, a null time as the smallest number, a file
+    // that is gone as size 0 and null times), or 1 for a file with an execute bit and 0 otherwise;
+    // and, for a sort, the order worked out. Movable; the items' pointers stay valid as long as
+    // the store.
+    struct Facts {
+        ColumnType column = ColumnType::Size; // the sort's column; Type for execute bits
+        bool sorting = false;
+        bool descending = false;
+        quint64 layout = 0;     // the store's layout when the items were taken
+        quint64 filesAdded = 0; // files appended to the store before they were taken
+        int filter = 0;
+        std::size_t dirCount = 0; // items [0, dirCount) are folders, the rest files
+        platform::MappedArray<Item> items;
+        platform::MappedArray<qint64> values;     // one per item, filled by `readFacts`
+        platform::MappedArray<quint32> positions; // per part, the item each place takes
+        std::function<qint64(const QString&, ColumnType)> reader;
+    };
+    // The items a sort orders (each list that is sorted, as it is now).
+    void takeSortItems(ColumnType column, bool descending, Facts* facts) const;
+    // The files the category at `filter` would not take by their extension, for their execute
+    // bits. Given facts taken before for the same filter, adds only the files appended since.
+    void takeExecuteBitItems(int filter, const QList<Category>& categories, Facts* facts) const;
+    // Makes room for the values of the items added since the last call (values read are kept).
+    static void prepareValues(Facts* facts);
+    // Reads the facts of the items in [from, to) (any thread, without the store's lock; disjoint
+    // ranges may be read side by side once `prepareValues` has made room). Stops early and answers
+    // false once `canceled` is set; adds one to `done` per item read.
+    static bool readFacts(Facts* facts, std::size_t from, std::size_t to,
+                          const std::atomic<bool>* canceled = nullptr, std::atomic<qint64>* done = nullptr);
+    // Works out the order of a sort's items (any thread, without the store's lock), by their
+    // values read for a size or time column, else by their texts or counts. False once `canceled`
+    // is set.
+    static bool orderFacts(Facts* facts, const std::atomic<bool>* canceled = nullptr);
+    // Puts the items in the order worked out. False, and nothing changed, when the rows were
+    // sorted, filtered or removed since the items were taken (take them again).
+    bool applyOrder(const Facts& facts, std::vector<int>* dirOrder = nullptr,
+                    std::vector<int>* fileOrder = nullptr);
+    // Sets a filter whose category takes executables with the execute bits read. False, and
+    // nothing changed, when files were appended since the items were taken (read those too).
+    bool setTypeFilter(int filter, const QList<Category>& categories, const Facts& executeBits);
+
+    // Reads the key of one item for the size and time columns. Called on the thread that reads the
+    // facts, without the store's lock. The default reads the file system.
     using KeyReader = std::function<qint64(const QString& fullPath, ColumnType column)>;
     void setKeyReader(KeyReader reader);
     static qint64 readFileKey(const QString& fullPath, ColumnType column);
+    static bool hasExecuteBit(const QString& fullPath);
+
+    // Bytes the store holds for its rows: the lists (whole pages) and its own pools. Names added
+    // by pointer belong to their pool, not to the store.
+    long long bytesHeld() const;
 
 private:
+    using Items = platform::MappedArray<Item>;
+    // What an append needs of the filter to test extensions without the lock.
+    struct ExtensionTest {
+        quint64 generation = 0;
+        bool executables = false;
+        QStringList extensions;
+        std::vector<QByteArray> extensionBytes;
+    };
+
+    static bool matchesExtensions(const char* name, const QStringList& extensions,
+                                  const std::vector<QByteArray>& extensionBytes);
     bool matchesTypeFilterLocked(const char* name) const;
+    void activateFilterLocked(int filter, const QList<Category>& categories);
     int countLocked() const;
     // The store's row of a viewer's row (see shownFullPath); -1 when there is none.
     int storeRowLocked(int row, int dirsShown) const;
@@ -113,20 +203,24 @@ private:
     void removeLocked(const QList<int>& rows);
     void renameLocked(int row, const QString& newName);
     void appendFileLocked(const Item& item);
+    void appendCheckedFiles(const Item* items, std::size_t count);
     int findFileLocked(const char* name, const char* path) const;
     void renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath);
-    void sortItems(std::vector<Item>& items, ColumnType column, bool descending, std::vector<int>* order);
+    Items& shownFilesLocked() { return filter >= 2 ? filteredFiles : files; }
+    const Items& shownFilesLocked() const { return filter >= 2 ? filteredFiles : files; }
 
-    StringPool namePool;             // guarded by lock
-    StringPool pathPool;             // locks itself: `internPath` runs without the store's lock
-    std::vector<Item> dirs;          // guarded by lock
-    std::vector<Item> files;         // guarded by lock
-    std::vector<Item> filteredFiles; // guarded by lock
-    QList<Category> categories;      // guarded by lock
-    QStringList activeExtensions;    // guarded by lock
-    // The same as UTF-8, for comparing the extensions of ASCII names without decoding them.
-    std::vector<QByteArray> activeExtensionBytes; // guarded by lock
-    int filter = 0;                               // guarded by lock
-    KeyReader keyReader;                          // guarded by lock
+    StringPool namePool;        // guarded by lock
+    StringPool pathPool;        // locks itself: `internPath` runs without the store's lock
+    Items dirs;                 // guarded by lock
+    Items files;                // guarded by lock
+    Items filteredFiles;        // guarded by lock
+    QList<Category> categories; // guarded by lock
+    ExtensionTest active;       // guarded by lock
+    int filter = 0;             // guarded by lock
+    quint64 layout = 0;         // guarded by lock; counts sorts, filter changes and removals
+    quint64 filesAdded = 0;     // guarded by lock
+    KeyReader keyReader;        // guarded by lock
+    // Set under the lock while the filter takes executables: appends read execute bits first.
+    std::atomic<bool> checksExecuteBits{false};
     mutable std::mutex lock;
 };

@@ -443,7 +443,7 @@ void TabPage::selectAll() {
 }
 
 bool TabPage::exportResults(const QString& fileName, QString* error) {
-    return CsvExport::write(*m_results, fileName, error);
+    return CsvExport::run(this, *m_results, fileName, error);
 }
 
 // Saved tabs -------------------------------------------------------------------------------------

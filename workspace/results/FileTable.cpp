@@ -6,9 +6,12 @@
 #include "engine/search/FileSearchRequest.h"
 #include "platform/FileRename.h"
 #include "platform/shell/DesktopShell.h"
+#include "workspace/results/FactsProgress.h"
+#include "workspace/results/FactsReader.h"
 #include "workspace/results/FileTableItemDelegate.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
+#include "workspace/results/FileTypeText.h"
 #include "workspace/results/FilterBar.h"
 #include "workspace/results/NameHighlighter.h"
 #include "workspace/results/PathItemDelegate.h"
@@ -21,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 #include <cerrno>
@@ -31,12 +35,17 @@ namespace {
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
 
+// Up to this many rows a sort by a column held in memory is done at once: a few milliseconds.
+constexpr int QuietSortRows = 20000;
+
 } // namespace
 
 FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     : view(view), filterBarContainer(filterBarContainer),
       filterBarVisible(Settings::instance()->value(ShowFilterBar).toBool()) {
     rowCache = std::make_unique<RowCache>(true, RowCacheLimit);
+    factsReader = std::make_unique<FactsReader>();
+    connect(factsReader.get(), &FactsReader::finished, this, &FileTable::onFactsRead);
 
     // The stored layout: only known kinds, each once, with its width; anything else in the file
     // is left out rather than shown as an empty column.
@@ -77,6 +86,11 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     view->rememberSortIndicator();
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The last column takes the room a wide window leaves, so long paths are not cut.
+    header->setStretchLastSection(true);
+
+    factsProgress = new FactsProgress(view, factsReader.get());
+    connect(factsProgress, &FactsProgress::cancelClicked, this, &FileTable::cancelReading);
 
     createFilterBar();
 
@@ -90,6 +104,8 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
 }
 
 FileTable::~FileTable() {
+    // The reading threads point into the store, which the page frees after this table.
+    factsReader.reset();
     filterBar.reset();
     // The model asks this object for every cell: it must not outlive it.
     if (view && model && view->model() == model)
@@ -141,11 +157,15 @@ void FileTable::setRequest(FileSearchRequest* newRequest) {
 void FileTable::setResults(FileSearchResults* newResults) {
     if (newResults == results)
         return;
+    // Before the old store can go: the reading threads point into it.
+    stopJob();
     results = newResults;
     clear();
 }
 
 void FileTable::clear() {
+    stopJob();
+    sortedBy = SortState();
     model->removeAllRows();
     shown = FileSearchResults::Counts();
     rowCache->clear();
@@ -194,9 +214,20 @@ void FileTable::resort() {
 void FileTable::applyFilter(int id) {
     if (!results)
         return;
+    stopJob();
+    const QList<FileSearchResults::Category> categories = Settings::instance()->fileCategories();
+    if (FileSearchResults::takesExecutables(id, categories) && results->totalCount() > 0) {
+        startFilterJob(id, categories);
+        return;
+    }
+    results->setTypeFilter(id, categories);
+    showFilteredRows();
+}
+
+void FileTable::showFilteredRows() {
     model->removeAllRows();
     rowCache->clear();
-    results->setTypeFilter(id, Settings::instance()->fileCategories());
+    sortedBy = SortState();
     shown = results->counts();
     model->addRows(shown.dirs + shown.files);
     resort();
@@ -299,6 +330,7 @@ const RowRecord* FileTable::record(int row) {
     entry.details.isDir = entry.details.isDir || isDirRow(row);
     entry.nameHtml =
         highlighter ? highlighter->html(entry.details.fileName) : entry.details.fileName.toHtmlEscaped();
+    entry.typeText = FileTypeText::of(entry.details.fileName, entry.details.isDir, entry.details.executable);
     entry.icon = iconCache.iconForPath(entry.fullPath, isDirRow(row));
     rowCache->add(row, entry);
     return rowCache->find(row);
@@ -322,10 +354,8 @@ QString FileTable::text(int row, int column) {
         return DateText::text(details.lastModified);
     case ColumnType::LastAccessed:
         return DateText::text(details.lastRead);
-    case ColumnType::Type: {
-        const int dot = details.fileName.lastIndexOf(QLatin1Char('.'));
-        return details.isDir || dot < 0 ? QString() : details.fileName.mid(dot + 1);
-    }
+    case ColumnType::Type:
+        return entry->typeText;
     case ColumnType::Matches:
         return details.matchCount != 0 ? QString::number(details.matchCount) : QString();
     }
@@ -390,10 +420,27 @@ void FileTable::rename(int row, int /*column*/, const QString& newName) {
 void FileTable::sort(int kind, Qt::SortOrder order) {
     if (!results)
         return;
+    // A slow column is not sorted again at the next start without being asked for.
+    const bool slow = FileSearchResults::readsFileSystem(ColumnType(kind));
+    Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);
+    // The rows of a category being read are sorted as the header shows once they are in.
+    if (job == Job::Filter)
+        return;
+    // A large table is ordered on a worker too: a million names take longer than a frame.
+    if (slow || model->rowCount() > QuietSortRows) {
+        startSortJob(kind, order);
+        return;
+    }
+    stopJob();
     rowCache->clear();
     std::vector<int> dirOrder;
     std::vector<int> fileOrder;
     results->sort(ColumnType(kind), order == Qt::DescendingOrder, &dirOrder, &fileOrder);
+    followSort(dirOrder, fileOrder);
+    sortedBy = {kind, order};
+}
+
+void FileTable::followSort(const std::vector<int>& dirOrder, const std::vector<int>& fileOrder) {
     // The selection and the current row follow their items: the match preview shows the selected
     // file, not whichever file the sort put on its row. Only the rows shown so far count: items
     // appended since the last refresh are not rows yet.
@@ -403,10 +450,17 @@ void FileTable::sort(int kind, Qt::SortOrder order) {
             positions[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
         return positions;
     };
-    const std::vector<int> dirPosition = newPositions(dirOrder);
-    const std::vector<int> filePosition = newPositions(fileOrder);
+    // Made at the first row asked for: a table without a current row or selection needs none.
+    std::vector<int> dirPosition;
+    std::vector<int> filePosition;
+    bool made = false;
     const FileSearchResults::Counts rows = shown;
     model->movePersistentRows([&](int row) {
+        if (!made) {
+            dirPosition = newPositions(dirOrder);
+            filePosition = newPositions(fileOrder);
+            made = true;
+        }
         const bool dir = row < rows.dirs;
         const int item = dir ? row : row - rows.dirs;
         const std::vector<int>& positions = dir ? dirPosition : filePosition;
@@ -419,9 +473,107 @@ void FileTable::sort(int kind, Qt::SortOrder order) {
             return moved < rows.dirs ? moved : -1;
         return moved < rows.files ? rows.dirs + moved : -1;
     });
-    // A slow column is not sorted again at the next start without being asked for.
-    const bool slow = kind >= int(ColumnType::Size) && kind <= int(ColumnType::LastAccessed);
-    Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);
+}
+
+void FileTable::startSortJob(int kind, Qt::SortOrder order) {
+    stopJob();
+    FileSearchResults::Facts facts;
+    results->takeSortItems(ColumnType(kind), order == Qt::DescendingOrder, &facts);
+    job = Job::Sort;
+    jobSort = {kind, order};
+    factsReader->start(std::move(facts));
+    const QString title = FileTableModel::kindTitle(kind);
+    factsProgress->begin(FileSearchResults::readsFileSystem(ColumnType(kind))
+                             ? tr("Sorting by %1: reading the details of every file...").arg(title)
+                             : tr("Sorting by %1...").arg(title));
+}
+
+void FileTable::startFilterJob(int id, const QList<FileSearchResults::Category>& categories) {
+    FileSearchResults::Facts facts;
+    results->takeExecuteBitItems(id, categories, &facts);
+    job = Job::Filter;
+    jobFilter = id;
+    jobCategories = categories;
+    factsReader->start(std::move(facts));
+    factsProgress->begin(tr("Looking for files with an execute bit..."));
+}
+
+void FileTable::onFactsRead() {
+    if (!results || job == Job::None)
+        return;
+    FileSearchResults::Facts facts = factsReader->take();
+    if (job == Job::Sort) {
+        bool applied = false;
+        model->reorder([&] {
+            std::vector<int> dirOrder;
+            std::vector<int> fileOrder;
+            applied = results->applyOrder(facts, &dirOrder, &fileOrder);
+            if (applied) {
+                rowCache->clear();
+                followSort(dirOrder, fileOrder);
+            }
+        });
+        if (!applied) {
+            // Rows were removed or the filter changed while the facts were read: read them again.
+            startSortJob(jobSort.kind, jobSort.order);
+            return;
+        }
+        sortedBy = jobSort;
+    } else {
+        if (!results->setTypeFilter(jobFilter, jobCategories, facts)) {
+            // Files came in meanwhile: only those are read next.
+            const std::size_t read = facts.values.size();
+            results->takeExecuteBitItems(jobFilter, jobCategories, &facts);
+            factsReader->start(std::move(facts), read);
+            return;
+        }
+        job = Job::None;
+        factsProgress->end();
+        showFilteredRows();
+        return;
+    }
+    job = Job::None;
+    factsProgress->end();
+}
+
+void FileTable::stopJob() {
+    factsReader->cancel();
+    factsProgress->end();
+    job = Job::None;
+}
+
+bool FileTable::isReadingDetails() const {
+    return job != Job::None;
+}
+
+void FileTable::cancelReading() {
+    const Job was = job;
+    stopJob();
+    if (was == Job::Sort)
+        restoreSortIndicator();
+    else if (was == Job::Filter && filterBar && results)
+        filterBar->check(results->typeFilter());
+}
+
+void FileTable::restoreSortIndicator() {
+    QHeaderView* header = view->horizontalHeader();
+    {
+        // Only the indicator: the rows keep the order they have.
+        const QSignalBlocker blocker(header);
+        const int column = sortedBy.kind >= 0 ? model->columnOfKind(sortedBy.kind) : -1;
+        if (column < 0) {
+            header->setSortIndicatorShown(false);
+            header->setSortIndicator(-1, Qt::AscendingOrder);
+        } else {
+            header->setSortIndicator(column, sortedBy.order);
+        }
+    }
+    header->viewport()->update();
+    view->rememberSortIndicator();
+}
+
+long long FileTable::bytesHeld() const {
+    return (results ? results->bytesHeld() : 0) + rowCache->bytesHeld();
 }
 
 QString FileTable::sizeText(qint64 size) {
@@ -457,6 +609,8 @@ QMenu* FileTable::createColumnsMenu() {
         action->setCheckable(true);
         action->setChecked(model->isColumnShown(kind));
         action->setData(kind);
+        // The last column stays: a table without columns has no header to bring them back.
+        action->setEnabled(!action->isChecked() || model->columnCount() > 1);
     }
     return menu;
 }
@@ -477,6 +631,8 @@ void FileTable::toggleColumn(int kind) {
     if (kind < 0 || kind >= FileTableModel::kindCount())
         return;
     if (model->isColumnShown(kind)) {
+        if (model->columnCount() <= 1)
+            return;
         model->hideColumn(kind);
     } else {
         model->showColumn(kind);

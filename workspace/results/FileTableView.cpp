@@ -168,13 +168,18 @@ void FileTableView::removeRows(const QList<int>& list) {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty())
         return;
+    const bool hadCurrent = currentIndex().isValid();
+    const int column = std::max(0, currentIndex().column());
     m->removeRowsAt(rows);
     emit fileRemoved(rows);
-    // The row that took the removed current row's place is the one previewed: it is selected too,
-    // so that the next command (Delete again, Copy) acts on the row the page shows.
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && selectionModel() && !selectionModel()->hasSelection())
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // When no selected row is left, the row that took the place of the first row removed (the
+    // next row, as in a file manager) becomes current and selected, so that the next command
+    // (Delete again, Copy) acts on the row the page previews; Qt itself would move to the row
+    // above. Selected rows that stayed (files the trash refused) keep the selection.
+    if (!hadCurrent || !selectionModel() || selectionModel()->hasSelection() || m->rowCount() == 0)
+        return;
+    const QModelIndex next = m->index(std::min(rows.first(), m->rowCount() - 1), column);
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FileTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -35,6 +35,8 @@ public:
     // Removes the selected rows whose files are in `files` (those a deletion reported gone).
     void removeSelectedFiles(const QStringList& files);
     // Removes these rows (any order) and emits `fileRemoved` with them ascending, without repeats.
+    // When no selected row stays, the row that takes the place of the first one removed becomes
+    // current and selected.
     void removeRows(const QList<int>& rows);
     // Typing does not jump to a row: the default search would read every row's file facts (and
     // compare HTML), which freezes a table of a million rows.

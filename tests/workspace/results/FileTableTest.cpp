@@ -5,6 +5,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearcher.h"
 #include "platform/shell/RecordingDesktopShell.h"
+#include "workspace/results/FactsProgress.h"
 #include "workspace/results/FileTableItemDelegate.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
@@ -19,19 +20,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMimeDatabase>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -210,12 +217,16 @@ TEST_F(FileTableTest, CellsShowTheFactsOfEachRow) {
         const char* matches;
     } expected[] = {
         {"docs", "/", "", "", ""}, // a folder directly in the include folder shows that folder
-        {"s<b>ma</b>ll.txt", "docs", "999 B", "txt", "3"},
-        {"big.bin", "docs", "1,024 KB", "bin", ""},
-        {"archive.tar.GZ", "docs/sub", "10 B", "GZ", ""},
+        {"s<b>ma</b>ll.txt", "docs", "999 B", "text/plain", "3"},
+        {"big.bin", "docs", "1,024 KB", "bin", ""}, // a type the MIME database only calls "data"
+        {"archive.tar.GZ", "docs/sub", "10 B", "application/x-compressed-tar", ""},
         {".profile", "docs", "0 B", "profile", ""},
-        {"<b>Ma</b>kefile", "/", "0 B", "", ""},
-        {"gone.txt", "/", "0 B", "txt", ""}, // a file gone since: no size, no times
+        {"<b>Ma</b>kefile", "/", "0 B", "text/x-makefile", ""},
+        {"gone.txt", "/", "0 B", "text/plain", ""}, // a file gone since: no size, no times
+    };
+    // Type: the MIME database's description of the type the name says (see FileTypeTextTest).
+    const auto typeText = [](const QString& type) {
+        return type.contains(QLatin1Char('/')) ? QMimeDatabase().mimeTypeForName(type).comment() : type;
     };
     for (int row = 0; row < 7; ++row) {
         const auto& e = expected[row];
@@ -224,7 +235,7 @@ TEST_F(FileTableTest, CellsShowTheFactsOfEachRow) {
         const QString path = QString::fromUtf8(e.path);
         EXPECT_EQ(cell(row, Path), path == QLatin1String("/") ? root : path);
         EXPECT_EQ(cell(row, Size), QString::fromUtf8(e.size));
-        EXPECT_EQ(cell(row, Type), QString::fromUtf8(e.type));
+        EXPECT_EQ(cell(row, Type), typeText(QString::fromUtf8(e.type)));
         EXPECT_EQ(cell(row, Matches), QString::fromUtf8(e.matches));
         EXPECT_EQ(cell(row, Modified).isEmpty(), row == 6);
         EXPECT_EQ(cell(row, Created).isEmpty(), row == 6);
@@ -309,7 +320,8 @@ TEST_F(FileTableTest, FoldersFoundDuringASearchLeaveEveryRowNamingItsItem) {
 }
 
 // Regression: after a delete the page previewed the row that took the current row's place while
-// no row was selected, so Delete or Copy pressed next did nothing.
+// no row was selected, so Delete or Copy pressed next did nothing; and the row above became
+// current, where a file manager goes on with the next one.
 TEST_F(FileTableTest, RowThatTakesTheRemovedCurrentRowsPlaceIsSelected) {
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
@@ -324,7 +336,8 @@ TEST_F(FileTableTest, RowThatTakesTheRemovedCurrentRowsPlaceIsSelected) {
     table->removeSelectedRows();
     ASSERT_TRUE(view->currentIndex().isValid());
     const QString shown = pathOfRow(view->currentIndex().row());
-    EXPECT_NE(shown, paths.at(2));
+    EXPECT_EQ(shown, paths.at(3)); // the next row, not the one above
+    EXPECT_EQ(view->currentIndex().row(), 2);
     EXPECT_EQ(view->selectedFiles(), QStringList{shown});
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).toString(), shown);
@@ -572,7 +585,7 @@ TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
     EXPECT_EQ(model()->shownKinds(), (QList<int>{Type, Name, Matches}));
     EXPECT_EQ(view->columnWidth(0), 50);
     EXPECT_EQ(view->columnWidth(1), FileTableView::defaultColumnWidth(Name));
-    EXPECT_EQ(view->columnWidth(2), 90);
+    EXPECT_GE(view->columnWidth(2), 90); // the last column takes the room left
 }
 
 TEST_F(FileTableTest, OpeningGoesToTheShellOrToTheCompanion) {
@@ -854,4 +867,132 @@ TEST_F(FileTableTest, SortingKeepsTheSelectionAndTheCurrentRowOnTheirFiles) {
     model()->sortRows(model()->columnOfKind(Name), Qt::DescendingOrder);
     EXPECT_EQ(pathOfRow(view->currentIndex().row()), current);
     EXPECT_EQ(table->selectedFiles(), QStringList{current});
+}
+
+// Fault: a sort by size (also the one at the end of a search and after a category click) read
+// every file on the GUI thread while holding the store's lock. The files are read on a worker:
+// the window answers, a bar shows the progress, Cancel puts the indicator back, and the rows take
+// the new order once every size is in, with the current row still on its file.
+TEST_F(FileTableTest, SortingBySizeReadsTheFilesOnAWorkerWhileTheWindowAnswers) {
+    const QString r = root + QLatin1Char('/');
+    for (const auto& [name, size] : {std::pair{"a", 300}, {"b", 10}, {"c", 2000}, {"d", 0}})
+        addFound(writeFile(QString::fromLatin1(name), size));
+    makeTable();
+    table->appendNewRows();
+    table->resort();
+    const QStringList byName = tableRows();
+    ASSERT_EQ(byName, (QStringList{r + "a", r + "b", r + "c", r + "d"}));
+    std::atomic<bool> release{false};
+    results.setKeyReader([&release](const QString& path, ColumnType column) {
+        QElapsedTimer held;
+        held.start();
+        while (!release && held.elapsed() < 20000)
+            QThread::msleep(1);
+        return FileSearchResults::readFileKey(path, column);
+    });
+
+    clickHeader(Size);
+    EXPECT_TRUE(table->isReadingDetails());
+    EXPECT_EQ(tableRows(), byName);
+    auto* progress = view->findChild<FactsProgress*>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000)); // the loop ran meanwhile
+    EXPECT_TRUE(progress->text().contains(QStringLiteral("Size"))) << progress->text().toStdString();
+    release = true;
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_FALSE(table->isReadingDetails());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), model()->columnOfKind(Name));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tableRows(), byName);
+
+    view->setCurrentIndex(model()->index(2, 0)); // c
+    clickHeader(Size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->isReadingDetails(); }, 10000));
+    EXPECT_EQ(tableRows(), (QStringList{r + "d", r + "b", r + "a", r + "c"}));
+    EXPECT_EQ(pathOfRow(view->currentIndex().row()), r + "c");
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), model()->columnOfKind(Size));
+
+    // A search that ends under that indicator is sorted the same way, without waiting.
+    addFound(writeFile(QStringLiteral("e"), 50));
+    table->appendNewRows();
+    table->resort();
+    EXPECT_TRUE(table->isReadingDetails());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->isReadingDetails(); }, 10000));
+    EXPECT_EQ(tableRows(), (QStringList{r + "d", r + "b", r + "e", r + "a", r + "c"}));
+}
+
+// The Executable category takes files with an execute bit: those are read on a worker too, and
+// the rows change once they are in.
+TEST_F(FileTableTest, TheExecutableCategoryShowsFilesWithAnExecuteBit) {
+    const QString r = root + QLatin1Char('/');
+    const QString tool = writeFile(QStringLiteral("tool"));
+    ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    addFound(tool);
+    for (const char* name : {"install.sh", "notes.txt", "plain"})
+        addFound(writeFile(QString::fromLatin1(name)));
+    makeTable();
+    table->appendNewRows();
+    table->resort();
+    QCheckBox* executable = nullptr;
+    for (QCheckBox* box : categoryFrame->findChildren<QCheckBox*>()) {
+        if (box->text() == QStringLiteral("Executable"))
+            executable = box;
+    }
+    ASSERT_NE(executable, nullptr);
+    executable->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->isReadingDetails(); }, 10000));
+    EXPECT_EQ(tableRows(), (QStringList{r + "install.sh", r + "tool"}));
+    EXPECT_EQ(results.typeFilter(), table->currentFilter());
+}
+
+// Fault: hiding every column left a header of height 0, whose column menu could not be opened
+// again. The last shown column stays, and it (as any last column) takes the room the window has.
+TEST_F(FileTableTest, TheLastShownColumnStaysAndStretches) {
+    makeTable();
+    QHeaderView* header = view->horizontalHeader();
+    const auto filled = [&] {
+        int width = 0;
+        for (int column = 0; column < model()->columnCount(); ++column)
+            width += header->sectionSize(column);
+        return width == header->viewport()->width();
+    };
+    EXPECT_TRUE(filled());
+    const QList<int> shown = model()->shownKinds();
+    for (int kind : shown)
+        table->toggleColumn(kind);
+    ASSERT_EQ(model()->columnCount(), 1);
+    EXPECT_EQ(model()->shownKinds(), QList<int>{Type});
+    EXPECT_GT(header->height(), 0);
+    EXPECT_TRUE(filled());
+    const std::unique_ptr<QMenu> menu(table->createColumnsMenu());
+    for (QAction* action : menu->actions())
+        EXPECT_EQ(action->isEnabled(), action->data().toInt() != Type) << action->text().toStdString();
+}
+
+TEST_F(FileTableTest, RenamingStartsWithTheBaseNameSelected) {
+    const struct {
+        const char* name;
+        bool isDir;
+        int selected;
+    } cases[] = {
+        {"report.final.txt", false, 12}, {"archive.tar.gz", false, 7}, {"archive.TAR.xz", false, 7},
+        {".bashrc", false, 7},           {"Makefile", false, 8},       {"my.folder", true, 9},
+        {"trailing.", false, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileTableItemDelegate::baseNameLength(QString::fromUtf8(c.name), c.isDir), c.selected)
+            << c.name;
+
+    addFound(writeFile(QStringLiteral("report.final.txt")));
+    makeTable();
+    table->appendNewRows();
+    view->setFocus();
+    view->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->selectedText() == QStringLiteral("report.final"); }));
+    QTest::keyClicks(editor, QStringLiteral("summary"));
+    EXPECT_EQ(editor->text(), QStringLiteral("summary.txt"));
 }
