@@ -98,6 +98,38 @@ long long makeTree(const QString& root) {
     return made + TopFolders * (1 + SubFolders);
 }
 
+// Times every event the GUI thread handles, to name the longest one of each step.
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const int type = event->type();
+        const QByteArray name = receiver->metaObject()->className();
+        const bool handled = QApplication::notify(receiver, event);
+        --depth;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (ms > slowest.ms)
+            slowest = {ms, name + " event " + QByteArray::number(type)};
+        return handled;
+    }
+    struct Slowest {
+        double ms = 0;
+        QByteArray what;
+    };
+    static Slowest slowest;
+
+private:
+    int depth = 0;
+};
+TimingApplication::Slowest TimingApplication::slowest;
+
 // The longest time the event loop was kept from a 2 ms timer while it ran.
 class StallProbe {
 public:
@@ -127,6 +159,13 @@ private:
     QElapsedTimer since;
     double worst = 0;
 };
+
+// The first figure of /proc/loadavg.
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0))
+                                          : QString();
+}
 
 void processEventsFor(int ms) {
     QElapsedTimer clock;
@@ -207,12 +246,15 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
         });
     auto request = std::make_shared<FileSearchRequest>();
     request->includeName = name;
+    TimingApplication::slowest = {};
     clock.start();
     w.page->startInstantSearch(request);
     waitFor([&] { return finished; });
     w.settle();
     figures.finishingMs = clock.nsecsElapsed() / 1e6;
     figures.finishingStallMs = probe.stop();
+    std::fprintf(stderr, "  slowest event %.1f ms: %s\n", TimingApplication::slowest.ms,
+                 TimingApplication::slowest.what.constData());
     QObject::disconnect(connection);
     processEventsFor(200);
     figures.rows = w.model().rowCount();
@@ -224,10 +266,14 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
 // The longest stall while `step` runs and the table settles after it.
 double stallOf(Window& w, const std::function<void()>& step) {
     StallProbe probe;
+    TimingApplication::slowest = {};
     probe.start();
     step();
     w.settle();
-    return probe.stop();
+    const double stall = probe.stop();
+    std::fprintf(stderr, "  slowest event %.1f ms: %s\n", TimingApplication::slowest.ms,
+                 TimingApplication::slowest.what.constData());
+    return stall;
 }
 
 void printSearch(const char* label, const SearchFigures& f) {
@@ -306,6 +352,8 @@ int run() {
     platform::RecordingDesktopShell shell; // answers the sort question with yes
     Window w(engine);
     processEventsFor(300);
+    // The machine's own noise: the longest wait of an idle event loop over three seconds.
+    const double idleStall = stallOf(w, [] { processEventsFor(3000); });
 
     processEventsFor(200);
     const long long baseline = residentBytes();
@@ -333,6 +381,8 @@ int run() {
     w.settle();
 
     std::printf("\ngoals: <= 80 bytes per row held, finishing <= 300 ms, every stall < 50 ms\n");
+    std::printf("the machine's noise: an idle event loop waited up to %.1f ms (load average %s)\n", idleStall,
+                qPrintable(loadAverage()));
     std::printf("\nname search \"e\" over the index, sorted by name\n");
     printSearch("first search", first);
     printSearch("the same again (replaces the first)", second);
@@ -357,7 +407,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     const int status = run();
     Settings::release();
     return status;

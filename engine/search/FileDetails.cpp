@@ -21,5 +21,8 @@ QDateTime FileDetails::createdTime(const QFileInfo& info) {
 }
 
 bool FileDetails::hasExecuteBit(const QFileInfo& info) {
-    return !info.isDir() && (info.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)) != 0;
+    // One flag at a time: the mode bits alone, without the access checks that permissions() adds
+    // for the user's own rights.
+    return !info.isDir() && (info.permission(QFile::ExeOwner) || info.permission(QFile::ExeGroup) ||
+                             info.permission(QFile::ExeOther));
 }

@@ -1,7 +1,6 @@
 #include "engine/search/FileSearchResults.h"
 
 #include "engine/search/FileDetails.h"
-#include "engine/search/ItemOrder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,26 +10,12 @@
 #include <limits>
 #include <new>
 
-const QString FileSearchResults::ExecuteBitEntry = QStringLiteral("+x");
-
 namespace {
 
-using Items = platform::MappedArray<FileSearchResults::Item>;
+using Items = ResultItems;
 
-// Room for `count` more values, or std::bad_alloc as a vector would raise.
-template <typename T>
-T* appendRoom(platform::MappedArray<T>& array, std::size_t count) {
-    T* slot = array.append(count);
-    if (slot == nullptr && count != 0)
-        throw std::bad_alloc();
-    return slot;
-}
-
-template <typename T>
-void appendValues(platform::MappedArray<T>& array, const T* values, std::size_t count) {
-    if (count != 0)
-        std::memcpy(static_cast<void*>(appendRoom(array, count)), values, count * sizeof(T));
-}
+// Items copied per holding of the lock when a list is taken: a fraction of a millisecond.
+constexpr std::size_t kPiece = 1 << 15;
 
 QByteArray joinPathBytes(const char* path, const char* name, int nameLength = -1) {
     const int pathLength = int(std::strlen(path));
@@ -43,12 +28,6 @@ QByteArray joinPathBytes(const char* path, const char* name, int nameLength = -1
         result.append('/');
     result.append(name, nameLength);
     return result;
-}
-
-// The text after the last "." in lower case; null when the name holds no ".".
-QString extensionOf(const char* name) {
-    const char* dot = std::strrchr(name, '.');
-    return dot ? QFile::decodeName(QByteArray(dot + 1)).toLower() : QString();
 }
 
 // Drops the items at the given ascending, distinct indexes in one pass.
@@ -71,24 +50,22 @@ qint64 timeKey(const QDateTime& time) {
     return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
-// Puts the first `count` items in the order `from` gives (position i takes the item at from[i]),
-// through a new mapping; the items after them keep their places. `order` gets the same for every
-// position.
-void permute(Items& items, const quint32* from, std::size_t count, std::vector<int>* order) {
-    if (order) {
-        order->resize(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            (*order)[i] = i < count ? int(from[i]) : int(i);
-    }
-    if (count == 0)
+// Puts `arranged` in place of the first arranged.size() items; the items appended after them
+// follow it.
+void replacePrefix(Items& items, Items& arranged) {
+    if (items.size() > arranged.size())
+        mappedAppend(arranged, items.data() + arranged.size(), items.size() - arranged.size());
+    items = std::move(arranged);
+}
+
+// The order of a list after a sort: for each position, the position its item had; the items
+// after the sorted ones kept theirs.
+void orderOf(const quint32* from, std::size_t sorted, std::size_t size, std::vector<int>* order) {
+    if (!order)
         return;
-    Items sorted;
-    FileSearchResults::Item* out = appendRoom(sorted, items.size());
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = items[from[i]];
-    for (std::size_t i = count; i < items.size(); ++i)
-        out[i] = items[i];
-    items = std::move(sorted);
+    order->resize(size);
+    for (std::size_t i = 0; i < size; ++i)
+        (*order)[i] = i < sorted ? int(from[i]) : int(i);
 }
 
 } // namespace
@@ -103,14 +80,14 @@ void FileSearchResults::addDir(const QString& name, const QString& path) {
     const QByteArray nameBytes = QFile::encodeName(name);
     const QByteArray pathBytes = QFile::encodeName(path);
     std::lock_guard<std::mutex> locker(lock);
-    appendRoom(dirs, 1)[0] = Item{namePool.intern(nameBytes.constData(), nameBytes.size()),
+    mappedRoom(dirs, 1)[0] = Item{namePool.intern(nameBytes.constData(), nameBytes.size()),
                                   pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
 void FileSearchResults::addDir(const char* name, const QString& path) {
     const QByteArray pathBytes = QFile::encodeName(path);
     std::lock_guard<std::mutex> locker(lock);
-    appendRoom(dirs, 1)[0] = Item{name, pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
+    mappedRoom(dirs, 1)[0] = Item{name, pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
 void FileSearchResults::addFile(const QString& name, const QString& path, int matchCount) {
@@ -136,25 +113,30 @@ const char* FileSearchResults::internPath(const char* bytes, int length) {
 
 void FileSearchResults::appendDirs(const Item* items, std::size_t count) {
     std::lock_guard<std::mutex> locker(lock);
-    appendValues(dirs, items, count);
+    mappedAppend(dirs, items, count);
 }
 
 void FileSearchResults::appendFiles(const Item* items, std::size_t count) {
     if (!checksExecuteBits.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> locker(lock);
-        if (!active.executables) {
-            appendValues(files, items, count);
-            filesAdded += count;
-            if (filter >= 2) {
-                for (std::size_t i = 0; i < count; ++i) {
-                    if (matchesTypeFilterLocked(items[i].name))
-                        appendRoom(filteredFiles, 1)[0] = items[i];
-                }
-            }
+        if (!active.takesExecutables()) {
+            appendFilesLocked(items, count, nullptr);
             return;
         }
     }
     appendCheckedFiles(items, count);
+}
+
+// `taken`, when given, says of each file whether the filter takes it; else the extension does.
+void FileSearchResults::appendFilesLocked(const Item* items, std::size_t count, const char* taken) {
+    mappedAppend(files, items, count);
+    filesAdded += count;
+    if (filter < 2)
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (taken ? taken[i] != 0 : active.byExtension(items[i].name))
+            mappedRoom(filteredFiles, 1)[0] = items[i];
+    }
 }
 
 // The execute bits are read between two holdings of the lock; a filter changed meanwhile has them
@@ -162,153 +144,94 @@ void FileSearchResults::appendFiles(const Item* items, std::size_t count) {
 void FileSearchResults::appendCheckedFiles(const Item* items, std::size_t count) {
     std::vector<char> taken(count);
     for (;;) {
-        ExtensionTest test;
+        CategoryMatch category;
+        quint64 seen = 0;
         {
             std::lock_guard<std::mutex> locker(lock);
-            test = active;
-            if (!test.executables) {
-                appendValues(files, items, count);
-                filesAdded += count;
-                for (std::size_t i = 0; i < count && filter >= 2; ++i) {
-                    if (matchesTypeFilterLocked(items[i].name))
-                        appendRoom(filteredFiles, 1)[0] = items[i];
-                }
+            if (!active.takesExecutables()) {
+                appendFilesLocked(items, count, nullptr);
                 return;
             }
+            category = active;
+            seen = filterChanges;
         }
         for (std::size_t i = 0; i < count; ++i)
-            taken[i] = matchesExtensions(items[i].name, test.extensions, test.extensionBytes) ||
-                       hasExecuteBit(fullPathOf(items[i]));
+            taken[i] = category.takes(items[i]);
         std::lock_guard<std::mutex> locker(lock);
-        if (active.generation != test.generation)
+        if (filterChanges != seen)
             continue;
-        appendValues(files, items, count);
-        filesAdded += count;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (taken[i])
-                appendRoom(filteredFiles, 1)[0] = items[i];
-        }
+        appendFilesLocked(items, count, taken.data());
         return;
     }
-}
-
-void FileSearchResults::appendFileLocked(const Item& item) {
-    appendRoom(files, 1)[0] = item;
-    ++filesAdded;
-    if (filter >= 2 && matchesTypeFilterLocked(item.name))
-        appendRoom(filteredFiles, 1)[0] = item;
 }
 
 bool FileSearchResults::takesExecutables(int filter, const QList<Category>& categories) {
-    return filter >= 2 && filter - 2 < categories.size() &&
-           categories.at(filter - 2).second.split(QLatin1Char(';')).contains(ExecuteBitEntry);
+    return CategoryMatch(filter, categories).takesExecutables();
 }
 
-void FileSearchResults::activateFilterLocked(int newFilter, const QList<Category>& newCategories) {
+void FileSearchResults::setFilterLocked(int newFilter, const QList<Category>& newCategories) {
     filter = newFilter;
     categories = newCategories;
+    active = CategoryMatch(newFilter, newCategories);
     ++layout;
-    ++active.generation;
-    active.extensions.clear();
-    active.extensionBytes.clear();
-    active.executables = false;
+    ++filterChanges;
     filteredFiles.release();
-    if (filter >= 2 && filter - 2 < categories.size()) {
-        for (const QString& entry :
-             categories.at(filter - 2).second.split(QLatin1Char(';'), Qt::KeepEmptyParts)) {
-            if (entry == ExecuteBitEntry) {
-                active.executables = true;
-                continue;
-            }
-            active.extensions.append(entry);
-            active.extensionBytes.push_back(QFile::encodeName(entry));
-        }
-    }
-    checksExecuteBits.store(active.executables, std::memory_order_release);
+    checksExecuteBits.store(active.takesExecutables(), std::memory_order_release);
 }
 
 void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories) {
-    if (takesExecutables(newFilter, newCategories)) {
-        Facts facts;
-        do {
-            const std::size_t read = facts.values.size();
-            takeExecuteBitItems(newFilter, newCategories, &facts);
-            prepareValues(&facts);
-            readFacts(&facts, read, facts.items.size());
-        } while (!setTypeFilter(newFilter, newCategories, facts));
+    if (newFilter < 2) {
+        std::lock_guard<std::mutex> locker(lock);
+        setFilterLocked(newFilter, newCategories);
         return;
     }
-    std::lock_guard<std::mutex> locker(lock);
-    activateFilterLocked(newFilter, newCategories);
-    if (filter < 2)
-        return;
-    // After a sort the names lie scattered over the pool: each is fetched a few items ahead, so
-    // that the walk over a million of them is not a million waits on memory.
-    constexpr std::size_t ahead = 16;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i + ahead < files.size())
-            __builtin_prefetch(files[i + ahead].name);
-        if (matchesTypeFilterLocked(files[i].name))
-            appendRoom(filteredFiles, 1)[0] = files[i];
-    }
+    Facts facts;
+    do {
+        takeFilterItems(newFilter, newCategories, &facts);
+        const std::size_t read = facts.values.size();
+        facts.prepareValues();
+        facts.read(read, facts.items.size());
+        facts.arrange();
+    } while (!setTypeFilter(newFilter, newCategories, facts));
 }
 
-void FileSearchResults::takeExecuteBitItems(int newFilter, const QList<Category>& newCategories,
-                                            Facts* facts) const {
-    // The extensions of that category, as the filter will test them.
-    QStringList extensions;
-    std::vector<QByteArray> extensionBytes;
-    if (newFilter >= 2 && newFilter - 2 < newCategories.size()) {
-        for (const QString& entry : newCategories.at(newFilter - 2).second.split(QLatin1Char(';'))) {
-            if (entry != ExecuteBitEntry) {
-                extensions.append(entry);
-                extensionBytes.push_back(QFile::encodeName(entry));
-            }
+void FileSearchResults::takeFilterItems(int newFilter, const QList<Category>& newCategories,
+                                        Facts* facts) const {
+    const bool more = facts->purpose == Facts::Filter && facts->filter == newFilter &&
+                      facts->values.size() == facts->items.size() && !facts->items.empty();
+    if (more) {
+        // The files appended since are the last of the list: a removal would have changed the
+        // layout, and appends keep the order of the rest.
+        std::lock_guard<std::mutex> locker(lock);
+        if (facts->layout == layout && facts->filesAdded <= filesAdded &&
+            filesAdded - facts->filesAdded <= files.size()) {
+            const std::size_t added = std::size_t(filesAdded - facts->filesAdded);
+            mappedAppend(facts->items, files.data() + files.size() - added, added);
+            facts->filesAdded = filesAdded;
+            return;
         }
     }
-    std::lock_guard<std::mutex> locker(lock);
-    // Facts of the same filter read before: only the files appended since are added. They are the
-    // last ones of the list, as removals keep the order of the rest.
-    const bool more = facts->column == ColumnType::Type && facts->filter == newFilter &&
-                      facts->values.size() == facts->items.size() && facts->filesAdded <= filesAdded &&
-                      filesAdded - facts->filesAdded <= files.size() && !facts->items.empty();
-    std::size_t first = 0;
-    if (more) {
-        first = files.size() - std::size_t(filesAdded - facts->filesAdded);
-    } else {
-        facts->items.release();
-        facts->values.release();
-        facts->column = ColumnType::Type;
-        facts->dirCount = 0;
-        facts->filter = newFilter;
-        facts->reader = keyReader;
-    }
-    facts->layout = layout;
-    facts->filesAdded = filesAdded;
-    for (std::size_t i = first; i < files.size(); ++i) {
-        if (!matchesExtensions(files[i].name, extensions, extensionBytes))
-            appendRoom(facts->items, 1)[0] = files[i];
-    }
+    facts->purpose = Facts::Filter;
+    facts->filter = newFilter;
+    facts->category = CategoryMatch(newFilter, newCategories);
+    facts->values.release();
+    copyInPieces(Lists::AllFiles, facts);
 }
 
-bool FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories,
-                                      const Facts& executeBits) {
-    // The executables among the items read, found again by their very pointers.
-    std::vector<std::pair<const char*, const char*>> executables;
-    for (std::size_t i = 0; i < executeBits.items.size() && i < executeBits.values.size(); ++i) {
-        if (executeBits.values[i] != 0)
-            executables.emplace_back(executeBits.items[i].name, executeBits.items[i].path);
-    }
-    std::sort(executables.begin(), executables.end());
+bool FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories, Facts& facts) {
     std::lock_guard<std::mutex> locker(lock);
-    if (filesAdded != executeBits.filesAdded)
+    if (facts.purpose != Facts::Filter || facts.layout != layout || facts.filter != newFilter ||
+        facts.filesAdded > filesAdded)
         return false;
-    activateFilterLocked(newFilter, newCategories);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const Item& item = files[i];
-        if (matchesTypeFilterLocked(item.name) ||
-            std::binary_search(executables.begin(), executables.end(), std::make_pair(item.name, item.path)))
-            appendRoom(filteredFiles, 1)[0] = item;
+    const std::size_t added = std::size_t(filesAdded - facts.filesAdded);
+    // Files appended since are judged here when their names do; an execute bit is not read here.
+    if (added != 0 && facts.category.takesExecutables())
+        return false;
+    setFilterLocked(newFilter, newCategories);
+    filteredFiles = std::move(facts.arrangedFiles);
+    for (std::size_t i = files.size() - added; i < files.size(); ++i) {
+        if (active.byExtension(files[i].name))
+            mappedRoom(filteredFiles, 1)[0] = files[i];
     }
     return true;
 }
@@ -320,34 +243,7 @@ int FileSearchResults::typeFilter() const {
 
 bool FileSearchResults::matchesTypeFilter(const char* name) const {
     std::lock_guard<std::mutex> locker(lock);
-    return matchesTypeFilterLocked(name);
-}
-
-bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
-    return matchesExtensions(name, active.extensions, active.extensionBytes);
-}
-
-bool FileSearchResults::matchesExtensions(const char* name, const QStringList& extensions,
-                                          const std::vector<QByteArray>& extensionBytes) {
-    const char* dot = std::strrchr(name, '.');
-    if (!dot)
-        return false;
-    // An ASCII extension, lower-cased as QString::toLower would, compared byte for byte; a
-    // filter switch over a million names then decodes none of them.
-    char lowered[32];
-    std::size_t length = 0;
-    for (const char* c = dot + 1; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x80 || length == sizeof(lowered))
-            return extensions.contains(extensionOf(name));
-        lowered[length++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    }
-    for (const QByteArray& extension : extensionBytes) {
-        if (static_cast<std::size_t>(extension.size()) == length &&
-            std::memcmp(extension.constData(), lowered, length) == 0)
-            return true;
-    }
-    return false;
+    return active.byExtension(name);
 }
 
 int FileSearchResults::count() const {
@@ -434,14 +330,53 @@ QString FileSearchResults::fileFullPath(int i) const {
     return fullPathOf(shown[std::size_t(i)]);
 }
 
-void FileSearchResults::takeRows(platform::MappedArray<Item>* rows) const {
-    rows->release();
-    std::lock_guard<std::mutex> locker(lock);
-    if (filter < 2)
-        appendValues(*rows, dirs.data(), dirs.size());
-    if (filter != 1) {
-        const Items& shown = shownFilesLocked();
-        appendValues(*rows, shown.data(), shown.size());
+void FileSearchResults::takeRows(ResultItems* rows) const {
+    Facts facts;
+    copyInPieces(Lists::Shown, &facts);
+    *rows = std::move(facts.items);
+}
+
+void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
+    for (;;) {
+        std::size_t dirCount = 0;
+        std::size_t fileCount = 0;
+        {
+            std::lock_guard<std::mutex> locker(lock);
+            facts->layout = layout;
+            facts->filesAdded = filesAdded;
+            if (lists == Lists::AllFiles) {
+                fileCount = files.size();
+            } else {
+                facts->filter = filter;
+                dirCount = filter < 2 ? dirs.size() : 0;
+                fileCount = filter != 1 ? shownFilesLocked().size() : 0;
+            }
+        }
+        facts->dirCount = dirCount;
+        facts->items.release();
+        const std::size_t total = dirCount + fileCount;
+        // Written once before the copy, so that the pages are made without the lock.
+        Item* out = mappedRoom(facts->items, total);
+        std::memset(static_cast<void*>(out), 0, total * sizeof(Item));
+        bool intact = true;
+        for (std::size_t done = 0; done < total && intact;) {
+            std::lock_guard<std::mutex> locker(lock);
+            if (layout != facts->layout) {
+                intact = false; // sorted, filtered or removed meanwhile: taken again
+                break;
+            }
+            const std::size_t end = std::min(total, done + kPiece);
+            for (; done < end && done < dirCount; ++done)
+                out[done] = dirs[done];
+            if (done < end) {
+                const Items& from = lists == Lists::AllFiles ? files : shownFilesLocked();
+                std::memcpy(static_cast<void*>(out + done), from.data() + (done - dirCount),
+                            (end - done) * sizeof(Item));
+                done = end;
+            }
+        }
+        if (intact)
+            return;
     }
 }
 
@@ -603,103 +538,29 @@ bool FileSearchResults::readsFileSystem(ColumnType column) {
 }
 
 void FileSearchResults::takeSortItems(ColumnType column, bool descending, Facts* facts) const {
-    facts->items.release();
+    facts->purpose = Facts::Sort;
+    facts->column = column;
+    facts->descending = descending;
     facts->values.release();
     facts->positions.release();
-    facts->column = column;
-    facts->sorting = true;
-    facts->descending = descending;
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        facts->reader = keyReader;
+    }
+    copyInPieces(Lists::Shown, facts);
+}
+
+bool FileSearchResults::applyOrder(Facts& facts) {
     std::lock_guard<std::mutex> locker(lock);
-    facts->layout = layout;
-    facts->filesAdded = filesAdded;
-    facts->filter = filter;
-    facts->reader = keyReader;
-    facts->dirCount = filter < 2 ? dirs.size() : 0;
-    if (filter < 2)
-        appendValues(facts->items, dirs.data(), dirs.size());
-    if (filter != 1) {
-        const Items& shown = shownFilesLocked();
-        appendValues(facts->items, shown.data(), shown.size());
-    }
-}
-
-void FileSearchResults::prepareValues(Facts* facts) {
-    const std::size_t have = facts->values.size();
-    if (facts->items.size() > have)
-        std::fill_n(appendRoom(facts->values, facts->items.size() - have), facts->items.size() - have,
-                    qint64(0));
-    else
-        facts->values.truncate(facts->items.size());
-}
-
-bool FileSearchResults::readFacts(Facts* facts, std::size_t from, std::size_t to,
-                                  const std::atomic<bool>* canceled, std::atomic<qint64>* done) {
-    to = std::min(to, std::min(facts->items.size(), facts->values.size()));
-    const bool executeBits = facts->column == ColumnType::Type;
-    for (std::size_t i = from; i < to; ++i) {
-        if (canceled && canceled->load(std::memory_order_relaxed))
-            return false;
-        const QString path = fullPathOf(facts->items[i]);
-        facts->values[i] = executeBits ? qint64(hasExecuteBit(path)) : facts->reader(path, facts->column);
-        if (done)
-            done->fetch_add(1, std::memory_order_relaxed);
-    }
-    return true;
-}
-
-bool FileSearchResults::orderFacts(Facts* facts, const std::atomic<bool>* canceled) {
-    const std::size_t n = facts->items.size();
-    facts->positions.release();
-    if (n == 0)
-        return true;
-    quint32* positions = appendRoom(facts->positions, n);
-    const bool byValues = readsFileSystem(facts->column) || facts->column == ColumnType::Matches;
-    platform::MappedArray<qint64> counts;
-    if (facts->column == ColumnType::Matches) {
-        qint64* values = appendRoom(counts, n);
-        for (std::size_t i = 0; i < n; ++i)
-            values[i] = facts->items[i].matchCount;
-    }
-    const qint64* values = facts->column == ColumnType::Matches ? counts.data() : facts->values.data();
-    platform::MappedArray<const char*> texts;
-    if (!byValues) {
-        const char** text = appendRoom(texts, n);
-        for (std::size_t i = 0; i < n; ++i)
-            text[i] = facts->column == ColumnType::Path ? facts->items[i].path : facts->items[i].name;
-    }
-    const ItemOrder::TextKind kind = facts->column == ColumnType::Path   ? ItemOrder::Path
-                                     : facts->column == ColumnType::Type ? ItemOrder::Type
-                                                                         : ItemOrder::Name;
-    // Folders and files are two lists, each ordered on its own.
-    for (const auto& [first, count] :
-         {std::pair{std::size_t(0), facts->dirCount}, std::pair{facts->dirCount, n - facts->dirCount}}) {
-        const bool done = byValues ? ItemOrder::byValues(values + first, count, facts->descending,
-                                                         positions + first, canceled)
-                                   : ItemOrder::byText(texts.data() + first, count, kind, facts->descending,
-                                                       positions + first, canceled);
-        if (!done) {
-            facts->positions.release();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool FileSearchResults::applyOrder(const Facts& facts, std::vector<int>* dirOrder,
-                                   std::vector<int>* fileOrder) {
-    std::lock_guard<std::mutex> locker(lock);
-    if (facts.layout != layout || facts.filter != filter || facts.positions.size() != facts.items.size())
+    if (facts.purpose != Facts::Sort || facts.layout != layout || facts.filter != filter ||
+        facts.positions.size() != facts.items.size() ||
+        facts.arrangedDirs.size() + facts.arrangedFiles.size() != facts.items.size())
         return false;
     ++layout;
-    for (std::vector<int>* order : {dirOrder, fileOrder}) {
-        if (order)
-            order->clear();
-    }
     if (filter < 2)
-        permute(dirs, facts.positions.data(), facts.dirCount, dirOrder);
+        replacePrefix(dirs, facts.arrangedDirs);
     if (filter != 1)
-        permute(shownFilesLocked(), facts.positions.data() + facts.dirCount,
-                facts.items.size() - facts.dirCount, fileOrder);
+        replacePrefix(shownFilesLocked(), facts.arrangedFiles);
     return true;
 }
 
@@ -710,12 +571,22 @@ void FileSearchResults::sort(ColumnType column, bool descending, std::vector<int
     Facts facts;
     do {
         takeSortItems(column, descending, &facts);
-        if (readsFileSystem(column)) {
-            prepareValues(&facts);
-            readFacts(&facts, 0, facts.items.size());
+        if (facts.readsFileSystem()) {
+            facts.prepareValues();
+            facts.read(0, facts.items.size());
         }
-        orderFacts(&facts);
-    } while (!applyOrder(facts, dirOrder, fileOrder));
+        facts.arrange();
+    } while (!applyOrder(facts));
+    for (std::vector<int>* order : {dirOrder, fileOrder}) {
+        if (order)
+            order->clear();
+    }
+    std::lock_guard<std::mutex> locker(lock);
+    if (facts.filter < 2)
+        orderOf(facts.positions.data(), facts.dirCount, dirs.size(), dirOrder);
+    if (facts.filter != 1)
+        orderOf(facts.positions.data() + facts.dirCount, facts.items.size() - facts.dirCount,
+                shownFilesLocked().size(), fileOrder);
 }
 
 long long FileSearchResults::bytesHeld() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/index/StringPool.h"
+#include "engine/search/CategoryMatch.h"
 #include "engine/search/ColumnType.h"
-#include "platform/MappedArray.h"
+#include "engine/search/ResultFacts.h"
+#include "engine/search/ResultItem.h"
 
 #include <QList>
 #include <QPair>
@@ -16,12 +18,12 @@
 // The result set of one search. The engine's threads append folders and files while the GUI
 // thread reads, sorts, filters, removes and renames; one mutex serialises every operation, and
 // nothing else is locked while it is held except the store's own pools. The file system is never
-// read under it.
+// read, and no long work done, under it.
 //
 // Rows under the filter: 0 shows the folders, then the files; 1 the folders only; n >= 2 the files
-// of category n - 2. Rows are only appended at the end of the folder or file list, so under
-// filter 0 an appended folder shifts every file row; a viewer that keeps rows between refreshes
-// reads `counts` and inserts the new folder rows where they belong.
+// of category n - 2 (see CategoryMatch). Rows are only appended at the end of the folder or file
+// list, so under filter 0 an appended folder shifts every file row; a viewer that keeps rows
+// between refreshes reads `counts` and inserts the new folder rows where they belong.
 //
 // Names and folder paths are file-name bytes as the file system gives them, not necessarily UTF-8:
 // they become text only through QFile::decodeName and text becomes bytes only through
@@ -30,22 +32,22 @@
 // index's shared pool does); everything else is interned in the store's own pools. A row's full
 // path is its folder path, "/" and its name.
 //
-// Memory: an item is two pointers and a count. The lists, and the large tables a sort makes for a
-// moment, live in pages mapped for them alone (platform::MappedArray): they grow without copying,
-// only the pages written are resident, and every page goes back to the system when the list or
-// the table goes, so a large result leaves no freed but resident heap behind.
+// Memory: an item is two pointers and a count. The lists, and the large tables a sort or a filter
+// makes for a moment, live in pages mapped for them alone (platform::MappedArray): they grow
+// without copying, only the pages written are resident, and every page goes back to the system
+// when the list or the table goes, so a large result leaves no freed but resident heap behind.
 //
-// A category whose extension list holds the entry "+x" also takes every file with an execute bit
-// (of owner, group or others), whatever its extension; that bit is read from the file system.
+// Sorts and category filters are worked out in steps so that a large result costs its owner's
+// thread no more than a moment: the items are taken in pieces (`takeSortItems`,
+// `takeFilterItems`, any thread, the lock held for a piece at a time), their facts read and
+// arranged without the lock (ResultFacts, any thread), and the result put in place (`applyOrder`,
+// `setTypeFilter` with the facts). `sort` and `setTypeFilter` do all of it on the calling thread.
 class FileSearchResults {
 public:
-    struct Item {
-        const char* name;
-        const char* path; // the holding folder, without a trailing "/" (except the root)
-        int matchCount;
-    };
+    using Item = ResultItem;
     using DirItem = Item;
     using FileItem = Item;
+    using Facts = ResultFacts;
     // Display name and ";"-separated lower-case extensions without dots.
     using Category = QPair<QString, QString>;
     // Folder rows and file rows under the filter, read together.
@@ -53,8 +55,6 @@ public:
         int dirs = 0;
         int files = 0;
     };
-    // The entry of a category's extension list that stands for files with an execute bit.
-    static const QString ExecuteBitEntry;
 
     FileSearchResults();
     ~FileSearchResults();
@@ -77,11 +77,9 @@ public:
     void appendFiles(const Item* items, std::size_t count);
 
     // `filter` must index `categories` when it is 2 or more; an index beyond it shows no files.
-    // A category that takes executables reads the execute bit of every file on the calling thread
-    // (see `takeExecuteBitItems` for doing that elsewhere).
     void setTypeFilter(int filter, const QList<Category>& categories);
     int typeFilter() const;
-    // The text after the last "." of `name`, lower-cased, is an active extension.
+    // The name's extension is one of the active category's.
     bool matchesTypeFilter(const char* name) const;
     // The category at `filter` takes files with an execute bit.
     static bool takesExecutables(int filter, const QList<Category>& categories);
@@ -99,9 +97,9 @@ public:
     int findFile(const char* name, const char* path) const;
     // An item's full path as text.
     static QString fullPathOf(const Item& item);
-    // A copy of the rows under the filter, in row order: folders first. The pointers stay valid as
-    // long as the store (and the pool of names added by pointer).
-    void takeRows(platform::MappedArray<Item>* rows) const;
+    // A copy of the rows under the filter, in row order: folders first. Taken in pieces like the
+    // items of a sort. The pointers stay valid as long as the store.
+    void takeRows(ResultItems* rows) const;
 
     // Removes rows under the filter; rows out of range are ignored.
     void remove(const QList<int>& rows);
@@ -120,56 +118,27 @@ public:
     // A viewer that keeps its selection asks where the items went: `dirOrder` and `fileOrder` (the
     // file list shown: the filtered one under a category filter) receive, for each position after
     // the sort, the position the item had before; a list that was not sorted leaves its order
-    // empty. The order is worked out without the lock, so the engine goes on appending meanwhile;
-    // items appended since keep their places behind the sorted ones. The size and time columns
-    // read every item's key from the file system on the calling thread. `takeSortItems`,
-    // `readFacts`, `orderFacts` and `applyOrder` do the same in steps, on other threads.
+    // empty. Items appended while the order is worked out keep their places behind the sorted
+    // ones. The size and time columns read every item's key from the file system.
     void sort(ColumnType column, bool descending, std::vector<int>* dirOrder = nullptr,
               std::vector<int>* fileOrder = nullptr);
     // The size and time columns: only these read the file system.
     static bool readsFileSystem(ColumnType column);
 
-    // Items taken from the store, with a file-system fact read for each: the key of a size or time
-    // column (times as milliseconds since the epoch, a null time as the smallest number, a file
-    // that is gone as size 0 and null times), or 1 for a file with an execute bit and 0 otherwise;
-    // and, for a sort, the order worked out. Movable; the items' pointers stay valid as long as
-    // the store.
-    struct Facts {
-        ColumnType column = ColumnType::Size; // the sort's column; Type for execute bits
-        bool sorting = false;
-        bool descending = false;
-        quint64 layout = 0;     // the store's layout when the items were taken
-        quint64 filesAdded = 0; // files appended to the store before they were taken
-        int filter = 0;
-        std::size_t dirCount = 0; // items [0, dirCount) are folders, the rest files
-        platform::MappedArray<Item> items;
-        platform::MappedArray<qint64> values;     // one per item, filled by `readFacts`
-        platform::MappedArray<quint32> positions; // per part, the item each place takes
-        std::function<qint64(const QString&, ColumnType)> reader;
-    };
-    // The items a sort orders (each list that is sorted, as it is now).
+    // The items a sort by `column` orders: each list that is sorted, as it is now.
     void takeSortItems(ColumnType column, bool descending, Facts* facts) const;
-    // The files the category at `filter` would not take by their extension, for their execute
-    // bits. Given facts taken before for the same filter, adds only the files appended since.
-    void takeExecuteBitItems(int filter, const QList<Category>& categories, Facts* facts) const;
-    // Makes room for the values of the items added since the last call (values read are kept).
-    static void prepareValues(Facts* facts);
-    // Reads the facts of the items in [from, to) (any thread, without the store's lock; disjoint
-    // ranges may be read side by side once `prepareValues` has made room). Stops early and answers
-    // false once `canceled` is set; adds one to `done` per item read.
-    static bool readFacts(Facts* facts, std::size_t from, std::size_t to,
-                          const std::atomic<bool>* canceled = nullptr, std::atomic<qint64>* done = nullptr);
-    // Works out the order of a sort's items (any thread, without the store's lock), by their
-    // values read for a size or time column, else by their texts or counts. False once `canceled`
-    // is set.
-    static bool orderFacts(Facts* facts, const std::atomic<bool>* canceled = nullptr);
-    // Puts the items in the order worked out. False, and nothing changed, when the rows were
-    // sorted, filtered or removed since the items were taken (take them again).
-    bool applyOrder(const Facts& facts, std::vector<int>* dirOrder = nullptr,
-                    std::vector<int>* fileOrder = nullptr);
-    // Sets a filter whose category takes executables with the execute bits read. False, and
-    // nothing changed, when files were appended since the items were taken (read those too).
-    bool setTypeFilter(int filter, const QList<Category>& categories, const Facts& executeBits);
+    // The files, for a filter to the category at `filter`. Given facts taken and read before for
+    // the same filter, with no sort, filter change or removal since, adds only the files appended
+    // since.
+    void takeFilterItems(int filter, const QList<Category>& categories, Facts* facts) const;
+    // Puts the lists in the order arranged (their arrays are moved out of `facts`). False, and
+    // nothing changed, when the rows were sorted, filtered or removed since the items were taken:
+    // take them again.
+    bool applyOrder(Facts& facts);
+    // Sets the filter with the list arranged (moved out of `facts`). False, and nothing changed,
+    // when the rows were sorted, filtered or removed since the items were taken, or files were
+    // appended that the category may take by their execute bit: take them (again).
+    bool setTypeFilter(int filter, const QList<Category>& categories, Facts& facts);
 
     // Reads the key of one item for the size and time columns. Called on the thread that reads the
     // facts, without the store's lock. The default reads the file system.
@@ -183,31 +152,24 @@ public:
     long long bytesHeld() const;
 
 private:
-    using Items = platform::MappedArray<Item>;
-    // What an append needs of the filter to test extensions without the lock.
-    struct ExtensionTest {
-        quint64 generation = 0;
-        bool executables = false;
-        QStringList extensions;
-        std::vector<QByteArray> extensionBytes;
-    };
+    using Items = ResultItems;
+    enum class Lists { Shown, AllFiles };
 
-    static bool matchesExtensions(const char* name, const QStringList& extensions,
-                                  const std::vector<QByteArray>& extensionBytes);
-    bool matchesTypeFilterLocked(const char* name) const;
-    void activateFilterLocked(int filter, const QList<Category>& categories);
     int countLocked() const;
     // The store's row of a viewer's row (see shownFullPath); -1 when there is none.
     int storeRowLocked(int row, int dirsShown) const;
     QString fullPathLocked(int row, int* matchCount) const;
     void removeLocked(const QList<int>& rows);
     void renameLocked(int row, const QString& newName);
-    void appendFileLocked(const Item& item);
+    void appendFilesLocked(const Item* items, std::size_t count, const char* taken);
     void appendCheckedFiles(const Item* items, std::size_t count);
     int findFileLocked(const char* name, const char* path) const;
     void renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath);
     Items& shownFilesLocked() { return filter >= 2 ? filteredFiles : files; }
     const Items& shownFilesLocked() const { return filter >= 2 ? filteredFiles : files; }
+    // Copies the lists in pieces into `facts->items`, with the layout and counts they had.
+    void copyInPieces(Lists lists, Facts* facts) const;
+    void setFilterLocked(int filter, const QList<Category>& categories);
 
     StringPool namePool;        // guarded by lock
     StringPool pathPool;        // locks itself: `internPath` runs without the store's lock
@@ -215,10 +177,11 @@ private:
     Items files;                // guarded by lock
     Items filteredFiles;        // guarded by lock
     QList<Category> categories; // guarded by lock
-    ExtensionTest active;       // guarded by lock
+    CategoryMatch active;       // guarded by lock
     int filter = 0;             // guarded by lock
     quint64 layout = 0;         // guarded by lock; counts sorts, filter changes and removals
     quint64 filesAdded = 0;     // guarded by lock
+    quint64 filterChanges = 0;  // guarded by lock
     KeyReader keyReader;        // guarded by lock
     // Set under the lock while the filter takes executables: appends read execute bits first.
     std::atomic<bool> checksExecuteBits{false};

@@ -89,15 +89,17 @@ bool write(const FileSearchResults& results, const QString& fileName, QString* e
 }
 
 bool run(QWidget* owner, const FileSearchResults& results, const QString& fileName, QString* error) {
-    // The rows as they are now: a sort or a refresh meanwhile does not change what is written.
-    platform::MappedArray<FileSearchResults::Item> rows;
-    results.takeRows(&rows);
+    // The rows as they are when the writer takes them (in pieces, on its own thread): a sort or a
+    // refresh meanwhile does not change what is written.
+    const int count = results.count();
+    ResultItems rows;
     std::atomic<bool> canceled{false};
     std::atomic<bool> finished{false};
     std::atomic<qint64> done{0};
     bool written = false;
     QString reason;
     std::thread writer([&] {
+        results.takeRows(&rows);
         written = writeRows(rows, fileName, &reason, &canceled, &done);
         finished = true;
     });
@@ -128,11 +130,12 @@ bool run(QWidget* owner, const FileSearchResults& results, const QString& fileNa
         poll.disconnect();
     }
     if (!finished) {
-        const int count = int(std::min<std::size_t>(rows.size(), INT_MAX));
         QProgressDialog dialog(
             QCoreApplication::translate("CsvExport", "Exporting %n rows...", nullptr, count),
             QCoreApplication::translate("CsvExport", "Cancel"), 0, count, owner);
         dialog.setWindowTitle(QCoreApplication::translate("CsvExport", "Export Results"));
+        // Wide enough for its title in the window frame, which the label alone would cut.
+        dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 2 + 160);
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);

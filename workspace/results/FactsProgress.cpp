@@ -27,6 +27,10 @@ FactsProgress::FactsProgress(QAbstractScrollArea* view, const FactsReader* reade
     connect(&timer, &QTimer::timeout, this, &FactsProgress::onTick);
     view->installEventFilter(this);
     hide();
+    // Polished now, so that its first showing during a long job costs the window no more than
+    // the later ones.
+    ensurePolished();
+    adjustSize();
 }
 
 void FactsProgress::begin(const QString& text) {

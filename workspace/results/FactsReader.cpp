@@ -10,10 +10,10 @@ namespace {
 // the next piece costs nothing.
 constexpr std::size_t PieceSize = 4096;
 
-// File-system reads wait on the disk more than on a core: a few threads more than cores help on
-// a cold cache, and a warm one is done the faster for them.
+// File-system reads wait on the disk as much as on a core: several threads help, but one core
+// stays for the window.
 int threadCount() {
-    return std::clamp(QThread::idealThreadCount(), 2, 8);
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 8);
 }
 
 } // namespace
@@ -24,47 +24,49 @@ FactsReader::~FactsReader() {
     cancel();
 }
 
-void FactsReader::start(FileSearchResults::Facts newFacts, std::size_t from) {
+void FactsReader::start(ResultFacts newFacts, Taker take) {
     cancel();
     facts = std::move(newFacts);
-    FileSearchResults::prepareValues(&facts);
     canceled = false;
-    const std::size_t end = facts.items.size();
-    from = std::min(from, end);
     doneCount = 0;
-    const bool reads = !facts.sorting || FileSearchResults::readsFileSystem(facts.column);
-    totalCount = reads ? qint64(end - from) : 0; // an order alone has no count to show
+    totalCount = 0;
     running = true;
     const quint64 job = ++jobs;
-    thread = std::thread([this, job, from, end, reads] {
+    thread = std::thread([this, job, take = std::move(take)] { run(job, take); });
+}
+
+void FactsReader::run(quint64 job, const Taker& take) {
+    take(&facts);
+    const std::size_t from = facts.values.size(); // the values of items read by an earlier job
+    facts.prepareValues();
+    const std::size_t end = facts.items.size();
+    const bool reads = facts.readsFileSystem();
+    if (facts.purpose == ResultFacts::Filter || reads) {
+        if (reads)
+            totalCount = qint64(end - from);
         std::atomic<std::size_t> next{from};
         const auto work = [this, &next, end] {
             for (;;) {
                 const std::size_t first = next.fetch_add(PieceSize);
-                if (first >= end)
-                    return;
-                if (!FileSearchResults::readFacts(&facts, first, std::min(end, first + PieceSize), &canceled,
-                                                  &doneCount))
+                if (first >= end ||
+                    !facts.read(first, std::min(end, first + PieceSize), &canceled, &doneCount))
                     return;
             }
         };
-        if (reads) {
-            std::vector<std::thread> helpers;
-            const int helpersWanted = end - from > PieceSize ? threadCount() - 1 : 0;
-            for (int i = 0; i < helpersWanted; ++i)
-                helpers.emplace_back(work);
-            work();
-            for (std::thread& helper : helpers)
-                helper.join();
-        }
-        if (facts.sorting && !canceled)
-            FileSearchResults::orderFacts(&facts, &canceled);
-        // Posted to this object: the destructor waits for this thread, and an end posted before
-        // it ran is dropped with the object.
-        if (!canceled)
-            QMetaObject::invokeMethod(
-                this, [this, job] { onFinished(job); }, Qt::QueuedConnection);
-    });
+        std::vector<std::thread> helpers;
+        const int helpersWanted = reads && end - from > PieceSize ? threadCount() - 1 : 0;
+        for (int i = 0; i < helpersWanted; ++i)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+    if (canceled || !facts.arrange(&canceled))
+        return;
+    // Posted to this object: the destructor waits for this thread, and an end posted before it
+    // ran is dropped with the object.
+    QMetaObject::invokeMethod(
+        this, [this, job] { onFinished(job); }, Qt::QueuedConnection);
 }
 
 void FactsReader::cancel() {
@@ -83,6 +85,6 @@ void FactsReader::onFinished(quint64 job) {
     emit finished();
 }
 
-FileSearchResults::Facts FactsReader::take() {
+ResultFacts FactsReader::take() {
     return std::move(facts);
 }

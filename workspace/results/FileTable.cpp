@@ -35,8 +35,9 @@ namespace {
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
 
-// Up to this many rows a sort by a column held in memory is done at once: a few milliseconds.
-constexpr int QuietSortRows = 20000;
+// Up to this many rows a sort by a column held in memory, or a category by extension, is done at
+// once: a few milliseconds.
+constexpr int QuietRows = 20000;
 
 } // namespace
 
@@ -216,7 +217,9 @@ void FileTable::applyFilter(int id) {
         return;
     stopJob();
     const QList<FileSearchResults::Category> categories = Settings::instance()->fileCategories();
-    if (FileSearchResults::takesExecutables(id, categories) && results->totalCount() > 0) {
+    // A category is picked on a worker when its files are many or their execute bits count.
+    if (id >= 2 && (results->totalCount() > QuietRows ||
+                    (FileSearchResults::takesExecutables(id, categories) && results->totalCount() > 0))) {
         startFilterJob(id, categories);
         return;
     }
@@ -422,53 +425,69 @@ void FileTable::sort(int kind, Qt::SortOrder order) {
         return;
     // A slow column is not sorted again at the next start without being asked for.
     const bool slow = FileSearchResults::readsFileSystem(ColumnType(kind));
-    Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);
-    // The rows of a category being read are sorted as the header shows once they are in.
+    const int stored = slow ? int(ColumnType::Name) : kind;
+    // Written only when it changes: each write rewrites the settings file, on this thread.
+    Settings* settings = Settings::instance();
+    if (settings->value(SortColumn).toInt() != stored)
+        settings->setValue(SortColumn, stored);
+    // The rows of a category being picked are sorted as the header shows once they are in.
     if (job == Job::Filter)
         return;
     // A large table is ordered on a worker too: a million names take longer than a frame.
-    if (slow || model->rowCount() > QuietSortRows) {
+    if (slow || model->rowCount() > QuietRows) {
         startSortJob(kind, order);
         return;
     }
     stopJob();
-    rowCache->clear();
-    std::vector<int> dirOrder;
-    std::vector<int> fileOrder;
-    results->sort(ColumnType(kind), order == Qt::DescendingOrder, &dirOrder, &fileOrder);
-    followSort(dirOrder, fileOrder);
-    sortedBy = {kind, order};
+    FileSearchResults::Facts facts;
+    do {
+        results->takeSortItems(ColumnType(kind), order == Qt::DescendingOrder, &facts);
+        facts.arrange();
+    } while (!placeSorted(facts));
 }
 
-void FileTable::followSort(const std::vector<int>& dirOrder, const std::vector<int>& fileOrder) {
+// Within the model's announcement of the new order (sortRows or reorder).
+bool FileTable::placeSorted(FileSearchResults::Facts& facts) {
+    if (!results->applyOrder(facts))
+        return false;
+    rowCache->clear();
+    followSort(facts);
+    sortedBy = {int(facts.column), facts.descending ? Qt::DescendingOrder : Qt::AscendingOrder};
+    return true;
+}
+
+void FileTable::followSort(const FileSearchResults::Facts& facts) {
     // The selection and the current row follow their items: the match preview shows the selected
     // file, not whichever file the sort put on its row. Only the rows shown so far count: items
-    // appended since the last refresh are not rows yet.
-    const auto newPositions = [](const std::vector<int>& order) {
-        std::vector<int> positions(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            positions[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-        return positions;
-    };
+    // appended since the last refresh are not rows yet, and items appended while the order was
+    // worked out kept their places.
+    const std::size_t fileCount = facts.items.size() - facts.dirCount;
+    const quint32* dirFrom = facts.positions.data();
+    const quint32* fileFrom = facts.positions.data() + facts.dirCount;
     // Made at the first row asked for: a table without a current row or selection needs none.
     std::vector<int> dirPosition;
     std::vector<int> filePosition;
     bool made = false;
+    const auto newPositions = [](const quint32* from, std::size_t count, std::vector<int>& positions) {
+        positions.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            positions[from[i]] = static_cast<int>(i);
+    };
     const FileSearchResults::Counts rows = shown;
+    const bool dirsSorted = facts.filter < 2;
+    const bool filesSorted = facts.filter != 1;
     model->movePersistentRows([&](int row) {
         if (!made) {
-            dirPosition = newPositions(dirOrder);
-            filePosition = newPositions(fileOrder);
+            newPositions(dirFrom, facts.dirCount, dirPosition);
+            newPositions(fileFrom, fileCount, filePosition);
             made = true;
         }
         const bool dir = row < rows.dirs;
         const int item = dir ? row : row - rows.dirs;
+        if (item < 0 || !(dir ? dirsSorted : filesSorted))
+            return row;
         const std::vector<int>& positions = dir ? dirPosition : filePosition;
-        if (positions.empty())
-            return row; // that list was not sorted
-        if (item < 0 || item >= static_cast<int>(positions.size()))
-            return -1;
-        const int moved = positions[static_cast<std::size_t>(item)];
+        const int moved = item < static_cast<int>(positions.size()) ? positions[std::size_t(item)] : item;
         if (dir)
             return moved < rows.dirs ? moved : -1;
         return moved < rows.files ? rows.dirs + moved : -1;
@@ -477,25 +496,31 @@ void FileTable::followSort(const std::vector<int>& dirOrder, const std::vector<i
 
 void FileTable::startSortJob(int kind, Qt::SortOrder order) {
     stopJob();
-    FileSearchResults::Facts facts;
-    results->takeSortItems(ColumnType(kind), order == Qt::DescendingOrder, &facts);
     job = Job::Sort;
-    jobSort = {kind, order};
-    factsReader->start(std::move(facts));
+    FileSearchResults* store = results;
+    const bool descending = order == Qt::DescendingOrder;
+    factsReader->start(FileSearchResults::Facts(),
+                       [store, kind, descending](FileSearchResults::Facts* facts) {
+                           store->takeSortItems(ColumnType(kind), descending, facts);
+                       });
     const QString title = FileTableModel::kindTitle(kind);
     factsProgress->begin(FileSearchResults::readsFileSystem(ColumnType(kind))
                              ? tr("Sorting by %1: reading the details of every file...").arg(title)
                              : tr("Sorting by %1...").arg(title));
 }
 
-void FileTable::startFilterJob(int id, const QList<FileSearchResults::Category>& categories) {
-    FileSearchResults::Facts facts;
-    results->takeExecuteBitItems(id, categories, &facts);
+void FileTable::startFilterJob(int id, const QList<FileSearchResults::Category>& categories,
+                               FileSearchResults::Facts facts) {
     job = Job::Filter;
     jobFilter = id;
     jobCategories = categories;
-    factsReader->start(std::move(facts));
-    factsProgress->begin(tr("Looking for files with an execute bit..."));
+    FileSearchResults* store = results;
+    factsReader->start(std::move(facts), [store, id, categories](FileSearchResults::Facts* facts) {
+        store->takeFilterItems(id, categories, facts);
+    });
+    factsProgress->begin(FileSearchResults::takesExecutables(id, categories)
+                             ? tr("Looking for files with an execute bit...")
+                             : tr("Picking the files of the category..."));
 }
 
 void FileTable::onFactsRead() {
@@ -503,37 +528,23 @@ void FileTable::onFactsRead() {
         return;
     FileSearchResults::Facts facts = factsReader->take();
     if (job == Job::Sort) {
-        bool applied = false;
-        model->reorder([&] {
-            std::vector<int> dirOrder;
-            std::vector<int> fileOrder;
-            applied = results->applyOrder(facts, &dirOrder, &fileOrder);
-            if (applied) {
-                rowCache->clear();
-                followSort(dirOrder, fileOrder);
-            }
-        });
-        if (!applied) {
-            // Rows were removed or the filter changed while the facts were read: read them again.
-            startSortJob(jobSort.kind, jobSort.order);
+        bool placed = false;
+        model->reorder([&] { placed = placeSorted(facts); });
+        if (!placed) {
+            // Rows were removed or the filter changed while the order was worked out: again.
+            startSortJob(int(facts.column), facts.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
             return;
         }
-        sortedBy = jobSort;
-    } else {
-        if (!results->setTypeFilter(jobFilter, jobCategories, facts)) {
-            // Files came in meanwhile: only those are read next.
-            const std::size_t read = facts.values.size();
-            results->takeExecuteBitItems(jobFilter, jobCategories, &facts);
-            factsReader->start(std::move(facts), read);
-            return;
-        }
-        job = Job::None;
-        factsProgress->end();
-        showFilteredRows();
+    } else if (!results->setTypeFilter(jobFilter, jobCategories, facts)) {
+        // Files came in meanwhile (only those are read next), or the rows changed.
+        startFilterJob(jobFilter, jobCategories, std::move(facts));
         return;
     }
+    const Job was = job;
     job = Job::None;
     factsProgress->end();
+    if (was == Job::Filter)
+        showFilteredRows();
 }
 
 void FileTable::stopJob() {

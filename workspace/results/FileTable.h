@@ -137,12 +137,16 @@ private:
     const RowRecord* record(int row);
     bool isDirRow(int row) const;
     void sortShown(int column, Qt::SortOrder order);
+    // Puts the order worked out in place; false when the rows changed meanwhile.
+    bool placeSorted(FileSearchResults::Facts& facts);
     // The selection and the current row follow their items through a sort of the store.
-    void followSort(const std::vector<int>& dirOrder, const std::vector<int>& fileOrder);
+    void followSort(const FileSearchResults::Facts& facts);
     // Rows of the store under its (new) filter, sorted as the header shows.
     void showFilteredRows();
     void startSortJob(int kind, Qt::SortOrder order);
-    void startFilterJob(int id, const QList<FileSearchResults::Category>& categories);
+    // Given facts of an earlier reading for the same filter, only the files added are read.
+    void startFilterJob(int id, const QList<FileSearchResults::Category>& categories,
+                        FileSearchResults::Facts facts = FileSearchResults::Facts());
     void onFactsRead();
     void stopJob();
     // Puts the sort indicator back on the order the rows have.
@@ -171,7 +175,6 @@ private:
     std::unique_ptr<FactsReader> factsReader;
     FactsProgress* factsProgress;
     Job job = Job::None;
-    SortState jobSort;                                // the sort a Sort job reads for
     int jobFilter = 0;                                // the filter a Filter job reads for
     QList<FileSearchResults::Category> jobCategories; // with its categories
     SortState sortedBy;                               // the order the rows have

@@ -507,18 +507,20 @@ TEST(FileSearchResultsTest, ACategoryWithTheExecuteBitEntryTakesExecutables) {
     // In steps, as the result table does it: files that came in between the reading and the
     // switch are read too before the filter takes them.
     FileSearchResults::Facts facts;
-    results.takeExecuteBitItems(2, kinds, &facts);
-    FileSearchResults::prepareValues(&facts);
-    ASSERT_TRUE(FileSearchResults::readFacts(&facts, 0, facts.items.size()));
+    const auto readMore = [&] {
+        const std::size_t read = facts.values.size();
+        results.takeFilterItems(2, kinds, &facts);
+        facts.prepareValues();
+        EXPECT_TRUE(facts.read(read, facts.items.size()));
+        EXPECT_TRUE(facts.arrange());
+        return facts.items.size() - read;
+    };
+    EXPECT_EQ(readMore(), std::size_t(7));
     make("latest", true);
     results.addFile(QStringLiteral("latest"), dir.path(), 0);
     EXPECT_FALSE(results.setTypeFilter(2, kinds, facts));
     EXPECT_EQ(results.typeFilter(), 3);
-    const std::size_t read = facts.values.size();
-    results.takeExecuteBitItems(2, kinds, &facts);
-    EXPECT_EQ(facts.items.size(), read + 1); // only the new file
-    FileSearchResults::prepareValues(&facts);
-    ASSERT_TRUE(FileSearchResults::readFacts(&facts, read, facts.items.size()));
+    EXPECT_EQ(readMore(), std::size_t(1)); // only the new file
     ASSERT_TRUE(results.setTypeFilter(2, kinds, facts));
     EXPECT_EQ(rows(results),
               (QStringList{d + "tool", d + "setup.sh", d + "notes.txt", d + "later", d + "latest"}));
