@@ -5,6 +5,7 @@
 //   build/bench/drivedb_bench   (one run over 1,000,000 entries; the figures are printed as well)
 
 #include "bench/BenchEngine.h"
+#include "bench/ResidentMemory.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
@@ -24,15 +25,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Resident memory of this process in bytes.
-long long residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
-}
 
 // 1% folders in two levels, the rest files of 15 to 25 byte names spread over them.
 long long makeTree(const QString& root, long long entries) {

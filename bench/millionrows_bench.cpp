@@ -13,6 +13,7 @@
 //
 // Not a Google Benchmark program: the figures are bytes per row and the longest stalls.
 
+#include "bench/ResidentMemory.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
 #include "engine/index/NTFSUtils.h"
@@ -32,9 +33,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QProcess>
@@ -55,15 +56,6 @@ constexpr int SubFolders = 10;     // in each top folder
 constexpr int HitsPerFolder = 100; // files with an "e" in each sub folder
 constexpr int MissesPerFolder = 10;
 constexpr int ProbeMs = 2;
-
-// Resident memory of this process in bytes.
-long long residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
-}
 
 // Folders "d<n>/s<n>" (no "e"), each holding 100 files whose names have an "e" and 10 without,
 // of sizes spread over 0 to 1 MB (sparse, so the image stays small).
@@ -180,27 +172,26 @@ void waitFor(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
-// The main window's arrangement of one search page over the engine.
+// The main window's arrangement of one search page over the engine: the form in the "Search
+// Parameters" dock, the instant bar above the tabs of pages.
 struct Window {
     QMainWindow window;
     SearchWindow* form;
     InstantToolBar* bar;
-    QTabWidget* tabs;
     TabPage* page;
 
     explicit Window(const std::shared_ptr<FileSearcher>& engine) {
-        auto* central = new QWidget(&window);
-        auto* layout = new QHBoxLayout(central);
-        form = new SearchWindow(central);
-        tabs = new QTabWidget(central);
-        layout->addWidget(form);
-        layout->addWidget(tabs, 1);
-        window.setCentralWidget(central);
+        auto* dock = new QDockWidget(QStringLiteral("Search Parameters"), &window);
+        form = new SearchWindow(dock);
+        dock->setWidget(form);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         bar = new InstantToolBar(&window);
         window.addToolBar(bar);
-        window.resize(1366, 768);
+        auto* tabs = new QTabWidget(&window);
+        window.setCentralWidget(tabs);
         page = new TabPage(tabs, form, bar, engine, 1);
         tabs->addTab(page, QString());
+        window.resize(1366, 768);
         window.show();
     }
     FileTable& table() const { return *page->fileTable(); }

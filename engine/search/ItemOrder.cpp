@@ -1,5 +1,6 @@
 #include "engine/search/ItemOrder.h"
 
+#include "engine/search/ResultItem.h"
 #include "platform/MappedArray.h"
 
 #include <QByteArray>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T>
-T* room(platform::MappedArray<T>& array, std::size_t count) {
-    T* slot = array.append(count);
-    if (slot == nullptr && count != 0)
-        throw std::bad_alloc();
-    return slot;
-}
 
 // The text as QString::compare ignoring case sees it: each code point simply case-folded, so that
 // plain code-unit order of the keys is that comparison's order.
@@ -82,7 +75,7 @@ public:
             key.start = quint32(units.size());
             key.length = quint32(folded.size());
             if (!folded.isEmpty())
-                std::memcpy(room(units, std::size_t(folded.size())), folded.utf16(),
+                std::memcpy(mappedRoom(units, std::size_t(folded.size())), folded.utf16(),
                             std::size_t(folded.size()) * sizeof(ushort));
         }
         quint64 packed[2] = {0, 0};
@@ -177,7 +170,7 @@ void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool
     inParallel(sorts);
     platform::MappedArray<T> spare;
     T* from = data;
-    T* to = room(spare, n);
+    T* to = mappedRoom(spare, n);
     while (bounds.size() > 2) {
         std::vector<std::size_t> merged{0};
         std::vector<std::function<void()>> merges;
@@ -242,7 +235,7 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
         quint32 from;
     };
     platform::MappedArray<Keyed> keyed;
-    Keyed* keys = n ? room(keyed, n) : nullptr;
+    Keyed* keys = n ? mappedRoom(keyed, n) : nullptr;
     for (std::size_t i = 0; i < n; ++i)
         keys[i] = Keyed{values[i], quint32(i)};
     try {
@@ -269,13 +262,13 @@ bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, b
         // the items are placed by counting.
         std::unordered_map<const char*, quint32> slotOf;
         platform::MappedArray<quint32> slotTable;
-        quint32* slotOfItem = n ? room(slotTable, n) : nullptr;
+        quint32* slotOfItem = n ? mappedRoom(slotTable, n) : nullptr;
         for (std::size_t i = 0; i < n; ++i) {
             const quint32 slot = quint32(ranked.size());
             const auto [it, added] = slotOf.emplace(texts[i], slot);
             if (added) {
                 const TextKey key = keys.make(texts[i], int(std::strlen(texts[i])), TextKeys::Name);
-                room(ranked, 1)[0] = Ranked{key, slot};
+                mappedRoom(ranked, 1)[0] = Ranked{key, slot};
             }
             slotOfItem[i] = it->second;
         }
@@ -303,7 +296,7 @@ bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, b
         return true;
     }
     // Names are mostly distinct: every text is keyed and the keys are sorted directly.
-    Ranked* out = n ? room(ranked, n) : nullptr;
+    Ranked* out = n ? mappedRoom(ranked, n) : nullptr;
     for (std::size_t i = 0; i < n; ++i) {
         if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed))
             return false;
