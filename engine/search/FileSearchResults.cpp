@@ -355,9 +355,7 @@ void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
         facts->dirCount = dirCount;
         facts->items.release();
         const std::size_t total = dirCount + fileCount;
-        // Written once before the copy, so that the pages are made without the lock.
         Item* out = mappedRoom(facts->items, total);
-        std::memset(static_cast<void*>(out), 0, total * sizeof(Item));
         bool intact = true;
         for (std::size_t done = 0; done < total && intact;) {
             std::lock_guard<std::mutex> locker(lock);

@@ -33,14 +33,6 @@ QString foldedKey(const QString& decoded) {
     return text;
 }
 
-bool isAscii(const char* text, int length) {
-    for (int i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // QChar::toCaseFolded, QString::toLower and every ASCII-compatible file-name codec agree on ASCII:
 // only A-Z change.
 inline ushort foldAscii(char c) {
@@ -48,70 +40,116 @@ inline ushort foldAscii(char c) {
     return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
 }
 
-// The sort key of one text (or slice of a text): its first eight code units packed for the sort's
-// quick comparisons, and where the rest is: folded on the fly from the pool for an ASCII text,
-// else in the table of decoded keys.
-struct TextKey {
-    quint64 head;      // code units 0-3, the first in the high bits; 0 past the end
-    quint64 next;      // code units 4-7
-    const char* ascii; // the ASCII bytes, or null: `start` in the decoded keys
-    quint32 start;
-    quint32 length; // code units
+// What the sort moves for one text: its first twelve code units packed for quick comparisons
+// (names often share a long start: "IMG_20190612_..."), the text's index, and its length, whose top
+// bit marks a key decoded into the table of keys (a text that is not ASCII).
+struct Ranked {
+    quint64 packed[3]; // code units 0-3, 4-7 and 8-11, the first of each in the high bits; 0 past the end
+    quint32 index;
+    quint32 length;
 };
 
-// The keys of the texts of one sort. Decoded keys are packed into one table that goes back to the
-// system with the sort.
+constexpr quint32 kDecoded = 0x80000000u;
+constexpr quint32 kPacked = 12;
+
+// The keys of the texts of one sort. An ASCII key is folded on the fly from the text itself; the
+// others are decoded and folded once into one table that goes back to the system with the sort.
 class TextKeys {
 public:
     enum Kind { Name, Type };
-    TextKey make(const char* text, int length, Kind kind) {
-        TextKey key{0, 0, nullptr, 0, 0};
-        if (isAscii(text, length)) {
-            key.ascii = text;
-            key.length = quint32(length);
-        } else {
-            const QString decoded = QFile::decodeName(QByteArray::fromRawData(text, length));
-            const QString folded = kind == Type ? decoded.toLower() : foldedKey(decoded);
-            key.start = quint32(units.size());
-            key.length = quint32(folded.size());
-            if (!folded.isEmpty())
-                std::memcpy(mappedRoom(units, std::size_t(folded.size())), folded.utf16(),
-                            std::size_t(folded.size()) * sizeof(ushort));
+
+    TextKeys(const char* const* texts, std::size_t n, Kind kind) : texts(texts), textCount(n), kind(kind) {}
+
+    // The key of text i: one pass over its bytes (or over its type suffix).
+    Ranked make(quint32 i) {
+        Ranked key{{0, 0, 0}, i, 0};
+        int length = 0;
+        const char* text = bytes(i, &length);
+        bool ascii = true;
+        quint32 count = 0;
+        for (const char* c = text; length < 0 ? *c != '\0' : c < text + length; ++c, ++count) {
+            if (static_cast<unsigned char>(*c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (count < kPacked)
+                key.packed[count / 4] |= quint64(foldAscii(*c)) << (16 * (3 - count % 4));
         }
-        quint64 packed[2] = {0, 0};
-        for (quint32 u = 0; u < 8; ++u)
-            packed[u / 4] = (packed[u / 4] << 16) | (u < key.length ? unit(key, u) : 0u);
-        key.head = packed[0];
-        key.next = packed[1];
+        if (ascii) {
+            key.length = count;
+            return key;
+        }
+        if (length < 0)
+            length = int(std::strlen(text));
+        const QString decoded = QFile::decodeName(QByteArray::fromRawData(text, length));
+        const QString folded = kind == Type ? decoded.toLower() : foldedKey(decoded);
+        const quint32 size = quint32(folded.size());
+        if (starts.empty())
+            mappedRoom(starts, textCount); // read only for the keys written here
+        starts[i] = quint32(units.size());
+        key.length = size | kDecoded;
+        if (size != 0)
+            std::memcpy(mappedRoom(units, size), folded.utf16(), size * sizeof(ushort));
+        key.packed[0] = key.packed[1] = key.packed[2] = 0;
+        for (quint32 u = 0; u < kPacked && u < size; ++u)
+            key.packed[u / 4] |= quint64(folded.at(int(u)).unicode()) << (16 * (3 - u % 4));
         return key;
     }
-    ushort unit(const TextKey& key, quint32 i) const {
-        return key.ascii ? foldAscii(key.ascii[i]) : units[key.start + i];
-    }
-    // Code-unit order. Names hold no NUL, so equal heads mean equal first eight units (or an end
-    // within them); the rest is compared only for the keys that share those.
-    bool less(const TextKey& a, const TextKey& b) const {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        const quint32 common = std::min(a.length, b.length);
-        for (quint32 i = 8; i < common; ++i) {
-            const ushort ua = unit(a, i);
-            const ushort ub = unit(b, i);
-            if (ua != ub)
-                return ua < ub;
-        }
-        return a.length < b.length;
+    // Code-unit order. Names hold no NUL, so equal packed units mean equal first twelve units (or
+    // an end within them); the rest is compared only for the keys that share those.
+    bool less(const Ranked& a, const Ranked& b) const {
+        if (a.packed[0] != b.packed[0])
+            return a.packed[0] < b.packed[0];
+        if (a.packed[1] != b.packed[1])
+            return a.packed[1] < b.packed[1];
+        if (a.packed[2] != b.packed[2])
+            return a.packed[2] < b.packed[2];
+        const quint32 lengthA = a.length & ~kDecoded;
+        const quint32 lengthB = b.length & ~kDecoded;
+        if (lengthA <= kPacked || lengthB <= kPacked)
+            return lengthA < lengthB;
+        return lessAfterPacked(a, b, lengthA, lengthB);
     }
 
 private:
-    platform::MappedArray<ushort> units;
-};
+    // Keys that share their first twelve units and are longer.
+    __attribute__((noinline)) bool lessAfterPacked(const Ranked& a, const Ranked& b, quint32 lengthA,
+                                                   quint32 lengthB) const {
+        const quint32 common = std::min(lengthA, lengthB);
+        int unused = 0;
+        const char* textA = a.length & kDecoded ? nullptr : bytes(a.index, &unused);
+        const char* textB = b.length & kDecoded ? nullptr : bytes(b.index, &unused);
+        if (textA && textB) {
+            for (quint32 i = kPacked; i < common; ++i) {
+                const ushort ua = foldAscii(textA[i]);
+                const ushort ub = foldAscii(textB[i]);
+                if (ua != ub)
+                    return ua < ub;
+            }
+        } else {
+            for (quint32 i = kPacked; i < common; ++i) {
+                const ushort ua = textA ? foldAscii(textA[i]) : units[starts[a.index] + i];
+                const ushort ub = textB ? foldAscii(textB[i]) : units[starts[b.index] + i];
+                if (ua != ub)
+                    return ua < ub;
+            }
+        }
+        return lengthA < lengthB;
+    }
+    // The bytes the key of text i is made of; `length` -1 for a whole text up to its NUL.
+    const char* bytes(quint32 i, int* length) const {
+        *length = -1;
+        if (kind == Name)
+            return texts[i];
+        const char* suffix = ItemOrder::typeSuffix(texts[i], length);
+        return suffix ? suffix : "";
+    }
 
-struct Ranked {
-    TextKey key;
-    quint32 index; // the item, or the distinct text
+    const char* const* texts;
+    std::size_t textCount;
+    Kind kind;
+    platform::MappedArray<ushort> units;
+    platform::MappedArray<quint32> starts; // per text, where its decoded key starts in `units`
 };
 
 // Raised by a comparison once the sort is cancelled: a sort cannot be stopped otherwise.
@@ -255,29 +293,30 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
 
 bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, bool descending,
                        quint32* positions, const std::atomic<bool>* canceled) {
-    TextKeys keys;
     platform::MappedArray<Ranked> ranked;
     if (kind == Path) {
         // Few distinct folders hold many items: each distinct path is keyed and ranked once, and
         // the items are placed by counting.
         std::unordered_map<const char*, quint32> slotOf;
+        std::vector<const char*> distinct;
         platform::MappedArray<quint32> slotTable;
         quint32* slotOfItem = n ? mappedRoom(slotTable, n) : nullptr;
         for (std::size_t i = 0; i < n; ++i) {
-            const quint32 slot = quint32(ranked.size());
-            const auto [it, added] = slotOf.emplace(texts[i], slot);
-            if (added) {
-                const TextKey key = keys.make(texts[i], int(std::strlen(texts[i])), TextKeys::Name);
-                mappedRoom(ranked, 1)[0] = Ranked{key, slot};
-            }
+            const auto [it, added] = slotOf.emplace(texts[i], quint32(distinct.size()));
+            if (added)
+                distinct.push_back(texts[i]);
             slotOfItem[i] = it->second;
         }
-        std::sort(ranked.begin(), ranked.end(),
-                  [&keys](const Ranked& a, const Ranked& b) { return keys.less(a.key, b.key); });
+        TextKeys keys(distinct.data(), distinct.size(), TextKeys::Name);
+        Ranked* out = distinct.empty() ? nullptr : mappedRoom(ranked, distinct.size());
+        for (std::size_t slot = 0; slot < distinct.size(); ++slot)
+            out[slot] = keys.make(quint32(slot));
+        const auto less = [&keys](const Ranked& a, const Ranked& b) { return keys.less(a, b); };
+        std::sort(ranked.begin(), ranked.end(), less);
         std::vector<quint32> rankOfSlot(ranked.size());
         quint32 rank = 0;
         for (std::size_t i = 0; i < ranked.size(); ++i) {
-            if (i > 0 && keys.less(ranked[i - 1].key, ranked[i].key))
+            if (i > 0 && less(ranked[i - 1], ranked[i]))
                 ++rank;
             rankOfSlot[ranked[i].index] = rank;
         }
@@ -295,25 +334,21 @@ bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, b
         }
         return true;
     }
-    // Names are mostly distinct: every text is keyed and the keys are sorted directly.
+    // Names are mostly distinct: every text is keyed and the keys are sorted directly. The texts
+    // lie scattered over their pool: each is fetched a few ahead.
+    TextKeys keys(texts, n, kind == Type ? TextKeys::Type : TextKeys::Name);
     Ranked* out = n ? mappedRoom(ranked, n) : nullptr;
+    constexpr std::size_t ahead = 16;
     for (std::size_t i = 0; i < n; ++i) {
         if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed))
             return false;
-        const char* text = texts[i];
-        TextKey key;
-        if (kind == Type) {
-            int length = 0;
-            const char* suffix = typeSuffix(text, &length);
-            key = suffix ? keys.make(suffix, length, TextKeys::Type) : TextKey{0, 0, text, 0, 0};
-        } else {
-            key = keys.make(text, int(std::strlen(text)), TextKeys::Name);
-        }
-        out[i] = Ranked{key, quint32(i)};
+        if (i + ahead < n)
+            __builtin_prefetch(texts[i + ahead]);
+        out[i] = keys.make(quint32(i));
     }
     try {
         parallelSort(
-            out, n, [&keys](const Ranked& a, const Ranked& b) { return keys.less(a.key, b.key); }, canceled);
+            out, n, [&keys](const Ranked& a, const Ranked& b) { return keys.less(a, b); }, canceled);
     } catch (const Canceled&) {
         return false;
     }
