@@ -178,27 +178,12 @@ TEST(FileSearchResultsTest, SortsByEveryTextColumn) {
 // The sort ranks precomputed keys; its order must be that of QString::compare ignoring case, also
 // beyond ASCII.
 TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
-    const QStringList names = {"Zebra",
-                               "ärger",
-                               "Ärger2",
-                               "apfel",
-                               "Ωmega",
-                               "ωmega",
-                               "straße",
-                               "STRASSE",
-                               "İstanbul",
-                               "istanbul",
-                               "\xf0\x90\x90\x80",
-                               "\xf0\x90\x90\xa8",
-                               "_x",
-                               "~y",
-                               "a",
-                               "A",
-                               "",
-                               "Ǆ",
-                               "ǆ",
-                               "résumé",
-                               "RESUME"};
+    const QStringList names = {"Zebra", "ärger", "Ärger2", "apfel", "Ωmega", "ωmega", "straße", "STRASSE",
+                               "İstanbul", "istanbul", "\xf0\x90\x90\x80", "\xf0\x90\x90\xa8", "_x", "~y",
+                               "a", "A", "", "Ǆ", "ǆ", "résumé", "RESUME",
+                               // Longer starts than the sort keeps with each key.
+                               "IMG_20190612_123456_b.jpg", "img_20190612_123456_A.JPG", "IMG_20190612_12345",
+                               "IMG_20190612_1234ä.jpg", "IMG_20190612_1234Ä", "IMG_20190612_1234z"};
     for (bool descending : {false, true}) {
         FileSearchResults results;
         for (const QString& name : names)
@@ -217,7 +202,8 @@ TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
 TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
     StringPool index;
     FileSearchResults results;
-    for (int i = 0; i < 6000; ++i) {
+    // Enough that the sort works in pieces on several threads and merges them.
+    for (int i = 0; i < 70000; ++i) {
         const QByteArray name = "N" + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
         results.addFile(index.intern(name.constData()), QStringLiteral("/p%1").arg(i % 1500), 0);
     }
@@ -230,7 +216,7 @@ TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
             ASSERT_LE(QString::compare(before, after, Qt::CaseInsensitive), 0) << before.toStdString();
         }
     }
-    EXPECT_EQ(results.count(), 6000);
+    EXPECT_EQ(results.count(), 70000);
 }
 
 TEST(FileSearchResultsTest, SortsFoldersAndTheShownFileList) {
@@ -591,4 +577,26 @@ TEST(FileSearchResultsTest, VersionedSharedLibrariesAreOfTheTypeSo) {
     for (const QString& path : rows(results))
         types << (path.endsWith(".txt") ? "txt" : "so");
     EXPECT_EQ(types, (QStringList{"so", "so", "so", "txt"}));
+}
+
+// A sort that is no longer wanted stops without finishing its order.
+TEST(FileSearchResultsTest, AnOrderStopsOnceCancelled) {
+    std::vector<QByteArray> names;
+    std::vector<const char*> texts;
+    std::vector<qint64> values;
+    for (int i = 0; i < 100000; ++i) {
+        names.push_back("n" + QByteArray::number((i * 7919) % 100000));
+        values.push_back((i * 7919) % 100000);
+    }
+    for (const QByteArray& name : names)
+        texts.push_back(name.constData());
+    std::vector<quint32> positions(names.size());
+    std::atomic<bool> canceled{true};
+    EXPECT_FALSE(
+        ItemOrder::byText(texts.data(), texts.size(), ItemOrder::Name, false, positions.data(), &canceled));
+    EXPECT_FALSE(ItemOrder::byValues(values.data(), values.size(), false, positions.data(), &canceled));
+    canceled = false;
+    ASSERT_TRUE(ItemOrder::byValues(values.data(), values.size(), true, positions.data(), &canceled));
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        ASSERT_GE(values[positions[i - 1]], values[positions[i]]) << i;
 }
