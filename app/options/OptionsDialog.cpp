@@ -357,7 +357,7 @@ void OptionsDialog::applySkipUAC(QStringList& failures) {
         else
             TaskScheduler::deleteTask();
     } catch (const FileSearchException& e) {
-        failures << tr("Skip User Account Control prompt could not be changed: %1")
+        failures << tr("The rule that skips the administrator password prompt could not be changed: %1")
                         .arg(QString::fromUtf8(e.what()));
     }
 }

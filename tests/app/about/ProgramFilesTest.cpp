@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -112,27 +111,36 @@ TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
     for (const char* name : {"Qt", "QuaZip", "pdftotext", "GoogleTest", "Ostrevaunce"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
 
-    // The manual is well-formed markup, and every link inside it leads to an anchor it has.
-    QFile manual(programFolder() + QStringLiteral("/help/en/Quillonbeck.html"));
-    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&manual);
-    QSet<QString> anchors;
-    QStringList links;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (attributes.hasAttribute(QStringLiteral("id")))
-            anchors.insert(attributes.value(QStringLiteral("id")).toString());
-        const QString href = attributes.value(QStringLiteral("href")).toString();
-        if (href.startsWith(QLatin1Char('#')))
-            links << href.mid(1);
+    // Each manual (English, German, Czech) is well-formed markup, every link inside it leads to an
+    // anchor it has, and the translations have the sections of the English one, in its order.
+    QStringList englishAnchors;
+    for (const char* code : {"en", "de", "cz"}) {
+        SCOPED_TRACE(code);
+        QFile manual(programFolder() + QStringLiteral("/help/%1/Quillonbeck.html").arg(QLatin1String(code)));
+        ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&manual);
+        QStringList anchors;
+        QStringList links;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (attributes.hasAttribute(QStringLiteral("id")))
+                anchors << attributes.value(QStringLiteral("id")).toString();
+            const QString href = attributes.value(QStringLiteral("href")).toString();
+            if (href.startsWith(QLatin1Char('#')))
+                links << href.mid(1);
+        }
+        ASSERT_FALSE(reader.hasError())
+            << reader.errorString().toStdString() << " at line " << reader.lineNumber();
+        EXPECT_FALSE(links.isEmpty());
+        for (const QString& link : links)
+            EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
+        if (englishAnchors.isEmpty())
+            englishAnchors = anchors;
+        else
+            EXPECT_EQ(anchors, englishAnchors);
     }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line "
-                                    << reader.lineNumber();
-    EXPECT_FALSE(links.isEmpty());
-    for (const QString& link : links)
-        EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
 }
 
 } // namespace
