@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,18 @@ void setChildrenEnabled(QWidget* page, bool enabled) {
         child->setEnabled(enabled);
 }
 
+// A table whose columns all take their titles' and cells' width is at least as wide as they are
+// together, so that the dialog grows rather than cut a title.
+void keepColumnsWhole(QTableWidget* table) {
+    QHeaderView* header = table->horizontalHeader();
+    const auto fit = [table, header] {
+        table->setMinimumWidth(header->length() + 2 * table->frameWidth() +
+                               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+    };
+    QObject::connect(header, &QHeaderView::sectionResized, table, fit);
+    fit();
+}
+
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget* parent, FileSearcher* searcher, int page)
@@ -50,6 +65,10 @@ OptionsDialog::OptionsDialog(QWidget* parent, FileSearcher* searcher, int page)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->listWidget->addItems({tr("General"), tr("Indexing"), tr("Search"), tr("File handlers")});
+    // As wide as the form has it, or as its longest entry in the language shown.
+    ui->listWidget->setFixedWidth(
+        std::max(ui->listWidget->minimumWidth(),
+                 ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth()));
     createPages();
 
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &OptionsDialog::onListItemChanged);
@@ -92,9 +111,8 @@ void OptionsDialog::createPages() {
         uiIndexing->excludeTable->setColumnWidth(0, 300);
         QHeaderView* header = uiIndexing->tableWidget->horizontalHeader();
         header->setStretchLastSection(false);
-        header->setSectionResizeMode(DriveName, QHeaderView::Stretch);
-        for (int column = DriveKind; column < DriveColumnCount; ++column)
-            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        keepColumnsWhole(uiIndexing->tableWidget);
         const bool busy = !searcher || searcher->isSearching() || searcher->isIndexing();
         if (busy) {
             setChildrenEnabled(indexingPage, false);

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 const int kClsidRole = Qt::UserRole;
@@ -38,8 +40,9 @@ void OptionsPageFilters::init() {
 
     QTableWidget* table = ui->tableWidget;
     table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize());
-    table->setColumnWidth(0, 100);
-    table->setColumnWidth(1, 160);
+    // The form's widths, or more where a title needs it in the language shown.
+    table->setColumnWidth(0, std::max(100, table->horizontalHeader()->sectionSizeHint(0)));
+    table->setColumnWidth(1, std::max(160, table->horizontalHeader()->sectionSizeHint(1)));
     connect(table, &QWidget::customContextMenuRequested, this, &OptionsPageFilters::onFilterContextMenu);
     connect(ui->radioButton32, &QRadioButton::clicked, this, &OptionsPageFilters::onRadioButtonClicked);
     connect(ui->radioButton64, &QRadioButton::clicked, this, &OptionsPageFilters::onRadioButtonClicked);

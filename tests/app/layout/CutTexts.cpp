@@ -71,13 +71,23 @@ void checkButton(const QAbstractButton* button, QStringList& cut) {
             return;
         needs = tool->sizeHint().width();
     } else if (const auto* push = qobject_cast<const QPushButton*>(button)) {
-        const QStyle* style = push->style();
-        needs = textWidth(push, text) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push) +
-                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        // The label is drawn inside the button's contents rectangle, as the style lays it out.
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = text;
+        option.icon = push->icon();
+        option.iconSize = push->iconSize();
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        const int has = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        needs = textWidth(push, text);
         if (!push->icon().isNull())
             needs += push->iconSize().width() + 4;
         if (push->menu())
-            needs += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, push);
+            needs += push->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, push);
+        if (needs > has)
+            cut << describe(button, text, needs, has);
+        return;
     } else {
         return;
     }
@@ -88,20 +98,20 @@ void checkButton(const QAbstractButton* button, QStringList& cut) {
 void checkCombo(const QComboBox* combo, QStringList& cut) {
     if (combo->isEditable())
         return;
+    // The width the combo box needs to show an item whole, computed as it computes its own size.
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = false;
     option.frame = combo->hasFrame();
-    option.subControls = QStyle::SC_All;
-    const QRect field =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
-        int needs = combo->fontMetrics().horizontalAdvance(text) + 2;
+        QSize contents(combo->fontMetrics().boundingRect(text).width(), combo->fontMetrics().height());
         if (!combo->itemIcon(i).isNull())
-            needs += combo->iconSize().width() + 4;
-        if (needs > field.width())
-            cut << describe(combo, text, needs, field.width());
+            contents.rwidth() += combo->iconSize().width() + 4;
+        const int needs =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+        if (needs > combo->width())
+            cut << describe(combo, text, needs, combo->width());
     }
 }
 
