@@ -44,16 +44,17 @@ void setChildrenEnabled(QWidget* page, bool enabled) {
         child->setEnabled(enabled);
 }
 
-// A table whose columns all take their titles' and cells' width is at least as wide as they are
-// together, so that the dialog grows rather than cut a title.
+// A table whose columns take their titles' and cells' width is made at least as wide as they are
+// together, so that the dialog grows rather than hide a title behind a scroll bar. Called again
+// whenever the cells' texts change.
 void keepColumnsWhole(QTableWidget* table) {
-    QHeaderView* header = table->horizontalHeader();
-    const auto fit = [table, header] {
-        table->setMinimumWidth(header->length() + 2 * table->frameWidth() +
-                               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
-    };
-    QObject::connect(header, &QHeaderView::sectionResized, table, fit);
-    fit();
+    const QHeaderView* header = table->horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        columns += std::max(header->sectionSizeHint(column),
+                            static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+    table->setMinimumWidth(columns + 2 * table->frameWidth() +
+                           table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
 }
 
 } // namespace
@@ -112,7 +113,6 @@ void OptionsDialog::createPages() {
         QHeaderView* header = uiIndexing->tableWidget->horizontalHeader();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        keepColumnsWhole(uiIndexing->tableWidget);
         const bool busy = !searcher || searcher->isSearching() || searcher->isIndexing();
         if (busy) {
             setChildrenEnabled(indexingPage, false);
@@ -237,12 +237,14 @@ void OptionsDialog::refreshDriveStates() {
         drives->item(row, DriveState)->setText(indexed ? tr("Indexed") : tr("Not indexed"));
         drives->item(row, DriveCount)->setText(indexed ? formatCount(found->second) : QString());
     }
+    keepColumnsWhole(drives);
 }
 
 void OptionsDialog::markDrivesUpdating() {
     QTableWidget* drives = uiIndexing->tableWidget;
     for (int row = 0; row < drives->rowCount(); ++row)
         drives->item(row, DriveState)->setText(tr("Updating..."));
+    keepColumnsWhole(drives);
 }
 
 void OptionsDialog::loadSearchPage() {

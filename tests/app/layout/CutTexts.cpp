@@ -1,6 +1,7 @@
 #include "CutTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,6 +139,10 @@ void checkGroupBox(const QGroupBox* box, QStringList& cut) {
 void checkHeader(const QHeaderView* header, QStringList& cut) {
     if (header->orientation() != Qt::Horizontal || !header->model())
         return;
+    // Columns wider together than the view hide the last ones' titles behind a scroll bar.
+    const QAbstractScrollArea* view = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
+    if (view && header->length() > view->viewport()->width())
+        cut << describe(header, QStringLiteral("(all columns)"), header->length(), view->viewport()->width());
     const QStyle* style = header->style();
     for (int logical = 0; logical < header->count(); ++logical) {
         if (header->isSectionHidden(logical))

@@ -140,7 +140,6 @@ TEST_F(FormsLayout, MainWindowShowsItsTextsWhole) {
         settings()->setValue(Language, language);
         MainWindow* shown = open();
         shown->show();
-        shown->resize(kScreen);
         // The form with every part shown, and a content search whose preview is open.
         auto* form = shown->findChild<SearchWindow*>();
         ASSERT_NE(form, nullptr);
@@ -152,12 +151,18 @@ TEST_F(FormsLayout, MainWindowShowsItsTextsWhole) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return page(0)->isMatchesPaneShown(); }, 20000));
         // The result table's default column widths do not follow their translated titles yet
         // (the Size column's 70 pixels cut "Dimensione"): its header is left out until they do.
+        const QSize least = shown->minimumSizeHint();
+        EXPECT_TRUE(least.width() <= kScreen.width() && least.height() <= kScreen.height())
+            << "the window fits the screen with every part of the form shown: it needs " << least.width()
+            << " x " << least.height();
+        shown->resize(kScreen);
+        // A real display applies the size when its server confirms it.
+        (void)QTest::qWaitFor([shown] { return shown->size() == kScreen; }, 5000);
         page(0)->findChild<FileTableView*>()->horizontalHeader()->setObjectName(
             QStringLiteral("resultHeader"));
         const QString resultHeader = QStringLiteral("QHeaderView resultHeader:");
         cut << renderAndCheck(shown, language, QStringLiteral("MainWindow"),
                               [&](const QString& text) { return text.startsWith(resultHeader); });
-        EXPECT_EQ(shown->size(), kScreen) << "the window fits the screen with every part of the form shown";
         if (!qEnvironmentVariableIsEmpty("QB_RENDER_FORMS_DIR")) {
             for (QMenu* menu : shown->menuBar()->findChildren<QMenu*>()) {
                 QMetaObject::invokeMethod(menu, "aboutToShow");
@@ -226,7 +231,11 @@ TEST_F(FormsLayout, DialogsShowTheirTextsWhole) {
             FilePropertiesDialog dialog({file, QFileInfo(other).path()});
             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.countFinished(); }, 20000));
             dialog.show();
-            cut << renderAndCheck(&dialog, language, QStringLiteral("PropertiesOfSeveral"));
+            // Its file list gives the folders the room their paths need, so the last columns
+            // start behind the scroll bar; their titles themselves are checked.
+            cut << renderAndCheck(
+                &dialog, language, QStringLiteral("PropertiesOfSeveral"),
+                [](const QString& text) { return text.contains(QStringLiteral("\"(all columns)\"")); });
         }
     }
     EXPECT_EQ(cut, QStringList()) << cut.join(QLatin1Char('\n')).toStdString();
