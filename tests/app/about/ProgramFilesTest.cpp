@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -112,7 +113,8 @@ TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
 
     // Each manual (English, German, Czech) is well-formed markup, every link inside it leads to an
-    // anchor it has, and the translations have the sections of the English one, in its order.
+    // anchor it has or a file beside it, and the translations have the sections of the English
+    // one, in its order.
     QStringList englishAnchors;
     for (const char* code : {"en", "de", "cz"}) {
         SCOPED_TRACE(code);
@@ -128,8 +130,12 @@ TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
             if (attributes.hasAttribute(QStringLiteral("id")))
                 anchors << attributes.value(QStringLiteral("id")).toString();
             const QString href = attributes.value(QStringLiteral("href")).toString();
-            if (href.startsWith(QLatin1Char('#')))
+            if (href.startsWith(QLatin1Char('#'))) {
                 links << href.mid(1);
+            } else if (reader.name() == QLatin1String("link")) { // the style sheet beside the manuals
+                EXPECT_TRUE(QFileInfo::exists(QFileInfo(manual).path() + QLatin1Char('/') + href))
+                    << href.toStdString();
+            }
         }
         ASSERT_FALSE(reader.hasError())
             << reader.errorString().toStdString() << " at line " << reader.lineNumber();
