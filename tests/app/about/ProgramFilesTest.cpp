@@ -1,6 +1,8 @@
 // The files the build puts beside the program (the folder of the executable): the translations,
 // Qt's own translations, the credits and the manual.
 
+#include "app/Languages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -103,6 +105,27 @@ TEST(ProgramFilesTest, QtTranslationsFollowTheProgramCodes) {
     if (checked == 0)
         GTEST_SKIP() << "the system has no Qt translations (qttranslations5-l10n) in "
                      << system.toStdString();
+}
+
+TEST(ProgramFilesTest, DialogButtonsShowInEveryLanguage) {
+    // Qt's own translation of its standard buttons is missing for some languages (Greek); the
+    // program's translation stands in, and Qt's, where there is one, still comes first.
+    struct Case {
+        const char* code;
+        QString cancel;
+    };
+    const Case cases[] = {{"el", QString::fromUtf8("Ακύρωση")},
+                          {"de", QStringLiteral("Abbrechen")},
+                          {"ja", QString::fromUtf8("キャンセル")},
+                          {"en", QStringLiteral("Cancel")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTranslator program;
+        QTranslator qt;
+        Languages::install(program, qt, programFolder() + QStringLiteral("/languages"),
+                           QLatin1String(c.code));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+    }
 }
 
 TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
