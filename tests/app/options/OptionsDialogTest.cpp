@@ -156,7 +156,8 @@ TEST_F(OptionsDialogTest, SkipRuleFailureIsToldWhileTheOtherOptionsApply) {
     pressOk();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Skip User Account Control prompt could not be changed"))
+    EXPECT_TRUE(
+        messages[0].contains("The rule that skips the administrator password prompt could not be changed"))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("writable by users other than root")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(machine.ruleFile()));
