@@ -1,0 +1,120 @@
+#pragma once
+
+// A user made for one test (useradd) with its home and runtime folder inside the test's fixture,
+// removed with everything it owns when the test ends. Needs root and useradd; `error()` says why
+// a user could not be made, so the test can skip with a clear message.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+class ThrowawayUser {
+public:
+    ThrowawayUser() : m_fixture(QStringLiteral("/tmp/qb-user-XXXXXX")) {
+        if (::geteuid() != 0) {
+            m_error = QStringLiteral("needs root to make a user");
+            return;
+        }
+        if (!m_fixture.isValid() ||
+            !QFile::setPermissions(m_fixture.path(), QFileDevice::Permissions(0x7755))) {
+            m_error = QStringLiteral("no fixture folder");
+            return;
+        }
+        m_name = QStringLiteral("qbt%1").arg(QCoreApplication::applicationPid());
+        QProcess useradd;
+        useradd.setProcessChannelMode(QProcess::MergedChannels);
+        useradd.start(QStringLiteral("useradd"),
+                      {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), home(),
+                       QStringLiteral("--shell"), QStringLiteral("/bin/sh"), QStringLiteral("--user-group"),
+                       m_name});
+        if (!useradd.waitForFinished(30000) || useradd.exitStatus() != QProcess::NormalExit ||
+            useradd.exitCode() != 0) {
+            m_error = QStringLiteral("useradd failed: %1 %2")
+                          .arg(useradd.errorString(), QString::fromLocal8Bit(useradd.readAll()).trimmed());
+            return;
+        }
+        m_made = true;
+        const passwd* entry = ::getpwnam(m_name.toLocal8Bit().constData());
+        if (!entry) {
+            m_error = QStringLiteral("the new user %1 cannot be found").arg(m_name);
+            return;
+        }
+        m_uid = entry->pw_uid;
+        m_gid = entry->pw_gid;
+        for (const QString& folder : {home(), runtimeFolder()}) {
+            const QByteArray path = QFile::encodeName(folder);
+            if (!QDir().mkpath(folder) || ::chown(path.constData(), m_uid, m_gid) != 0 ||
+                !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner)) {
+                m_error = QStringLiteral("cannot make %1 for the user").arg(folder);
+                return;
+            }
+        }
+    }
+
+    ~ThrowawayUser() {
+        if (m_made) {
+            QProcess userdel;
+            userdel.start(QStringLiteral("userdel"), {m_name});
+            userdel.waitForFinished(30000);
+        }
+        // Folders its programs made outside the fixture.
+        if (m_uid != 0)
+            QDir(QStringLiteral("/tmp/quillonbeck-%1").arg(m_uid)).removeRecursively();
+    }
+
+    ThrowawayUser(const ThrowawayUser&) = delete;
+    ThrowawayUser& operator=(const ThrowawayUser&) = delete;
+
+    bool isValid() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    QString name() const { return m_name; }
+    uint uid() const { return m_uid; }
+    uint gid() const { return m_gid; }
+    QString fixture() const { return m_fixture.path(); }
+    QString home() const { return m_fixture.path() + QStringLiteral("/home"); }
+    QString runtimeFolder() const { return m_fixture.path() + QStringLiteral("/runtime"); }
+    QString dataFolder() const { return home() + QStringLiteral("/.local/share/Quillonbeck"); }
+
+    // The user's session: home, XDG folders and runtime folder in the fixture, no display (the
+    // programs run offscreen).
+    QProcessEnvironment session() const {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"),
+                           QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"));
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.insert(QStringLiteral("USER"), m_name);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const char* kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(kept))
+                environment.insert(QString::fromLatin1(kept), qEnvironmentVariable(kept));
+        }
+        return environment;
+    }
+
+    // setpriv's arguments that run a program as the user, with the user's groups.
+    QStringList asUser() const {
+        return {QStringLiteral("--reuid=%1").arg(m_uid), QStringLiteral("--regid=%1").arg(m_gid),
+                QStringLiteral("--init-groups"), QStringLiteral("--")};
+    }
+
+private:
+    QTemporaryDir m_fixture;
+    QString m_name;
+    QString m_error;
+    bool m_made = false;
+    uint m_uid = 0;
+    uint m_gid = 0;
+};
