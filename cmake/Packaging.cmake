@@ -41,3 +41,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt5widgets5, libqt5dbus5, libqt5network5, libqt5script5, libquazip1-qt5-1, pkexec, sudo, poppler-utils")
 include(CPack)
+
+# The package builds and holds what it must (a few seconds: one cpack run and dpkg-deb).
+if(QB_BUILD_TESTS)
+    add_test(NAME DebianPackage COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package.sh ${PROJECT_BINARY_DIR})
+    set_tests_properties(DebianPackage PROPERTIES TIMEOUT 600 RESOURCE_LOCK cpack)
+endif()

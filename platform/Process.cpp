@@ -99,6 +99,7 @@ void kernelVersion(int& major, int& minor) {
 namespace {
 
 constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecFailed = 127;
 constexpr int kStartPollMs = 50;
 
 // Reaps `pid` whenever it ends, so an elevated program that outlives the call leaves no zombie.
@@ -140,7 +141,9 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
         return ElevationResult::NotAvailable;
     // pkexec becomes the program in the same process once the user has authorised it: the
     // process's name changes from pkexec's to the program's. posix_spawn returns after the exec of
-    // pkexec, so the first name seen is pkexec's.
+    // pkexec, so the first name seen is pkexec's. A program that ends before its name was seen
+    // ends with its own exit code; pkexec itself ends with 126 (dismissed) or 127 (not
+    // authorised, or an error).
     const QByteArray launcherName = commandName(child);
     for (;;) {
         int status = 0;
@@ -148,9 +151,10 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
         if (ended < 0 && errno == EINTR)
             continue;
         if (ended == child || ended < 0) {
-            if (ended == child && WIFEXITED(status) && WEXITSTATUS(status) == kPkexecDismissed)
-                return ElevationResult::Refused;
-            return ElevationResult::NotAvailable;
+            if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) == kPkexecFailed)
+                return ElevationResult::NotAvailable;
+            return WEXITSTATUS(status) == kPkexecDismissed ? ElevationResult::Refused
+                                                           : ElevationResult::Started;
         }
         const QByteArray name = commandName(child);
         if (!name.isEmpty() && name != launcherName) {

@@ -399,3 +399,27 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
     EXPECT_GT(QFileInfo(tabsFile).lastModified(), before);
     expectUsersOwn(user.home(), user.uid());
 }
+
+// A maintenance switch run for the user (the options dialog's elevated copy) stays root for its
+// work, yet the log and the settings it writes into the user's data folder are the user's.
+TEST_F(ElevatedUserTest, MaintenanceSwitchForTheUserLeavesOnlyTheUsersFiles) {
+    QFile::remove(user.dataFolder() + QStringLiteral("/settings.ini"));
+    QProcessEnvironment asSudo;
+    asSudo.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin:/usr/sbin:/sbin"));
+    asSudo.insert(QStringLiteral("SUDO_UID"), QString::number(user.uid()));
+    asSudo.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+    asSudo.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& kept : {QStringLiteral("LSAN_OPTIONS"), QStringLiteral("TSAN_OPTIONS")})
+        asSudo.insert(kept, session.value(kept));
+    QProcess maintenance;
+    maintenance.setProcessEnvironment(asSudo);
+    maintenance.setProcessChannelMode(QProcess::ForwardedChannels);
+    maintenance.start(programPath(), {QStringLiteral("-disable-skip-uac")}); // the user has no rule
+    ASSERT_TRUE(finished(&maintenance, 60000));
+    EXPECT_EQ(maintenance.exitCode(), 0);
+    const QString log = readLog(user.dataFolder());
+    EXPECT_TRUE(log.contains(QStringLiteral("Is process admin: yes"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("kDisableSkipUACArgument"))) << qPrintable(log);
+    EXPECT_TRUE(QFileInfo::exists(user.dataFolder() + QStringLiteral("/settings.ini")));
+    expectUsersOwn(user.home(), user.uid());
+}
