@@ -48,7 +48,7 @@ QString Startup::dataFolder() {
 
 bool Startup::takeUserContext() {
     const platform::InvokingUser user = platform::InvokingUser::current();
-    if (!user.differsFromProcess())
+    if (!platform::Privileges::isRoot() || !user.differsFromProcess())
         return true; // a user's own start, or root's without a user behind it
     QStringList arguments;
     for (int i = 1; i < m_argc; ++i)
