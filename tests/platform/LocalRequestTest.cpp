@@ -42,12 +42,18 @@ public:
     }
     ~Listener() {
         ::shutdown(fd, SHUT_RDWR);
-        server.join();
+        if (server.joinable())
+            server.join();
         ::close(fd);
     }
-    QByteArray received;
+    // What the one client sent, once it has gone (the listener is done with it then).
+    QByteArray takeReceived() {
+        server.join();
+        return received;
+    }
 
 private:
+    QByteArray received;
     int fd = -1;
     std::thread server;
 };
@@ -72,7 +78,7 @@ TEST(LocalRequestTest, AnswersOneWholeFrameFromTheExpectedUserOnly) {
         ASSERT_TRUE(platform::localRequest(path, uint(::geteuid()), frame("ask"), &got, 5000, 1024, &error))
             << qPrintable(error);
         EXPECT_EQ(got, answer);
-        EXPECT_EQ(listener.received, frame("ask"));
+        EXPECT_EQ(listener.takeReceived(), frame("ask"));
     }
     QFile::remove(path);
 
@@ -96,7 +102,7 @@ TEST(LocalRequestTest, AnswersOneWholeFrameFromTheExpectedUserOnly) {
                                             row.maxAnswerBytes, &error));
         EXPECT_TRUE(error.contains(QLatin1String(row.reason))) << qPrintable(error);
         if (row.listenerUid != uint(::geteuid())) {
-            EXPECT_TRUE(listener.received.isEmpty()) << "nothing is sent to a listener of another user";
+            EXPECT_TRUE(listener.takeReceived().isEmpty()) << "nothing is sent to a listener of another user";
         }
         QFile::remove(path);
     }
