@@ -101,6 +101,8 @@ namespace {
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecFailed = 127;
 constexpr int kStartPollMs = 50;
+// The kernel keeps 15 characters of a process's name.
+constexpr int kCommandNameLength = 15;
 
 // Reaps `pid` whenever it ends, so an elevated program that outlives the call leaves no zombie.
 void reapLater(pid_t pid) {
@@ -140,11 +142,16 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
     if (::posix_spawn(&child, argv.program(), nullptr, nullptr, argv.argv(), environ) != 0)
         return ElevationResult::NotAvailable;
     // pkexec becomes the program in the same process once the user has authorised it: the
-    // process's name changes from pkexec's to the program's. posix_spawn returns after the exec of
-    // pkexec, so the first name seen is pkexec's. A program that ends before its name was seen
-    // ends with its own exit code; pkexec itself ends with 126 (dismissed) or 127 (not
-    // authorised, or an error).
-    const QByteArray launcherName = commandName(child);
+    // process's name changes from pkexec's to the program's. Until the exec of pkexec has gone
+    // through, the child may still bear this process's name (posix_spawn resumes the caller a moment
+    // before the kernel renames the child), which may also be the program's: a name counts only
+    // once pkexec's was seen, or when it is neither pkexec's nor this process's. pkexec's own name
+    // is looked for closely, so that a quick authorisation cannot pass unseen. A program that ends
+    // before it was seen ends with its own exit code; pkexec itself ends with 126 (dismissed) or
+    // 127 (not authorised, or an error).
+    const QByteArray launcherName = QFile::encodeName(QFileInfo(pkexec).fileName()).left(kCommandNameLength);
+    const QByteArray ownName = commandName(::getpid());
+    bool launcherSeen = false;
     for (;;) {
         int status = 0;
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
@@ -157,11 +164,12 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
                                                            : ElevationResult::Started;
         }
         const QByteArray name = commandName(child);
-        if (!name.isEmpty() && name != launcherName) {
+        launcherSeen = launcherSeen || name == launcherName;
+        if (!name.isEmpty() && name != launcherName && (launcherSeen || name != ownName)) {
             reapLater(child);
             return ElevationResult::Started;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kStartPollMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(launcherSeen ? kStartPollMs : 1));
     }
 }
 

@@ -342,6 +342,15 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
         ~RuleRemover() { platform::SudoersRule::remove(name, nullptr); }
     } remover{user.name()};
 
+    // sudo's child outlives the companion when the test stops early: it is ended here, by its id.
+    struct LeftoverEnder {
+        QString program;
+        uint uid;
+        ~LeftoverEnder() {
+            if (const qint64 pid = elevatedProcessOf(program, uid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } ender{program, user.uid()};
     QProcess companion;
     companion.setProcessEnvironment(session);
     companion.setProcessChannelMode(QProcess::ForwardedChannels);

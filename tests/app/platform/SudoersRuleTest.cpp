@@ -197,3 +197,27 @@ TEST_F(SudoersRuleTest, RunAsksSudoFirstAndStartsTheProgramWithoutArguments) {
     EXPECT_EQ(SkipRuleFixture::readLines(machine.path("sudo2.log")),
               QStringList({"-n -l " + machine.program}));
 }
+
+// Regression: one file served every user, so a second user's rule replaced the first's, and
+// removing either removed both. Each user has a file of their own now; the single file of
+// earlier versions goes when its user writes or removes a rule.
+TEST_F(SudoersRuleTest, EachUserHasARuleOfTheirOwn) {
+    QB_REQUIRE_ROOT();
+    QString error;
+    QFile shared(machine.sudoersFolder() + "/quillonbeck-skipuac");
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.write(SudoersRule::ruleText("alice", machine.program, nullptr).toUtf8());
+    shared.close();
+
+    ASSERT_TRUE(SudoersRule::install("alice", machine.program, &error)) << error.toStdString();
+    ASSERT_TRUE(SudoersRule::install("bob.smith", machine.program, &error)) << error.toStdString();
+    EXPECT_EQ(machine.ruleFile("bob.smith"), machine.sudoersFolder() + "/quillonbeck-skipuac-bob%2Esmith")
+        << "sudo skips a file whose name holds a dot";
+    EXPECT_FALSE(shared.exists()) << "the shared file held alice's rule";
+    EXPECT_TRUE(SudoersRule::isInstalled("alice", machine.program));
+    EXPECT_TRUE(SudoersRule::isInstalled("bob.smith", machine.program));
+
+    EXPECT_TRUE(SudoersRule::remove("bob.smith", &error));
+    EXPECT_FALSE(SudoersRule::isInstalled("bob.smith", machine.program));
+    EXPECT_TRUE(SudoersRule::isInstalled("alice", machine.program)) << "another user's rule stays";
+}
