@@ -11,7 +11,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -61,6 +63,10 @@ public:
 
     ~ThrowawayUser() {
         if (m_made) {
+            // Every process of the user was started by the test; one that a failed test left running
+            // is ended by its id, and userdel refuses a user who still runs a process.
+            for (int round = 0; round < 100 && endProcesses() > 0; ++round)
+                QThread::msleep(50);
             QProcess userdel;
             userdel.start(QStringLiteral("userdel"), {m_name});
             userdel.waitForFinished(30000);
@@ -111,6 +117,27 @@ public:
     }
 
 private:
+    // Sends SIGKILL to each process of the user (its real uid: /proc shows a non-dumpable
+    // process as root's); returns how many there were.
+    int endProcesses() const {
+        int found = 0;
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString& entry : entries) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            QFile status(QStringLiteral("/proc/%1/status").arg(entry));
+            if (!number || !status.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = status.readAll();
+            const int at = text.indexOf("\nUid:");
+            if (at >= 0 && text.mid(at + 6).trimmed().split('\t').value(0).toUInt() == m_uid) {
+                ::kill(pid, SIGKILL);
+                ++found;
+            }
+        }
+        return found;
+    }
+
     QTemporaryDir m_fixture;
     QString m_name;
     QString m_error;
