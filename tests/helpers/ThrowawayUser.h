@@ -30,16 +30,13 @@ public:
             return;
         }
         m_name = QStringLiteral("qbt%1").arg(QCoreApplication::applicationPid());
-        QProcess useradd;
-        useradd.setProcessChannelMode(QProcess::MergedChannels);
-        useradd.start(QStringLiteral("useradd"),
-                      {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), home(),
-                       QStringLiteral("--shell"), QStringLiteral("/bin/sh"), QStringLiteral("--user-group"),
-                       m_name});
-        if (!useradd.waitForFinished(30000) || useradd.exitStatus() != QProcess::NormalExit ||
-            useradd.exitCode() != 0) {
-            m_error = QStringLiteral("useradd failed: %1 %2")
-                          .arg(useradd.errorString(), QString::fromLocal8Bit(useradd.readAll()).trimmed());
+        QString output;
+        if (!runTool(QStringLiteral("useradd"),
+                     {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), home(),
+                      QStringLiteral("--shell"), QStringLiteral("/bin/sh"), QStringLiteral("--user-group"),
+                      m_name},
+                     &output)) {
+            m_error = QStringLiteral("useradd failed: %1").arg(output);
             return;
         }
         m_made = true;
@@ -67,9 +64,8 @@ public:
             // is ended by its id, and userdel refuses a user who still runs a process.
             for (int round = 0; round < 100 && endProcesses() > 0; ++round)
                 QThread::msleep(50);
-            QProcess userdel;
-            userdel.start(QStringLiteral("userdel"), {m_name});
-            userdel.waitForFinished(30000);
+            QString output;
+            runTool(QStringLiteral("userdel"), {m_name}, &output);
         }
         // Folders its programs made outside the fixture.
         if (m_uid != 0)
@@ -117,6 +113,25 @@ public:
     }
 
 private:
+    // Runs useradd or userdel; tests in parallel processes may hold the user database's lock a
+    // moment (exit code 10), so a locked database is tried again.
+    static bool runTool(const QString& tool, const QStringList& arguments, QString* output) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(tool, arguments);
+            const bool ended = process.waitForFinished(30000);
+            *output = process.errorString() + QLatin1Char(' ') +
+                      QString::fromLocal8Bit(process.readAll()).trimmed();
+            if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+                return true;
+            if (!ended || process.exitCode() != 10)
+                return false;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
     // Sends SIGKILL to each process of the user (its real uid: /proc shows a non-dumpable
     // process as root's); returns how many there were.
     int endProcesses() const {
