@@ -7,12 +7,9 @@
 #include "engine/search/FileSearcher.h"
 #include "platform/Process.h"
 
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
-#include <QProcess>
 #include <QStorageInfo>
-#include <QTimer>
 
 namespace {
 
@@ -40,27 +37,6 @@ QList<DriveFacts> listDrives() {
     return drives;
 }
 
-bool runAndWaitElevated(const QString& program, const QStringList& arguments) {
-    QString launcher;
-    QStringList launcherArguments;
-    if (!platform::elevatedCommand(program, arguments, &launcher, &launcherArguments))
-        return false;
-    QProcess process;
-    QEventLoop loop;
-    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kElevatedRunTimeoutMs, &loop, &QEventLoop::quit);
-    process.start(launcher, launcherArguments);
-    loop.exec();
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 } // namespace
 
 OptionsEnvironment OptionsEnvironment::defaults() {
@@ -76,7 +52,9 @@ OptionsEnvironment OptionsEnvironment::defaults() {
         return QFileDialog::getExistingDirectory(parent, QString(), startFolder);
     };
     env.execMenu = [](QMenu* menu, const QPoint& position) { return menu->exec(position); };
-    env.runElevatedAndWait = &runAndWaitElevated;
+    env.runElevatedAndWait = [](const QString& program, const QStringList& arguments) {
+        return platform::runElevatedAndWait(program, arguments, kElevatedRunTimeoutMs);
+    };
     env.drives = &listDrives;
     env.volumeSerialNumber = &NTFSUtils::volumeSerialNumber;
     env.objectCounts = [](FileSearcher* searcher, std::map<QString, int>& counts) {

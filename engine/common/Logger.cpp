@@ -44,10 +44,8 @@ Logger::Logger(const std::wstring& path) {
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
         logDir = filePath.left(slash).toStdWString();
-    // An elevated run makes the folder and the file for the user who started it: they are that
-    // user's, so the user's own later runs can write them.
-    if (!logDir.empty() && QDir().mkdir(fromWide(logDir)))
-        platform::giveToInvokingUser(fromWide(logDir));
+    if (!logDir.empty())
+        QDir().mkdir(fromWide(logDir));
     if (filePath.isEmpty())
         return;
     // A link in the log's place is never followed (an elevated run writes into the user's folder).
@@ -68,7 +66,6 @@ Logger::Logger(const std::wstring& path) {
             QStringLiteral("Quillonbeck: cannot write the log file %1\n").arg(filePath));
         return;
     }
-    platform::giveToInvokingUser(filePath);
     if (emptied) {
         file.write("\xFF\xFE", 2);
         file.flush();

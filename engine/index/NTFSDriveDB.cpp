@@ -1178,7 +1178,6 @@ void NTFSDriveDB::save(std::uint32_t serial) {
                                 QStringLiteral("Saving %1 failed: %2").arg(path, file.errorString()));
         throw FileSearchException("Failed to write a file", kSource, 292);
     }
-    platform::giveToInvokingUser(path);
     Logger::instance()->log(
         LOG_INFO, kModule,
         QStringLiteral("Saving disk %1 done in %2 seconds").arg(m_drive).arg(timer.elapsed() / 1000));

@@ -197,28 +197,24 @@ TEST(LoggerTest, UnopenableFileDropsLinesAndSaysSoOnStandardError) {
         QStringList{QStringLiteral("Quillonbeck: cannot write the log file /proc/no-such-folder/x.log\n")});
 }
 
-// Regression: a log first made by an elevated run stayed root's, and the user's later runs wrote
-// no log at all, without a word.
-TEST(LoggerTest, ElevatedRunGivesTheLogToTheUserAndAUsersRunReplacesALogItCannotWrite) {
+// Regression: a log that an earlier elevated run left as root's kept the user's later runs from
+// writing any log, without a word.
+TEST(LoggerTest, UsersRunReplacesALogItCannotWrite) {
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody)
-        GTEST_SKIP() << "Skipped: needs root and the user nobody to act as an elevated run";
+        GTEST_SKIP() << "Skipped: needs root and the user nobody to leave a log the user cannot write";
     const uid_t user = nobody->pw_uid;
     QTemporaryDir dir;
     ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user, user), 0);
     const QString folder = dir.path() + QStringLiteral("/Quillonbeck");
     const QString path = folder + QStringLiteral("/Quillonbeck.log");
-    struct stat st;
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, user), 0);
     {
-        qputenv("PKEXEC_UID", QByteArray::number(user));
-        Logger elevated(path.toStdWString());
-        qunsetenv("PKEXEC_UID");
-        elevated.log(LOG_INFO, "main", "elevated");
-        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, user);
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, user);
+        Logger earlier(path.toStdWString());
+        earlier.log(LOG_INFO, "main", "earlier run");
     }
+    struct stat st;
 
     // A log that an earlier elevated run left as root's, read-only to everyone else.
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
