@@ -348,14 +348,15 @@ void OptionsDialog::applyFolderVerb(QStringList& failures) {
     const bool wanted = uiGeneral->integrateCheckBox->isChecked();
     if (wanted == contextMenuWasOn)
         return;
-    if (isAdmin) {
+    if (OptionsEnvironment::current().isRoot()) {
         QString error;
         if (!setContextMenu(wanted, &error))
             failures << tr("The folder context menu entry could not be changed: %1").arg(error);
         return;
     }
-    // The entry lives in a system folder: an elevated copy of the program changes it while this
-    // dialog waits, so that the outcome can be read back.
+    // The entry lives in a system folder that only root may write (an elevated instance runs as its
+    // user): an elevated copy of the program changes it while this dialog waits, so that the
+    // outcome can be read back.
     const QString argument = contextMenuWasOn ? QStringLiteral("-disable-shell-integration")
                                               : QStringLiteral("-enable-shell-integration");
     setEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/common/WinUtils.h"
 #include "engine/index/NTFSUtils.h"
 #include "engine/search/FileSearcher.h"
+#include "platform/Privileges.h"
 #include "platform/Process.h"
 
 #include <QFileDialog>
@@ -42,6 +43,7 @@ QList<DriveFacts> listDrives() {
 OptionsEnvironment OptionsEnvironment::defaults() {
     OptionsEnvironment env;
     env.isProcessElevated = &WinUtils::isProcessAdmin;
+    env.isRoot = &platform::Privileges::isRoot;
     env.isWow64 = &WinUtils::isWow64;
     env.message = [](QWidget* parent, QMessageBox::Icon icon, const QString& text,
                      QMessageBox::StandardButtons buttons) {
