@@ -134,9 +134,10 @@ TEST_F(MainWindowLifecycle, PagesAreDestroyedBeforeTheEngine) {
     EXPECT_TRUE(engine.expired());
 }
 
-// The first arguments decide the first pages: "-path <folder>" in first place opens one page on
-// that folder and leaves tabs.xml unread; anywhere else the saved tabs come back. "-minimize"
-// anywhere keeps the window in the background, in the tray or, without a tray, minimised.
+// The first arguments decide the first pages: the saved tabs come back, and "-path <folder>" in
+// first place adds a page on that folder after them (regression: it replaced them, and tabs.xml
+// lost them at exit). "-minimize" anywhere keeps the window in the background, in the tray or,
+// without a tray, minimised.
 TEST_F(MainWindowLifecycle, ArgumentsChooseTheFirstPagesAndTheBackground) {
     auto writeTabs = [this] {
         QFile file(dataFile(QStringLiteral("tabs.xml")));
@@ -147,13 +148,23 @@ TEST_F(MainWindowLifecycle, ArgumentsChooseTheFirstPagesAndTheBackground) {
     QDir().mkpath(folder);
     writeTabs();
     open({QStringLiteral("quillonbeck"), QStringLiteral("-path"), folder});
-    ASSERT_EQ(tabs()->count(), 1);
+    ASSERT_EQ(tabs()->count(), 3);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("first"));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("second"));
+    EXPECT_EQ(tabs()->tabText(2), QStringLiteral("tree"));
+    EXPECT_EQ(tabs()->currentIndex(), 2);
     auto* directory = window->findChild<QComboBox*>(QStringLiteral("directoryComboBox"));
     EXPECT_EQ(directory->currentText(), folder);
     window->newSearchInPath(path("other"));
-    ASSERT_EQ(tabs()->count(), 2);
-    EXPECT_EQ(tabs()->currentIndex(), 1);
+    ASSERT_EQ(tabs()->count(), 4);
+    EXPECT_EQ(tabs()->currentIndex(), 3);
     EXPECT_EQ(directory->currentText(), path("other"));
+    window.reset();
+
+    // Without saved tabs the page on the folder is the only one.
+    QFile::remove(dataFile(QStringLiteral("tabs.xml")));
+    open({QStringLiteral("quillonbeck"), QStringLiteral("-path"), folder});
+    EXPECT_EQ(tabs()->count(), 1);
     window.reset();
 
     writeTabs();
