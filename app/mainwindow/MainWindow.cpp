@@ -96,6 +96,12 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
 
     setupToolBars();
     createSearchParametersDock();
+    // Tab goes from the instant bar through the search form to the tabs, then into the page
+    // shown (pages join the focus chain behind everything made so far).
+    QWidget* last = previousInFocusChain();
+    while (last != this && !(last->focusPolicy() & Qt::TabFocus))
+        last = last->previousInFocusChain();
+    setTabOrder(last, ui->tabWidget->focusProxy()); // the tab bar
     createNewTabButton();
     createStatusBar();
     createTrayIcon();

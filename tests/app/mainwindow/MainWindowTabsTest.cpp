@@ -159,3 +159,20 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
     action("actionPreviousTab")->trigger();
     EXPECT_EQ(tabs()->currentIndex(), 0);
 }
+
+// Regression: without the index (here the window is not elevated) the instant bar and every
+// search without a folder answered "Found: 0 objects". The engine walks the user's home folder
+// for them, and the status says so.
+TEST_F(MainWindowTabs, WithoutTheIndexTheInstantBarSearchesTheHomeFolder) {
+    writeFile(QStringLiteral("home/notes/todo.txt"));
+    writeFile(QStringLiteral("tree/todo.txt")); // outside the home folder
+    open();
+    auto* bar = window->findChild<InstantToolBar*>();
+    bar->nameField()->setCurrentText(QStringLiteral("todo"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_TRUE(waitFinished(page(0)));
+    ASSERT_EQ(page(0)->fileTable()->tableModel()->rowCount(), 1);
+    EXPECT_EQ(page(0)->fileTable()->fullPath(0), path("home/notes/todo.txt"));
+    EXPECT_TRUE(statusLabel(window.get()).contains(QStringLiteral("home folder")))
+        << qPrintable(statusLabel(window.get()));
+}
