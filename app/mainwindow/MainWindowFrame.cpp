@@ -179,7 +179,7 @@ void MainWindow::refreshObjectCounts() {
     searcher->objectCounts(counts);
     QStringList lines;
     for (const auto& [drive, count] : counts)
-        lines.append(tr("%1: %2 objects").arg(drive, OptionsDialog::formatCount(count)));
+        lines.append(tr("%1: %Ln objects", nullptr, count).arg(drive));
     indexStateLabel->setToolTip(lines.join(QLatin1Char('\n')));
 }
 

@@ -632,8 +632,8 @@ void TabPage::showFile() {
     style.font = ui->fileTextEdit->font();
     style.option = ui->fileTextEdit->document()->defaultTextOption();
     style.highlight = highlight;
-    style.notice =
-        tr("The file is longer: only its first %1 MiB are shown.").arg(m_loader->maximumBytes() >> 20);
+    style.notice = tr("The file is longer: only its first %n MiB are shown.", nullptr,
+                      int(m_loader->maximumBytes() >> 20));
     ui->fileTextEdit->clear();
     m_fileLinesShown = -1;
     m_pendingJump = -1;

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTranslator>
 
 using namespace tabpagefixture;
 using pagesfixture::child;
@@ -532,4 +533,30 @@ TEST_F(TabPageTest, WithoutTheIndexASearchWithoutAFolderWalksTheHomeFolder) {
     clickFind(); // cancels
     clickFind();
     EXPECT_TRUE(engine().lastSearch().request->includePath.isEmpty()) << "the index searches every drive";
+}
+
+// Regression: German read "1 Objekte": the count reaches the translation, which picks the form.
+TEST_F(TabPageTest, TheStatusTakesThePluralFormOfItsCount) {
+    class Singular : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int n) const override {
+            if (QLatin1String(context) != QLatin1String("TabPage") || n != 1)
+                return QString();
+            return QString::fromUtf8(source).replace(QStringLiteral("objects"), QStringLiteral("object"));
+        }
+        bool isEmpty() const override { return false; }
+    } singular;
+    QCoreApplication::installTranslator(&singular);
+    TabPage* page = windows->addPage();
+    windows->show();
+    page->setClock([] { return 1000; });
+    clickFind();
+    engineFinds({}, {file("one.txt")});
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 1 object in 0s"));
+    clickFind();
+    engineFinds({}, {file("one.txt"), file("two.txt")});
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 2 objects in 0s"));
+    QCoreApplication::removeTranslator(&singular);
 }
