@@ -2,27 +2,20 @@
 
 #include "app/Languages.h"
 #include "app/Startup.h"
-#include "app/about/AboutDialog.h"
 #include "app/mainwindow/MainWindowEnvironment.h"
 #include "app/mainwindow/MainWindowParts.h"
-#include "app/mainwindow/WindowPlacement.h"
 #include "app/options/DatabaseFolder.h"
-#include "app/options/OptionsDialog.h"
-#include "engine/common/FileUtils.h"
 #include "engine/common/Logger.h"
 #include "engine/search/FileSearcher.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
 #include "workspace/pages/InstantToolBar.h"
-#include "workspace/pages/ModalRunner.h"
 #include "workspace/pages/PagesTabWidget.h"
 #include "workspace/pages/SavedTabs.h"
 #include "workspace/pages/SearchFieldModel.h"
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/TabPage.h"
-#include "workspace/results/FileIcons.h"
-#include "workspace/shell/ShellUtils.h"
 
 #include "ui_MainWindow.h"
 
@@ -31,21 +24,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDockWidget>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSessionManager>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <map>
