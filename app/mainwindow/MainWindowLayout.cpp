@@ -97,12 +97,13 @@ void MainWindow::loadSearchParametersState() {
         searchParametersDock->setFloating(true);
     else
         addDockWidget(areaFrom<Qt::DockWidgetArea>(store->value(SearchWindowArea)), searchParametersDock);
-    searchParametersDock->setVisible(store->value(SearchWindowVisible).toBool());
+    const bool visible = store->value(SearchWindowVisible).toBool();
+    // Started in the background, a floating dock waits to come with the window.
+    dockHiddenWithWindow = visible && searchParametersDock->isFloating() && startsInBackground();
+    searchParametersDock->setVisible(visible && !dockHiddenWithWindow);
     const QSize size = store->value(SearchWindowSize).toSize();
     searchWindow->setSizeHint(size.width(), size.height());
     searchParametersDock->setGeometry(QRect(store->value(SearchWindowPos).toPoint(), size));
-    if (startsInBackground())
-        hideFloatingDock();
 }
 
 bool MainWindow::startsInBackground() const {
