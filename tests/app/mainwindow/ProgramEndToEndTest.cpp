@@ -314,6 +314,16 @@ TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display.name);
     environment.insert(QStringLiteral("SESSION_MANAGER"), address.mid(address.indexOf(QLatin1Char('=')) + 1));
+    {
+        // On the X platform Qt loads libdbus, which keeps a buffer of its own until the process
+        // ends; the suppressions of this test program, and that one (the last file given counts).
+        QFile supp(run.path(QStringLiteral("lsan-x.supp")));
+        ASSERT_TRUE(supp.open(QIODevice::WriteOnly));
+        supp.write(QByteArray(__lsan_default_suppressions()) + "leak:libdbus-1.so\n");
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                               QStringLiteral(" suppressions=") +
+                                                               supp.fileName());
+    }
     QProcess* program = run.start({}, environment);
     ASSERT_TRUE(events.waitFor(QStringLiteral("registered"))) << qPrintable(run.log());
     ASSERT_TRUE(run.waitForLog(QStringLiteral("Window ready"))) << qPrintable(run.log());
