@@ -313,16 +313,32 @@ TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
     QProcessEnvironment environment = run.environment;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display.name);
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     environment.insert(QStringLiteral("SESSION_MANAGER"), address.mid(address.indexOf(QLatin1Char('=')) + 1));
     {
         // On the X platform Qt loads libdbus, which keeps a buffer of its own until the process
-        // ends; the suppressions of this test program, and that one (the last file given counts).
-        QFile supp(run.path(QStringLiteral("lsan-x.supp")));
-        ASSERT_TRUE(supp.open(QIODevice::WriteOnly));
-        supp.write(QByteArray(__lsan_default_suppressions()) + "leak:libdbus-1.so\n");
-        environment.insert(QStringLiteral("LSAN_OPTIONS"), environment.value(QStringLiteral("LSAN_OPTIONS")) +
-                                                               QStringLiteral(" suppressions=") +
-                                                               supp.fileName());
+        // ends, and reads the X connection on a thread of its own; the X libraries lock in ways
+        // the thread sanitizer cannot follow (they are not built for it): the suppressions of
+        // this test program and these (the last file given counts). The window needs no OpenGL.
+        const struct {
+            const char* variable;
+            const char* name;
+            QByteArray suppressions;
+        } extras[] = {
+            {"LSAN_OPTIONS", "lsan-x.supp",
+             QByteArray(__lsan_default_suppressions()) + "leak:libdbus-1.so\n"},
+            {"TSAN_OPTIONS", "tsan-x.supp",
+             QByteArray(__tsan_default_suppressions()) + "called_from_lib:libQt5XcbQpa.so\nrace:libQt5XcbQpa."
+                                                         "so\nrace:libxcb\nmutex:libX\nmutex:libxcb\n"},
+        };
+        for (const auto& extra : extras) {
+            QFile file(run.path(QString::fromLatin1(extra.name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(extra.suppressions);
+            const QString variable = QString::fromLatin1(extra.variable);
+            environment.insert(variable, environment.value(variable) + QStringLiteral(" suppressions=") +
+                                             file.fileName());
+        }
     }
     QProcess* program = run.start({}, environment);
     ASSERT_TRUE(events.waitFor(QStringLiteral("registered"))) << qPrintable(run.log());
