@@ -83,9 +83,9 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     // Row 0 was selected: its matching line is listed, and the file is shown with the engine's
     // line numbering although a lone CR comes before the hit.
     auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
-    ASSERT_TRUE(eventually(
-        [&] { return matches->document()->firstBlock().text() == QStringLiteral("2\tthe needle is here"); }))
-        << qPrintable(matches->document()->firstBlock().text());
+    ASSERT_TRUE(eventually([&] {
+        return matches->document()->firstBlock().text() == QStringLiteral("2\tthe needle is here");
+    })) << qPrintable(matches->document()->firstBlock().text());
     auto* loader = page->findChild<FileTextLoader*>();
     ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
     auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
