@@ -21,6 +21,12 @@ namespace platform {
 namespace {
 // How long the file manager may take to answer before the fallback runs.
 constexpr int fileManagerTimeoutMs = 10000;
+
+// A question or warning without a title of its own carries the product's name, not the name of
+// the executable that the window manager would show.
+QString dialogTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Quillonbeck") : title;
+}
 } // namespace
 
 const char* const LinuxDesktopShell::fileManagerService = "org.freedesktop.FileManager1";
@@ -100,12 +106,12 @@ void LinuxDesktopShell::callFileManager(const char* method, const QStringList& p
 }
 
 bool LinuxDesktopShell::confirm(QWidget* owner, const QString& title, const QString& question) {
-    return QMessageBox::question(owner, title, question, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(owner, dialogTitle(title), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void LinuxDesktopShell::warn(QWidget* owner, const QString& title, const QString& text) {
-    QMessageBox::warning(owner, title, text);
+    QMessageBox::warning(owner, dialogTitle(title), text);
 }
 
 QAction* LinuxDesktopShell::execMenu(QMenu* menu, const QPoint& globalPosition) {
