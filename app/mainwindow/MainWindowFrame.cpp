@@ -256,7 +256,7 @@ void MainWindow::showHelp() {
         code = language;
     const QString folder = MainWindowEnvironment::current().programFolder() + QStringLiteral("/help/");
     QString manual = folder + code + QStringLiteral("/Quillonbeck.html");
-    // Only the English manual is written so far: the others fall back to it.
+    // English, German and Czech manuals ship with the program; a missing one falls back to English.
     if (!QFileInfo::exists(manual))
         manual = folder + QStringLiteral("en/Quillonbeck.html");
     shellOpen(this, manual);
