@@ -192,8 +192,9 @@ struct RealVolume {
     }
 };
 
-// Journal room per object of the volume: more than one compact record (about 50 to 70 bytes).
-constexpr std::uint64_t kJournalBytesPerObject = 96;
+// Journal room per object of the volume: more than the two compact records of a rename (its old
+// and its new name, about 50 to 70 bytes each).
+constexpr std::uint64_t kJournalBytesPerObject = 192;
 
 // STATX_MNT_ID_UNIQUE, which the system headers may not know yet.
 constexpr unsigned kStatxMountIdUnique = 0x4000;

@@ -60,6 +60,13 @@ void ChangeJournal::start(USN startUsn) {
                 SLOT(onFileRenamed(FRN, FRN, QString, bool, USN)), kDirectOnce);
         connect(reader, SIGNAL(fileDeleted(FRN, bool, USN)), this, SLOT(onFileDeleted(FRN, bool, USN)),
                 kDirectOnce);
+        // The signals of a reader that tells links apart, where it has them.
+        if (reader->metaObject()->indexOfSignal("nameRemoved(FRN,FRN,QString,bool,USN)") >= 0)
+            connect(reader, SIGNAL(nameRemoved(FRN, FRN, QString, bool, USN)), this,
+                    SLOT(onNameRemoved(FRN, FRN, QString, bool, USN)), kDirectOnce);
+        if (reader->metaObject()->indexOfSignal("fileMoved(FRN,FRN,QString,FRN,QString,bool,USN)") >= 0)
+            connect(reader, SIGNAL(fileMoved(FRN, FRN, QString, FRN, QString, bool, USN)), this,
+                    SLOT(onFileMoved(FRN, FRN, QString, FRN, QString, bool, USN)), kDirectOnce);
         m_batched = reader->metaObject()->indexOfSignal("batchEnded(USN)") >= 0;
         if (m_batched)
             connect(reader, SIGNAL(batchEnded(USN)), this, SLOT(onBatchEnded(USN)), kDirectOnce);
@@ -129,6 +136,24 @@ void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
     if (m_stopped)
         return;
     emit fileDeleted(frn, isFolder);
+    recordDelivered(nextUsn);
+}
+
+void ChangeJournal::onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder,
+                                  USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return;
+    emit nameRemoved(frn, parentFRN, fileName, isFolder);
+    recordDelivered(nextUsn);
+}
+
+void ChangeJournal::onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
+                                const QString& fileName, bool isFolder, USN nextUsn) {
+    std::lock_guard<std::mutex> lock(m_deliveryMutex);
+    if (m_stopped)
+        return;
+    emit fileMoved(frn, oldParentFRN, oldName, parentFRN, fileName, isFolder);
     recordDelivered(nextUsn);
 }
 

@@ -35,6 +35,10 @@ signals:
     void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
     void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder);
     void fileDeleted(FRN frn, bool isFolder);
+    // One name of a file gone while it keeps others (a link removed); one name of a file changed.
+    void nameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
+    void fileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
+                   bool isFolder);
     // The records delivered since the last one make a whole batch; apply them.
     void batchEnded();
     void failed(const QString& reason);
@@ -43,6 +47,9 @@ private slots:
     void onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileDeleted(FRN frn, bool isFolder, USN nextUsn);
+    void onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
+    void onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
+                     bool isFolder, USN nextUsn);
     void onBatchEnded(USN nextUsn);
 
 private:

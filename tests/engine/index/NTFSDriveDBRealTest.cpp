@@ -232,9 +232,9 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
 
 // Regression: a file replaced by a rename (how editors, package managers and git save) stayed in
 // the index beside the new one, since the kernel reports no removal of the replaced name; a
-// folder renamed over an empty one too. With hard links, a new link took the index's only name,
-// and removing either name dropped the file while the other still named it.
-TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
+// folder renamed over an empty one too. A file with several hard links was found under one name
+// only, and a file renamed over one of those names left that name on the linked file.
+TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesAreFoundUnderEveryName) {
     Ext4Image image;
     if (!image.mounted())
         GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
@@ -279,20 +279,24 @@ TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
         {"a file and a second link beside it",
          [&] { return touch(path("one")) && link("one", "two"); },
          "one;two",
-         {"F " + p + "one"}},
+         {"F " + p + "one", "F " + p + "two"}},
         {"the first name removed", [&] { return QFile::remove(path("one")); }, "one;two", {"F " + p + "two"}},
-        {"a third link, then the second removed",
-         [&] { return link("two", "three") && QFile::remove(path("two")); },
-         "one;two;three",
-         {"F " + p + "three"}},
-        {"a link in another folder, then the indexed name removed",
-         [&] {
-             return QDir(mount).mkpath(QStringLiteral("x")) && link("three", "x/four") &&
-                    QFile::remove(path("three"));
-         },
-         "three;four",
+        {"a third link in another folder, a fourth beside it",
+         [&] { return QDir(mount).mkpath(QStringLiteral("x")) && link("two", "x/three") && link("two", "x/four"); },
+         "two;three;four",
+         {"F " + p + "two", "F " + p + "x/four", "F " + p + "x/three"}},
+        {"one link renamed", [&] { return renameOver("x/three", "x/five"); },
+         "two;three;four;five",
+         {"F " + p + "two", "F " + p + "x/five", "F " + p + "x/four"}},
+        {"another file renamed over one of its names",
+         [&] { return touch(path("other")) && renameOver("other", "x/four"); },
+         "two;four;five;other",
+         {"F " + p + "two", "F " + p + "x/five", "F " + p + "x/four"}},
+        {"the linked file's other names removed: the new file keeps its name",
+         [&] { return QFile::remove(path("two")) && QFile::remove(path("x/five")); },
+         "two;four;five",
          {"F " + p + "x/four"}},
-        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "three;four", {}},
+        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "two;four;five", {}},
     };
     // Records arrive in order: once a rename made after a change is indexed, so is the change.
     // (A rename: a new file could take the number of one just replaced.)
