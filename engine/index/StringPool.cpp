@@ -72,8 +72,8 @@ const char* StringPool::add(const char* data, std::size_t length, std::uint32_t 
     std::size_t i = slotOf(tag, capacity);
     while (table[i].tag != 0)
         i = i + 1 == capacity ? 0 : i + 1;
-    table[i] = Slot{tag, std::uint32_t(block) << kOffsetBits |
-                             std::uint32_t(copy - allocator.blockStart(block))};
+    table[i] =
+        Slot{tag, std::uint32_t(block) << kOffsetBits | std::uint32_t(copy - allocator.blockStart(block))};
     ++used;
     return copy;
 }

@@ -82,10 +82,10 @@ private:
     const char* internLocked(const char* data, int length);
     void rehash(std::size_t capacity);
 
-    BlockAllocator allocator;              // guarded by lock
-    platform::MappedArray<Slot> table;     // guarded by lock; capacity entries
-    std::size_t capacity = 0;              // guarded by lock; slots in the table
-    std::size_t used = 0;                  // guarded by lock
+    BlockAllocator allocator;          // guarded by lock
+    platform::MappedArray<Slot> table; // guarded by lock; capacity entries
+    std::size_t capacity = 0;          // guarded by lock; slots in the table
+    std::size_t used = 0;              // guarded by lock
     mutable std::shared_mutex lock;
 };
 
