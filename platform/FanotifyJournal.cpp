@@ -68,8 +68,8 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
     int marked =
         fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_RENAME, volumeFd, nullptr);
     if (marked != 0 && errno == EINVAL) // kernels before 5.17 know no FAN_RENAME
-        marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_MOVED_FROM | FAN_MOVED_TO,
-                               volumeFd, nullptr);
+        marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM,
+                               events | FAN_MOVED_FROM | FAN_MOVED_TO, volumeFd, nullptr);
     if (marked != 0) {
         *error = errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
         ::close(fan);
@@ -317,7 +317,8 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             // recorded as deleted already (its end came first) needs nothing more.
             if (object != 0 && m_deleted.erase(object) != 0)
                 continue;
-            m_journal->append(object, parent, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE, attributes);
+            m_journal->append(object, parent, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
+                              attributes);
             continue;
         }
         if (!created)
@@ -339,8 +340,8 @@ void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const v
         return;
     const auto* moved = static_cast<const file_handle*>(objectHandle);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_folderMoves.push_back(FolderMove{
-        usn, QByteArray(reinterpret_cast<const char*>(moved), int(sizeof(file_handle) + moved->handle_bytes))});
+    m_folderMoves.push_back(FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
+                                                       int(sizeof(file_handle) + moved->handle_bytes))});
     if (m_folderMoves.size() > kMaxRemembered) {
         m_movesForgottenBefore = m_folderMoves.front().usn + 1;
         m_folderMoves.pop_front();
@@ -358,7 +359,8 @@ void FanotifyJournal::flushPendingEnd() {
                       m_pendingEndAttributes);
 }
 
-void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QString& name) {
+void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent,
+                                    const QString& name) {
     // Recorded once, by whichever of the name's removal and the object's end comes first.
     if (inode != 0 && m_deleted.erase(inode) != 0)
         return;

@@ -6,9 +6,9 @@
 // read, wait and are cancelled.
 //
 // Records are kept compact (their numbers, reason, attributes and time stamp, and the name's
-// bytes through the name codec) in blocks that go back to the system as the ring moves on, and are laid out as
-// version-2 records only when read. The maximum size bounds the bytes the ring holds in this
-// form, which takes about half the room of the version-2 layout and no allocation per record.
+// bytes through the name codec) in blocks that go back to the system as the ring moves on, and are laid out
+// as version-2 records only when read. The maximum size bounds the bytes the ring holds in this form, which
+// takes about half the room of the version-2 layout and no allocation per record.
 
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"

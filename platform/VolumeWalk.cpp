@@ -80,7 +80,8 @@ bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWal
     return order != 0 ? order < 0 : a.nameLength < b.nameLength;
 }
 
-bool sameEntry(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b, const char* bNames) {
+bool sameEntry(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b,
+               const char* bNames) {
     return a.frn == b.frn && a.parentFrn == b.parentFrn && a.nameLength == b.nameLength &&
            std::memcmp(aNames + a.nameOffset, bNames + b.nameOffset, a.nameLength) == 0;
 }
@@ -159,10 +160,11 @@ private:
                   [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
                       return entryBefore(a, names, b, names);
                   });
-        VolumeWalk::Entry* last = std::unique(part.entries.begin(), part.entries.end(),
-                                              [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
-                                                  return sameEntry(a, names, b, names);
-                                              });
+        VolumeWalk::Entry* last =
+            std::unique(part.entries.begin(), part.entries.end(),
+                        [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
+                            return sameEntry(a, names, b, names);
+                        });
         part.entries.truncate(std::size_t(last - part.entries.begin()));
     }
 

@@ -48,8 +48,8 @@ private slots:
     void onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileDeleted(FRN frn, bool isFolder, USN nextUsn);
     void onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
-    void onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
-                     bool isFolder, USN nextUsn);
+    void onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
+                     const QString& fileName, bool isFolder, USN nextUsn);
     void onBatchEnded(USN nextUsn);
 
 private:

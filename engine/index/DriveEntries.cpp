@@ -138,7 +138,8 @@ void DriveEntries::finishBulk() {
         for (int i = 0; i < chunk.count; ++i)
             children.push_back(Child{chunk.records[i].parent, chunk.records[i].frn});
     }
-    std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) { return a.key() < b.key(); });
+    std::sort(children.begin(), children.end(),
+              [](const Child& a, const Child& b) { return a.key() < b.key(); });
     m_children.assignSorted(children);
 
     // The names of files that have several lie side by side in the file table.
@@ -158,7 +159,8 @@ void DriveEntries::finishBulk() {
             previous = &record;
         }
     }
-    std::sort(linked.begin(), linked.end(), [](const LinkName& a, const LinkName& b) { return a.key() < b.key(); });
+    std::sort(linked.begin(), linked.end(),
+              [](const LinkName& a, const LinkName& b) { return a.key() < b.key(); });
     // A name held by two files (a damaged database file) is kept once: the table's keys are unique.
     linked.erase(std::unique(linked.begin(), linked.end(),
                              [](const LinkName& a, const LinkName& b) { return a.key() == b.key(); }),

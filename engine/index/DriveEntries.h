@@ -131,7 +131,9 @@ private:
         FRN parent;
         const char* name;
         FRN frn;
-        std::pair<FRN, std::uintptr_t> key() const { return {parent, reinterpret_cast<std::uintptr_t>(name)}; }
+        std::pair<FRN, std::uintptr_t> key() const {
+            return {parent, reinterpret_cast<std::uintptr_t>(name)};
+        }
         static constexpr int SummaryWords = 1;
         static void mark(const LinkName&, std::uint64_t*) {}
     };

@@ -45,7 +45,8 @@ public:
             bool rootFound = false;
             // An include folder above this drive's mount point holds the whole drive, when the
             // request reaches below its direct children.
-            NTFSDriveDB::pathsToFRNs(request.includePath, db.m_drive, &includeList, nullptr, &rootFound, subfolders);
+            NTFSDriveDB::pathsToFRNs(request.includePath, db.m_drive, &includeList, nullptr, &rootFound,
+                                     subfolders);
             if (!rootFound && includeList.isEmpty())
                 return false;
             if (rootFound) {
@@ -63,8 +64,8 @@ public:
         QList<FRN> excludedFileList;
         if (!excludePaths.isEmpty()) {
             bool rootFound = false;
-            NTFSDriveDB::pathsToFRNs(excludePaths, db.m_drive, &excludedFolderList, &excludedFileList, &rootFound,
-                        subfolders);
+            NTFSDriveDB::pathsToFRNs(excludePaths, db.m_drive, &excludedFolderList, &excludedFileList,
+                                     &rootFound, subfolders);
             if (rootFound)
                 return false;
         }
@@ -196,7 +197,8 @@ private:
                 locker = std::shared_lock<IndexLock>(db.m_lock, std::adopt_lock);
             }
             const FRN parent = queue[q];
-            for (auto pos = db.m_entries.children().lowerBound({parent, 0}); pos.chunk < db.m_entries.children().chunkCount();) {
+            for (auto pos = db.m_entries.children().lowerBound({parent, 0});
+                 pos.chunk < db.m_entries.children().chunkCount();) {
                 const auto& chunk = db.m_entries.children().chunk(pos.chunk);
                 bool more = true;
                 for (int i = pos.index; i < chunk.count; ++i) {

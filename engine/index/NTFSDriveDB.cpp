@@ -192,7 +192,9 @@ NTFSDriveDB::NTFSDriveDB(const QString& drive, std::shared_ptr<StringPool> pool,
         Qt::DirectConnection);
     connect(
         m_journal.get(), &ChangeJournal::fileDeleted, this,
-        [this](FRN frn, bool isDir) { queueChange(Change{Change::Delete, isDir, frn, 0, QString(), 0, QString()}); },
+        [this](FRN frn, bool isDir) {
+            queueChange(Change{Change::Delete, isDir, frn, 0, QString(), 0, QString()});
+        },
         Qt::DirectConnection);
     connect(m_journal.get(), &ChangeJournal::batchEnded, this, &NTFSDriveDB::applyPending,
             Qt::DirectConnection);

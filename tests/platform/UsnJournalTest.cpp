@@ -173,7 +173,8 @@ TEST(UsnJournalTest, EnumerationVisitsEveryNameOnceAcrossSmallBuffers) {
         request.StartFileReferenceNumber = static_cast<std::uint64_t>(cursor);
     }
     EXPECT_EQ(seen.size(), static_cast<int>(table.size()));
-    for (const QString& name : {QStringLiteral("41 entry41"), QStringLiteral("41 link-a"), QStringLiteral("41 link-b")})
+    for (const QString& name :
+         {QStringLiteral("41 entry41"), QStringLiteral("41 link-a"), QStringLiteral("41 link-b")})
         EXPECT_TRUE(seen.contains(name)) << name.toStdString();
     EXPECT_GT(calls, 1);
     EXPECT_EQ(fillEnumeration(table, request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);

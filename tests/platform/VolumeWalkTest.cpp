@@ -164,8 +164,8 @@ TEST_F(VolumeWalkTest, ListsEveryNameOnceInNumberOrderAcrossSmallBuffers) {
         const Enumerated got = enumerate(walk, 200);
         EXPECT_GT(got.batches, 100);
         EXPECT_TRUE(std::is_sorted(got.entries.begin(), got.entries.end())) << threads << " threads";
-        EXPECT_TRUE(got.entries == expected) << threads << " threads: " << got.entries.size() << " listed, "
-                                             << expected.size() << " expected";
+        EXPECT_TRUE(got.entries == expected)
+            << threads << " threads: " << got.entries.size() << " listed, " << expected.size() << " expected";
     }
 }
 

@@ -56,11 +56,11 @@ QVector<bool> deleteFiles(QWidget* owner, const QStringList& files, bool silent)
         return gone;
     DesktopShell* shell = DesktopShell::instance();
     if (!silent) {
-        const QString question = files.size() == 1
-                                     ? QObject::tr("Do you really want to move \"%1\" to the trash?")
-                                           .arg(ByteNameCodec::displayText(QFileInfo(files.first()).fileName()))
-                                     : QObject::tr("Do you really want to move these %n items to the trash?",
-                                                   nullptr, files.size());
+        const QString question =
+            files.size() == 1 ? QObject::tr("Do you really want to move \"%1\" to the trash?")
+                                    .arg(ByteNameCodec::displayText(QFileInfo(files.first()).fileName()))
+                              : QObject::tr("Do you really want to move these %n items to the trash?",
+                                            nullptr, files.size());
         if (!shell->confirm(owner, QObject::tr("Move to Trash"), question))
             return gone;
     }
@@ -103,8 +103,9 @@ bool shellOpen(QWidget* /*owner*/, const QString& file, const QStringList& param
     }
     DesktopShell* shell = DesktopShell::instance();
     const bool program = !parameters.isEmpty() && info.isFile() && info.isExecutable();
-    const bool started = program ? shell->startDetached(info.absoluteFilePath(), parameters)
-                                 : shell->openUrl(QUrl::fromEncoded(ByteNameCodec::fileUrl(info.absoluteFilePath())));
+    const bool started =
+        program ? shell->startDetached(info.absoluteFilePath(), parameters)
+                : shell->openUrl(QUrl::fromEncoded(ByteNameCodec::fileUrl(info.absoluteFilePath())));
     if (!started)
         logWarning(QStringLiteral("Cannot open %1").arg(file));
     return started;

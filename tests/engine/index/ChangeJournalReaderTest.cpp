@@ -60,8 +60,8 @@ public:
                                            .arg(next);
                          });
         QObject::connect(&reader, &ChangeJournalReader::fileMoved,
-                         [this](FRN frn, FRN oldParent, const QString& oldName, FRN parent, const QString& name,
-                                bool folder, USN next) {
+                         [this](FRN frn, FRN oldParent, const QString& oldName, FRN parent,
+                                const QString& name, bool folder, USN next) {
                              std::lock_guard<std::mutex> lock(mutex);
                              events << QStringLiteral("moved %1 %2 %3 %4 %5 %6 %7")
                                            .arg(frn)
@@ -122,8 +122,10 @@ TEST_F(ChangeJournalReaderTest, ClosedRecordsBecomeSignalsInCreateRenameDeleteOr
          USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
          FILE_ATTRIBUTE_NORMAL,
          {"unlinked 10 5 n\u00e4me 0 %N"}},
-        {"a new link", USN_REASON_HARD_LINK_CHANGE | USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
-         FILE_ATTRIBUTE_NORMAL, {"added 10 5 n\u00e4me 0 %N"}},
+        {"a new link",
+         USN_REASON_HARD_LINK_CHANGE | USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+         FILE_ATTRIBUTE_NORMAL,
+         {"added 10 5 n\u00e4me 0 %N"}},
         {"not closed", USN_REASON_FILE_CREATE, FILE_ATTRIBUTE_NORMAL, {}},
         {"closed, other reason", 0x4 | USN_REASON_CLOSE, FILE_ATTRIBUTE_NORMAL, {}},
     };
@@ -394,10 +396,8 @@ TEST(ChangeJournalReaderRealTest, ChangesOnAnExt4ImageArriveWithInodeNumbersAndN
     EXPECT_EQ(strip(recorder.events[0]), QStringLiteral("added %1 %2 folder 1").arg(folder).arg(root));
     EXPECT_EQ(strip(recorder.events[1]),
               QStringLiteral("added %1 %2 file \u00fc.txt 0").arg(fileFrn).arg(folder));
-    EXPECT_EQ(strip(recorder.events[2]), QStringLiteral("moved %1 %2 file \u00fc.txt %3 renamed 0")
-                                             .arg(fileFrn)
-                                             .arg(folder)
-                                             .arg(root));
+    EXPECT_EQ(strip(recorder.events[2]),
+              QStringLiteral("moved %1 %2 file \u00fc.txt %3 renamed 0").arg(fileFrn).arg(folder).arg(root));
     EXPECT_EQ(strip(recorder.events[3]), QStringLiteral("deleted %1 0").arg(fileFrn));
     EXPECT_EQ(strip(recorder.events[4]), QStringLiteral("deleted %1 1").arg(folder));
 }
