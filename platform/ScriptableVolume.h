@@ -117,7 +117,7 @@ bool realVolumesHidden();
 Handle openScriptable(const std::shared_ptr<ScriptableVolume>& volume);
 std::shared_ptr<ScriptableVolume> volumeOfHandle(Handle handle);
 bool closeScriptable(Handle handle);
-// Tells the mount watchers that the set of volumes changed (defined in Volume.cpp).
+// Tells the mount watchers that the set of volumes changed (defined in MountWatcher.cpp).
 void notifyMountTableChanged();
 } // namespace detail
 
