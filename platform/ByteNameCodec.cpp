@@ -22,32 +22,14 @@ int sequenceAt(const uchar* p, int left, uint* code) {
         *code = first;
         return 1;
     }
-    int length;
-    uint point;
+    if (first < 0xC2 || first > 0xF4)
+        return 0; // a continuation byte, an overlong two-byte lead, or a lead past U+10FFFF
+    const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    uint point = first & (0x7Fu >> length);
     // The range of the second byte; every later one is a plain continuation byte. These ranges
     // refuse overlong forms, surrogates and code points past U+10FFFF.
-    uint lower = 0x80;
-    uint upper = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        point = first & 0x1F;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        point = first & 0x0F;
-        if (first == 0xE0)
-            lower = 0xA0;
-        else if (first == 0xED)
-            upper = 0x9F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        point = first & 0x07;
-        if (first == 0xF0)
-            lower = 0x90;
-        else if (first == 0xF4)
-            upper = 0x8F;
-    } else {
-        return 0;
-    }
+    uint lower = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+    uint upper = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
     for (int k = 1; k < length; ++k) {
         if (k >= left)
             return -1;

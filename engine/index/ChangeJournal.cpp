@@ -114,47 +114,36 @@ USN ChangeJournal::stop() {
     return m_lastUsn;
 }
 
-void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+template <typename Emit>
+void ChangeJournal::deliver(USN nextUsn, Emit emitRecord) {
     std::lock_guard<std::mutex> lock(m_deliveryMutex);
     if (m_stopped)
         return;
-    emit fileAdded(frn, parentFRN, fileName, isFolder);
+    emitRecord();
     recordDelivered(nextUsn);
+}
+
+void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+    deliver(nextUsn, [&] { emit fileAdded(frn, parentFRN, fileName, isFolder); });
 }
 
 void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder,
                                   USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit fileRenamed(frn, frnParent, fileName, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit fileRenamed(frn, frnParent, fileName, isFolder); });
 }
 
 void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit fileDeleted(frn, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit fileDeleted(frn, isFolder); });
 }
 
 void ChangeJournal::onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder,
                                   USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit nameRemoved(frn, parentFRN, fileName, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit nameRemoved(frn, parentFRN, fileName, isFolder); });
 }
 
 void ChangeJournal::onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
                                 const QString& fileName, bool isFolder, USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit fileMoved(frn, oldParentFRN, oldName, parentFRN, fileName, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit fileMoved(frn, oldParentFRN, oldName, parentFRN, fileName, isFolder); });
 }
 
 void ChangeJournal::recordDelivered(USN nextUsn) {

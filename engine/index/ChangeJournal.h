@@ -77,6 +77,9 @@ private:
     void monitor();
 
     MonitorThread m_thread{*this};
+    // Emits one record unless stopped, under the delivery lock.
+    template <typename Emit>
+    void deliver(USN nextUsn, Emit emitRecord);
     // A record was delivered; without batches from the reader it ends its own batch.
     void recordDelivered(USN nextUsn);
 

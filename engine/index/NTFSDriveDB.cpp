@@ -317,25 +317,14 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
             m_entries.putFolder(change.frn, change.parent, name);
         return;
     }
-    switch (change.kind) {
-    case Change::Add:
+    if (change.kind == Change::Add)
         m_entries.addFileName(change.frn, change.parent, name);
-        break;
-    case Change::Rename:
-        m_entries.renameFile(change.frn, change.parent, name);
-        break;
-    case Change::Move:
-        if (oldName)
-            m_entries.moveFileName(change.frn, change.oldParent, oldName, change.parent, name);
-        else
-            m_entries.renameFile(change.frn, change.parent, name);
-        break;
-    case Change::RemoveName:
+    else if (change.kind == Change::RemoveName)
         m_entries.removeFileName(change.frn, change.parent, name);
-        break;
-    case Change::Delete:
-        break;
-    }
+    else if (change.kind == Change::Move && oldName)
+        m_entries.moveFileName(change.frn, change.oldParent, oldName, change.parent, name);
+    else // a rename whose old name is not known
+        m_entries.renameFile(change.frn, change.parent, name);
 }
 
 void NTFSDriveDB::applyPending() {

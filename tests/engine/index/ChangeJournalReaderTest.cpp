@@ -25,53 +25,40 @@ const QString kDrive = QStringLiteral("/scripted/c");
 class Recorder {
 public:
     explicit Recorder(ChangeJournalReader& reader) {
-        QObject::connect(&reader, &ChangeJournalReader::fileAdded,
-                         [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("added %1 %2 %3 %4 %5")
-                                           .arg(frn)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
-                         });
-        QObject::connect(&reader, &ChangeJournalReader::fileRenamed,
-                         [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("renamed %1 %2 %3 %4 %5")
-                                           .arg(frn)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
-                         });
+        // The signals with a folder and a name: "<what> frn parent name folder next".
+        const auto named = [this](const char* what) {
+            return [this, what](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
+                add(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(QLatin1String(what))
+                        .arg(frn)
+                        .arg(parent)
+                        .arg(name)
+                        .arg(folder)
+                        .arg(next));
+            };
+        };
+        QObject::connect(&reader, &ChangeJournalReader::fileAdded, named("added"));
+        QObject::connect(&reader, &ChangeJournalReader::fileRenamed, named("renamed"));
+        QObject::connect(&reader, &ChangeJournalReader::nameRemoved, named("unlinked"));
         QObject::connect(&reader, &ChangeJournalReader::fileDeleted, [this](FRN frn, bool folder, USN next) {
-            std::lock_guard<std::mutex> lock(mutex);
-            events << QStringLiteral("deleted %1 %2 %3").arg(frn).arg(folder).arg(next);
+            add(QStringLiteral("deleted %1 %2 %3").arg(frn).arg(folder).arg(next));
         });
-        QObject::connect(&reader, &ChangeJournalReader::nameRemoved,
-                         [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("unlinked %1 %2 %3 %4 %5")
-                                           .arg(frn)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
-                         });
         QObject::connect(&reader, &ChangeJournalReader::fileMoved,
                          [this](FRN frn, FRN oldParent, const QString& oldName, FRN parent,
                                 const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("moved %1 %2 %3 %4 %5 %6 %7")
-                                           .arg(frn)
-                                           .arg(oldParent)
-                                           .arg(oldName)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
+                             add(QStringLiteral("moved %1 %2 %3 %4 %5 %6 %7")
+                                     .arg(frn)
+                                     .arg(oldParent)
+                                     .arg(oldName)
+                                     .arg(parent)
+                                     .arg(name)
+                                     .arg(folder)
+                                     .arg(next));
                          });
+    }
+    void add(const QString& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events << line;
     }
     int count() {
         std::lock_guard<std::mutex> lock(mutex);

@@ -56,8 +56,9 @@ public:
         FileSearchResults results;
         engine->find(&request, &results);
         waitUntil([&] {
-            return std::any_of(finished->begin(), finished->end(),
-                               [&](const QList<QVariant>& args) { return args.value(0).toInt() == request.id; });
+            return std::any_of(finished->begin(), finished->end(), [&](const QList<QVariant>& args) {
+                return args.value(0).toInt() == request.id;
+            });
         });
         QList<QByteArray> out;
         for (int i = 0; i < results.count(); ++i)
@@ -73,7 +74,8 @@ public:
     }
     // Searches until the rows are `expected` in any order (the journal reaches the index on its
     // own thread).
-    bool eventually(const QString& name, QList<QByteArray> expected, const QStringList& folders = QStringList()) {
+    bool eventually(const QString& name, QList<QByteArray> expected,
+                    const QStringList& folders = QStringList()) {
         std::sort(expected.begin(), expected.end());
         return waitUntil([&] { return byName(name, folders) == expected; });
     }
@@ -117,7 +119,8 @@ TEST(NamesOnDiskTest, EveryNameIsFoundAndActedOn) {
         ASSERT_TRUE(QDir().mkpath(QFile::decodeName(m + folder)));
     const QByteArray badFF = m + "/docs/bad\xFFname.txt";
     const QByteArray badFE = m + "/docs/bad\xFEname.txt";
-    const QByteArray bom = m + "/docs/\xEF\xBB\xBF" "bom.txt";
+    const QByteArray bom = m + "/docs/\xEF\xBB\xBF"
+                               "bom.txt";
     const QByteArray linked = m + "/a/linked.txt";
     const QByteArray second = m + "/a/second.txt";
     const QByteArray third = m + "/b/third.txt";
@@ -195,5 +198,6 @@ TEST(NamesOnDiskTest, EveryNameIsFoundAndActedOn) {
     const QByteArray trash = m + "/.Trash-" + QByteArray::number(::getuid());
     const QByteArray trashed = trash + "/files/bad\xFFname.txt";
     EXPECT_EQ(contentOf(trashed), "needle in ff\n");
-    EXPECT_TRUE(index.eventually(QStringLiteral("bad"), {trashed, trash + "/info/bad\xFFname.txt.trashinfo"}));
+    EXPECT_TRUE(
+        index.eventually(QStringLiteral("bad"), {trashed, trash + "/info/bad\xFFname.txt.trashinfo"}));
 }
