@@ -1,6 +1,7 @@
 #include "engine/index/DriveSearch.h"
 
 #include "engine/common/FileSearchCancelException.h"
+#include "engine/common/FileUtils.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/index/NTFSUtils.h"
 #include "engine/index/NamePrefilter.h"
@@ -10,10 +11,13 @@
 #include "engine/search/FileSearchResults.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,7 +76,17 @@ public:
         includes.assign(includeList.begin(), includeList.end());
         excludedFolders.assign(excludedFolderList.begin(), excludedFolderList.end());
         excludedFolderKeys.insert(excludedFolders.begin(), excludedFolders.end());
-        excludedFiles.insert(excludedFileList.begin(), excludedFileList.end());
+        // An excluded file is one name of it: its other links (in other folders, or under other
+        // names) stay.
+        for (const QString& raw : excludePaths) {
+            const QString path = QDir::cleanPath(raw);
+            bool isDir = true;
+            const FRN frn = NTFSUtils::fileReferenceNumber(path, &isDir);
+            if (isDir || !excludedFileList.contains(frn))
+                continue;
+            const FRN parent = NTFSUtils::fileReferenceNumber(FileUtils::directoryName(path));
+            excludedLinks.emplace(parent, QFile::encodeName(FileUtils::fileName(path)));
+        }
         return true;
     }
 
@@ -406,8 +420,13 @@ private:
             if (out)
                 return;
         }
-        if (!folderPass && !excludedFiles.empty() && excludedFiles.count(record.frn))
-            return;
+        if (!folderPass && !excludedLinks.empty()) {
+            const auto links = excludedLinks.equal_range(record.parent);
+            for (auto it = links.first; it != links.second; ++it) {
+                if (it->second == record.name)
+                    return;
+            }
+        }
         if (const char* path = pathOf(record, worker))
             out.push_back(FileSearchResults::Item{record.name, path, 0});
     }
@@ -449,11 +468,11 @@ private:
     std::vector<FRN> includes;
     std::vector<FRN> excludedFolders;
     std::unordered_set<FRN> excludedFolderKeys;
-    std::unordered_set<FRN> excludedFiles;
-    std::unordered_set<FRN> inside;        // parents of what the include folders hold
-    std::unordered_set<FRN> excludedBelow; // parents of what the exclude folders hold
-    std::unordered_set<FRN> walkedKeys;    // entries judged by walking their parents
-    std::vector<FRN> folderCandidates;     // folders whose parent is inside, ascending
+    std::multimap<FRN, QByteArray> excludedLinks; // excluded files by folder, with their names
+    std::unordered_set<FRN> inside;               // parents of what the include folders hold
+    std::unordered_set<FRN> excludedBelow;        // parents of what the exclude folders hold
+    std::unordered_set<FRN> walkedKeys;           // entries judged by walking their parents
+    std::vector<FRN> folderCandidates;            // folders whose parent is inside, ascending
     std::uint64_t insideBits[2] = {0, 0};
     std::vector<std::array<std::uint64_t, 2>> insideMarks; // each folder's bits, for a few folders
     std::vector<Range> ranges;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using platform::ScriptableVolume;
@@ -259,4 +260,47 @@ TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
         searcher.join();
     EXPECT_EQ(db->fileCount(), before + kChanges) << "the journal waited for the searches";
     EXPECT_GT(searchesMeanwhile, 8) << "the searches went on meanwhile";
+}
+
+// A file with several links is listed under each by the enumeration and followed link by link
+// through the journal's records; an excluded path hides that one name, not the file's others.
+TEST_F(NTFSDriveDBTest, FileOfSeveralNamesIsFoundUnderEachAndFollowedLinkByLink) {
+    m_volume->addLink(20, 12, QStringLiteral("a-link.txt"));
+    m_volume->addLink(20, 5, QStringLiteral("root-link.txt"));
+    auto db = filled();
+    EXPECT_EQ(searchRows(*db, QStringLiteral(".txt")),
+              (QStringList{f("docs/a.txt"), f("docs/sub/deep.txt"), f("root-link.txt"), f("top.txt"),
+                           f("\u00dcn\u00efcode/a-link.txt"), f("\u00dcn\u00efcode/b.txt")}));
+    EXPECT_EQ(db->fileCount(), 6);
+
+    FileSearchRequest excluding;
+    excluding.includeName = QStringLiteral(".txt");
+    excluding.excludePath = QStringList{kDrive + QStringLiteral("/root-link.txt")};
+    EXPECT_EQ(searchRows(*db, excluding),
+              (QStringList{f("docs/a.txt"), f("docs/sub/deep.txt"), f("top.txt"),
+                           f("\u00dcn\u00efcode/a-link.txt"), f("\u00dcn\u00efcode/b.txt")}));
+
+    // One link renamed (its old name first, not closed), one removed, one made; then the file goes.
+    const auto records = [&](std::initializer_list<std::tuple<FRN, FRN, const char*, DWORD>> list) {
+        for (const auto& [frn, parent, name, reason] : list)
+            m_volume->appendRecord(frn, parent, QString::fromUtf8(name), reason);
+    };
+    const auto eventually = [&](const QStringList& expected) {
+        for (int i = 0; i < 500; ++i) {
+            if (searchRows(*db, QStringLiteral("link")) == expected)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    records({{20, 12, "a-link.txt", USN_REASON_RENAME_OLD_NAME},
+             {20, 11, "b-link.txt", USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({f("docs/sub/b-link.txt"), f("root-link.txt")}));
+    records({{20, 5, "root-link.txt", USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE},
+             {20, 10, "c-link.txt", USN_REASON_FILE_CREATE | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({f("docs/c-link.txt"), f("docs/sub/b-link.txt")}));
+    EXPECT_EQ(searchRows(*db, QStringLiteral("a.txt")), QStringList{f("docs/a.txt")});
+    records({{20, 10, "a.txt", USN_REASON_FILE_DELETE | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({}));
+    EXPECT_TRUE(searchRows(*db, QStringLiteral("a.txt")).isEmpty());
 }
