@@ -149,7 +149,7 @@ void ChangeJournal::onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldNam
 void ChangeJournal::recordDelivered(USN nextUsn) {
     if (m_batched)
         return; // the batch ends with the reader's own signal
-    emit batchEnded();
+    emit batchEnded(nextUsn);
     m_lastUsn = nextUsn;
 }
 
@@ -157,6 +157,6 @@ void ChangeJournal::onBatchEnded(USN nextUsn) {
     std::lock_guard<std::mutex> lock(m_deliveryMutex);
     if (m_stopped)
         return; // records of this batch not applied stay behind the last USN and are read again
-    emit batchEnded();
+    emit batchEnded(nextUsn);
     m_lastUsn = nextUsn;
 }

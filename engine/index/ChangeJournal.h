@@ -39,8 +39,9 @@ signals:
     void nameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
     void fileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
                    bool isFolder);
-    // The records delivered since the last one make a whole batch; apply them.
-    void batchEnded();
+    // The records delivered since the last one make a whole batch, after which reading goes on
+    // from `nextUsn`; apply them.
+    void batchEnded(USN nextUsn);
     void failed(const QString& reason);
 
 private slots:

@@ -1,7 +1,6 @@
 #include "engine/index/DriveSearch.h"
 
 #include "engine/common/FileSearchCancelException.h"
-#include "engine/common/FileUtils.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/index/NTFSUtils.h"
 #include "engine/index/NamePrefilter.h"
@@ -11,8 +10,6 @@
 #include "engine/search/FileSearchResults.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -65,28 +62,21 @@ public:
                 excludePaths.append(entry);
         }
         QList<FRN> excludedFolderList;
-        QList<FRN> excludedFileList;
+        QList<NTFSDriveDB::FileLink> excludedFileList;
         if (!excludePaths.isEmpty()) {
             bool rootFound = false;
-            NTFSDriveDB::pathsToFRNs(excludePaths, db.m_drive, &excludedFolderList, &excludedFileList,
-                                     &rootFound, subfolders);
+            // An excluded file is one name of it: its other links (in other folders, or under
+            // other names) stay.
+            NTFSDriveDB::pathsToFRNs(excludePaths, db.m_drive, &excludedFolderList, nullptr, &rootFound,
+                                     subfolders, &excludedFileList);
             if (rootFound)
                 return false;
         }
         includes.assign(includeList.begin(), includeList.end());
         excludedFolders.assign(excludedFolderList.begin(), excludedFolderList.end());
         excludedFolderKeys.insert(excludedFolders.begin(), excludedFolders.end());
-        // An excluded file is one name of it: its other links (in other folders, or under other
-        // names) stay.
-        for (const QString& raw : excludePaths) {
-            const QString path = QDir::cleanPath(raw);
-            bool isDir = true;
-            const FRN frn = NTFSUtils::fileReferenceNumber(path, &isDir);
-            if (isDir || !excludedFileList.contains(frn))
-                continue;
-            const FRN parent = NTFSUtils::fileReferenceNumber(FileUtils::directoryName(path));
-            excludedLinks.emplace(parent, QFile::encodeName(FileUtils::fileName(path)));
-        }
+        for (const NTFSDriveDB::FileLink& link : excludedFileList)
+            excludedLinks.emplace(link.parent, link.name);
         return true;
     }
 

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -327,9 +328,12 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
         m_entries.renameFile(change.frn, change.parent, name);
 }
 
-void NTFSDriveDB::applyPending() {
-    if (m_pending.empty())
+void NTFSDriveDB::applyPending(USN nextUsn) {
+    if (m_pending.empty()) {
+        if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
+            checkRenamedOver();
         return;
+    }
     // Names are interned before the drive's lock is taken, so searches wait only for the tables.
     m_pendingNames.assign(m_pending.size(), nullptr);
     m_pendingOldNames.assign(m_pending.size(), nullptr);
@@ -351,7 +355,64 @@ void NTFSDriveDB::applyPending() {
             apply(m_pending[i], m_pendingNames[i], m_pendingOldNames[i]);
         updateCounts();
     }
+    if (m_catchUpUsn != 0) {
+        for (std::size_t i = 0; i < m_pending.size(); ++i) {
+            const Change& change = m_pending[i];
+            if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
+                m_pendingNames[i])
+                m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
+        }
+        if (nextUsn >= m_catchUpUsn)
+            checkRenamedOver();
+    }
     m_pending.clear();
+}
+
+void NTFSDriveDB::checkRenamedOver() {
+    m_catchUpUsn = 0;
+    std::sort(m_renamedTo.begin(), m_renamedTo.end());
+    m_renamedTo.erase(std::unique(m_renamedTo.begin(), m_renamedTo.end()), m_renamedTo.end());
+    struct Held {
+        FRN frn;
+        FRN parent;
+        const char* name;
+        QString path;
+    };
+    std::vector<Held> held;
+    if (!m_renamedTo.empty()) {
+        // The index's entries of those names, with their paths (this thread alone writes).
+        std::shared_lock<IndexLock> locker(m_lock);
+        PathScratch scratch;
+        const DriveEntries::Table& files = m_entries.files();
+        for (std::size_t c = 0; c < files.chunkCount(); ++c) {
+            const DriveEntries::Table::Chunk& chunk = files.chunk(c);
+            for (int i = 0; i < chunk.count; ++i) {
+                const DriveEntries::Record& record = chunk.records[i];
+                if (!std::binary_search(m_renamedTo.begin(), m_renamedTo.end(),
+                                        std::make_pair(record.parent, record.name)))
+                    continue;
+                bool atParent = false;
+                if (parentPath(record.parent, scratch, &atParent) == PathFailure::None)
+                    held.push_back(Held{record.frn, record.parent, record.name,
+                                        QFile::decodeName(scratch.utf8 + '/' + record.name)});
+            }
+        }
+    }
+    std::vector<Held> gone;
+    for (Held& entry : held) {
+        bool isDir = false;
+        if (NTFSUtils::fileReferenceNumber(entry.path, &isDir) != entry.frn || isDir)
+            gone.push_back(std::move(entry));
+    }
+    m_renamedTo.clear();
+    m_renamedTo.shrink_to_fit();
+    if (gone.empty())
+        return;
+    std::unique_lock<IndexLock> locker(m_lock);
+    m_changes.fetch_add(1, std::memory_order_relaxed);
+    for (const Held& entry : gone)
+        m_entries.removeFileName(entry.frn, entry.parent, entry.name);
+    updateCounts();
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
@@ -476,13 +537,15 @@ bool NTFSDriveDB::isInFolder(FRN folder, FRN key, const FileEntry& entry) const 
 }
 
 void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
-                              QList<FRN>* files, bool* rootFound, bool aboveCovers) {
+                              QList<FRN>* files, bool* rootFound, bool aboveCovers,
+                              QList<FileLink>* fileLinks) {
     // A path belongs to the volume with the longest mount point above it (nested mounts).
     QStringList mounts;
     if (!platform::logicalDrives(mounts))
         mounts.clear();
     QList<FRN> folderList;
     QList<FRN> fileList;
+    QList<FileLink> linkList;
     FRN rootFRN = 0;
     for (const QString& raw : paths) {
         const QString path = QDir::cleanPath(raw);
@@ -515,11 +578,19 @@ void NTFSDriveDB::pathsToFRNs(const QStringList& paths, const QString& drive, QL
             return;
         }
         (isDir ? folderList : fileList).append(frn);
+        if (!isDir && fileLinks) {
+            const QString folder = FileUtils::directoryName(path);
+            linkList.append(
+                FileLink{NTFSUtils::fileReferenceNumber(folder.isEmpty() ? QStringLiteral("/") : folder),
+                         QFile::encodeName(FileUtils::fileName(path))});
+        }
     }
     if (folders)
         *folders = folderList;
     if (files)
         *files = fileList;
+    if (fileLinks)
+        *fileLinks = linkList;
 }
 
 void NTFSDriveDB::search(FileSearchRequest* request, FileSearchResults* results) {
@@ -759,6 +830,11 @@ void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
     ChangeJournalReader::queryJournal(m_drive, &info);
     m_journalInfo = info;
     readMFT(canceled);
+    // The records made while the volume was read are replayed over it: the moment the reading
+    // ended (or later) is where the replay is over.
+    JournalInfo end = info;
+    ChangeJournalReader::queryJournal(m_drive, &end);
+    m_catchUpUsn = end.nextUsn > info.nextUsn ? end.nextUsn : 0;
     m_journal->start(info.nextUsn);
 }
 

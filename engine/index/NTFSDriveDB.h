@@ -89,12 +89,20 @@ public:
     QString buildPath(const FileEntry& entry) const;
     // `folder` is a proper ancestor of the entry stored under `key`.
     bool isInFolder(FRN folder, FRN key, const FileEntry& entry) const;
+    // One name of a file: the folder that holds it and the name's bytes.
+    struct FileLink {
+        FRN parent;
+        QByteArray name;
+    };
     // Resolves the paths that lie on `drive` into folder and file numbers (either list may be
-    // absent). Returns at once with `rootFound` set when one of them is the drive's root, or, with
-    // `aboveCovers`, a folder above the drive's mount point (the whole drive lies beneath it). A
-    // path on another volume mounted below the drive is left out.
+    // absent), and the files into the names the paths give them (`fileLinks`, when given: a file
+    // of several hard links is one of its names). Returns at once with `rootFound` set when one
+    // of them is the drive's root, or, with `aboveCovers`, a folder above the drive's mount point
+    // (the whole drive lies beneath it). A path on another volume mounted below the drive is left
+    // out.
     static void pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
-                            QList<FRN>* files, bool* rootFound, bool aboveCovers = false);
+                            QList<FRN>* files, bool* rootFound, bool aboveCovers = false,
+                            QList<FileLink>* fileLinks = nullptr);
 
     // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
@@ -145,8 +153,11 @@ private:
     void queueChange(Change change);
     // Applies one change whose names are interned, under the lock.
     void apply(const Change& change, const char* name, const char* oldName);
-    // Applies the batch's records under one holding of the lock.
-    void applyPending();
+    // Applies the batch's records under one holding of the lock; reading goes on from `nextUsn`.
+    void applyPending(USN nextUsn);
+    // The names a rename gave while the journal was replayed over the enumeration are checked
+    // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn).
+    void checkRenamedOver();
     void updateCounts();
     struct PathScratch {
         std::vector<const char*> names;
@@ -184,5 +195,13 @@ private:
     std::vector<Change> m_pending;                                 // the monitor thread's alone
     std::vector<const char*> m_pendingNames;                       // the monitor thread's alone
     std::vector<const char*> m_pendingOldNames;                    // the monitor thread's alone
+    // While the journal is replayed over what the enumeration saw, the index mixes the moments at
+    // which its folders were read with the moment of each record: a file renamed over one name of
+    // a file of several names may find that file with fewer names than it had, and so not known
+    // as linked, and its name is not taken from it. The names renames gave until the replay passes
+    // `m_catchUpUsn` (the journal's end when the enumeration was over; 0 when nothing is
+    // replayed) are checked against the disk then. Both the monitor thread's alone once it runs.
+    USN m_catchUpUsn = 0;
+    std::vector<std::pair<FRN, const char*>> m_renamedTo;
     IndexingSettings m_settings;
 };

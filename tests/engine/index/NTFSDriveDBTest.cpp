@@ -304,3 +304,39 @@ TEST_F(NTFSDriveDBTest, FileOfSeveralNamesIsFoundUnderEachAndFollowedLinkByLink)
     EXPECT_TRUE(eventually({}));
     EXPECT_TRUE(searchRows(*db, QStringLiteral("a.txt")).isEmpty());
 }
+
+// Regression: records made while the volume was read are replayed over what the reading saw, which
+// mixes moments. Here the reading saw file 20 under "docs/a" alone; meanwhile file 30 was renamed
+// over "docs/a" while 20 kept another name, 20 got a name "p" and lost that other one. Replayed,
+// the rename met 20 with one name, not known as linked, and "docs/a" stayed on it beside 30 for
+// good. Once the replay has passed the end of the reading, the names renames gave are checked
+// against the volume.
+TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadIt) {
+    m_volume->holdCalls(FSCTL_ENUM_USN_DATA);
+    m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
+    std::thread reading([&] { db->create(nullptr); });
+    for (int i = 0; i < 1000 && m_volume->heldCalls() == 0; ++i)
+        QThread::msleep(5);
+    ASSERT_EQ(m_volume->heldCalls(), 1) << "the reading did not start";
+    m_volume->appendRecord(30, 11, QStringLiteral("tmp"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(30, 10, QStringLiteral("a.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    m_volume->appendRecord(20, 11, QStringLiteral("p.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    m_volume->appendRecord(20, 12, QStringLiteral("o.txt"), USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE);
+    m_volume->releaseCalls(FSCTL_ENUM_USN_DATA);
+    reading.join();
+    // The volume as it is now: "docs/a.txt" is 30's, 20 is "docs/sub/p.txt".
+    m_volume->addFile(30, 10, QStringLiteral("a.txt"), false);
+    m_volume->addFile(20, 11, QStringLiteral("p.txt"), false);
+    m_volume->releaseCalls(FSCTL_READ_USN_JOURNAL);
+    const QStringList expected{f("docs/a.txt"), f("docs/sub/p.txt")};
+    QStringList rows;
+    for (int i = 0; i < 500 && rows != expected; ++i) {
+        QThread::msleep(10);
+        FileSearchRequest request;
+        request.includeName = QStringLiteral("a.txt;p.txt");
+        request.nameFormat = 1;
+        rows = searchRows(*db, request);
+    }
+    EXPECT_EQ(rows, expected);
+}
