@@ -5,6 +5,8 @@
 #include "engine/common/Logger.h"
 #include "engine/index/ChangeJournal.h"
 #include "engine/index/ChangeJournalReader.h"
+#include "engine/index/DriveFileReader.h"
+#include "engine/index/DriveFileWriter.h"
 #include "engine/index/DriveSearch.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -55,105 +56,6 @@ bool startsWithFolder(const QString& path, const QString& folder) {
         return path.startsWith(QLatin1Char('/'));
     return path == folder || (path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'));
 }
-
-// Big-endian reader over a database file, read in blocks by plain reads. The file is never mapped:
-// a file truncated while it is read then reads short and is refused, where a mapping would fault.
-// Offsets and sizes are 64-bit throughout. `left()` counts from the size the file had when it was
-// opened, so a file that grows meanwhile is read no further.
-class FileReader {
-public:
-    // The largest single read: one record's fixed fields and the longest name, with its flag.
-    static constexpr int kMaxRead = 8 + 8 + 4 + NTFSDriveDB::MaxNameLength + 1;
-
-    explicit FileReader(QFile& file) : file(file), unread(file.size()) { buffer.resize(kBlockSize); }
-    qint64 left() const { return unread + (end - pos); }
-    template <typename T>
-    bool read(T* value) {
-        if (!ensure(int(sizeof(T))))
-            return false;
-        *value = take<T>();
-        return true;
-    }
-    // The next value, once ensure() has made it readable.
-    template <typename T>
-    T take() {
-        const T value = qFromBigEndian<T>(buffer.data() + pos);
-        pos += int(sizeof(T));
-        return value;
-    }
-    // Makes `n` bytes (at most kMaxRead) readable at current(); false when the file ends first.
-    bool ensure(int n) {
-        if (end - pos >= n)
-            return true;
-        if (left() < n)
-            return false;
-        std::memmove(buffer.data(), buffer.data() + pos, std::size_t(end - pos));
-        end -= pos;
-        pos = 0;
-        while (end < n) {
-            const qint64 wanted = qMin<qint64>(unread, kBlockSize - end);
-            const qint64 got = file.read(buffer.data() + end, wanted);
-            if (got <= 0)
-                return false; // truncated meanwhile, or a read error
-            unread -= got;
-            end += int(got);
-        }
-        return true;
-    }
-    bool skip(qint64 n) {
-        if (n < 0 || left() < n)
-            return false;
-        const qint64 buffered = end - pos;
-        if (n <= buffered) {
-            pos += int(n);
-            return true;
-        }
-        pos = end;
-        if (!file.seek(file.pos() + (n - buffered)))
-            return false;
-        unread -= n - buffered;
-        return true;
-    }
-    const char* current() const { return buffer.data() + pos; }
-
-private:
-    static constexpr int kBlockSize = 1 << 20;
-    static_assert(kMaxRead < kBlockSize, "a record fits in one block");
-    QFile& file;
-    std::vector<char> buffer;
-    qint64 unread; // bytes of the file (as opened) not yet in the buffer
-    int pos = 0;
-    int end = 0;
-};
-
-// Chunked big-endian writer for the database file.
-class FileWriter {
-public:
-    explicit FileWriter(QIODevice* device) : device(device) { buffer.reserve(ChunkSize + 2048); }
-    template <typename T>
-    void write(T value) {
-        char bytes[sizeof(T)];
-        qToBigEndian<T>(value, bytes);
-        buffer.append(bytes, sizeof(T));
-    }
-    void writeBytes(const char* data, int size) {
-        buffer.append(data, std::size_t(size));
-        if (buffer.size() >= ChunkSize)
-            flush();
-    }
-    bool flush() {
-        if (!buffer.empty() && device->write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
-            ok = false;
-        buffer.clear();
-        return ok;
-    }
-
-private:
-    static constexpr std::size_t ChunkSize = 1 << 20;
-    QIODevice* device;
-    std::string buffer;
-    bool ok = true;
-};
 
 } // namespace
 
@@ -641,7 +543,7 @@ bool NTFSDriveDB::load(const std::atomic<bool>* canceled) {
 }
 
 bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN* lastUsn) {
-    FileReader in(file);
+    DriveFileReader in(file);
     quint32 versionBytes = 0;
     qint64 journalId = 0;
     qint64 usn = 0;
@@ -730,7 +632,7 @@ void NTFSDriveDB::save(std::uint32_t serial) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileSearchException("Failed to create a file", kSource, 292);
-    FileWriter out(&file);
+    DriveFileWriter out(&file);
     static const char version[] = {0, 0, 0, 6, 0, '1', 0, '.', 0, '0'};
     out.writeBytes(version, sizeof(version));
     out.write<qint64>(qint64(m_journalInfo.journalID));
