@@ -11,7 +11,8 @@ void DriveFileWriter::writeBytes(const char* data, int size) {
 }
 
 bool DriveFileWriter::flush() {
-    if (!m_buffer.empty() && m_device->write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
+    if (!m_buffer.empty() &&
+        m_device->write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
         m_ok = false;
     m_buffer.clear();
     return m_ok;
