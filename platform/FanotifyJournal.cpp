@@ -1,5 +1,7 @@
 #include "platform/FanotifyJournal.h"
 
+#include "platform/ByteNameCodec.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -274,7 +276,7 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         if (named.handle == nullptr || named.name == nullptr)
             continue;
         const std::uint64_t parent = inodeOf(named.handle);
-        const QString name = QFile::decodeName(QByteArray(named.name));
+        const QString name = ByteNameCodec::instance()->toUnicode(named.name); // every byte kept
 
         if (endsPending) {
             m_pendingEnd = 0;
@@ -333,9 +335,10 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
 
 void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle,
                                     const char* name, const void* objectHandle) {
-    const USN usn = m_journal->append(object, inodeOf(folderHandle), QFile::decodeName(QByteArray(name)),
-                                      USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
-                                      isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+    const USN usn =
+        m_journal->append(object, inodeOf(folderHandle), ByteNameCodec::instance()->toUnicode(name),
+                          USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
+                          isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
     if (!isFolder || !objectHandle)
         return;
     const auto* moved = static_cast<const file_handle*>(objectHandle);
