@@ -1,5 +1,6 @@
 #include "platform/shell/LinuxDesktopShell.h"
 
+#include "platform/ByteNameCodec.h"
 #include "platform/shell/Trash.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ void LinuxDesktopShell::callFileManager(const char* method, const QStringList& p
     QStringList uris;
     uris.reserve(paths.size());
     for (const QString& path : paths)
-        uris << QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+        uris << QString::fromLatin1(ByteNameCodec::fileUrl(path));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(fileManagerService), QString::fromLatin1(fileManagerPath),
         QString::fromLatin1(fileManagerInterface), QString::fromLatin1(method));
