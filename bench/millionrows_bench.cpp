@@ -13,7 +13,6 @@
 //
 // Not a Google Benchmark program: the figures are bytes per row and the longest stalls.
 
-#include "bench/ResidentMemory.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
 #include "engine/index/NTFSUtils.h"
@@ -21,6 +20,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcher.h"
+#include "platform/ProcessMemory.h"
 #include "platform/shell/RecordingDesktopShell.h"
 #include "settings/Settings.h"
 #include "tests/platform/Ext4Image.h"
@@ -249,7 +249,8 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     QObject::disconnect(connection);
     processEventsFor(200);
     figures.rows = w.model().rowCount();
-    figures.bytesPerRow = double(residentBytes() - baseline) / std::max(1, figures.rows);
+    figures.bytesPerRow =
+        double(platform::ProcessMemory::residentBytes() - baseline) / std::max(1, figures.rows);
     figures.ownBytesPerRow = double(w.table().bytesHeld()) / std::max(1, figures.rows);
     return figures;
 }
@@ -347,7 +348,7 @@ int run() {
     const double idleStall = stallOf(w, [] { processEventsFor(3000); });
 
     processEventsFor(200);
-    const long long baseline = residentBytes();
+    const long long baseline = platform::ProcessMemory::residentBytes();
     const SearchFigures first = search(engine, w, QStringLiteral("e"), baseline);
     const SearchFigures second = search(engine, w, QStringLiteral("e"), baseline);
 

@@ -69,7 +69,8 @@ bool writeRows(const platform::MappedArray<FileSearchResults::Item>& rows, const
     for (const FileSearchResults::Item& row : rows) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return fail(QString());
-        if (file.write(rowLine(FileSearchResults::fullPathOf(row), row.matchCount).toUtf8()) < 0)
+        // Through the locale's codec: UTF-8 that keeps the bytes of a name that is no UTF-8.
+        if (file.write(rowLine(FileSearchResults::fullPathOf(row), row.matchCount).toLocal8Bit()) < 0)
             return fail(file.errorString());
         if (done)
             done->fetch_add(1, std::memory_order_relaxed);
