@@ -68,14 +68,14 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     QList<int> widths;
     for (int column = 0; column < model->columnCount(); ++column) {
         const int stored = storedWidthOfKind.value(column);
-        widths.append(stored > 0 ? stored : defaultWidth(model->kindOfColumn(column)));
+        widths.append(stored > 0 ? stored : defaultWidth(column));
     }
     view->setColumnWidths(widths);
     view->show();
 
     nameDelegate = new FileTableItemDelegate(view);
     pathDelegate = new PathItemDelegate(view);
-    updateDelegates();
+    updateColumnSetup();
 
     QHeaderView* rowHeader = view->verticalHeader();
     rowHeader->setDefaultSectionSize(rowHeader->minimumSectionSize());
@@ -87,7 +87,7 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     view->rememberSortIndicator();
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The last column takes the room a wide window leaves, so long paths are not cut.
+    // Without a Path column (which stretches) the last column takes the room a wide window leaves.
     header->setStretchLastSection(true);
 
     factsProgress = new FactsProgress(view, factsReader.get());
@@ -96,7 +96,7 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     createFilterBar();
 
     connect(header, &QHeaderView::customContextMenuRequested, this, &FileTable::showColumnsMenu);
-    connect(header, &QHeaderView::sectionResized, this, &FileTable::onColumnsChanged);
+    connect(header, &QHeaderView::sectionResized, this, &FileTable::onSectionResized);
     connect(header, &QHeaderView::sectionMoved, this, &FileTable::onColumnsChanged);
     connect(view, &QAbstractItemView::doubleClicked, this, &FileTable::openFile);
     connect(view, &FileTableView::fileSelected, this, &FileTable::fileSelected);
@@ -114,8 +114,9 @@ FileTable::~FileTable() {
     delete model.data();
 }
 
-int FileTable::defaultWidth(int kind) const {
-    const int width = FileTableView::defaultColumnWidth(kind);
+int FileTable::defaultWidth(int column) const {
+    const int kind = model->kindOfColumn(column);
+    const int width = std::max(FileTableView::defaultColumnWidth(kind), view->titleWidth(column));
     if (kind != int(ColumnType::Created) && kind != int(ColumnType::Modified) &&
         kind != int(ColumnType::LastAccessed))
         return width;
@@ -136,7 +137,8 @@ void FileTable::createFilterBar() {
     connect(filterBar.get(), &FilterBar::filterClicked, this, &FileTable::applyFilter);
 }
 
-void FileTable::updateDelegates() {
+void FileTable::updateColumnSetup() {
+    QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < FileTableModel::kindCount(); ++column) {
         const int kind = model->kindOfColumn(column);
         QAbstractItemDelegate* delegate = nullptr;
@@ -145,7 +147,22 @@ void FileTable::updateDelegates() {
         else if (kind == int(ColumnType::Path))
             delegate = pathDelegate;
         view->setItemDelegateForColumn(column, delegate);
+        // The folder takes the room the other columns leave, so that a wide window shows long paths
+        // and a narrow one still shows every title; without it the last column does.
+        if (column < header->count())
+            header->setSectionResizeMode(column, kind == int(ColumnType::Path) ? QHeaderView::Stretch
+                                                                               : QHeaderView::Interactive);
     }
+}
+
+void FileTable::onSectionResized(int column) {
+    // A width the header gives a stretching column is not the user's to keep.
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->sectionResizeMode(column) == QHeaderView::Stretch)
+        return;
+    if (header->stretchLastSection() && header->visualIndex(column) == header->count() - 1)
+        return;
+    columnsChanged = true;
 }
 
 void FileTable::setRequest(FileSearchRequest* newRequest) {
@@ -588,14 +605,14 @@ long long FileTable::bytesHeld() const {
 }
 
 QString FileTable::sizeText(qint64 size) {
+    // In the language's digits and thousands separator (the window makes it the default locale).
+    QLocale locale;
     const qint64 kilobytes = size / 1024;
-    if (kilobytes > 0) {
-        QString digits = QString::number(kilobytes);
-        for (int position = digits.size() - 3; position > 0; position -= 3)
-            digits.insert(position, QLatin1Char(','));
-        return digits + QLatin1Char(' ') + QObject::tr("KB");
-    }
-    return QString::number(size) + QLatin1Char(' ') + QObject::tr("B", "Bytes (short)");
+    if (kilobytes > 0)
+        return locale.toString(kilobytes) + QLatin1Char(' ') + QObject::tr("KB");
+    // Below 1024 bytes: four digits at most, written whole ("1023 B").
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(size) + QLatin1Char(' ') + QObject::tr("B", "Bytes (short)");
 }
 
 QString FileTable::relativeFolder(const QString& dirPath, const QStringList& includePaths) {
@@ -647,8 +664,8 @@ void FileTable::toggleColumn(int kind) {
         model->hideColumn(kind);
     } else {
         model->showColumn(kind);
-        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(kind));
+        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(model->columnOfKind(kind)));
     }
-    updateDelegates();
+    updateColumnSetup();
     columnsChanged = true;
 }

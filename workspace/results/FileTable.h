@@ -124,14 +124,17 @@ public slots:
     // Removes the rows from the table and the results store together.
     void removeRows(const QList<int>& rows);
     void onColumnsChanged() { columnsChanged = true; }
+    void onSectionResized(int column);
     void openFile(const QModelIndex& index);
     void showColumnsMenu(const QPoint& pos);
 
 private:
     void createFilterBar();
-    // The width a newly shown column of the kind gets.
-    int defaultWidth(int kind) const;
-    void updateDelegates();
+    // The width the column gets when none is stored (also when it is shown anew): its kind's,
+    // widened to its title and, for a date, to a date in the view's font.
+    int defaultWidth(int column) const;
+    // Each column's delegate and resize mode, after the shown columns changed.
+    void updateColumnSetup();
     // The rows the table shows are those the store had at the last refresh (`shown`).
     void resetRows();
     const RowRecord* record(int row);

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +28,20 @@ constexpr int QuietSortLimit = 1000;
 int FileTableView::defaultColumnWidth(int kind) {
     static const int widths[] = {180, 240, 70, 120, 120, 120, 80, 80};
     return kind >= 0 && kind < 8 ? widths[kind] : 100;
+}
+
+int FileTableView::titleWidth(int column) const {
+    const QHeaderView* header = horizontalHeader();
+    if (!model())
+        return 0;
+    // As the header needs it with the sort indicator beside the title, which any column may carry.
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = model()->headerData(column, Qt::Horizontal).toString();
+    option.section = column;
+    option.orientation = Qt::Horizontal;
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 FileTableView::FileTableView(QWidget* parent) : QTableView(parent) {
@@ -55,7 +71,8 @@ void FileTableView::setColumnWidths(const QList<int>& widths) {
     if (widths.isEmpty()) {
         if (FileTableModel* m = fileModel()) {
             for (int column = 0; column < m->columnCount(); ++column)
-                setColumnWidth(column, defaultColumnWidth(m->kindOfColumn(column)));
+                setColumnWidth(column,
+                               std::max(defaultColumnWidth(m->kindOfColumn(column)), titleWidth(column)));
         }
     } else {
         for (int i = 0; i < widths.size(); ++i)

@@ -19,6 +19,10 @@ public:
 
     explicit FileTableView(QWidget* parent = nullptr);
 
+    // The width the column's title needs whole, with a sort indicator beside it; a column's default
+    // width is never less (a translated title may be longer than the one the default was chosen for).
+    int titleWidth(int column) const;
+
     // Column i gets widths[i]; an empty list gives each column the default width of its kind.
     // Also limits editing to F2 (the Name cell is the only editable one).
     void setColumnWidths(const QList<int>& widths);

@@ -25,9 +25,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,22 +48,28 @@ using filetablefixture::FileTableTest;
 
 } // namespace
 
-TEST(FileTableTexts, SizesInKilobytesWithThousandsCommas) {
+TEST(FileTableTexts, SizesInKilobytesWithTheLanguagesThousandsSeparator) {
     const struct {
+        QLocale::Language language;
         qint64 size;
         const char* text;
     } cases[] = {
-        {0, "0 B"},
-        {999, "999 B"},
-        {1023, "1023 B"},
-        {1024, "1 KB"},
-        {1048576, "1,024 KB"},
-        {1234567890, "1,205,632 KB"},
-        {1024000, "1,000 KB"},
-        {Q_INT64_C(1) << 50, "1,099,511,627,776 KB"},
+        {QLocale::English, 0, "0 B"},
+        {QLocale::English, 1023, "1023 B"},
+        {QLocale::English, 1024, "1 KB"},
+        {QLocale::English, 1048576, "1,024 KB"},
+        {QLocale::English, 1234567890, "1,205,632 KB"},
+        {QLocale::English, Q_INT64_C(1) << 50, "1,099,511,627,776 KB"},
+        {QLocale::German, 1023, "1023 B"},
+        {QLocale::German, 1234567890, "1.205.632 KB"},
+        {QLocale::Italian, 1048576, "1.024 KB"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FileTable::sizeText(c.size), QString::fromUtf8(c.text)) << c.size;
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(FileTable::sizeText(c.size), QString::fromUtf8(c.text)) << c.size << " " << c.language;
+    }
 }
 
 TEST(FileTableTexts, FoldersRelativeToTheOneIncludeFolder) {
@@ -362,11 +370,12 @@ TEST_F(FileTableTest, ColumnsShownAndHiddenKeepTheirDelegatesAndAreStored) {
 }
 
 TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
-    // Widths [200, 100] with five columns: the others keep their default widths.
+    // Widths [200, 100] with five columns: the others keep their default widths; the second,
+    // Path, takes the room the others leave whatever its width.
     makeTable();
     view->setColumnWidths({200, 100});
     EXPECT_EQ(view->columnWidth(0), 200);
-    EXPECT_EQ(view->columnWidth(1), 100);
+    EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
     EXPECT_EQ(view->columnWidth(2), FileTableView::defaultColumnWidth(Size));
     table.reset();
 
@@ -378,6 +387,26 @@ TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
     EXPECT_EQ(view->columnWidth(0), 50);
     EXPECT_EQ(view->columnWidth(1), FileTableView::defaultColumnWidth(Name));
     EXPECT_GE(view->columnWidth(2), 90); // the last column takes the room left
+}
+
+TEST_F(FileTableTest, PathTakesTheRoomLeftAndOnlyTheUsersWidthsAreKept) {
+    makeTable();
+    QHeaderView* header = view->horizontalHeader();
+    const int path = model()->columnOfKind(Path);
+    const auto fills = [this, header] { return header->length() == view->viewport()->width(); };
+    EXPECT_TRUE(QTest::qWaitFor(fills, 5000)) << header->length() << " " << view->viewport()->width();
+    const int narrow = view->columnWidth(path);
+    window.resize(1300, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fills() && view->columnWidth(path) > narrow; }, 5000));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), FileTableView::defaultColumnWidth(Size));
+
+    // The widths the header gave the stretching column are not stored as the user's.
+    table->saveColumns();
+    EXPECT_EQ(Settings::instance()->fileColumnTypes(), QList<int>());
+    view->setColumnWidth(model()->columnOfKind(Size), 95);
+    table->saveColumns();
+    EXPECT_EQ(Settings::instance()->fileColumnTypes(), (QList<int>{Name, Path, Size, Modified, Type}));
+    EXPECT_EQ(Settings::instance()->fileColumnWidths().at(2), 95);
 }
 
 TEST_F(FileTableTest, OpeningGoesToTheShellOrToTheCompanion) {
@@ -528,7 +557,38 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A language whose Size title is far longer than the English one.
+class LongSizeTitle : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("FileTableColumns") &&
+                       QLatin1String(sourceText) == "Size"
+                   ? QStringLiteral("Dimensione del file in kilobyte")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
+
+TEST_F(FileTableTest, DefaultWidthsHoldTheTranslatedTitlesWhole) {
+    LongSizeTitle translator;
+    QApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+    makeTable();
+    const int size = model()->columnOfKind(Size);
+    ASSERT_EQ(model()->headerData(size, Qt::Horizontal).toString(),
+              QStringLiteral("Dimensione del file in kilobyte"));
+    const int needs =
+        view->fontMetrics().horizontalAdvance(QStringLiteral("Dimensione del file in kilobyte"));
+    EXPECT_GT(view->columnWidth(size), needs);
+    EXPECT_GT(needs, FileTableView::defaultColumnWidth(Size)); // the fixture shows the fault
+    // A stored width is the user's and stays.
+    table.reset();
+    Settings::instance()->setFileColumns({{Size, 50}, {Name, 0}});
+    makeTable();
+    EXPECT_EQ(view->columnWidth(0), 50);
+}
 
 TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
     makeTable();
