@@ -87,8 +87,6 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     view->rememberSortIndicator();
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Without a Path column (which stretches) the last column takes the room a wide window leaves.
-    header->setStretchLastSection(true);
 
     factsProgress = new FactsProgress(view, factsReader.get());
     connect(factsProgress, &FactsProgress::cancelClicked, this, &FileTable::cancelReading);
@@ -153,6 +151,7 @@ void FileTable::updateColumnSetup() {
             header->setSectionResizeMode(column, kind == int(ColumnType::Path) ? QHeaderView::Stretch
                                                                                : QHeaderView::Interactive);
     }
+    header->setStretchLastSection(!model->isColumnShown(int(ColumnType::Path)));
 }
 
 void FileTable::onSectionResized(int column) {

@@ -26,7 +26,8 @@ constexpr int QuietSortLimit = 1000;
 } // namespace
 
 int FileTableView::defaultColumnWidth(int kind) {
-    static const int widths[] = {180, 240, 70, 120, 120, 120, 80, 80};
+    // Type holds a type's description ("shared library", "plain text document"), not an extension.
+    static const int widths[] = {180, 240, 70, 120, 120, 120, 150, 80};
     return kind >= 0 && kind < 8 ? widths[kind] : 100;
 }
 

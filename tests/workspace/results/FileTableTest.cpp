@@ -399,6 +399,7 @@ TEST_F(FileTableTest, PathTakesTheRoomLeftAndOnlyTheUsersWidthsAreKept) {
     window.resize(1300, 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fills() && view->columnWidth(path) > narrow; }, 5000));
     EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Type)), FileTableView::defaultColumnWidth(Type));
 
     // The widths the header gave the stretching column are not stored as the user's.
     table->saveColumns();
