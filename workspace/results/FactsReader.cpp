@@ -18,7 +18,9 @@ int threadCount() {
 
 } // namespace
 
-FactsReader::FactsReader(QObject* parent) : QObject(parent) {}
+FactsReader::FactsReader(QObject* parent) : QObject(parent) {
+    connect(this, &FactsReader::jobEnded, this, &FactsReader::onFinished, Qt::QueuedConnection);
+}
 
 FactsReader::~FactsReader() {
     cancel();
@@ -63,10 +65,11 @@ void FactsReader::run(quint64 job, const Taker& take) {
     }
     if (canceled || !facts.arrange(&canceled))
         return;
-    // Posted to this object: the destructor waits for this thread, and an end posted before it
-    // ran is dropped with the object.
-    QMetaObject::invokeMethod(
-        this, [this, job] { onFinished(job); }, Qt::QueuedConnection);
+    // Queued to this object: the destructor waits for this thread, and an end posted before it
+    // ran is dropped with the object. A signal rather than a posted functor: the functor would be
+    // made here and run there with only Qt's event queue between, which the thread checker cannot
+    // see through.
+    emit jobEnded(job, QPrivateSignal());
 }
 
 void FactsReader::cancel() {

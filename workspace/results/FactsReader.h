@@ -37,6 +37,8 @@ public:
 
 signals:
     void finished();
+    // From the job's thread, at its end.
+    void jobEnded(quint64 job, QPrivateSignal);
 
 private:
     void run(quint64 job, const Taker& take);
