@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTranslator>
 #include <functional>
@@ -91,12 +92,20 @@ protected:
         };
     }
 
-    // Installs the program's and Qt's translations of `language`, as the main window does.
+    void TearDown() override {
+        QLocale::setDefault(initialLocale);
+        MainWindowFixture::TearDown();
+    }
+
+    // Installs the program's and Qt's translations of `language` and makes its locale the one
+    // numbers and dates are written in, as the main window does.
     void translate(const QString& language) {
         Languages::install(appTranslator, qtTranslator, programFolder() + QStringLiteral("/languages"),
                            language);
+        QLocale::setDefault(Languages::localeOf(language));
     }
 
+    const QLocale initialLocale;
     QTranslator appTranslator;
     QTranslator qtTranslator;
 };
