@@ -47,21 +47,24 @@ TEST(FileTextLoaderTest, ReadsTheLinesTheEngineNumbers) {
     };
     for (const Row& row : rows) {
         const QString path = writeFile(dir.filePath(QStringLiteral("f.txt")), row.bytes);
-        const LoadedText loaded = FileTextLoader::read(path, FileTextLoader::kMaximumBytes, running);
+        const LoadedText loaded =
+            FileTextLoader::read(path, QString(), FileTextLoader::kMaximumBytes, running);
         EXPECT_EQ(loaded.text, row.text) << row.what;
         EXPECT_EQ(loaded.lineCount, row.lines) << row.what;
         EXPECT_FALSE(loaded.truncated) << row.what;
     }
 
     const QString path = writeFile(dir.filePath(QStringLiteral("long.txt")), "abc\ndef\nghi\n");
-    const LoadedText cut = FileTextLoader::read(path, 6, running);
+    const LoadedText cut = FileTextLoader::read(path, QString(), 6, running);
     EXPECT_EQ(cut.text, QStringLiteral("abc\nde"));
     EXPECT_EQ(cut.lineCount, 2);
     EXPECT_TRUE(cut.truncated);
 
     // A device is never read: it would never end.
-    EXPECT_EQ(FileTextLoader::read(QStringLiteral("/dev/zero"), 1 << 20, running).lineCount, 0);
-    EXPECT_EQ(FileTextLoader::read(dir.filePath(QStringLiteral("missing")), 1 << 20, running).lineCount, 0);
+    EXPECT_EQ(FileTextLoader::read(QStringLiteral("/dev/zero"), QString(), 1 << 20, running).lineCount, 0);
+    EXPECT_EQ(
+        FileTextLoader::read(dir.filePath(QStringLiteral("missing")), QString(), 1 << 20, running).lineCount,
+        0);
 }
 
 class TabPagePreviewTest : public ::testing::Test {
