@@ -291,6 +291,11 @@ void TabPage::updateState() {
             setStatusText(tr("Search refused: %1").arg(m_request->error));
         else
             setStatusText(tr("Found: %1 objects in %2s").arg(m_results->totalCount()).arg(m_searchSeconds));
+        // Files the search could not read whole are said after the count; the log names them.
+        if (m_request && m_request->error.isEmpty() && m_request->incompleteFiles > 0)
+            setStatusText(
+                tr("%1; %n files could not be searched completely", nullptr, m_request->incompleteFiles)
+                    .arg(m_statusText));
         break;
     default:
         break;
@@ -594,7 +599,7 @@ void TabPage::showFile() {
     ui->fileTextEdit->clear();
     m_fileLinesShown = -1;
     m_pendingJump = -1;
-    m_loader->load(m_matches->textFile, hits, style);
+    m_loader->load(m_matches->textFile, m_matches->encoding, hits, style);
 }
 
 void TabPage::onFileTextLoaded(QTextDocument* document, int lineCount) {
