@@ -19,6 +19,7 @@
 // many threads, ripgrep gets "-j" of the same.
 
 #include "bench/BenchEngine.h"
+#include "bench/ContentBench.h"
 #include "engine/common/Logger.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/search/FileSearchRequest.h"
@@ -49,6 +50,8 @@
 
 namespace {
 
+using namespace contentbench;
+
 // The folder of real text: given, or copied from the system's headers and documentation.
 struct TextFolder {
     QTemporaryDir temporary;
@@ -70,80 +73,12 @@ TextFolder* textFolder() {
     return folder.get();
 }
 
-// Files by kind, to show what the folder holds.
-QString describeFolder(const QString& path, qint64* totalBytes) {
-    QMap<QString, QPair<int, qint64>> kinds;
-    int files = 0;
-    *totalBytes = 0;
-    for (QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        it.next();
-        const QString suffix = it.fileInfo().suffix().toLower();
-        const QString kind =
-            QStringList{"h", "gz", "txt", "html", "pdf"}.contains(suffix) ? suffix : QStringLiteral("other");
-        kinds[kind].first += 1;
-        kinds[kind].second += it.fileInfo().size();
-        *totalBytes += it.fileInfo().size();
-        ++files;
-    }
-    QStringList parts;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
-        parts << QStringLiteral("%1 .%2 (%3 MB)")
-                     .arg(it.value().first)
-                     .arg(it.key())
-                     .arg(it.value().second / 1e6, 0, 'f', 1);
-    return QStringLiteral("%1 files, %2 MB: %3")
-        .arg(files)
-        .arg(*totalBytes / 1e6, 0, 'f', 1)
-        .arg(parts.join(", "));
-}
-
-// CPU time in milliseconds of this process (all its threads) or of its waited-for children, from
-// /proc/self/stat (clock ticks of 10 ms): what a search costs whatever else the machine runs.
-double cpuMs(bool children) {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // utime and stime are fields 14 and 15 of the line, cutime and cstime 16 and 17.
-    const int first = children ? 13 : 11;
-    return (fields.value(first).toDouble() + fields.value(first + 1).toDouble()) * 10.0;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 struct Side {
     std::vector<double> ms;
     std::vector<double> cpu;      // own threads
     std::vector<double> childCpu; // programs run (the PDF extractor; ripgrep itself)
     QStringList files;
 };
-
-QStringList ripgrep(const QString& term, const QString& folder, double* ms) {
-    QProcess rg;
-    QElapsedTimer timer;
-    timer.start();
-    rg.start(QStringLiteral("rg"), {QStringLiteral("-uu"), QStringLiteral("-l"), QStringLiteral("-i"),
-                                    QStringLiteral("-F"), QStringLiteral("--"), term, folder});
-    rg.waitForFinished(-1);
-    *ms = timer.nsecsElapsed() / 1e6;
-    QStringList files =
-        QString::fromLocal8Bit(rg.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    files.sort();
-    return files;
-}
-
-QStringList engineFiles(const FileSearchResults& results) {
-    QStringList files;
-    for (int row = 0; row < results.count(); ++row)
-        files << results.fullPath(row);
-    files.sort();
-    return files;
-}
 
 void BM_FolderAgainstRipgrep(benchmark::State& state) {
     const int runs =
@@ -157,10 +92,9 @@ void BM_FolderAgainstRipgrep(benchmark::State& state) {
     platform::setRegistryRoot(data.filePath(QStringLiteral("registry")));
     QDir().mkpath(data.filePath(QStringLiteral("tmp")));
     FileSearcher engine(data.filePath(QStringLiteral("tmp")), 0);
-    Settings settings(data.filePath(QStringLiteral("settings.ini")));
-    settings.loadInstalledIFilters(engine);
-    engine.init(IndexingSettings(), settings.contentSettings()); // ready at once without the index
-    const ContentSearchSettings content = settings.contentSettings();
+    const ContentSearchSettings content =
+        programContentSettings(engine, data.filePath(QStringLiteral("settings.ini")));
+    engine.init(IndexingSettings(), content); // ready at once without the index
 
     struct Term {
         const char* label;

@@ -553,3 +553,53 @@ TEST_F(FileSearcherTest, QueriesTheEngineCannotEvaluateRefuseTheSearch) {
         EXPECT_EQ(results.count(), c.refused ? 0 : 1) << c.label;
     }
 }
+
+namespace {
+
+// Found by the fault "a Latin-1 file holding 'die Größe in München' is never found by 'Größe'":
+// text whose encoding nothing names is read as UTF-8 where it is well-formed and as Windows-1252
+// byte by byte elsewhere, by the plain-text handler (".txt") as by the direct reading (".h"), in
+// the search and in the preview, whose hit positions index that text.
+TEST_F(FileSearcherTest, LegacyEightBitTextIsFoundAndPreviewedAsWritten) {
+    tree.write("latin1.txt", "Zeile eins\ndie Gr\xf6\xdf"
+                             "e in M\xfcnchen\n");
+    tree.write("latin1.h", "// die Gr\xf6\xdf"
+                           "e\n");
+    tree.write("cp1252.txt", "\x93Preis\x94 \x96 5 \x80\n");
+    tree.write("utf8.txt", QByteArray(200, 'a') + "\ndie Gr\xc3\xb6\xc3\x9f"
+                                                  "e\n");
+    auto engine = makeEngine(0);
+    ContentSearchSettings settings = contentSettings;
+    for (const IFilterInfo& filter : engine->getIFilters())
+        settings.filters << filter; // the program's plain-text handler for ".txt" among them
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    engine->init(IndexingSettings(), settings);
+    const struct {
+        QString text;
+        QStringList expected;
+    } searches[] = {
+        {QStringLiteral("Größe"), {"F latin1.h", "F latin1.txt", "F utf8.txt"}},
+        {QStringLiteral("“Preis” – 5 €"), {"F cp1252.txt"}},
+    };
+    for (const auto& search : searches) {
+        FileSearchRequest request;
+        setRequest(request, {tree.root}, "", search.text);
+        FileSearchResults results;
+        engine->find(&request, &results);
+        ASSERT_TRUE(waitFound(request.id));
+        EXPECT_EQ(tree.rows(results), search.expected) << search.text.toStdString();
+    }
+
+    FileSearchRequest preview = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    preview.includeText = QStringLiteral("München");
+    FileMatches matches;
+    engine->findMatches(&preview, tree.path("latin1.txt"), &matches);
+    ASSERT_TRUE(waitFor([&] { return count(*previewed, preview.id) == 1; }));
+    ASSERT_EQ(matches.lines.size(), 1);
+    EXPECT_EQ(matches.lines[0].lineNumber, 1);
+    EXPECT_EQ(matches.lines[0].text, QStringLiteral("die Größe in München"));
+    EXPECT_EQ(matches.lines[0].ranges, MatchRanges({{13, 7}}));
+}
+
+} // namespace

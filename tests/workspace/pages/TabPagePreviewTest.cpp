@@ -1,4 +1,7 @@
 #include "TabPageFixture.h"
+#include "engine/common/ContentSearchSettings.h"
+#include "engine/common/IndexingSettings.h"
+#include "engine/search/FileSearcher.h"
 #include "workspace/pages/FileTextLoader.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
@@ -301,4 +304,74 @@ TEST_F(TabPagePreviewTest, ContextMenusSwitchWordWrapAndFullLinesAndStoreThem) {
     shell.chooseAction = nullptr; // closed without a choice: nothing changes
     emit matchesView->customContextMenuRequested(QPoint(5, 5));
     EXPECT_TRUE(Settings::instance()->value(ShowFullMatchedLine).toBool());
+}
+
+// Found by the fault "a Latin-1 file is previewed as 'Gr\uFFFD\uFFFDe'": through the real engine
+// (no index: the folder is walked) a Windows-1252 file is found by its text, its line is listed
+// and shown as written, and the hit is coloured on the characters the engine found. A damaged
+// document among the results is said at the end of the status.
+TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSearchedWholeIsSaid) {
+    freshSettings();
+    QTemporaryDir tree;
+    QTemporaryDir temp;
+    ASSERT_TRUE(tree.isValid() && temp.isValid());
+    writeFile(tree.filePath("cp1252.txt"), "Zeile eins\n\x93Gr\xf6\xdf"
+                                           "e\x94 in M\xfcnchen \x80\n");
+    writeFile(tree.filePath("z-damaged.epub"), "Gr\xc3\xb6\xc3\x9f"
+                                               "e, but no archive\n");
+
+    auto engine = std::make_shared<FileSearcher>(temp.path(), 0);
+    ContentSearchSettings settings;
+    for (const IFilterInfo& filter : engine->getIFilters())
+        settings.filters << filter;
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    engine->init(IndexingSettings(), settings);
+    PageWindow window;
+    auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
+    page->setTimerIntervals(50, 500);
+    window.tabs->addTab(page, QString());
+    QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
+        if (page->requestId() == id)
+            page->setState(TabPage::Finished);
+    });
+    QObject::connect(engine.get(), &FileSearcher::findMatchesFinished, page,
+                     [page](FileSearchRequest::Id id) {
+                         if (page->matchesRequestId() == id)
+                             page->onFindMatchesFinished();
+                     });
+    window.show();
+
+    auto request = std::make_shared<FileSearchRequest>();
+    request->includePath = QStringList{tree.path()};
+    request->includeText = QStringLiteral("Größe");
+    page->startInstantSearch(request);
+    ASSERT_TRUE(eventually([&] { return page->state() == TabPage::Finished; }));
+    ASSERT_EQ(page->fileTable()->tableModel()->rowCount(), 2);
+    EXPECT_TRUE(page->statusText().startsWith(QStringLiteral("Found: 2 objects in ")));
+    EXPECT_TRUE(page->statusText().endsWith(QStringLiteral("; 1 files could not be searched completely")))
+        << page->statusText().toStdString();
+    EXPECT_EQ(page->fileTable()->fullPath(0), tree.filePath("cp1252.txt"));
+
+    auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
+    ASSERT_TRUE(eventually(
+        [&] { return matches->document()->firstBlock().text().contains(QStringLiteral("Größe")); }));
+    auto* loader = page->findChild<FileTextLoader*>();
+    ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
+    auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
+    const QTextBlock shown = fileView->document()->findBlockByNumber(1);
+    EXPECT_EQ(shown.text(), QStringLiteral("“Größe” in München €"));
+    const auto coloured = [&](int position) {
+        QTextCursor cursor(shown);
+        cursor.setPosition(shown.position() + position + 1);
+        return cursor.charFormat().background().color() == MatchesTextView::highlightColor();
+    };
+    EXPECT_FALSE(coloured(0)); // the opening quote
+    EXPECT_TRUE(coloured(1));
+    EXPECT_TRUE(coloured(5));
+    EXPECT_FALSE(coloured(6)); // the closing quote
+
+    delete page;
+    engine->stopAll();
+    Settings::release();
 }
