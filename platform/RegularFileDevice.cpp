@@ -1,10 +1,8 @@
 #include "platform/RegularFileDevice.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -15,18 +13,9 @@ RegularFileDevice::~RegularFileDevice() {
 
 bool RegularFileDevice::openFile(const QString& path) {
     close();
-    // O_NONBLOCK: a FIFO in the file's place opens at once, and is refused below; reads of a
-    // regular file never wait, whatever the flag.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    m_fd = openRegularDescriptor(path, &m_size);
+    if (m_fd < 0)
         return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    m_fd = fd;
-    m_size = st.st_size;
     return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 

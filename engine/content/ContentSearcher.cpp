@@ -76,6 +76,26 @@ CompiledQuery& compiledQuery(const FileSearchRequest& request) {
     return compiled;
 }
 
+// Marks what became of a file in the caller's outcome, or, without one, logs it.
+void note(ContentOutcome* outcome, bool ContentOutcome::*what, int level, const QString& message) {
+    if (outcome)
+        outcome->*what = true;
+    else
+        Logger::instance()->log(level, kModule, message);
+}
+
+// Gives the reason to the caller's outcome, or, without one, to the log.
+void noteShortfall(ContentOutcome* outcome, const QString& fileName, const QString& reason) {
+    if (outcome)
+        outcome->shortfall = reason;
+    else
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("%1 could not be searched completely: %2").arg(fileName, reason));
+}
+
+const char* const kConversionFailed = "no converter could turn it into text, so its bytes were searched";
+
 } // namespace
 
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
@@ -123,13 +143,17 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     converters.swap(table);
 }
 
-bool ContentSearcher::isCostly(const QString& fileName) const {
+ContentSearcher::ConverterList ContentSearcher::convertersFor(const QString& fileName) const {
     const QString key = ToPlainTextConverter::extensionKey(fileName);
     if (key.isEmpty())
-        return false;
+        return ConverterList();
     std::shared_lock<std::shared_mutex> locker(lock);
-    const auto it = converters.constFind(key);
-    return it != converters.constEnd() && it.value().contains(pdfConverter.get());
+    // A shared copy: a concurrent setSettings replaces the lists, never edits them.
+    return converters.value(key);
+}
+
+bool ContentSearcher::isCostly(const QString& fileName) const {
+    return convertersFor(fileName).contains(pdfConverter.get());
 }
 
 bool ContentSearcher::hasConversionRoom() const {
@@ -138,17 +162,9 @@ bool ContentSearcher::hasConversionRoom() const {
 
 bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
                               const std::atomic<bool>* canceled, QString* encoding, bool* failed) {
-    const QString key = ToPlainTextConverter::extensionKey(fileName);
-    if (key.isEmpty())
+    const ConverterList list = convertersFor(fileName);
+    if (list.isEmpty())
         return false;
-    ConverterList list;
-    {
-        std::shared_lock<std::shared_mutex> locker(lock);
-        const auto it = converters.constFind(key);
-        if (it == converters.constEnd())
-            return false;
-        list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
-    }
     const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     for (ToPlainTextConverter* converter : list) {
         const qint64 outputBefore = output ? output->size() : 0;
@@ -179,28 +195,12 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
     return false;
 }
 
-namespace {
-
-// Gives the reason to the caller's outcome, or, without one, to the log.
-void noteShortfall(ContentOutcome* outcome, const QString& fileName, const QString& reason) {
-    if (outcome)
-        outcome->shortfall = reason;
-    else
-        Logger::instance()->log(
-            LOG_WARNING, kModule,
-            QStringLiteral("%1 could not be searched completely: %2").arg(fileName, reason));
-}
-
-const char* const kConversionFailed = "no converter could turn it into text, so its bytes were searched";
-
-} // namespace
-
 bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count,
                            ContentOutcome* outcome) {
     QString textPath;
     QString encoding;
     bool converted = false;
-    if (hasConverters(fileName)) {
+    if (!convertersFor(fileName).isEmpty()) {
         // Converters read the file by its name: a FIFO or device must not reach them.
         if (!platform::isRegularFile(fileName))
             return notRegular(fileName, outcome);
@@ -232,20 +232,9 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
 }
 
 bool ContentSearcher::notRegular(const QString& fileName, ContentOutcome* outcome) {
-    if (outcome)
-        outcome->notRegular = true;
-    else
-        Logger::instance()->log(LOG_DEBUG, kModule,
-                                QStringLiteral("find - Not a regular file %1").arg(fileName));
+    note(outcome, &ContentOutcome::notRegular, LOG_DEBUG,
+         QStringLiteral("find - Not a regular file %1").arg(fileName));
     return false;
-}
-
-bool ContentSearcher::hasConverters(const QString& fileName) const {
-    const QString key = ToPlainTextConverter::extensionKey(fileName);
-    if (key.isEmpty())
-        return false;
-    std::shared_lock<std::shared_mutex> locker(lock);
-    return converters.contains(key);
 }
 
 bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName,
@@ -296,11 +285,8 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
         const QByteArray sample = reader.head(kEncodingSampleSize, &more);
         const QString detected = detectEncoding(sample, more);
         if (detected == QLatin1String("BINARY") && skipBinary) {
-            if (outcome)
-                outcome->skippedBinary = true;
-            else
-                Logger::instance()->log(LOG_INFO, kModule,
-                                        QStringLiteral("skip BINARY, file = %1").arg(fileName));
+            note(outcome, &ContentOutcome::skippedBinary, LOG_INFO,
+                 QStringLiteral("skip BINARY, file = %1").arg(fileName));
             return false;
         }
         if (autoDetect && detected != QLatin1String("BINARY"))

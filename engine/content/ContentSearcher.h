@@ -69,7 +69,8 @@ public:
 private:
     using ConverterList = QList<ToPlainTextConverter*>;
 
-    bool hasConverters(const QString& fileName) const;
+    // The converters listed for the file's extension, in order; empty when it has none.
+    ConverterList convertersFor(const QString& fileName) const;
     static bool notRegular(const QString& fileName, ContentOutcome* outcome);
     // False also when the file has no converter; `failed` is then set only when it had some and
     // none of them made a text.

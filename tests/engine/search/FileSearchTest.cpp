@@ -443,103 +443,65 @@ TEST_F(FileSearchTest, RefusalsAndFilesNotSearchedWholeAreSaidOnceAndBinaryFiles
 
 // Every refusal names its field and what is wrong there; a search that can run is not refused.
 TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
-    tree.write("file.txt", "x");
-    tree.mkdir("build");
-    QStringList joined, unused;
-    splitIncludeExclude(QLatin1Char('"') + tree.path("a") + QLatin1Char(';') + tree.path("b"), joined,
-                        unused);
-    struct Case {
+    struct Query {
         const char* label;
         QString name;
         int nameFormat;
         QString text;
         int textFormat;
-        QStringList include;
-        QStringList exclude;
         QString reason; // the start of the refusal; empty: none
-    } const cases[] = {
-        {"a path in the name", "docs/report", 0, "", 0, {}, {}, "File name: A name cannot hold \"/\""},
-        {"\"/\" inside a regular expression", "[^/]x", 2, "", 0, {}, {}, ""},
-        {"invalid name expression",
-         "([a-z",
-         2,
-         "",
-         0,
-         {},
-         {},
+    } const queries[] = {
+        {"a path in the name", "docs/report", 0, "", 0, "File name: A name cannot hold \"/\""},
+        {"\"/\" inside a regular expression", "[^/]x", 2, "", 0, ""},
+        {"invalid name expression", "([a-z", 2, "", 0,
          "File name: The regular expression \"([a-z\" is not valid"},
-        {"invalid content expression", "", 0, "([a-z", 2, {}, {}, "In contents: The regular expression"},
-        {"boolean terms not joined",
-         "",
-         0,
-         "alpha beta",
-         3,
-         {},
-         {},
+        {"invalid content expression", "", 0, "([a-z", 2, "In contents: The regular expression"},
+        {"boolean terms not joined", "", 0, "alpha beta", 3,
          "In contents: The boolean query is not well formed"},
-        {"boolean operator without a term",
-         "x and",
-         3,
-         "",
-         0,
-         {},
-         {},
+        {"boolean operator without a term", "x and", 3, "", 0,
          "File name: The boolean query is not well formed"},
-        {"relative folder",
-         "",
-         0,
-         "",
-         0,
-         {"relative/dir"},
-         {},
-         "In directory: \"relative/dir\" is not a full path"},
-        {"missing folder",
-         "",
-         0,
-         "",
-         0,
-         {tree.path("missing")},
-         {},
-         "In directory: The folder \"" + tree.path("missing") + "\" does not exist"},
-        {"unpaired quote",
-         "",
-         0,
-         "",
-         0,
-         joined,
-         {},
-         "In directory: The folder \"" + joined.value(0) + "\" does not exist (a double quote"},
-        {"a file, not a folder",
-         "",
-         0,
-         "",
-         0,
-         {tree.path("file.txt")},
-         {},
-         "In directory: \"" + tree.path("file.txt") + "\" is not a folder"},
-        {"folder left out",
-         "",
-         0,
-         "",
-         0,
-         {tree.path("build")},
-         {"build"},
-         "In directory: The folder \"" + tree.path("build") + "\" is left out by the excluded \"build\""},
-        {"searchable", "x", 0, "alpha", 3, {tree.root}, {"build"}, ""},
+        {"searchable queries", "x", 0, "alpha or beta", 3, ""},
     };
-    for (const Case& c : cases) {
+    for (const Query& q : queries) {
         FileSearchRequest request;
-        request.includeName = c.name;
-        request.nameFormat = c.nameFormat;
-        request.includeText = c.text;
-        request.textFormat = c.textFormat;
-        request.includePath = c.include;
-        request.excludePath = c.exclude;
+        setRequest(request, {tree.root}, q.name, q.text);
+        request.nameFormat = q.nameFormat;
+        request.textFormat = q.textFormat;
         const QString refusal = FileSearch::refusal(request);
-        if (c.reason.isEmpty())
-            EXPECT_TRUE(refusal.isEmpty()) << c.label << ": " << refusal.toStdString();
-        else
-            EXPECT_TRUE(refusal.startsWith(c.reason)) << c.label << ": " << refusal.toStdString();
+        EXPECT_TRUE(q.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(q.reason))
+            << q.label << ": " << refusal.toStdString();
+    }
+
+    tree.write("file.txt", "x");
+    tree.mkdir("build");
+    // What a folder line with a double quote and no pair for it gives: one folder of both.
+    QStringList joined, none;
+    splitIncludeExclude(QLatin1Char('"') + tree.path("a") + QLatin1Char(';') + tree.path("b"), joined, none);
+    const QString folder = QStringLiteral("In directory: The folder \"%1\" ");
+    struct Folders {
+        const char* label;
+        QString include;
+        QString exclude;
+        QString reason;
+    } const folders[] = {
+        {"relative folder", "relative/dir", "", "In directory: \"relative/dir\" is not a full path"},
+        {"missing folder", tree.path("missing"), "", folder.arg(tree.path("missing")) + "does not exist"},
+        {"unpaired quote", joined.value(0), "",
+         folder.arg(joined.value(0)) + "does not exist (a double quote"},
+        {"a file", tree.path("file.txt"), "",
+         "In directory: \"" + tree.path("file.txt") + "\" is not a folder"},
+        {"left out", tree.path("build"), "build",
+         folder.arg(tree.path("build")) + "is left out by the excluded \"build\""},
+        {"searchable folder", tree.root, "build", ""},
+    };
+    for (const Folders& f : folders) {
+        FileSearchRequest request;
+        setRequest(request, {f.include}, "");
+        if (!f.exclude.isEmpty())
+            request.excludePath = QStringList{f.exclude};
+        const QString refusal = FileSearch::refusal(request);
+        EXPECT_TRUE(f.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(f.reason))
+            << f.label << ": " << refusal.toStdString();
     }
 }
 

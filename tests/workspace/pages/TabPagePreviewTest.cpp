@@ -328,18 +328,7 @@ TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSea
     settings.skipBinary = true;
     engine->init(IndexingSettings(), settings);
     PageWindow window;
-    auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
-    page->setTimerIntervals(50, 500);
-    window.tabs->addTab(page, QString());
-    QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
-        if (page->requestId() == id)
-            page->setState(TabPage::Finished);
-    });
-    QObject::connect(engine.get(), &FileSearcher::findMatchesFinished, page,
-                     [page](FileSearchRequest::Id id) {
-                         if (page->matchesRequestId() == id)
-                             page->onFindMatchesFinished();
-                     });
+    TabPage* page = addRealEnginePage(window, engine);
     window.show();
 
     auto request = std::make_shared<FileSearchRequest>();
