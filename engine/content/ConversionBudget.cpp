@@ -50,11 +50,6 @@ ConversionBudget::Lease ConversionBudget::tryAcquire() {
     return Lease(this);
 }
 
-int ConversionBudget::inUse() const {
-    std::lock_guard<std::mutex> locker(m_lock);
-    return m_used;
-}
-
 void ConversionBudget::release() {
     {
         std::lock_guard<std::mutex> locker(m_lock);

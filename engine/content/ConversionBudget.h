@@ -55,8 +55,8 @@ public:
 
     qint64 share() const { return m_share; }
     int slotCount() const { return m_slots; }
-    // Slots taken now.
-    int inUse() const;
+    // Slots taken now (a hint: another thread may take or free one at any moment).
+    int inUse() const { return m_used.load(std::memory_order_relaxed); }
 
     static constexpr int kCancelPoll = 50;
 
@@ -67,5 +67,5 @@ private:
     const qint64 m_share;
     mutable std::mutex m_lock;
     std::condition_variable m_freed;
-    int m_used = 0; // guarded by m_lock
+    std::atomic<int> m_used{0}; // changed under m_lock; read without it by inUse
 };

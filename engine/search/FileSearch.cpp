@@ -136,7 +136,7 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request) {
             return QStringLiteral("In directory: \"%1\" is not a folder").arg(given);
         for (const QString& exclude : request.excludePath) {
             if (DirWalker(QStringList(), QStringList{exclude}, false).isExcluded(folder))
-                return QStringLiteral("In directory: The folder \"%1\" is left out by the excluded \"%2\"")
+                return QStringLiteral("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
                     .arg(given, exclude);
         }
     }

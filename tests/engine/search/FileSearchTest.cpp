@@ -491,7 +491,7 @@ TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
         {"a file", tree.path("file.txt"), "",
          "In directory: \"" + tree.path("file.txt") + "\" is not a folder"},
         {"left out", tree.path("build"), "build",
-         folder.arg(tree.path("build")) + "is left out by the excluded \"build\""},
+         folder.arg(tree.path("build")) + "is left out by the exclusion \"!build\""},
         {"searchable folder", tree.root, "build", ""},
     };
     for (const Folders& f : folders) {
