@@ -222,10 +222,13 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
         // Asked only now, so that a file of text costs no look-up of its own.
         if (!converted && !platform::isRegularFile(fileName))
             return notRegular(fileName, outcome);
-        Logger::instance()->log(LOG_WARNING, kModule,
-                                QStringLiteral("find - Failed to open %1").arg(textFile));
+        // A search names such files itself, up to a bound: a folder the user may not read must
+        // not put one line per file into the log.
         if (outcome)
             outcome->shortfall = QStringLiteral("it cannot be read");
+        else
+            Logger::instance()->log(LOG_WARNING, kModule,
+                                    QStringLiteral("find - Failed to open %1").arg(textFile));
         return false;
     }
     return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count, outcome);
