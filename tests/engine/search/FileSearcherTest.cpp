@@ -59,8 +59,10 @@ protected:
             n += args.value(0).toInt() == id ? 1 : 0;
         return n;
     }
+    // Generous: a walk of a whole pseudo file system under a sanitizer on a busy machine takes
+    // many seconds, and a search given up on would outlive its request.
     bool waitFound(FileSearchRequest::Id id) {
-        return waitFor([&] { return count(*found, id) > 0; });
+        return waitFor([&] { return count(*found, id) > 0; }, 120000);
     }
 
     TestTree tree;

@@ -342,12 +342,12 @@ TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSea
         << page->statusText().toStdString();
     EXPECT_EQ(page->fileTable()->fullPath(0), tree.filePath("cp1252.txt"));
 
+    // The preview of row 0 (one of the other row may come first, while the search runs).
     auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
     ASSERT_TRUE(eventually(
-        [&] { return matches->document()->firstBlock().text().contains(QStringLiteral("Größe")); }));
-    auto* loader = page->findChild<FileTextLoader*>();
-    ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
+        [&] { return matches->document()->firstBlock().text().endsWith(QStringLiteral("in München €")); }));
     auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
+    ASSERT_TRUE(eventually([&] { return fileView->document()->blockCount() == 2; }));
     const QTextBlock shown = fileView->document()->findBlockByNumber(1);
     EXPECT_EQ(shown.text(), QStringLiteral("“Größe” in München €"));
     const auto coloured = [&](int position) {
