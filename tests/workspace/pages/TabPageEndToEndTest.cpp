@@ -38,6 +38,9 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
 
     PageWindow window;
     TabPage* page = addRealEnginePage(window, engine);
+    // No refresh tick before the end: a tick would preview the first row found so far, which the
+    // sort at the end can move from row 0 (the test would then depend on the machine's speed).
+    page->setTimerIntervals(60000, 500);
     window.show();
 
     SearchWindow* form = window.form;
@@ -70,8 +73,9 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     // Row 0 was selected: its matching line is listed, and the file is shown with the engine's
     // line numbering although a lone CR comes before the hit.
     auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
-    ASSERT_TRUE(eventually(
-        [&] { return matches->document()->firstBlock().text() == QStringLiteral("2\tthe needle is here"); }));
+    ASSERT_TRUE(eventually([&] {
+        return matches->document()->firstBlock().text() == QStringLiteral("2\tthe needle is here");
+    })) << qPrintable(matches->document()->firstBlock().text());
     auto* loader = page->findChild<FileTextLoader*>();
     ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
     auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
