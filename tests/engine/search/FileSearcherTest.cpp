@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <list>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -340,7 +342,9 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
     QDir().mkpath(outer.path("inner"));
     Ext4Image inner(32 * 1024 * 1024, {}, outer.path("inner"));
     ASSERT_TRUE(inner.mounted()) << inner.error().toStdString();
-    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume.
+    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume. The
+    // pseudo one is a fresh instance of devpts (one entry, "ptmx"): small enough to walk at once
+    // when it is the include folder, even under a sanitizer on a busy machine.
     struct Mounts {
         QStringList points;
         ~Mounts() {
@@ -348,9 +352,11 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
                 QProcess::execute("umount", {point});
         }
     } mounts;
-    for (const auto& [type, name] : {std::pair<QString, QString>{"tmpfs", "scratch"}, {"proc", "proc"}}) {
+    for (const auto& [type, name, options] : {std::tuple<QString, QString, QString>{"tmpfs", "scratch", "defaults"},
+                                              {"devpts", "pts", "newinstance"}}) {
         QDir().mkpath(outer.path(name));
-        ASSERT_EQ(QProcess::execute("mount", {"-t", type, type, outer.path(name)}), 0) << name.toStdString();
+        ASSERT_EQ(QProcess::execute("mount", {"-t", type, "-o", options, type, outer.path(name)}), 0)
+            << name.toStdString();
         mounts.points.prepend(outer.path(name));
     }
     const auto put = [](const QString& path) {
@@ -364,6 +370,8 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
 
     for (int options : {int(FileSearcher::UseIndex), 0}) {
         SCOPED_TRACE(options ? "with the index" : "without the index");
+        std::list<FileSearchRequest> requests;
+        std::list<FileSearchResults> answers;
         auto engine = makeEngine(options);
         IndexingSettings settings;
         settings.autoAddFixed = false;
@@ -388,15 +396,16 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
              {"F " + o + "/a-target.txt", "F " + o + "/inner/b-target.txt",
               "F " + o + "/scratch/c-target.txt"}},
             {"a mount point is a folder of its holder", o, "inner", {"D " + o + "/inner"}},
-            {"a pseudo file system is not entered", o, "cpuinfo", {}},
-            {"unless it is the include folder", o + "/proc", "cpuinfo", {"F " + o + "/proc/cpuinfo"}},
+            {"a pseudo file system is not entered", o, "ptmx", {}},
+            {"unless it is the include folder", o + "/pts", "ptmx", {"F " + o + "/pts/ptmx"}},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            FileSearchRequest request;
+            // Kept until the engine has gone: a search given up on still holds them.
+            FileSearchRequest& request = requests.emplace_back();
             setRequest(request, {row.include}, row.name);
             request.nameFormat = 1; // whole word: "target" in "a-target.txt"
-            FileSearchResults results;
+            FileSearchResults& results = answers.emplace_back();
             engine->find(&request, &results);
             ASSERT_TRUE(waitFound(request.id));
             EXPECT_EQ(tree.rows(results), row.expected);
