@@ -317,14 +317,16 @@ QString TabPage::endStatus() const {
     // Files the search could not read whole are said after the count; the log names them.
     const int incomplete = m_request ? m_request->incompleteFiles : 0;
     const auto withIncomplete = [incomplete](const QString& count) {
-        return incomplete == 0 ? count
-                               : tr("%1; %n files could not be searched completely", nullptr, incomplete).arg(count);
+        return incomplete == 0
+                   ? count
+                   : tr("%1; %n files could not be searched completely", nullptr, incomplete).arg(count);
     };
     if (m_outcome == Outcome::Cancelled)
         return withIncomplete(tr("Cancelled: %n objects found in %1s", nullptr, found).arg(m_searchSeconds));
     if (m_searchedHome)
-        return withIncomplete(tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
-                                  .arg(m_searchSeconds));
+        return withIncomplete(
+            tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
+                .arg(m_searchSeconds));
     return withIncomplete(tr("Found: %n objects in %1s", nullptr, found).arg(m_searchSeconds));
 }
 

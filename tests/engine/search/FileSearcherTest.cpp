@@ -352,8 +352,9 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
                 QProcess::execute("umount", {point});
         }
     } mounts;
-    for (const auto& [type, name, options] : {std::tuple<QString, QString, QString>{"tmpfs", "scratch", "defaults"},
-                                              {"devpts", "pts", "newinstance"}}) {
+    for (const auto& [type, name, options] :
+         {std::tuple<QString, QString, QString>{"tmpfs", "scratch", "defaults"},
+          {"devpts", "pts", "newinstance"}}) {
         QDir().mkpath(outer.path(name));
         ASSERT_EQ(QProcess::execute("mount", {"-t", type, "-o", options, type, outer.path(name)}), 0)
             << name.toStdString();
