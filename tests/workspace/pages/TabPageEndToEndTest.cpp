@@ -38,9 +38,6 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
 
     PageWindow window;
     TabPage* page = addRealEnginePage(window, engine);
-    // No refresh tick before the end: a tick would preview the first row found so far, which the
-    // sort at the end can move from row 0 (the test would then depend on the machine's speed).
-    page->setTimerIntervals(60000, 500);
     window.show();
 
     SearchWindow* form = window.form;

@@ -117,7 +117,9 @@ public:
 // wires it: the engine's ends reach the page that holds their request id.
 inline TabPage* addRealEnginePage(PageWindow& window, const std::shared_ptr<FileSearcher>& engine) {
     auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
-    page->setTimerIntervals(50, 500);
+    // No refresh tick before the end: a tick would preview the first row found so far, which the
+    // sort at the end can move from row 0 (a test would then depend on the machine's speed).
+    page->setTimerIntervals(60000, 500);
     window.tabs->addTab(page, QString());
     QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
         if (page->requestId() == id)

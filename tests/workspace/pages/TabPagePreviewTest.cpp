@@ -342,7 +342,7 @@ TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSea
         << page->statusText().toStdString();
     EXPECT_EQ(page->fileTable()->fullPath(0), tree.filePath("cp1252.txt"));
 
-    // The preview of row 0 (one of the other row may come first, while the search runs).
+    // The preview of row 0, chosen at the end of the search.
     auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
     ASSERT_TRUE(eventually(
         [&] { return matches->document()->firstBlock().text().endsWith(QStringLiteral("in München €")); }));
