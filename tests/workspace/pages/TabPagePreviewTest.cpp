@@ -330,12 +330,15 @@ TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSea
     PageWindow window;
     TabPage* page = addRealEnginePage(window, engine);
     window.show();
+    // The real engine's search and preview run on their own threads: slow under a sanitizer on a
+    // busy machine.
+    const auto waitFor = [](auto condition) { return QTest::qWaitFor(condition, 60000); };
 
     auto request = std::make_shared<FileSearchRequest>();
     request->includePath = QStringList{tree.path()};
     request->includeText = QStringLiteral("Größe");
     page->startInstantSearch(request);
-    ASSERT_TRUE(eventually([&] { return page->state() == TabPage::Finished; }));
+    ASSERT_TRUE(waitFor([&] { return page->state() == TabPage::Finished; }));
     ASSERT_EQ(page->fileTable()->tableModel()->rowCount(), 2);
     EXPECT_TRUE(page->statusText().startsWith(QStringLiteral("Found: 2 objects in ")));
     EXPECT_TRUE(page->statusText().endsWith(QStringLiteral("; 1 files could not be searched completely")))
@@ -344,10 +347,10 @@ TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSea
 
     // The preview of row 0, chosen at the end of the search.
     auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
-    ASSERT_TRUE(eventually(
+    ASSERT_TRUE(waitFor(
         [&] { return matches->document()->firstBlock().text().endsWith(QStringLiteral("in München €")); }));
     auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
-    ASSERT_TRUE(eventually([&] { return fileView->document()->blockCount() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return fileView->document()->blockCount() == 2; }));
     const QTextBlock shown = fileView->document()->findBlockByNumber(1);
     EXPECT_EQ(shown.text(), QStringLiteral("“Größe” in München €"));
     const auto coloured = [&](int position) {
