@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPoint>
 #include <QSize>
 #include <QStandardPaths>
@@ -134,15 +135,27 @@ QList<SettingId> Settings::creationOrder() {
 Settings::Settings(const QString& fileName) : SettingsBase(fileName) {
     for (Row& r : rowsInCreationOrder()) {
         if (r.id == AssertLogging) {
+            // Documents include every format the content search converts; executables are files
+            // with an execute bit ("+x") and the kinds that run without one.
             m_defaultCategories = {
                 {QStringLiteral("Document"),
-                 QStringLiteral("doc;docx;htm;html;ini;mth;pdf;ppt;pptx;rtf;txt;wri;xls;xlsx")},
-                {QStringLiteral("Executable"), QStringLiteral("bat;cmd;exe;msi")},
+                 QStringLiteral("csv;doc;docx;epub;fb2;htm;html;ini;log;md;mobi;mth;odp;ods;odt;pdf;ppt;pptx;"
+                                "rtf;text;txt;wri;xls;xlsx")},
+                {QStringLiteral("Executable"), QStringLiteral("+x;appimage;bat;bin;cmd;exe;msi;run;sh")},
                 {QStringLiteral("Picture"), QStringLiteral("bmp;gif;ico;jpeg;jpg;png;psd;tiff")},
                 {QStringLiteral("Music"), QStringLiteral("flac;m3u;m4a;mid;mp3;ogg;wav;wma")},
                 {QStringLiteral("Video"), QStringLiteral("3gp;avi;flv;mp4;mkv;mpg;mov;swf;wmv")},
             };
-            m_defaultExcludePaths = {{QStringLiteral("$Recycle.Bin"), true}, {QStringLiteral(".svn"), true}};
+            // The freedesktop trash folders: the home trash and those at the top of other volumes
+            // (".Trash/<uid>" and ".Trash-<uid>").
+            m_defaultExcludePaths = {
+                {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/Trash"),
+                 true},
+                {QStringLiteral(".Trash"), true},
+                {QStringLiteral(".Trash-%1").arg(QFileInfo(QDir::homePath()).ownerId()), true},
+                {QStringLiteral(".svn"), true},
+            };
         }
         m_table[r.id] = {r.key, r.defaultValue};
         // Written without a check: the log does not exist yet at start-up. The next write or

@@ -201,6 +201,8 @@ void MainWindow::onExportResults() {
     const QString path = chosen.first();
     QString error;
     if (!currentPage()->exportResults(path, &error)) {
+        if (error.isEmpty())
+            return; // cancelled: nothing was written
         logLine(LOG_WARNING, QStringLiteral("Export to %1 failed: %2").arg(path, error));
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName),
                         tr("The results could not be written to %1:\n%2").arg(path, error), QMessageBox::Ok,

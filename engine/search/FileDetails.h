@@ -16,12 +16,16 @@ struct FileDetails {
     QString fileName;
     QString dirPath; // the path before its last "/" ("/" for an entry of the root)
     bool isDir = false;
+    bool executable = false; // a file (not a folder) with an execute bit of owner, group or others
     qint64 size = 0;
     QDateTime lastModified;
     QDateTime created;
     QDateTime lastRead;
     int matchCount = 0;
 
-    // The creation time where the file system keeps one, else the last status change.
+    // The creation time where the file system keeps one, else the last status change: the rule of
+    // the Created column, its sort and the CSV export.
     static QDateTime createdTime(const QFileInfo& info);
+    // A file, not a folder, with an execute bit of owner, group or others.
+    static bool hasExecuteBit(const QFileInfo& info);
 };

@@ -2,166 +2,36 @@
 
 #include "engine/search/FileDetails.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <numeric>
+#include <new>
 
 namespace {
 
-QString joinPath(const char* path, const char* name) {
-    QString result = QString::fromUtf8(path);
-    if (!result.endsWith(QLatin1Char('/')))
-        result += QLatin1Char('/');
-    result += QString::fromUtf8(name);
+using Items = ResultItems;
+
+// Items copied per holding of the lock when a list is taken: a fraction of a millisecond.
+constexpr std::size_t kPiece = 1 << 15;
+
+QByteArray joinPathBytes(const char* path, const char* name, int nameLength = -1) {
+    const int pathLength = int(std::strlen(path));
+    if (nameLength < 0)
+        nameLength = int(std::strlen(name));
+    QByteArray result;
+    result.reserve(pathLength + 1 + nameLength);
+    result.append(path, pathLength);
+    if (pathLength == 0 || path[pathLength - 1] != '/')
+        result.append('/');
+    result.append(name, nameLength);
     return result;
-}
-
-QByteArray joinPathBytes(const char* path, const QByteArray& name) {
-    QByteArray result(path);
-    if (!result.endsWith('/'))
-        result += '/';
-    result += name;
-    return result;
-}
-
-// The text after the last "." in lower case; null when the name holds no ".".
-QString extensionOf(const char* name) {
-    const char* dot = std::strrchr(name, '.');
-    return dot ? QString::fromUtf8(dot + 1).toLower() : QString();
-}
-
-// The text as QString::compare ignoring case sees it: each code point simply case-folded, so that
-// plain code-unit order of the keys is that comparison's order.
-QString foldedKey(const char* utf8) {
-    QString text = QString::fromUtf8(utf8);
-    ushort* units = reinterpret_cast<ushort*>(text.data());
-    const int length = text.size();
-    for (int i = 0; i < length; ++i) {
-        const ushort unit = units[i];
-        if (QChar::isLowSurrogate(unit) && i > 0 && QChar::isHighSurrogate(units[i - 1]))
-            units[i] = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(units[i - 1], unit)));
-        else if (!QChar::isSurrogate(unit))
-            units[i] = static_cast<ushort>(QChar::toCaseFolded(static_cast<uint>(unit)));
-    }
-    return text;
-}
-
-// Appends the key of a text to `buffer`: an ASCII text folded byte by byte (QChar::toCaseFolded
-// and QString::toLower both map just A-Z there), any other as `key` makes it, so that a million
-// ASCII names cost no string each.
-template <typename Key>
-void appendKey(const char* text, std::vector<ushort>& buffer, Key key) {
-    const std::size_t start = buffer.size();
-    for (const char* c = text; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x80) {
-            buffer.resize(start);
-            const QString slow = key(text);
-            buffer.insert(buffer.end(), slow.utf16(), slow.utf16() + slow.size());
-            return;
-        }
-        buffer.push_back(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    }
-}
-
-void appendNameKey(const char* name, std::vector<ushort>& buffer) {
-    appendKey(name, buffer, foldedKey);
-}
-
-void appendTypeKey(const char* name, std::vector<ushort>& buffer) {
-    if (const char* dot = std::strrchr(name, '.'))
-        appendKey(dot + 1, buffer, [](const char* text) { return QString::fromUtf8(text).toLower(); });
-}
-
-// The rank of each text's key in code-unit order; equal keys share a rank. `keyOf` appends a text's
-// key to the buffer. Each distinct pointer is decoded once (folder paths repeat, and so do names shared with
-// the index), the keys are packed into one buffer, and the sort moves small records whose first eight code
-// units settle most comparisons without touching the buffer.
-template <typename KeyOf>
-std::vector<qint64> textRanks(const std::vector<const char*>& texts, KeyOf keyOf) {
-    const std::size_t n = texts.size();
-    struct Key {
-        quint64 head; // code units 0-3, the first in the high bits; 0 past the end
-        quint64 next; // code units 4-7
-        int start;
-        int length;
-        int slot;
-    };
-    // Open addressing on the pointer, no allocation per distinct text; the table doubles when half
-    // full, so that a few distinct folder paths keep it small.
-    int bits = 10;
-    std::vector<std::pair<const char*, int>> slotOfPointer(std::size_t(1) << bits, {nullptr, -1});
-    auto find = [&](const char* text) {
-        const std::size_t mask = slotOfPointer.size() - 1;
-        std::size_t probe = static_cast<std::size_t>(
-            (reinterpret_cast<quint64>(text) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-        while (slotOfPointer[probe].first && slotOfPointer[probe].first != text)
-            probe = (probe + 1) & mask;
-        return probe;
-    };
-    std::vector<ushort> buffer;
-    std::vector<Key> keys;
-    std::vector<int> slotOfText(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t probe = find(texts[i]);
-        if (slotOfPointer[probe].first) {
-            slotOfText[i] = slotOfPointer[probe].second;
-        } else {
-            const std::size_t start = buffer.size();
-            keyOf(texts[i], buffer);
-            const int length = static_cast<int>(buffer.size() - start);
-            quint64 packed[2] = {0, 0};
-            for (int u = 0; u < 8; ++u)
-                packed[u / 4] = (packed[u / 4] << 16) | (u < length ? buffer[start + u] : 0u);
-            const int slot = static_cast<int>(keys.size());
-            slotOfText[i] = slot;
-            keys.push_back(Key{packed[0], packed[1], static_cast<int>(start), length, slot});
-            slotOfPointer[probe] = {texts[i], slot};
-            if (2 * keys.size() > slotOfPointer.size()) {
-                std::vector<std::pair<const char*, int>> old(slotOfPointer.size() * 2, {nullptr, -1});
-                old.swap(slotOfPointer);
-                ++bits;
-                for (const auto& entry : old) {
-                    if (entry.first)
-                        slotOfPointer[find(entry.first)] = entry;
-                }
-            }
-        }
-    }
-
-    // Names hold no NUL, so equal heads mean equal first eight units (or an end within them).
-    // The rest in code-unit order, compared inline: names that share their first eight units
-    // (numbered files) are common, and a call per such comparison costs a quarter of the sort.
-    const ushort* units = buffer.data();
-    auto less = [units](const Key& a, const Key& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        const int skipA = std::min(a.length, 8);
-        const int skipB = std::min(b.length, 8);
-        return std::lexicographical_compare(units + a.start + skipA, units + a.start + a.length,
-                                            units + b.start + skipB, units + b.start + b.length);
-    };
-    std::sort(keys.begin(), keys.end(), less);
-    std::vector<qint64> rankOfSlot(keys.size());
-    qint64 rank = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0 && less(keys[i - 1], keys[i]))
-            ++rank;
-        rankOfSlot[keys[i].slot] = rank;
-    }
-    std::vector<qint64> ranks(n);
-    for (std::size_t i = 0; i < n; ++i)
-        ranks[i] = rankOfSlot[slotOfText[i]];
-    return ranks;
 }
 
 // Drops the items at the given ascending, distinct indexes in one pass.
-void eraseIndexes(std::vector<FileSearchResults::Item>& items, const std::vector<int>& indexes) {
+void eraseIndexes(Items& items, const std::vector<int>& indexes) {
     if (indexes.empty())
         return;
     std::size_t out = static_cast<std::size_t>(indexes.front());
@@ -173,88 +43,197 @@ void eraseIndexes(std::vector<FileSearchResults::Item>& items, const std::vector
         }
         items[out++] = items[in];
     }
-    items.resize(out);
+    items.truncate(out);
 }
 
 qint64 timeKey(const QDateTime& time) {
     return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
+// Puts `arranged` in place of the first arranged.size() items; the items appended after them
+// follow it.
+void replacePrefix(Items& items, Items& arranged) {
+    if (items.size() > arranged.size())
+        mappedAppend(arranged, items.data() + arranged.size(), items.size() - arranged.size());
+    items = std::move(arranged);
+}
+
+// The order of a list after a sort: for each position, the position its item had; the items
+// after the sorted ones kept theirs.
+void orderOf(const quint32* from, std::size_t sorted, std::size_t size, std::vector<int>* order) {
+    if (!order)
+        return;
+    order->resize(size);
+    for (std::size_t i = 0; i < size; ++i)
+        (*order)[i] = i < sorted ? int(from[i]) : int(i);
+}
+
 } // namespace
+
+using Item = FileSearchResults::Item;
 
 FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {}
 
 FileSearchResults::~FileSearchResults() = default;
 
 void FileSearchResults::addDir(const QString& name, const QString& path) {
+    const QByteArray nameBytes = QFile::encodeName(name);
+    const QByteArray pathBytes = QFile::encodeName(path);
     std::lock_guard<std::mutex> locker(lock);
-    dirs.push_back(
-        Item{namePool.intern(name.toUtf8().constData()), pathPool.intern(path.toUtf8().constData()), 0});
+    mappedRoom(dirs, 1)[0] = Item{namePool.intern(nameBytes.constData(), nameBytes.size()),
+                                  pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
 void FileSearchResults::addDir(const char* name, const QString& path) {
+    const QByteArray pathBytes = QFile::encodeName(path);
     std::lock_guard<std::mutex> locker(lock);
-    dirs.push_back(Item{name, pathPool.intern(path.toUtf8().constData()), 0});
+    mappedRoom(dirs, 1)[0] = Item{name, pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
 void FileSearchResults::addFile(const QString& name, const QString& path, int matchCount) {
-    std::lock_guard<std::mutex> locker(lock);
-    appendFileLocked(Item{namePool.intern(name.toUtf8().constData()),
-                          pathPool.intern(path.toUtf8().constData()), matchCount});
+    const QByteArray nameBytes = QFile::encodeName(name);
+    const QByteArray pathBytes = QFile::encodeName(path);
+    Item item{nullptr, pathPool.intern(pathBytes.constData(), pathBytes.size()), matchCount};
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        item.name = namePool.intern(nameBytes.constData(), nameBytes.size());
+    }
+    appendFiles(&item, 1);
 }
 
 void FileSearchResults::addFile(const char* name, const QString& path, int matchCount) {
-    std::lock_guard<std::mutex> locker(lock);
-    appendFileLocked(Item{name, pathPool.intern(path.toUtf8().constData()), matchCount});
+    const QByteArray pathBytes = QFile::encodeName(path);
+    const Item item{name, pathPool.intern(pathBytes.constData(), pathBytes.size()), matchCount};
+    appendFiles(&item, 1);
 }
 
-const char* FileSearchResults::internPath(const char* utf8, int length) {
-    return pathPool.intern(utf8, length);
+const char* FileSearchResults::internPath(const char* bytes, int length) {
+    return pathPool.intern(bytes, length);
 }
 
 void FileSearchResults::appendDirs(const Item* items, std::size_t count) {
     std::lock_guard<std::mutex> locker(lock);
-    dirs.insert(dirs.end(), items, items + count);
+    mappedAppend(dirs, items, count);
 }
 
 void FileSearchResults::appendFiles(const Item* items, std::size_t count) {
-    std::lock_guard<std::mutex> locker(lock);
-    if (filter < 2) {
-        files.insert(files.end(), items, items + count);
-        return;
+    if (!checksExecuteBits.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> locker(lock);
+        if (!active.takesExecutables()) {
+            appendFilesLocked(items, count, nullptr);
+            return;
+        }
     }
-    for (std::size_t i = 0; i < count; ++i)
-        appendFileLocked(items[i]);
+    appendCheckedFiles(items, count);
 }
 
-void FileSearchResults::appendFileLocked(const Item& item) {
-    files.push_back(item);
-    if (filter >= 2 && matchesTypeFilterLocked(item.name))
-        filteredFiles.push_back(item);
+// `taken`, when given, says of each file whether the filter takes it; else the extension does.
+void FileSearchResults::appendFilesLocked(const Item* items, std::size_t count, const char* taken) {
+    mappedAppend(files, items, count);
+    filesAdded += count;
+    if (filter < 2)
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (taken ? taken[i] != 0 : active.byExtension(items[i].name))
+            mappedRoom(filteredFiles, 1)[0] = items[i];
+    }
+}
+
+// The execute bits are read between two holdings of the lock; a filter changed meanwhile has them
+// read again for the new one.
+void FileSearchResults::appendCheckedFiles(const Item* items, std::size_t count) {
+    std::vector<char> taken(count);
+    for (;;) {
+        CategoryMatch category;
+        quint64 seen = 0;
+        {
+            std::lock_guard<std::mutex> locker(lock);
+            if (!active.takesExecutables()) {
+                appendFilesLocked(items, count, nullptr);
+                return;
+            }
+            category = active;
+            seen = filterChanges;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            taken[i] = category.takes(items[i]);
+        std::lock_guard<std::mutex> locker(lock);
+        if (filterChanges != seen)
+            continue;
+        appendFilesLocked(items, count, taken.data());
+        return;
+    }
+}
+
+bool FileSearchResults::takesExecutables(int filter, const QList<Category>& categories) {
+    return CategoryMatch(filter, categories).takesExecutables();
+}
+
+void FileSearchResults::setFilterLocked(int newFilter, const QList<Category>& newCategories) {
+    filter = newFilter;
+    categories = newCategories;
+    active = CategoryMatch(newFilter, newCategories);
+    ++layout;
+    ++filterChanges;
+    filteredFiles.release();
+    checksExecuteBits.store(active.takesExecutables(), std::memory_order_release);
 }
 
 void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories) {
-    std::lock_guard<std::mutex> locker(lock);
-    filter = newFilter;
-    categories = newCategories;
-    activeExtensions.clear();
-    activeExtensionBytes.clear();
-    filteredFiles.clear();
-    if (filter < 2)
+    if (newFilter < 2) {
+        std::lock_guard<std::mutex> locker(lock);
+        setFilterLocked(newFilter, newCategories);
         return;
-    if (filter - 2 < categories.size())
-        activeExtensions = categories.at(filter - 2).second.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    for (const QString& extension : activeExtensions)
-        activeExtensionBytes.push_back(extension.toUtf8());
-    // After a sort the names lie scattered over the pool: each is fetched a few items ahead, so
-    // that the walk over a million of them is not a million waits on memory.
-    constexpr std::size_t ahead = 16;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i + ahead < files.size())
-            __builtin_prefetch(files[i + ahead].name);
-        if (matchesTypeFilterLocked(files[i].name))
-            filteredFiles.push_back(files[i]);
     }
+    Facts facts;
+    do {
+        takeFilterItems(newFilter, newCategories, &facts);
+        const std::size_t read = facts.values.size();
+        facts.prepareValues();
+        facts.read(read, facts.items.size());
+        facts.arrange();
+    } while (!setTypeFilter(newFilter, newCategories, facts));
+}
+
+void FileSearchResults::takeFilterItems(int newFilter, const QList<Category>& newCategories,
+                                        Facts* facts) const {
+    const bool more = facts->purpose == Facts::Filter && facts->filter == newFilter &&
+                      facts->values.size() == facts->items.size() && !facts->items.empty();
+    if (more) {
+        // The files appended since are the last of the list: a removal would have changed the
+        // layout, and appends keep the order of the rest.
+        std::lock_guard<std::mutex> locker(lock);
+        if (facts->layout == layout && facts->filesAdded <= filesAdded &&
+            filesAdded - facts->filesAdded <= files.size()) {
+            const std::size_t added = std::size_t(filesAdded - facts->filesAdded);
+            mappedAppend(facts->items, files.data() + files.size() - added, added);
+            facts->filesAdded = filesAdded;
+            return;
+        }
+    }
+    facts->purpose = Facts::Filter;
+    facts->filter = newFilter;
+    facts->category = CategoryMatch(newFilter, newCategories);
+    facts->values.release();
+    copyInPieces(Lists::AllFiles, facts);
+}
+
+bool FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories, Facts& facts) {
+    std::lock_guard<std::mutex> locker(lock);
+    if (facts.purpose != Facts::Filter || facts.layout != layout || facts.filter != newFilter ||
+        facts.filesAdded > filesAdded)
+        return false;
+    const std::size_t added = std::size_t(filesAdded - facts.filesAdded);
+    // Files appended since are judged here when their names do; an execute bit is not read here.
+    if (added != 0 && facts.category.takesExecutables())
+        return false;
+    setFilterLocked(newFilter, newCategories);
+    filteredFiles = std::move(facts.arrangedFiles);
+    for (std::size_t i = files.size() - added; i < files.size(); ++i) {
+        if (active.byExtension(files[i].name))
+            mappedRoom(filteredFiles, 1)[0] = files[i];
+    }
+    return true;
 }
 
 int FileSearchResults::typeFilter() const {
@@ -264,29 +243,7 @@ int FileSearchResults::typeFilter() const {
 
 bool FileSearchResults::matchesTypeFilter(const char* name) const {
     std::lock_guard<std::mutex> locker(lock);
-    return matchesTypeFilterLocked(name);
-}
-
-bool FileSearchResults::matchesTypeFilterLocked(const char* name) const {
-    const char* dot = std::strrchr(name, '.');
-    if (!dot)
-        return false;
-    // An ASCII extension, lower-cased as QString::toLower would, compared byte for byte; a
-    // filter switch over a million names then decodes none of them.
-    char lowered[32];
-    std::size_t length = 0;
-    for (const char* c = dot + 1; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x80 || length == sizeof(lowered))
-            return activeExtensions.contains(extensionOf(name));
-        lowered[length++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    }
-    for (const QByteArray& active : activeExtensionBytes) {
-        if (static_cast<std::size_t>(active.size()) == length &&
-            std::memcmp(active.constData(), lowered, length) == 0)
-            return true;
-    }
-    return false;
+    return active.byExtension(name);
 }
 
 int FileSearchResults::count() const {
@@ -324,6 +281,10 @@ bool FileSearchResults::isDir(int row) const {
     return filter < 2 && row >= 0 && row < static_cast<int>(dirs.size());
 }
 
+QString FileSearchResults::fullPathOf(const Item& item) {
+    return QFile::decodeName(joinPathBytes(item.path, item.name));
+}
+
 QString FileSearchResults::fullPath(int row, int* matchCount) const {
     std::lock_guard<std::mutex> locker(lock);
     return fullPathLocked(row, matchCount);
@@ -347,26 +308,74 @@ QString FileSearchResults::fullPathLocked(int row, int* matchCount) const {
         return QString();
     const int dirCount = filter < 2 ? static_cast<int>(dirs.size()) : 0;
     if (row < dirCount)
-        return joinPath(dirs[row].path, dirs[row].name);
-    const Item& item = filter == 0 ? files[row - dirCount] : filteredFiles[row];
+        return fullPathOf(dirs[std::size_t(row)]);
+    const Item& item = shownFilesLocked()[std::size_t(row - dirCount)];
     if (matchCount)
         *matchCount = item.matchCount;
-    return joinPath(item.path, item.name);
+    return fullPathOf(item);
 }
 
 QString FileSearchResults::dirFullPath(int i) const {
     std::lock_guard<std::mutex> locker(lock);
     if (i < 0 || i >= static_cast<int>(dirs.size()))
         return QString();
-    return joinPath(dirs[i].path, dirs[i].name);
+    return fullPathOf(dirs[std::size_t(i)]);
 }
 
 QString FileSearchResults::fileFullPath(int i) const {
     std::lock_guard<std::mutex> locker(lock);
-    const std::vector<Item>& shown = filter >= 2 ? filteredFiles : files;
+    const Items& shown = shownFilesLocked();
     if (i < 0 || i >= static_cast<int>(shown.size()))
         return QString();
-    return joinPath(shown[i].path, shown[i].name);
+    return fullPathOf(shown[std::size_t(i)]);
+}
+
+void FileSearchResults::takeRows(ResultItems* rows) const {
+    Facts facts;
+    copyInPieces(Lists::Shown, &facts);
+    *rows = std::move(facts.items);
+}
+
+void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
+    for (;;) {
+        std::size_t dirCount = 0;
+        std::size_t fileCount = 0;
+        {
+            std::lock_guard<std::mutex> locker(lock);
+            facts->layout = layout;
+            facts->filesAdded = filesAdded;
+            if (lists == Lists::AllFiles) {
+                fileCount = files.size();
+            } else {
+                facts->filter = filter;
+                dirCount = filter < 2 ? dirs.size() : 0;
+                fileCount = filter != 1 ? shownFilesLocked().size() : 0;
+            }
+        }
+        facts->dirCount = dirCount;
+        facts->items.release();
+        const std::size_t total = dirCount + fileCount;
+        Item* out = mappedRoom(facts->items, total);
+        bool intact = true;
+        for (std::size_t done = 0; done < total && intact;) {
+            std::lock_guard<std::mutex> locker(lock);
+            if (layout != facts->layout) {
+                intact = false; // sorted, filtered or removed meanwhile: taken again
+                break;
+            }
+            const std::size_t end = std::min(total, done + kPiece);
+            for (; done < end && done < dirCount; ++done)
+                out[done] = dirs[done];
+            if (done < end) {
+                const Items& from = lists == Lists::AllFiles ? files : shownFilesLocked();
+                std::memcpy(static_cast<void*>(out + done), from.data() + (done - dirCount),
+                            (end - done) * sizeof(Item));
+                done = end;
+            }
+        }
+        if (intact)
+            return;
+    }
 }
 
 int FileSearchResults::findFile(const char* name, const char* path) const {
@@ -414,6 +423,9 @@ void FileSearchResults::removeLocked(const QList<int>& rows) {
         else
             fileIndexes.push_back(row - dirCount);
     }
+    if (dirIndexes.empty() && fileIndexes.empty())
+        return;
+    ++layout;
     eraseIndexes(dirs, dirIndexes);
     if (filter < 2) {
         eraseIndexes(files, fileIndexes);
@@ -422,7 +434,7 @@ void FileSearchResults::removeLocked(const QList<int>& rows) {
     // Each filtered item also leaves the full file list: its first item with the same pointers.
     QHash<QPair<const char*, const char*>, int> pending;
     for (int i : fileIndexes)
-        ++pending[qMakePair(filteredFiles[i].name, filteredFiles[i].path)];
+        ++pending[qMakePair(filteredFiles[std::size_t(i)].name, filteredFiles[std::size_t(i)].path)];
     eraseIndexes(filteredFiles, fileIndexes);
     std::vector<int> matches;
     for (std::size_t i = 0; i < files.size() && !pending.isEmpty(); ++i) {
@@ -449,29 +461,29 @@ void FileSearchResults::renameShown(int row, int dirsShown, const QString& newNa
 void FileSearchResults::renameLocked(int row, const QString& newName) {
     if (row < 0 || row >= countLocked())
         return;
-    const QByteArray utf8 = newName.toUtf8();
-    const char* name = namePool.intern(utf8.constData());
+    const QByteArray bytes = QFile::encodeName(newName);
+    const char* name = namePool.intern(bytes.constData(), bytes.size());
     if (filter >= 2) {
-        Item& item = filteredFiles[row];
+        Item& item = filteredFiles[std::size_t(row)];
         const int i = findFileLocked(item.name, item.path);
         if (i >= 0)
-            files[i].name = name;
+            files[std::size_t(i)].name = name;
         item.name = name;
     } else if (row < static_cast<int>(dirs.size())) {
-        Item& item = dirs[row];
-        const QByteArray oldPath = joinPathBytes(item.path, QByteArray(item.name));
-        const QByteArray newPath = joinPathBytes(item.path, utf8);
+        Item& item = dirs[std::size_t(row)];
+        const QByteArray oldPath = joinPathBytes(item.path, item.name);
+        const QByteArray newPath = joinPathBytes(item.path, bytes.constData(), bytes.size());
         item.name = name;
         renamePathsBelow(oldPath, newPath);
     } else {
-        files[row - dirs.size()].name = name;
+        files[std::size_t(row) - dirs.size()].name = name;
     }
 }
 
 // Every item held in `oldPath` or below it gets the same place under `newPath`.
 void FileSearchResults::renamePathsBelow(const QByteArray& oldPath, const QByteArray& newPath) {
     QHash<const char*, const char*> renamed; // each distinct path is examined once
-    auto update = [&](std::vector<Item>& items) {
+    auto update = [&](Items& items) {
         for (Item& item : items) {
             auto it = renamed.constFind(item.path);
             if (it == renamed.constEnd()) {
@@ -481,7 +493,7 @@ void FileSearchResults::renamePathsBelow(const QByteArray& oldPath, const QByteA
                 if (length >= oldLength && std::memcmp(path, oldPath.constData(), oldLength) == 0 &&
                     (length == oldLength || path[oldLength] == '/')) {
                     const QByteArray moved = newPath + QByteArray(path + oldLength);
-                    path = pathPool.intern(moved.constData());
+                    path = pathPool.intern(moved.constData(), moved.size());
                 }
                 it = renamed.insert(item.path, path);
             }
@@ -514,78 +526,73 @@ qint64 FileSearchResults::readFileKey(const QString& fullPath, ColumnType column
     }
 }
 
+bool FileSearchResults::hasExecuteBit(const QString& fullPath) {
+    return FileDetails::hasExecuteBit(QFileInfo(fullPath));
+}
+
+bool FileSearchResults::readsFileSystem(ColumnType column) {
+    return column == ColumnType::Size || column == ColumnType::Created || column == ColumnType::Modified ||
+           column == ColumnType::LastAccessed;
+}
+
+void FileSearchResults::takeSortItems(ColumnType column, bool descending, Facts* facts) const {
+    facts->purpose = Facts::Sort;
+    facts->column = column;
+    facts->descending = descending;
+    facts->values.release();
+    facts->positions.release();
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        facts->reader = keyReader;
+    }
+    copyInPieces(Lists::Shown, facts);
+}
+
+bool FileSearchResults::applyOrder(Facts& facts) {
+    std::lock_guard<std::mutex> locker(lock);
+    if (facts.purpose != Facts::Sort || facts.layout != layout || facts.filter != filter ||
+        facts.positions.size() != facts.items.size() ||
+        facts.arrangedDirs.size() + facts.arrangedFiles.size() != facts.items.size())
+        return false;
+    ++layout;
+    if (filter < 2)
+        replacePrefix(dirs, facts.arrangedDirs);
+    if (filter != 1)
+        replacePrefix(shownFilesLocked(), facts.arrangedFiles);
+    return true;
+}
+
 void FileSearchResults::sort(ColumnType column, bool descending, std::vector<int>* dirOrder,
                              std::vector<int>* fileOrder) {
-    std::lock_guard<std::mutex> locker(lock);
+    // The order is worked out without the lock; rows sorted, filtered or removed meanwhile have it
+    // worked out again.
+    Facts facts;
+    do {
+        takeSortItems(column, descending, &facts);
+        if (facts.readsFileSystem()) {
+            facts.prepareValues();
+            facts.read(0, facts.items.size());
+        }
+        facts.arrange();
+    } while (!applyOrder(facts));
     for (std::vector<int>* order : {dirOrder, fileOrder}) {
         if (order)
             order->clear();
     }
-    if (filter < 2)
-        sortItems(dirs, column, descending, dirOrder);
-    if (filter == 0)
-        sortItems(files, column, descending, fileOrder);
-    if (filter >= 2)
-        sortItems(filteredFiles, column, descending, fileOrder);
+    std::lock_guard<std::mutex> locker(lock);
+    if (facts.filter < 2)
+        orderOf(facts.positions.data(), facts.dirCount, dirs.size(), dirOrder);
+    if (facts.filter != 1)
+        orderOf(facts.positions.data() + facts.dirCount, facts.items.size() - facts.dirCount,
+                shownFilesLocked().size(), fileOrder);
 }
 
-// Reads every item's key once, as a 64-bit number (text keys become their rank among the distinct
-// texts), so that no comparison touches the file system or decodes a string.
-void FileSearchResults::sortItems(std::vector<Item>& items, ColumnType column, bool descending,
-                                  std::vector<int>* order) {
-    if (order) {
-        order->resize(items.size());
-        std::iota(order->begin(), order->end(), 0);
-    }
-    if (items.size() < 2)
-        return;
-    if (column == ColumnType::Name || column == ColumnType::Path || column == ColumnType::Type) {
-        std::vector<const char*> texts;
-        texts.reserve(items.size());
-        for (const Item& item : items)
-            texts.push_back(column == ColumnType::Path ? item.path : item.name);
-        const std::vector<qint64> ranks =
-            column == ColumnType::Type ? textRanks(texts, appendTypeKey) : textRanks(texts, appendNameKey);
-        // Ranks are dense from 0, so the items are placed by counting, without comparisons.
-        const qint64 top = *std::max_element(ranks.begin(), ranks.end());
-        std::vector<std::size_t> next(static_cast<std::size_t>(top) + 2, 0);
-        for (qint64 rank : ranks)
-            ++next[static_cast<std::size_t>(descending ? top - rank : rank) + 1];
-        for (std::size_t r = 1; r < next.size(); ++r)
-            next[r] += next[r - 1];
-        std::vector<Item> sorted(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::size_t to = next[static_cast<std::size_t>(descending ? top - ranks[i] : ranks[i])]++;
-            sorted[to] = items[i];
-            if (order)
-                (*order)[to] = static_cast<int>(i);
-        }
-        items.swap(sorted);
-        return;
-    }
-
-    struct Keyed {
-        qint64 key;
-        int from;
+long long FileSearchResults::bytesHeld() const {
+    std::lock_guard<std::mutex> locker(lock);
+    const auto pages = [](std::size_t count) {
+        const std::size_t bytes = count * sizeof(Item);
+        return static_cast<long long>((bytes + 4095) / 4096 * 4096);
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        const qint64 key = column == ColumnType::Matches ? item.matchCount
-                                                         : keyReader(joinPath(item.path, item.name), column);
-        keyed.push_back(Keyed{key, static_cast<int>(i)});
-    }
-
-    if (descending)
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
-    else
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    std::vector<Item> sorted(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        sorted[i] = items[static_cast<std::size_t>(keyed[i].from)];
-        if (order)
-            (*order)[i] = keyed[i].from;
-    }
-    items.swap(sorted);
+    return pages(dirs.size()) + pages(files.size()) + pages(filteredFiles.size()) + namePool.bytesReserved() +
+           pathPool.bytesReserved() + static_cast<long long>(sizeof(*this));
 }

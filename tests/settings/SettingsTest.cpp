@@ -1,8 +1,11 @@
 #include "settings/Settings.h"
 #include "SettingsFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPoint>
 #include <QSize>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -328,30 +331,50 @@ TEST(SettingsTest, FileColumnsAndExcludeEntriesWithMissingOrInvalidFields) {
     EXPECT_EQ(settings.indexingSettings().excludePaths, QStringList{QStringLiteral("c")});
 }
 
+// The defaults are the Linux ones: documents in every format the content search converts,
+// executables by their execute bit ("+x") and the kinds that run without one, and the freedesktop
+// trash folders in place of Windows' recycle bin.
 TEST(SettingsTest, DefaultCategoriesAndExcludeEntriesReachTheFileWhenFirstRead) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/settings.ini");
     const QList<Settings::FileCategory> defaults = {
         {QStringLiteral("Document"),
-         QStringLiteral("doc;docx;htm;html;ini;mth;pdf;ppt;pptx;rtf;txt;wri;xls;xlsx")},
-        {QStringLiteral("Executable"), QStringLiteral("bat;cmd;exe;msi")},
+         QStringLiteral(
+             "csv;doc;docx;epub;fb2;htm;html;ini;log;md;mobi;mth;odp;ods;odt;pdf;ppt;pptx;rtf;text;"
+             "txt;wri;xls;xlsx")},
+        {QStringLiteral("Executable"), QStringLiteral("+x;appimage;bat;bin;cmd;exe;msi;run;sh")},
         {QStringLiteral("Picture"), QStringLiteral("bmp;gif;ico;jpeg;jpg;png;psd;tiff")},
         {QStringLiteral("Music"), QStringLiteral("flac;m3u;m4a;mid;mp3;ogg;wav;wma")},
         {QStringLiteral("Video"), QStringLiteral("3gp;avi;flv;mp4;mkv;mpg;mov;swf;wmv")},
     };
-    const QList<ExcludePath> excludes = {{QStringLiteral("$Recycle.Bin"), true},
+    const QString homeTrash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString userTrash = QStringLiteral(".Trash-%1").arg(QFileInfo(QDir::homePath()).ownerId());
+    const QList<ExcludePath> excludes = {{homeTrash, true},
+                                         {QStringLiteral(".Trash"), true},
+                                         {userTrash, true},
                                          {QStringLiteral(".svn"), true}};
     {
         Settings settings(path);
         EXPECT_EQ(settings.fileCategories(), defaults);
         EXPECT_EQ(settings.indexingSettings().excludePaths,
-                  (QStringList{QStringLiteral("$Recycle.Bin"), QStringLiteral(".svn")}));
+                  (QStringList{homeTrash, QStringLiteral(".Trash"), userTrash, QStringLiteral(".svn")}));
     }
     QSettings file(path, QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("FileCategories/size")).toInt(), 5);
     EXPECT_EQ(file.value(QStringLiteral("FileCategories/5/name")).toString(), QStringLiteral("Video"));
-    EXPECT_EQ(file.value(QStringLiteral("ExcludePaths/size")).toInt(), 2);
+    EXPECT_EQ(file.value(QStringLiteral("ExcludePaths/size")).toInt(), 4);
     EXPECT_EQ(Settings(path).excludePaths(), excludes);
+
+    // A file written by an earlier version keeps its lists, the Windows ones included.
+    const QString older =
+        writeFile(dir.path() + QStringLiteral("/older.ini"),
+                  "[FileCategories]\n1\\name=Executable\n1\\extensions=\"bat;cmd;exe;msi\"\nsize=1\n"
+                  "[ExcludePaths]\n1\\path=$Recycle.Bin\n1\\active=true\nsize=1\n");
+    Settings kept(older);
+    EXPECT_EQ(kept.fileCategories(), (QList<Settings::FileCategory>{
+                                         {QStringLiteral("Executable"), QStringLiteral("bat;cmd;exe;msi")}}));
+    EXPECT_EQ(kept.excludePaths(), (QList<ExcludePath>{{QStringLiteral("$Recycle.Bin"), true}}));
 
     // An empty list written on purpose does not bring the defaults back.
     const QString emptyPath = writeFile(dir.path() + QStringLiteral("/empty.ini"),

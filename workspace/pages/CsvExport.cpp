@@ -1,29 +1,36 @@
 #include "workspace/pages/CsvExport.h"
 
 #include "engine/search/FileDetails.h"
-#include "engine/search/FileSearchResults.h"
+#include "workspace/pages/ModalRunner.h"
 #include "workspace/results/DateText.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QSaveFile>
+#include <QTimer>
+#include <thread>
 
 namespace {
 
 const char* const kLineEnd = "\r\n";
+
+// Before an export shows its progress dialog; until then the window takes no input.
+constexpr int kQuietMs = 400;
+constexpr int kPollMs = 50;
 
 // One row: name, folder, size in KB and the three times.
 QString rowLine(const QString& fullPath, int matchCount) {
     const FileDetails details(fullPath, matchCount);
     // A folder's size on Linux is that of its entry table, not of anything in it.
     const qint64 kilobytes = details.isDir ? 0 : details.size / 1024;
-    const QString created = DateText::text(QFileInfo(fullPath).birthTime());
     QString line = CsvExport::field(details.fileName);
     line += QLatin1Char(',');
     line += CsvExport::field(details.dirPath);
     line += QLatin1Char(',');
     line += CsvExport::field(QString::number(kilobytes));
     line += QLatin1String(" KB,");
-    line += CsvExport::field(created);
+    line += CsvExport::field(DateText::text(details.created));
     line += QLatin1Char(',');
     line += CsvExport::field(DateText::text(details.lastRead));
     line += QLatin1Char(',');
@@ -46,31 +53,107 @@ QString field(const QString& text) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-bool write(const FileSearchResults& results, const QString& fileName, QString* error) {
+bool writeRows(const platform::MappedArray<FileSearchResults::Item>& rows, const QString& fileName,
+               QString* error, const std::atomic<bool>* canceled, std::atomic<qint64>* done) {
     QSaveFile file(fileName);
-    const auto fail = [&file, error] {
+    const auto fail = [&file, error](const QString& reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         file.cancelWriting();
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))
-        return fail();
+        return fail(file.errorString());
     if (file.write(QByteArray("Name,Path,File Size,Created,Accessed,Modified") + kLineEnd) < 0)
-        return fail();
-    // Rows are read one at a time: a search still running may append meanwhile.
-    for (int row = 0; row < results.count(); ++row) {
-        int matchCount = 0;
-        const QString path = results.fullPath(row, &matchCount);
-        if (path.isEmpty())
-            continue;
+        return fail(file.errorString());
+    for (const FileSearchResults::Item& row : rows) {
+        if (canceled && canceled->load(std::memory_order_relaxed))
+            return fail(QString());
         // Through the locale's codec: UTF-8 that keeps the bytes of a name that is no UTF-8.
-        if (file.write(rowLine(path, matchCount).toLocal8Bit()) < 0)
-            return fail();
+        if (file.write(rowLine(FileSearchResults::fullPathOf(row), row.matchCount).toLocal8Bit()) < 0)
+            return fail(file.errorString());
+        if (done)
+            done->fetch_add(1, std::memory_order_relaxed);
     }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool write(const FileSearchResults& results, const QString& fileName, QString* error) {
+    platform::MappedArray<FileSearchResults::Item> rows;
+    results.takeRows(&rows);
+    return writeRows(rows, fileName, error);
+}
+
+bool run(QWidget* owner, const FileSearchResults& results, const QString& fileName, QString* error) {
+    // The rows as they are when the writer takes them (in pieces, on its own thread): a sort or a
+    // refresh meanwhile does not change what is written.
+    const int count = results.count();
+    ResultItems rows;
+    std::atomic<bool> canceled{false};
+    std::atomic<bool> finished{false};
+    std::atomic<qint64> done{0};
+    bool written = false;
+    QString reason;
+    std::thread writer([&] {
+        results.takeRows(&rows);
+        written = writeRows(rows, fileName, &reason, &canceled, &done);
+        finished = true;
+    });
+    // Whatever ends this function (a cancel, the program's end raised from a nested event), the
+    // writer has stopped before the rows it reads can go.
+    struct Join {
+        std::thread& thread;
+        std::atomic<bool>& canceled;
+        ~Join() {
+            if (thread.joinable()) {
+                canceled = true;
+                thread.join();
+            }
+        }
+    } join{writer, canceled};
+
+    QTimer poll;
+    poll.setInterval(kPollMs);
+    {
+        QEventLoop quiet;
+        QObject::connect(&poll, &QTimer::timeout, &quiet, [&] {
+            if (finished)
+                quiet.quit();
+        });
+        QTimer::singleShot(kQuietMs, &quiet, &QEventLoop::quit);
+        poll.start();
+        quiet.exec(QEventLoop::ExcludeUserInputEvents);
+        poll.disconnect();
+    }
+    if (!finished) {
+        QProgressDialog dialog(
+            QCoreApplication::translate("CsvExport", "Exporting %n rows...", nullptr, count),
+            QCoreApplication::translate("CsvExport", "Cancel"), 0, count, owner);
+        dialog.setWindowTitle(QCoreApplication::translate("CsvExport", "Export Results"));
+        // Wide enough for its title in the window frame, which the label alone would cut.
+        dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 2 + 160);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoClose(false);
+        dialog.setAutoReset(false);
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            dialog.setValue(int(std::min<qint64>(done, count)));
+            if (finished)
+                dialog.accept();
+        });
+        if (ModalRunner::runDialog(&dialog) != QDialog::Accepted && !finished)
+            canceled = true;
+    }
+    poll.stop();
+    writer.join();
+    if (!written) {
+        if (error)
+            *error = reason;
         return false;
     }
     return true;

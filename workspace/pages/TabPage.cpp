@@ -509,7 +509,7 @@ void TabPage::focusResults() {
 }
 
 bool TabPage::exportResults(const QString& fileName, QString* error) {
-    return CsvExport::write(*m_results, fileName, error);
+    return CsvExport::run(this, *m_results, fileName, error);
 }
 
 // Saved tabs -------------------------------------------------------------------------------------

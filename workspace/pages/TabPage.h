@@ -110,9 +110,10 @@ public:
     // Gives the result table the keyboard focus.
     void focusResults();
 
-    // Writes the page's rows (in the filter bar's category, in the table's order) as CSV. A file of
-    // that name is replaced only once the new one is complete. False, with the reason in `error`,
-    // when it cannot be written.
+    // Writes the page's rows (in the filter bar's category, in the table's order) as CSV, on a
+    // thread of its own with a progress dialog and Cancel. A file of that name is replaced only
+    // once the new one is complete. False, with the reason in `error`, when it cannot be written;
+    // false with an empty `error` when the user cancelled.
     bool exportResults(const QString& fileName, QString* error = nullptr);
 
     // The page's "tab" element of the saved tabs (the form's values; the results are not saved).

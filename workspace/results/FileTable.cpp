@@ -6,9 +6,12 @@
 #include "engine/search/FileSearchRequest.h"
 #include "platform/FileRename.h"
 #include "platform/shell/DesktopShell.h"
+#include "workspace/results/FactsProgress.h"
+#include "workspace/results/FactsReader.h"
 #include "workspace/results/FileTableItemDelegate.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
+#include "workspace/results/FileTypeText.h"
 #include "workspace/results/FilterBar.h"
 #include "workspace/results/NameHighlighter.h"
 #include "workspace/results/PathItemDelegate.h"
@@ -21,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 #include <cerrno>
@@ -31,12 +35,18 @@ namespace {
 // evicts rows it is about to draw again.
 constexpr int RowCacheLimit = 256;
 
+// Up to this many rows a sort by a column held in memory, or a category by extension, is done at
+// once: a few milliseconds.
+constexpr int QuietRows = 20000;
+
 } // namespace
 
 FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     : view(view), filterBarContainer(filterBarContainer),
       filterBarVisible(Settings::instance()->value(ShowFilterBar).toBool()) {
     rowCache = std::make_unique<RowCache>(true, RowCacheLimit);
+    factsReader = std::make_unique<FactsReader>();
+    connect(factsReader.get(), &FactsReader::finished, this, &FileTable::onFactsRead);
 
     // The stored layout: only known kinds, each once, with its width; anything else in the file
     // is left out rather than shown as an empty column.
@@ -58,14 +68,14 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     QList<int> widths;
     for (int column = 0; column < model->columnCount(); ++column) {
         const int stored = storedWidthOfKind.value(column);
-        widths.append(stored > 0 ? stored : defaultWidth(model->kindOfColumn(column)));
+        widths.append(stored > 0 ? stored : defaultWidth(column));
     }
     view->setColumnWidths(widths);
     view->show();
 
     nameDelegate = new FileTableItemDelegate(view);
     pathDelegate = new PathItemDelegate(view);
-    updateDelegates();
+    updateColumnSetup();
 
     QHeaderView* rowHeader = view->verticalHeader();
     rowHeader->setDefaultSectionSize(rowHeader->minimumSectionSize());
@@ -78,10 +88,13 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
 
+    factsProgress = new FactsProgress(view, factsReader.get());
+    connect(factsProgress, &FactsProgress::cancelClicked, this, &FileTable::cancelReading);
+
     createFilterBar();
 
     connect(header, &QHeaderView::customContextMenuRequested, this, &FileTable::showColumnsMenu);
-    connect(header, &QHeaderView::sectionResized, this, &FileTable::onColumnsChanged);
+    connect(header, &QHeaderView::sectionResized, this, &FileTable::onSectionResized);
     connect(header, &QHeaderView::sectionMoved, this, &FileTable::onColumnsChanged);
     connect(view, &QAbstractItemView::doubleClicked, this, &FileTable::openFile);
     connect(view, &FileTableView::fileSelected, this, &FileTable::fileSelected);
@@ -90,6 +103,8 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
 }
 
 FileTable::~FileTable() {
+    // The reading threads point into the store, which the page frees after this table.
+    factsReader.reset();
     filterBar.reset();
     // The model asks this object for every cell: it must not outlive it.
     if (view && model && view->model() == model)
@@ -97,8 +112,9 @@ FileTable::~FileTable() {
     delete model.data();
 }
 
-int FileTable::defaultWidth(int kind) const {
-    const int width = FileTableView::defaultColumnWidth(kind);
+int FileTable::defaultWidth(int column) const {
+    const int kind = model->kindOfColumn(column);
+    const int width = std::max(FileTableView::defaultColumnWidth(kind), view->titleWidth(column));
     if (kind != int(ColumnType::Created) && kind != int(ColumnType::Modified) &&
         kind != int(ColumnType::LastAccessed))
         return width;
@@ -119,7 +135,8 @@ void FileTable::createFilterBar() {
     connect(filterBar.get(), &FilterBar::filterClicked, this, &FileTable::applyFilter);
 }
 
-void FileTable::updateDelegates() {
+void FileTable::updateColumnSetup() {
+    QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < FileTableModel::kindCount(); ++column) {
         const int kind = model->kindOfColumn(column);
         QAbstractItemDelegate* delegate = nullptr;
@@ -128,7 +145,23 @@ void FileTable::updateDelegates() {
         else if (kind == int(ColumnType::Path))
             delegate = pathDelegate;
         view->setItemDelegateForColumn(column, delegate);
+        // The folder takes the room the other columns leave, so that a wide window shows long paths
+        // and a narrow one still shows every title; without it the last column does.
+        if (column < header->count())
+            header->setSectionResizeMode(column, kind == int(ColumnType::Path) ? QHeaderView::Stretch
+                                                                               : QHeaderView::Interactive);
     }
+    header->setStretchLastSection(!model->isColumnShown(int(ColumnType::Path)));
+}
+
+void FileTable::onSectionResized(int column) {
+    // A width the header gives a stretching column is not the user's to keep.
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->sectionResizeMode(column) == QHeaderView::Stretch)
+        return;
+    if (header->stretchLastSection() && header->visualIndex(column) == header->count() - 1)
+        return;
+    columnsChanged = true;
 }
 
 void FileTable::setRequest(FileSearchRequest* newRequest) {
@@ -141,11 +174,15 @@ void FileTable::setRequest(FileSearchRequest* newRequest) {
 void FileTable::setResults(FileSearchResults* newResults) {
     if (newResults == results)
         return;
+    // Before the old store can go: the reading threads point into it.
+    stopJob();
     results = newResults;
     clear();
 }
 
 void FileTable::clear() {
+    stopJob();
+    sortedBy = SortState();
     model->removeAllRows();
     shown = FileSearchResults::Counts();
     rowCache->clear();
@@ -194,9 +231,22 @@ void FileTable::resort() {
 void FileTable::applyFilter(int id) {
     if (!results)
         return;
+    stopJob();
+    const QList<FileSearchResults::Category> categories = Settings::instance()->fileCategories();
+    // A category is picked on a worker when its files are many or their execute bits count.
+    if (id >= 2 && (results->totalCount() > QuietRows ||
+                    (FileSearchResults::takesExecutables(id, categories) && results->totalCount() > 0))) {
+        startFilterJob(id, categories);
+        return;
+    }
+    results->setTypeFilter(id, categories);
+    showFilteredRows();
+}
+
+void FileTable::showFilteredRows() {
     model->removeAllRows();
     rowCache->clear();
-    results->setTypeFilter(id, Settings::instance()->fileCategories());
+    sortedBy = SortState();
     shown = results->counts();
     model->addRows(shown.dirs + shown.files);
     resort();
@@ -299,6 +349,7 @@ const RowRecord* FileTable::record(int row) {
     entry.details.isDir = entry.details.isDir || isDirRow(row);
     entry.nameHtml =
         highlighter ? highlighter->html(entry.details.fileName) : entry.details.fileName.toHtmlEscaped();
+    entry.typeText = FileTypeText::of(entry.details.fileName, entry.details.isDir, entry.details.executable);
     entry.icon = iconCache.iconForPath(entry.fullPath, isDirRow(row));
     rowCache->add(row, entry);
     return rowCache->find(row);
@@ -322,10 +373,8 @@ QString FileTable::text(int row, int column) {
         return DateText::text(details.lastModified);
     case ColumnType::LastAccessed:
         return DateText::text(details.lastRead);
-    case ColumnType::Type: {
-        const int dot = details.fileName.lastIndexOf(QLatin1Char('.'));
-        return details.isDir || dot < 0 ? QString() : details.fileName.mid(dot + 1);
-    }
+    case ColumnType::Type:
+        return entry->typeText;
     case ColumnType::Matches:
         return details.matchCount != 0 ? QString::number(details.matchCount) : QString();
     }
@@ -390,49 +439,179 @@ void FileTable::rename(int row, int /*column*/, const QString& newName) {
 void FileTable::sort(int kind, Qt::SortOrder order) {
     if (!results)
         return;
+    // A slow column is not sorted again at the next start without being asked for.
+    const bool slow = FileSearchResults::readsFileSystem(ColumnType(kind));
+    const int stored = slow ? int(ColumnType::Name) : kind;
+    // Written only when it changes: each write rewrites the settings file, on this thread.
+    Settings* settings = Settings::instance();
+    if (settings->value(SortColumn).toInt() != stored)
+        settings->setValue(SortColumn, stored);
+    // The rows of a category being picked are sorted as the header shows once they are in.
+    if (job == Job::Filter)
+        return;
+    // A large table is ordered on a worker too: a million names take longer than a frame.
+    if (slow || model->rowCount() > QuietRows) {
+        startSortJob(kind, order);
+        return;
+    }
+    stopJob();
+    FileSearchResults::Facts facts;
+    do {
+        results->takeSortItems(ColumnType(kind), order == Qt::DescendingOrder, &facts);
+        facts.arrange();
+    } while (!placeSorted(facts));
+}
+
+// Within the model's announcement of the new order (sortRows or reorder).
+bool FileTable::placeSorted(FileSearchResults::Facts& facts) {
+    if (!results->applyOrder(facts))
+        return false;
     rowCache->clear();
-    std::vector<int> dirOrder;
-    std::vector<int> fileOrder;
-    results->sort(ColumnType(kind), order == Qt::DescendingOrder, &dirOrder, &fileOrder);
+    followSort(facts);
+    sortedBy = {int(facts.column), facts.descending ? Qt::DescendingOrder : Qt::AscendingOrder};
+    return true;
+}
+
+void FileTable::followSort(const FileSearchResults::Facts& facts) {
     // The selection and the current row follow their items: the match preview shows the selected
     // file, not whichever file the sort put on its row. Only the rows shown so far count: items
-    // appended since the last refresh are not rows yet.
-    const auto newPositions = [](const std::vector<int>& order) {
-        std::vector<int> positions(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            positions[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-        return positions;
+    // appended since the last refresh are not rows yet, and items appended while the order was
+    // worked out kept their places.
+    const std::size_t fileCount = facts.items.size() - facts.dirCount;
+    const quint32* dirFrom = facts.positions.data();
+    const quint32* fileFrom = facts.positions.data() + facts.dirCount;
+    // Made at the first row asked for: a table without a current row or selection needs none.
+    std::vector<int> dirPosition;
+    std::vector<int> filePosition;
+    bool made = false;
+    const auto newPositions = [](const quint32* from, std::size_t count, std::vector<int>& positions) {
+        positions.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            positions[from[i]] = static_cast<int>(i);
     };
-    const std::vector<int> dirPosition = newPositions(dirOrder);
-    const std::vector<int> filePosition = newPositions(fileOrder);
     const FileSearchResults::Counts rows = shown;
+    const bool dirsSorted = facts.filter < 2;
+    const bool filesSorted = facts.filter != 1;
     model->movePersistentRows([&](int row) {
+        if (!made) {
+            newPositions(dirFrom, facts.dirCount, dirPosition);
+            newPositions(fileFrom, fileCount, filePosition);
+            made = true;
+        }
         const bool dir = row < rows.dirs;
         const int item = dir ? row : row - rows.dirs;
+        if (item < 0 || !(dir ? dirsSorted : filesSorted))
+            return row;
         const std::vector<int>& positions = dir ? dirPosition : filePosition;
-        if (positions.empty())
-            return row; // that list was not sorted
-        if (item < 0 || item >= static_cast<int>(positions.size()))
-            return -1;
-        const int moved = positions[static_cast<std::size_t>(item)];
+        const int moved = item < static_cast<int>(positions.size()) ? positions[std::size_t(item)] : item;
         if (dir)
             return moved < rows.dirs ? moved : -1;
         return moved < rows.files ? rows.dirs + moved : -1;
     });
-    // A slow column is not sorted again at the next start without being asked for.
-    const bool slow = kind >= int(ColumnType::Size) && kind <= int(ColumnType::LastAccessed);
-    Settings::instance()->setValue(SortColumn, slow ? int(ColumnType::Name) : kind);
+}
+
+void FileTable::startSortJob(int kind, Qt::SortOrder order) {
+    stopJob();
+    job = Job::Sort;
+    FileSearchResults* store = results;
+    const bool descending = order == Qt::DescendingOrder;
+    factsReader->start(FileSearchResults::Facts(),
+                       [store, kind, descending](FileSearchResults::Facts* facts) {
+                           store->takeSortItems(ColumnType(kind), descending, facts);
+                       });
+    const QString title = FileTableModel::kindTitle(kind);
+    factsProgress->begin(FileSearchResults::readsFileSystem(ColumnType(kind))
+                             ? tr("Sorting by %1: reading the details of every file...").arg(title)
+                             : tr("Sorting by %1...").arg(title));
+}
+
+void FileTable::startFilterJob(int id, const QList<FileSearchResults::Category>& categories,
+                               FileSearchResults::Facts facts) {
+    job = Job::Filter;
+    jobFilter = id;
+    jobCategories = categories;
+    FileSearchResults* store = results;
+    factsReader->start(std::move(facts), [store, id, categories](FileSearchResults::Facts* facts) {
+        store->takeFilterItems(id, categories, facts);
+    });
+    factsProgress->begin(FileSearchResults::takesExecutables(id, categories)
+                             ? tr("Looking for files with an execute bit...")
+                             : tr("Picking the files of the category..."));
+}
+
+void FileTable::onFactsRead() {
+    if (!results || job == Job::None)
+        return;
+    FileSearchResults::Facts facts = factsReader->take();
+    if (job == Job::Sort) {
+        bool placed = false;
+        model->reorder([&] { placed = placeSorted(facts); });
+        if (!placed) {
+            // Rows were removed or the filter changed while the order was worked out: again.
+            startSortJob(int(facts.column), facts.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+            return;
+        }
+    } else if (!results->setTypeFilter(jobFilter, jobCategories, facts)) {
+        // Files came in meanwhile (only those are read next), or the rows changed.
+        startFilterJob(jobFilter, jobCategories, std::move(facts));
+        return;
+    }
+    const Job was = job;
+    job = Job::None;
+    factsProgress->end();
+    if (was == Job::Filter)
+        showFilteredRows();
+}
+
+void FileTable::stopJob() {
+    factsReader->cancel();
+    factsProgress->end();
+    job = Job::None;
+}
+
+bool FileTable::isReadingDetails() const {
+    return job != Job::None;
+}
+
+void FileTable::cancelReading() {
+    const Job was = job;
+    stopJob();
+    if (was == Job::Sort)
+        restoreSortIndicator();
+    else if (was == Job::Filter && filterBar && results)
+        filterBar->check(results->typeFilter());
+}
+
+void FileTable::restoreSortIndicator() {
+    QHeaderView* header = view->horizontalHeader();
+    {
+        // Only the indicator: the rows keep the order they have.
+        const QSignalBlocker blocker(header);
+        const int column = sortedBy.kind >= 0 ? model->columnOfKind(sortedBy.kind) : -1;
+        if (column < 0) {
+            header->setSortIndicatorShown(false);
+            header->setSortIndicator(-1, Qt::AscendingOrder);
+        } else {
+            header->setSortIndicator(column, sortedBy.order);
+        }
+    }
+    header->viewport()->update();
+    view->rememberSortIndicator();
+}
+
+long long FileTable::bytesHeld() const {
+    return (results ? results->bytesHeld() : 0) + rowCache->bytesHeld();
 }
 
 QString FileTable::sizeText(qint64 size) {
+    // In the language's digits and thousands separator (the window makes it the default locale).
+    QLocale locale;
     const qint64 kilobytes = size / 1024;
-    if (kilobytes > 0) {
-        QString digits = QString::number(kilobytes);
-        for (int position = digits.size() - 3; position > 0; position -= 3)
-            digits.insert(position, QLatin1Char(','));
-        return digits + QLatin1Char(' ') + QObject::tr("KB");
-    }
-    return QString::number(size) + QLatin1Char(' ') + QObject::tr("B", "Bytes (short)");
+    if (kilobytes > 0)
+        return locale.toString(kilobytes) + QLatin1Char(' ') + QObject::tr("KB");
+    // Below 1024 bytes: four digits at most, written whole ("1023 B").
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(size) + QLatin1Char(' ') + QObject::tr("B", "Bytes (short)");
 }
 
 QString FileTable::relativeFolder(const QString& dirPath, const QStringList& includePaths) {
@@ -457,6 +636,8 @@ QMenu* FileTable::createColumnsMenu() {
         action->setCheckable(true);
         action->setChecked(model->isColumnShown(kind));
         action->setData(kind);
+        // The last column stays: a table without columns has no header to bring them back.
+        action->setEnabled(!action->isChecked() || model->columnCount() > 1);
     }
     return menu;
 }
@@ -477,11 +658,13 @@ void FileTable::toggleColumn(int kind) {
     if (kind < 0 || kind >= FileTableModel::kindCount())
         return;
     if (model->isColumnShown(kind)) {
+        if (model->columnCount() <= 1)
+            return;
         model->hideColumn(kind);
     } else {
         model->showColumn(kind);
-        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(kind));
+        view->setColumnWidth(model->columnOfKind(kind), defaultWidth(model->columnOfKind(kind)));
     }
-    updateDelegates();
+    updateColumnSetup();
     columnsChanged = true;
 }

@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+class FactsProgress;
+class FactsReader;
 class FileSearchRequest;
 class FileTableItemDelegate;
 class FileTableModel;
@@ -41,6 +44,12 @@ class RowCache;
 // items, so the match preview and the edit commands keep their files. Nothing here waits on a
 // search: the store's lock is held by the engine only for single appends, and the name marks
 // need no query evaluation.
+//
+// Nor on the disk: a sort by size or a time, and a category that takes files with an execute
+// bit, need a fact of every file. Those are read on threads of a FactsReader while the window
+// goes on answering; a bar along the bottom of the table shows the progress and offers Cancel
+// (which puts the sort indicator or the category box back). The rows keep their order and
+// category until the facts are in; rows changed meanwhile have them read again.
 //
 // GUI thread only. Created without a Qt parent; the page deletes it before the view.
 class FileTable : public QObject, public IDataSource {
@@ -74,6 +83,12 @@ public:
     QList<Settings::FileColumn> columnStates() const;
     FileTableView* tableView() const { return view; }
     FileTableModel* tableModel() const { return model; }
+    // File facts are being read for a sort or a category.
+    bool isReadingDetails() const;
+    // Stops reading them; the rows stay as they are (the Cancel button).
+    void cancelReading();
+    // Bytes the table holds for its rows: the results store's and the row cache's.
+    long long bytesHeld() const;
 
     // Cell text by the kind of the column: the name as HTML with the query's hits in bold, the
     // folder relative to the one include folder, the size, times, type and hit count.
@@ -97,7 +112,7 @@ public:
 
     // The header's column menu, one checkable entry per kind (the caller owns it).
     QMenu* createColumnsMenu();
-    // Shows a hidden kind as the last column or hides a shown one.
+    // Shows a hidden kind as the last column or hides a shown one; the last shown column stays.
     void toggleColumn(int kind);
 
 signals:
@@ -109,19 +124,42 @@ public slots:
     // Removes the rows from the table and the results store together.
     void removeRows(const QList<int>& rows);
     void onColumnsChanged() { columnsChanged = true; }
+    void onSectionResized(int column);
     void openFile(const QModelIndex& index);
     void showColumnsMenu(const QPoint& pos);
 
 private:
     void createFilterBar();
-    // The width a newly shown column of the kind gets.
-    int defaultWidth(int kind) const;
-    void updateDelegates();
+    // The width the column gets when none is stored (also when it is shown anew): its kind's,
+    // widened to its title and, for a date, to a date in the view's font.
+    int defaultWidth(int column) const;
+    // Each column's delegate and resize mode, after the shown columns changed.
+    void updateColumnSetup();
     // The rows the table shows are those the store had at the last refresh (`shown`).
     void resetRows();
     const RowRecord* record(int row);
     bool isDirRow(int row) const;
     void sortShown(int column, Qt::SortOrder order);
+    // Puts the order worked out in place; false when the rows changed meanwhile.
+    bool placeSorted(FileSearchResults::Facts& facts);
+    // The selection and the current row follow their items through a sort of the store.
+    void followSort(const FileSearchResults::Facts& facts);
+    // Rows of the store under its (new) filter, sorted as the header shows.
+    void showFilteredRows();
+    void startSortJob(int kind, Qt::SortOrder order);
+    // Given facts of an earlier reading for the same filter, only the files added are read.
+    void startFilterJob(int id, const QList<FileSearchResults::Category>& categories,
+                        FileSearchResults::Facts facts = FileSearchResults::Facts());
+    void onFactsRead();
+    void stopJob();
+    // Puts the sort indicator back on the order the rows have.
+    void restoreSortIndicator();
+
+    enum class Job { None, Sort, Filter };
+    struct SortState {
+        int kind = -1; // -1: not sorted
+        Qt::SortOrder order = Qt::AscendingOrder;
+    };
 
     QPointer<FileTableView> view;
     FileSearchRequest* request = nullptr;
@@ -137,4 +175,10 @@ private:
     FileSearchResults::Counts shown; // folder and file rows of the store the table shows
     FileTableItemDelegate* nameDelegate;
     PathItemDelegate* pathDelegate;
+    std::unique_ptr<FactsReader> factsReader;
+    FactsProgress* factsProgress;
+    Job job = Job::None;
+    int jobFilter = 0;                                // the filter a Filter job reads for
+    QList<FileSearchResults::Category> jobCategories; // with its categories
+    SortState sortedBy;                               // the order the rows have
 };

@@ -4,9 +4,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 #include <algorithm>
 
 void FileTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -47,4 +51,26 @@ void FileTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         document.documentLayout()->draw(painter, context);
     }
     painter->restore();
+}
+
+void FileTableItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    QStyledItemDelegate::setEditorData(editor, index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
+        return;
+    const int length = baseNameLength(line->text(), QFileInfo(index.data(Qt::UserRole).toString()).isDir());
+    // The view selects the whole text once the editor is set up: the base name is selected after.
+    QTimer::singleShot(0, line, [line, length] { line->setSelection(0, length); });
+}
+
+int FileTableItemDelegate::baseNameLength(const QString& name, bool isDir) {
+    if (isDir)
+        return name.size();
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return name.size();
+    const int tar = name.lastIndexOf(QLatin1String(".tar."), -1, Qt::CaseInsensitive);
+    if (tar > 0 && tar + 4 == dot)
+        dot = tar;
+    return dot;
 }

@@ -105,8 +105,12 @@ void FileTableModel::sortRows(int column, Qt::SortOrder order) {
     const int kind = columns.columnType(column);
     if (kind < 0)
         return;
+    reorder([&] { source->sort(kind, order); });
+}
+
+void FileTableModel::reorder(const std::function<void()>& change) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    source->sort(kind, order);
+    change();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

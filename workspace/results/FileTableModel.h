@@ -36,6 +36,8 @@ public:
     // Sorts the source by the kind of the column without asking. The source tells where the rows
     // went (`movePersistentRows`), so that the selection and the current row stay on their items.
     void sortRows(int column, Qt::SortOrder order);
+    // Announces a change of the rows' order around `change`, which reorders the source.
+    void reorder(const std::function<void()>& change);
     // During a sort of the source: each persistent index (selection, current row) moves to the
     // row `newRowOf` gives for its old row; -1 drops it.
     void movePersistentRows(const std::function<int(int)>& newRowOf);

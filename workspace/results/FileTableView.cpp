@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 #include <vector>
 
@@ -24,8 +26,23 @@ constexpr int QuietSortLimit = 1000;
 } // namespace
 
 int FileTableView::defaultColumnWidth(int kind) {
-    static const int widths[] = {180, 240, 70, 120, 120, 120, 80, 80};
+    // Type holds a type's description ("shared library", "plain text document"), not an extension.
+    static const int widths[] = {180, 240, 70, 120, 120, 120, 150, 80};
     return kind >= 0 && kind < 8 ? widths[kind] : 100;
+}
+
+int FileTableView::titleWidth(int column) const {
+    const QHeaderView* header = horizontalHeader();
+    if (!model())
+        return 0;
+    // As the header needs it with the sort indicator beside the title, which any column may carry.
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = model()->headerData(column, Qt::Horizontal).toString();
+    option.section = column;
+    option.orientation = Qt::Horizontal;
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 FileTableView::FileTableView(QWidget* parent) : QTableView(parent) {
@@ -55,7 +72,8 @@ void FileTableView::setColumnWidths(const QList<int>& widths) {
     if (widths.isEmpty()) {
         if (FileTableModel* m = fileModel()) {
             for (int column = 0; column < m->columnCount(); ++column)
-                setColumnWidth(column, defaultColumnWidth(m->kindOfColumn(column)));
+                setColumnWidth(column,
+                               std::max(defaultColumnWidth(m->kindOfColumn(column)), titleWidth(column)));
         }
     } else {
         for (int i = 0; i < widths.size(); ++i)
@@ -168,13 +186,18 @@ void FileTableView::removeRows(const QList<int>& list) {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty())
         return;
+    const bool hadCurrent = currentIndex().isValid();
+    const int column = std::max(0, currentIndex().column());
     m->removeRowsAt(rows);
     emit fileRemoved(rows);
-    // The row that took the removed current row's place is the one previewed: it is selected too,
-    // so that the next command (Delete again, Copy) acts on the row the page shows.
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && selectionModel() && !selectionModel()->hasSelection())
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // When no selected row is left, the row that took the place of the first row removed (the
+    // next row, as in a file manager) becomes current and selected, so that the next command
+    // (Delete again, Copy) acts on the row the page previews; Qt itself would move to the row
+    // above. Selected rows that stayed (files the trash refused) keep the selection.
+    if (!hadCurrent || !selectionModel() || selectionModel()->hasSelection() || m->rowCount() == 0)
+        return;
+    const QModelIndex next = m->index(std::min(rows.first(), m->rowCount() - 1), column);
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FileTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -19,6 +19,10 @@ public:
 
     explicit FileTableView(QWidget* parent = nullptr);
 
+    // The width the column's title needs whole, with a sort indicator beside it; a column's default
+    // width is never less (a translated title may be longer than the one the default was chosen for).
+    int titleWidth(int column) const;
+
     // Column i gets widths[i]; an empty list gives each column the default width of its kind.
     // Also limits editing to F2 (the Name cell is the only editable one).
     void setColumnWidths(const QList<int>& widths);
@@ -35,6 +39,8 @@ public:
     // Removes the selected rows whose files are in `files` (those a deletion reported gone).
     void removeSelectedFiles(const QStringList& files);
     // Removes these rows (any order) and emits `fileRemoved` with them ascending, without repeats.
+    // When no selected row stays, the row that takes the place of the first one removed becomes
+    // current and selected.
     void removeRows(const QList<int>& rows);
     // Typing does not jump to a row: the default search would read every row's file facts (and
     // compare HTML), which freezes a table of a million rows.

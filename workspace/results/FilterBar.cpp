@@ -83,10 +83,10 @@ void FilterBar::onCheckBoxClicked(QAbstractButton* clicked) {
     emit filterClicked(clicked->property(IdProperty).toInt());
 }
 
-void FilterBar::checkAll() {
+void FilterBar::check(int filter) {
     for (const QPointer<QCheckBox>& box : boxes) {
         if (box)
-            box->setChecked(box->property(IdProperty).toInt() == 0);
+            box->setChecked(box->property(IdProperty).toInt() == filter);
     }
 }
 

@@ -25,7 +25,9 @@ public:
     // The index of the first box that is on; 0 when none is.
     int currentFilter() const;
     // Turns every box off and "All" on, without a signal.
-    void checkAll();
+    void checkAll() { check(0); }
+    // Turns every box off and the box of `filter` on, without a signal.
+    void check(int filter);
     // Captions again in the current language; names not built in stay as stored.
     void retranslate();
     const QStringList& names() const { return categoryNames; }

@@ -19,7 +19,8 @@ public:
     virtual QString fullPath(int row) = 0;
     // The text an editor of the Name cell starts with.
     virtual QString editText(int row) = 0;
-    // Sorts the rows by a column kind (ColumnType).
+    // Sorts the rows by a column kind (ColumnType). A source may finish a long sort later, off the
+    // GUI thread; it then announces the new order through the model itself.
     virtual void sort(int kind, Qt::SortOrder order) = 0;
     // The rows first to last are leaving the table: the model has announced their removal and
     // calls this before it completes it, so that every row number names the same item in the

@@ -17,3 +17,15 @@ RowRecord* RowCache::find(int row) {
     }
     return nullptr;
 }
+
+long long RowCache::bytesHeld() const {
+    long long bytes = 0;
+    for (const auto& entry : entries) {
+        const RowRecord& record = *entry.second;
+        bytes += static_cast<long long>(sizeof(entry) + sizeof(RowRecord));
+        for (const QString* text : {&record.fullPath, &record.nameHtml, &record.typeText,
+                                    &record.details.fileName, &record.details.dirPath})
+            bytes += static_cast<long long>(text->capacity()) * 2;
+    }
+    return bytes;
+}

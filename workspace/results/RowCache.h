@@ -26,6 +26,8 @@ public:
     RowRecord* find(int row);
     void clear() { entries.clear(); }
     int size() const { return static_cast<int>(entries.size()); }
+    // Bytes the records hold, their texts included.
+    long long bytesHeld() const;
 
 private:
     std::deque<std::pair<int, std::unique_ptr<RowRecord>>> entries; // newest first

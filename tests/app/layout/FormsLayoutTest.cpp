@@ -14,13 +14,11 @@
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/SelectFileNamesDialog.h"
 #include "workspace/pages/SelectPathsDialog.h"
-#include "workspace/results/FileTableView.h"
 #include "workspace/shell/FilePropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -158,8 +156,6 @@ TEST_F(FormsLayout, MainWindowShowsItsTextsWhole) {
         search(page(0), path(QStringLiteral("tree")), QString(), QStringLiteral("deadline"));
         ASSERT_TRUE(waitFinished(page(0)));
         ASSERT_TRUE(QTest::qWaitFor([this] { return page(0)->isMatchesPaneShown(); }, 20000));
-        // The result table's default column widths do not follow their translated titles yet
-        // (the Size column's 70 pixels cut "Dimensione"): its header is left out until they do.
         const QSize least = shown->minimumSizeHint();
         EXPECT_TRUE(least.width() <= kScreen.width() && least.height() <= kScreen.height())
             << "the window fits the screen with every part of the form shown: it needs " << least.width()
@@ -167,11 +163,7 @@ TEST_F(FormsLayout, MainWindowShowsItsTextsWhole) {
         shown->resize(kScreen);
         // A real display applies the size when its server confirms it.
         (void)QTest::qWaitFor([shown] { return shown->size() == kScreen; }, 5000);
-        page(0)->findChild<FileTableView*>()->horizontalHeader()->setObjectName(
-            QStringLiteral("resultHeader"));
-        const QString resultHeader = QStringLiteral("QHeaderView resultHeader:");
-        cut << renderAndCheck(shown, language, QStringLiteral("MainWindow"),
-                              [&](const QString& text) { return text.startsWith(resultHeader); });
+        cut << renderAndCheck(shown, language, QStringLiteral("MainWindow"));
         if (!qEnvironmentVariableIsEmpty("QB_RENDER_FORMS_DIR")) {
             for (QMenu* menu : shown->menuBar()->findChildren<QMenu*>()) {
                 QMetaObject::invokeMethod(menu, "aboutToShow");

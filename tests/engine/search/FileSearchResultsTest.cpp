@@ -1,12 +1,19 @@
 #include "engine/search/FileSearchResults.h"
 
+#include "engine/search/ItemOrder.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -171,27 +178,12 @@ TEST(FileSearchResultsTest, SortsByEveryTextColumn) {
 // The sort ranks precomputed keys; its order must be that of QString::compare ignoring case, also
 // beyond ASCII.
 TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
-    const QStringList names = {"Zebra",
-                               "ärger",
-                               "Ärger2",
-                               "apfel",
-                               "Ωmega",
-                               "ωmega",
-                               "straße",
-                               "STRASSE",
-                               "İstanbul",
-                               "istanbul",
-                               "\xf0\x90\x90\x80",
-                               "\xf0\x90\x90\xa8",
-                               "_x",
-                               "~y",
-                               "a",
-                               "A",
-                               "",
-                               "Ǆ",
-                               "ǆ",
-                               "résumé",
-                               "RESUME"};
+    const QStringList names = {"Zebra", "ärger", "Ärger2", "apfel", "Ωmega", "ωmega", "straße", "STRASSE",
+                               "İstanbul", "istanbul", "\xf0\x90\x90\x80", "\xf0\x90\x90\xa8", "_x", "~y",
+                               "a", "A", "", "Ǆ", "ǆ", "résumé", "RESUME",
+                               // Longer starts than the sort keeps with each key.
+                               "IMG_20190612_123456_b.jpg", "img_20190612_123456_A.JPG", "IMG_20190612_12345",
+                               "IMG_20190612_1234ä.jpg", "IMG_20190612_1234Ä", "IMG_20190612_1234z"};
     for (bool descending : {false, true}) {
         FileSearchResults results;
         for (const QString& name : names)
@@ -210,7 +202,8 @@ TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
 TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
     StringPool index;
     FileSearchResults results;
-    for (int i = 0; i < 6000; ++i) {
+    // Enough that the sort works in pieces on several threads and merges them.
+    for (int i = 0; i < 70000; ++i) {
         const QByteArray name = "N" + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
         results.addFile(index.intern(name.constData()), QStringLiteral("/p%1").arg(i % 1500), 0);
     }
@@ -223,7 +216,7 @@ TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
             ASSERT_LE(QString::compare(before, after, Qt::CaseInsensitive), 0) << before.toStdString();
         }
     }
-    EXPECT_EQ(results.count(), 6000);
+    EXPECT_EQ(results.count(), 70000);
 }
 
 TEST(FileSearchResultsTest, SortsFoldersAndTheShownFileList) {
@@ -405,4 +398,205 @@ TEST(FileSearchResultsTest, EngineThreadsAppendWhileTheViewerReads) {
     b.join();
     EXPECT_EQ(results.count(), 2 * PerThread);
     EXPECT_EQ(results.counts().dirs, 2 * PerThread / 10);
+}
+
+namespace {
+
+// Makes a locale codec current for as long as it lives; file names then go through it.
+class LocaleCodec {
+public:
+    explicit LocaleCodec(const char* name) : previous(QTextCodec::codecForLocale()) {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+    }
+    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
+
+private:
+    QTextCodec* previous;
+};
+
+QString createFile(const QString& path, const QByteArray& contents = QByteArray()) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(contents);
+    return path;
+}
+
+} // namespace
+
+// Fault: names were decoded as UTF-8 whatever the file-name codec, so a name holding a byte that
+// is not UTF-8 came back as U+FFFD and its path named no file. With a codec that keeps every byte
+// (Latin-1 here), the rows' paths open their files, however the name was added and after a rename.
+TEST(FileSearchResultsTest, NamesAreFileNameBytesThatRoundTripToTheirFiles) {
+    const LocaleCodec latin1("ISO-8859-1");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray rawName("caf\xe9-\xff.txt"); // not UTF-8
+    ASSERT_TRUE(QFile(QFile::decodeName(folder + '/' + rawName)).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFile::decodeName("d\xfc")));
+
+    StringPool index; // the index keeps the bytes it read
+    FileSearchResults results;
+    results.addDir(index.intern("d\xfc"), dir.path());
+    results.addFile(index.intern(rawName.constData()), dir.path(), 0);
+    results.addFile(QFile::decodeName(rawName), dir.path(), 0); // the walk's way, as text
+    results.sort(ColumnType::Name, false);
+    ASSERT_EQ(results.count(), 3);
+    for (int row = 0; row < results.count(); ++row) {
+        const QString path = results.fullPath(row);
+        EXPECT_TRUE(QFileInfo::exists(path)) << row;
+        EXPECT_EQ(QFile::encodeName(path).startsWith(folder + '/'), true) << row;
+    }
+    EXPECT_EQ(QFile::encodeName(results.fullPath(1)), folder + '/' + rawName);
+
+    const QString renamed = QFile::decodeName("r\xe9sum\xe9.txt");
+    results.rename(1, renamed);
+    EXPECT_EQ(QFile::encodeName(results.fullPath(1)), folder + "/r\xe9sum\xe9.txt");
+}
+
+// A category with "+x" takes files with an execute bit whatever their extension, besides its
+// extensions; files found later are judged as they come.
+TEST(FileSearchResultsTest, ACategoryWithTheExecuteBitEntryTakesExecutables) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto make = [&](const QString& name, bool executable) {
+        const QString path = createFile(dir.filePath(name));
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable)
+            permissions |= QFile::ExeGroup; // any of the three bits counts
+        EXPECT_TRUE(QFile::setPermissions(path, permissions));
+    };
+    make("tool", true);
+    make("setup.sh", false);
+    make("notes.txt", true);
+    make("data", false);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder")); // folders carry the bit but are no files
+    const QList<Category> kinds = {{"Executable", "+x;sh"}, {"Text", "txt"}};
+
+    FileSearchResults results;
+    for (const char* name : {"tool", "setup.sh", "notes.txt", "data", "folder"})
+        results.addFile(QString::fromLatin1(name), dir.path(), 0);
+    EXPECT_TRUE(FileSearchResults::takesExecutables(2, kinds));
+    EXPECT_FALSE(FileSearchResults::takesExecutables(3, kinds));
+    results.setTypeFilter(2, kinds);
+    const QString d = dir.path() + '/';
+    EXPECT_EQ(rows(results), (QStringList{d + "tool", d + "setup.sh", d + "notes.txt"}));
+
+    make("later", true);
+    make("later.bin", false);
+    results.addFile(QStringLiteral("later"), dir.path(), 0);
+    results.addFile(QStringLiteral("later.bin"), dir.path(), 0);
+    EXPECT_EQ(rows(results), (QStringList{d + "tool", d + "setup.sh", d + "notes.txt", d + "later"}));
+    results.setTypeFilter(3, kinds);
+    EXPECT_EQ(rows(results), QStringList{d + "notes.txt"});
+
+    // In steps, as the result table does it: files that came in between the reading and the
+    // switch are read too before the filter takes them.
+    FileSearchResults::Facts facts;
+    const auto readMore = [&] {
+        const std::size_t read = facts.values.size();
+        results.takeFilterItems(2, kinds, &facts);
+        facts.prepareValues();
+        EXPECT_TRUE(facts.read(read, facts.items.size()));
+        EXPECT_TRUE(facts.arrange());
+        return facts.items.size() - read;
+    };
+    EXPECT_EQ(readMore(), std::size_t(7));
+    make("latest", true);
+    results.addFile(QStringLiteral("latest"), dir.path(), 0);
+    EXPECT_FALSE(results.setTypeFilter(2, kinds, facts));
+    EXPECT_EQ(results.typeFilter(), 3);
+    EXPECT_EQ(readMore(), std::size_t(1)); // only the new file
+    ASSERT_TRUE(results.setTypeFilter(2, kinds, facts));
+    EXPECT_EQ(rows(results),
+              (QStringList{d + "tool", d + "setup.sh", d + "notes.txt", d + "later", d + "latest"}));
+}
+
+// The file system is read without the store's lock, so the engine goes on appending while a
+// large result is sorted by size; rows appended meanwhile stay behind the sorted ones, and rows
+// removed meanwhile have the keys read again.
+TEST(FileSearchResultsTest, SizeKeysAreReadWithoutTheLockWhileRowsComeAndGo) {
+    FileSearchResults results;
+    for (int i = 0; i < 50; ++i)
+        results.addFile(QString::number((i * 37) % 50), "/k", 0);
+    int reads = 0;
+    int changesMeanwhile = 0;
+    // Another thread changes the store; were the keys read under its lock, it would wait.
+    const auto meanwhile = [&](const std::function<void()>& change) {
+        auto done = std::async(std::launch::async, change);
+        changesMeanwhile += done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    };
+    results.setKeyReader([&](const QString& path, ColumnType) {
+        ++reads;
+        if (reads == 1)
+            meanwhile([&] { results.remove({0}); }); // the file "0": the keys are read again
+        if (reads == 60)
+            meanwhile([&] { results.addFile(QStringLiteral("99"), "/k", 0); });
+        return -path.section('/', -1).toLongLong();
+    });
+    std::vector<int> fileOrder;
+    results.sort(ColumnType::Size, false, nullptr, &fileOrder);
+    EXPECT_EQ(changesMeanwhile, 2);
+    EXPECT_EQ(reads, 50 + 49);
+    ASSERT_EQ(results.count(), 50);
+    for (int row = 0; row < 49; ++row)
+        EXPECT_EQ(results.fullPath(row), "/k/" + QString::number(49 - row)) << row;
+    // Its key would put it first; it came after the keys were read and stays last.
+    EXPECT_EQ(results.fullPath(49), QStringLiteral("/k/99"));
+    ASSERT_EQ(fileOrder.size(), std::size_t(50));
+    EXPECT_EQ(fileOrder.back(), 49);
+}
+
+TEST(FileSearchResultsTest, VersionedSharedLibrariesAreOfTheTypeSo) {
+    const struct {
+        const char* name;
+        const char* suffix; // null: no type
+    } cases[] = {
+        {"libc.so.6", "so"},      {"libz.so.1.2.13", "so"},
+        {"libfoo.so", "so"},      {"report.final.TXT", "TXT"},
+        {"archive.tar.gz", "gz"}, {"v1.2", "2"},
+        {"Makefile", nullptr},    {"trailing.", ""},
+        {".bashrc", "bashrc"},    {"so.6", "6"},
+        {"x.so.6a", "6a"},
+    };
+    for (const auto& c : cases) {
+        int length = -1;
+        const char* suffix = ItemOrder::typeSuffix(c.name, &length);
+        if (!c.suffix) {
+            EXPECT_EQ(suffix, nullptr) << c.name;
+            EXPECT_EQ(length, 0) << c.name;
+        } else {
+            ASSERT_NE(suffix, nullptr) << c.name;
+            EXPECT_EQ(QByteArray(suffix, length), QByteArray(c.suffix)) << c.name;
+        }
+    }
+    FileSearchResults results;
+    addFiles(results, {"b.SO", "libc.so.6", "a.txt", "z.so"});
+    results.sort(ColumnType::Type, false);
+    QStringList types;
+    for (const QString& path : rows(results))
+        types << (path.endsWith(".txt") ? "txt" : "so");
+    EXPECT_EQ(types, (QStringList{"so", "so", "so", "txt"}));
+}
+
+// A sort that is no longer wanted stops without finishing its order.
+TEST(FileSearchResultsTest, AnOrderStopsOnceCancelled) {
+    std::vector<QByteArray> names;
+    std::vector<const char*> texts;
+    std::vector<qint64> values;
+    for (int i = 0; i < 100000; ++i) {
+        names.push_back("n" + QByteArray::number((i * 7919) % 100000));
+        values.push_back((i * 7919) % 100000);
+    }
+    for (const QByteArray& name : names)
+        texts.push_back(name.constData());
+    std::vector<quint32> positions(names.size());
+    std::atomic<bool> canceled{true};
+    EXPECT_FALSE(
+        ItemOrder::byText(texts.data(), texts.size(), ItemOrder::Name, false, positions.data(), &canceled));
+    EXPECT_FALSE(ItemOrder::byValues(values.data(), values.size(), false, positions.data(), &canceled));
+    canceled = false;
+    ASSERT_TRUE(ItemOrder::byValues(values.data(), values.size(), true, positions.data(), &canceled));
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        ASSERT_GE(values[positions[i - 1]], values[positions[i]]) << i;
 }

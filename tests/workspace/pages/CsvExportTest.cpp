@@ -1,6 +1,9 @@
 #include "workspace/pages/CsvExport.h"
 
+#include "PagesFixture.h"
+#include "engine/search/FileDetails.h"
 #include "engine/search/FileSearchResults.h"
+#include "platform/Ext4Image.h"
 #include "settings/Settings.h"
 #include "workspace/results/DateText.h"
 
@@ -8,8 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +94,10 @@ TEST_F(CsvExportTest, RowsCarryNameFolderSizeAndTimesInUtf8WithCrLf) {
 
     const QByteArray folder = QDir(dir.path()).path().toUtf8();
     const QFileInfo info(small);
-    const QByteArray birth = info.birthTime().isValid() ? asShown(info.birthTime()) : QByteArray();
-    EXPECT_EQ(lines.at(1), "sub," + folder + ",0 KB," + asShown(QFileInfo(dir.filePath("sub")).birthTime()) +
-                               "," + asShown(QFileInfo(dir.filePath("sub")).lastRead()) + "," +
+    const QByteArray birth = asShown(FileDetails::createdTime(info));
+    EXPECT_EQ(lines.at(1), "sub," + folder + ",0 KB," +
+                               asShown(FileDetails::createdTime(QFileInfo(dir.filePath("sub")))) + "," +
+                               asShown(QFileInfo(dir.filePath("sub")).lastRead()) + "," +
                                asShown(QFileInfo(dir.filePath("sub")).lastModified()) + "\r");
     EXPECT_EQ(lines.at(2), "small.txt," + folder + ",0 KB," + birth + "," + asShown(info.lastRead()) + "," +
                                asShown(info.lastModified()) + "\r");
@@ -146,4 +155,96 @@ TEST_F(CsvExportTest, AFailedExportSaysWhyAndLeavesAnExistingFileWhole) {
     old.write("old contents");
     old.close();
     EXPECT_TRUE(exported(QStringLiteral("existing.csv")).startsWith(Header));
+}
+
+// Fault: the table's Created column falls back to the last status change where the file system
+// keeps no birth time, but the export read the birth time alone and wrote nothing there. Both
+// follow one rule now. (ext4 with 128-byte inodes keeps no birth time.)
+TEST_F(CsvExportTest, CreatedFollowsTheTablesRuleWhereNoBirthTimeIsKept) {
+    Ext4Image image(32 * 1024 * 1024, {QStringLiteral("-I"), QStringLiteral("128")});
+    if (!image.mounted())
+        GTEST_SKIP() << "cannot mount an ext4 image: " << image.error().toStdString();
+    const QString path = image.path(QStringLiteral("plain.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_FALSE(QFileInfo(path).birthTime().isValid());
+    results.addFile(QStringLiteral("plain.txt"), image.mountPoint(), 0);
+
+    const QList<QByteArray> fields = exported().split('\n').value(1).split(',');
+    ASSERT_EQ(fields.size(), 6);
+    const QByteArray created = asShown(FileDetails(path, 0).created);
+    EXPECT_FALSE(created.isEmpty());
+    EXPECT_EQ(fields.at(3), created);
+}
+
+namespace {
+
+// A million rows of one file that is not there: long enough to write that a cancel lands midway.
+void fillManyRows(FileSearchResults& results, const QString& folder) {
+    results.addFile(QStringLiteral("missing.txt"), folder, 0);
+    platform::MappedArray<FileSearchResults::Item> one;
+    results.takeRows(&one);
+    std::vector<FileSearchResults::Item> many(1000000, one[0]);
+    results.appendFiles(many.data(), many.size());
+}
+
+} // namespace
+
+// A cancelled export leaves no partial file, and an existing file as it was.
+TEST_F(CsvExportTest, ACancelledExportLeavesNothingBehind) {
+    fillManyRows(results, dir.path());
+    platform::MappedArray<FileSearchResults::Item> rows;
+    results.takeRows(&rows);
+    const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+    const QString existing = dir.filePath(QStringLiteral("existing.csv"));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    for (const QString& target : {fresh, existing}) {
+        std::atomic<bool> canceled{false};
+        std::atomic<qint64> done{0};
+        bool written = true;
+        QString error = QStringLiteral("unset");
+        std::thread writer([&] { written = CsvExport::writeRows(rows, target, &error, &canceled, &done); });
+        while (done == 0)
+            QThread::yieldCurrentThread();
+        canceled = true;
+        writer.join();
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_LT(done, qint64(rows.size()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+// The page's export runs on a thread of its own: a short one shows nothing, a long one a dialog
+// whose Cancel stops it.
+TEST_F(CsvExportTest, ThePagesExportShowsProgressOnlyWhenItTakesAWhile) {
+    pagesfixture::ModalAnswers answers;
+    QWidget owner;
+    makeFile(QStringLiteral("one.txt"), 1);
+    QString error;
+    const QString quick = dir.filePath(QStringLiteral("quick.csv"));
+    EXPECT_TRUE(CsvExport::run(&owner, results, quick, &error)) << error.toStdString();
+    EXPECT_EQ(answers.dialogsShown, 0);
+    EXPECT_TRUE(QFileInfo::exists(quick));
+
+    fillManyRows(results, dir.path());
+    QString label;
+    answers.dialog = [&label](QDialog* dialog) {
+        label = dialog->findChild<QLabel*>() ? dialog->findChild<QLabel*>()->text() : QString();
+        return int(QDialog::Rejected); // Cancel
+    };
+    const QString slow = dir.filePath(QStringLiteral("slow.csv"));
+    EXPECT_FALSE(CsvExport::run(&owner, results, slow, &error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(answers.dialogsShown, 1);
+    EXPECT_TRUE(label.contains(QStringLiteral("1000002"))) << label.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slow));
 }

@@ -1,4 +1,4 @@
-#include "workspace/results/FileTable.h"
+#include "FileTableFixture.h"
 
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
@@ -25,7 +25,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
+#include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,126 +44,32 @@ using platform::RecordingDesktopShell;
 
 using namespace kinds;
 
-// A page's table: a window holding the filter-bar frame above the view, a request and a results
-// store, over a folder of its own.
-class FileTableTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Settings::release();
-        QFile::remove(Settings::defaultFileName());
-        ASSERT_TRUE(dir.isValid());
-        root = dir.path();
-        auto* layout = new QVBoxLayout(&window);
-        categoryFrame = new QFrame(&window);
-        new QHBoxLayout(categoryFrame);
-        view = new FileTableView(&window);
-        layout->addWidget(categoryFrame);
-        layout->addWidget(view);
-        window.resize(900, 500);
-        request.includePath = QStringList{root};
-    }
-    void TearDown() override {
-        table.reset();
-        Settings::release();
-    }
-
-    // The table over the request and store, as the page makes it before a search.
-    void makeTable() {
-        table = std::make_unique<FileTable>(view, categoryFrame);
-        tester = std::make_unique<QAbstractItemModelTester>(
-            table->tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        table->setRequest(&request);
-        table->setResults(&results);
-        table->clear();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void showAllColumns() {
-        QList<Settings::FileColumn> columns;
-        for (int kind = 0; kind < 8; ++kind)
-            columns.append({kind, 100});
-        Settings::instance()->setFileColumns(columns);
-    }
-
-    QString writeFile(const QString& relative, qint64 size = 0) {
-        const QString path = root + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.resize(size);
-        return path;
-    }
-    // Adds an existing file or folder to the store as the engine would.
-    void addFound(const QString& path, int matchCount = 0) {
-        const QFileInfo info(path);
-        if (info.isDir())
-            results.addDir(info.fileName(), info.path());
-        else
-            results.addFile(info.fileName(), info.path(), matchCount);
-    }
-
-    FileTableModel* model() const { return table->tableModel(); }
-    QString cell(int row, int kind) const {
-        return model()->data(model()->index(row, model()->columnOfKind(kind))).toString();
-    }
-    QString pathOfRow(int row) const {
-        return model()->data(model()->index(row, 0), Qt::UserRole).toString();
-    }
-    QStringList tableRows() const {
-        QStringList rows;
-        for (int row = 0; row < model()->rowCount(); ++row)
-            rows.append(pathOfRow(row));
-        return rows;
-    }
-    QStringList storeRows() const {
-        QStringList rows;
-        for (int row = 0; row < results.count(); ++row)
-            rows.append(results.fullPath(row));
-        return rows;
-    }
-    void select(const QList<int>& rows) {
-        view->clearSelection();
-        for (int row : rows)
-            view->selectionModel()->select(model()->index(row, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    void clickHeader(int kind) {
-        QHeaderView* header = view->horizontalHeader();
-        const int column = model()->columnOfKind(kind);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    }
-
-    QTemporaryDir dir;
-    QString root;
-    RecordingDesktopShell shell;
-    QWidget window;
-    QFrame* categoryFrame = nullptr;
-    FileTableView* view = nullptr;
-    FileSearchRequest request;
-    FileSearchResults results;
-    std::unique_ptr<FileTable> table;
-    std::unique_ptr<QAbstractItemModelTester> tester;
-};
+using filetablefixture::FileTableTest;
 
 } // namespace
 
-TEST(FileTableTexts, SizesInKilobytesWithThousandsCommas) {
+TEST(FileTableTexts, SizesInKilobytesWithTheLanguagesThousandsSeparator) {
     const struct {
+        QLocale::Language language;
         qint64 size;
         const char* text;
     } cases[] = {
-        {0, "0 B"},
-        {999, "999 B"},
-        {1023, "1023 B"},
-        {1024, "1 KB"},
-        {1048576, "1,024 KB"},
-        {1234567890, "1,205,632 KB"},
-        {1024000, "1,000 KB"},
-        {Q_INT64_C(1) << 50, "1,099,511,627,776 KB"},
+        {QLocale::English, 0, "0 B"},
+        {QLocale::English, 1023, "1023 B"},
+        {QLocale::English, 1024, "1 KB"},
+        {QLocale::English, 1048576, "1,024 KB"},
+        {QLocale::English, 1234567890, "1,205,632 KB"},
+        {QLocale::English, Q_INT64_C(1) << 50, "1,099,511,627,776 KB"},
+        {QLocale::German, 1023, "1023 B"},
+        {QLocale::German, 1234567890, "1.205.632 KB"},
+        {QLocale::Italian, 1048576, "1.024 KB"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FileTable::sizeText(c.size), QString::fromUtf8(c.text)) << c.size;
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(FileTable::sizeText(c.size), QString::fromUtf8(c.text)) << c.size << " " << c.language;
+    }
 }
 
 TEST(FileTableTexts, FoldersRelativeToTheOneIncludeFolder) {
@@ -210,12 +120,16 @@ TEST_F(FileTableTest, CellsShowTheFactsOfEachRow) {
         const char* matches;
     } expected[] = {
         {"docs", "/", "", "", ""}, // a folder directly in the include folder shows that folder
-        {"s<b>ma</b>ll.txt", "docs", "999 B", "txt", "3"},
-        {"big.bin", "docs", "1,024 KB", "bin", ""},
-        {"archive.tar.GZ", "docs/sub", "10 B", "GZ", ""},
+        {"s<b>ma</b>ll.txt", "docs", "999 B", "text/plain", "3"},
+        {"big.bin", "docs", "1,024 KB", "bin", ""}, // a type the MIME database only calls "data"
+        {"archive.tar.GZ", "docs/sub", "10 B", "application/x-compressed-tar", ""},
         {".profile", "docs", "0 B", "profile", ""},
-        {"<b>Ma</b>kefile", "/", "0 B", "", ""},
-        {"gone.txt", "/", "0 B", "txt", ""}, // a file gone since: no size, no times
+        {"<b>Ma</b>kefile", "/", "0 B", "text/x-makefile", ""},
+        {"gone.txt", "/", "0 B", "text/plain", ""}, // a file gone since: no size, no times
+    };
+    // Type: the MIME database's description of the type the name says (see FileTypeTextTest).
+    const auto typeText = [](const QString& type) {
+        return type.contains(QLatin1Char('/')) ? QMimeDatabase().mimeTypeForName(type).comment() : type;
     };
     for (int row = 0; row < 7; ++row) {
         const auto& e = expected[row];
@@ -224,7 +138,7 @@ TEST_F(FileTableTest, CellsShowTheFactsOfEachRow) {
         const QString path = QString::fromUtf8(e.path);
         EXPECT_EQ(cell(row, Path), path == QLatin1String("/") ? root : path);
         EXPECT_EQ(cell(row, Size), QString::fromUtf8(e.size));
-        EXPECT_EQ(cell(row, Type), QString::fromUtf8(e.type));
+        EXPECT_EQ(cell(row, Type), typeText(QString::fromUtf8(e.type)));
         EXPECT_EQ(cell(row, Matches), QString::fromUtf8(e.matches));
         EXPECT_EQ(cell(row, Modified).isEmpty(), row == 6);
         EXPECT_EQ(cell(row, Created).isEmpty(), row == 6);
@@ -309,7 +223,8 @@ TEST_F(FileTableTest, FoldersFoundDuringASearchLeaveEveryRowNamingItsItem) {
 }
 
 // Regression: after a delete the page previewed the row that took the current row's place while
-// no row was selected, so Delete or Copy pressed next did nothing.
+// no row was selected, so Delete or Copy pressed next did nothing; and the row above became
+// current, where a file manager goes on with the next one.
 TEST_F(FileTableTest, RowThatTakesTheRemovedCurrentRowsPlaceIsSelected) {
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
@@ -324,7 +239,8 @@ TEST_F(FileTableTest, RowThatTakesTheRemovedCurrentRowsPlaceIsSelected) {
     table->removeSelectedRows();
     ASSERT_TRUE(view->currentIndex().isValid());
     const QString shown = pathOfRow(view->currentIndex().row());
-    EXPECT_NE(shown, paths.at(2));
+    EXPECT_EQ(shown, paths.at(3)); // the next row, not the one above
+    EXPECT_EQ(view->currentIndex().row(), 2);
     EXPECT_EQ(view->selectedFiles(), QStringList{shown});
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).toString(), shown);
@@ -420,109 +336,6 @@ TEST_F(FileTableTest, RenamingALinkRenamesTheLinkNotItsTarget) {
     EXPECT_FALSE(QFileInfo(link).exists() || QFileInfo(link).isSymLink());
 }
 
-TEST_F(FileTableTest, CategoryFilterShowsItsRowsSortedAsShown) {
-    QDir().mkpath(root + QStringLiteral("/pics"));
-    addFound(root + QStringLiteral("/pics"));
-    for (const char* name : {"b.txt", "C.png", "a.PNG", "README"})
-        addFound(writeFile(QString::fromUtf8(name)));
-    makeTable();
-    table->appendNewRows();
-    table->resort();
-    const QString r = root + QLatin1Char('/');
-    EXPECT_EQ(tableRows(), (QStringList{r + "pics", r + "a.PNG", r + "b.txt", r + "C.png", r + "README"}));
-
-    QList<QCheckBox*> boxes = categoryFrame->findChildren<QCheckBox*>();
-    ASSERT_EQ(boxes.size(), 7);
-    boxes.at(4)->click(); // Picture
-    EXPECT_EQ(table->currentFilter(), 4);
-    EXPECT_EQ(tableRows(), (QStringList{r + "a.PNG", r + "C.png"}));
-    addFound(writeFile(QStringLiteral("0.png"))); // found later, under the filter
-    addFound(writeFile(QStringLiteral("later.txt")));
-    table->appendNewRows();
-    EXPECT_EQ(tableRows(), (QStringList{r + "a.PNG", r + "C.png", r + "0.png"}));
-    table->applyFilter(1);
-    EXPECT_EQ(tableRows(), QStringList{r + "pics"});
-    EXPECT_EQ(cell(0, Name), QStringLiteral("pics"));
-
-    table->setFilterBarVisible(false);
-    EXPECT_FALSE(categoryFrame->isVisible());
-    EXPECT_EQ(table->currentFilter(), 0);
-    EXPECT_EQ(model()->rowCount(), 7);
-}
-
-TEST_F(FileTableTest, SlowSortsOfLargeTablesAskFirst) {
-    Settings::instance()->setFileColumns({{Name, 100}, {Size, 100}, {Type, 100}});
-    for (int i = 0; i < 1001; ++i)
-        results.addFile(QStringLiteral("f%1.x%2").arg(i).arg(1000 - i), root, 0);
-    makeTable();
-    table->appendNewRows();
-    ASSERT_EQ(model()->rowCount(), 1001);
-
-    const struct {
-        int kind;
-        int rows;
-        bool asks;
-    } cases[] = {{Size, 1001, true}, {Name, 1001, false}, {Type, 1001, false}, {Size, 1000, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind * 10000 + c.rows);
-        if (model()->rowCount() > c.rows)
-            table->removeRows({0});
-        shell.calls.clear();
-        clickHeader(c.kind);
-        EXPECT_EQ(shell.callsOf("confirm").size(), c.asks ? 1 : 0);
-    }
-
-    // Declined: the rows keep their order and the indicator returns to where it was.
-    results.addFile(QStringLiteral("one more"), root, 0);
-    table->appendNewRows();
-    ASSERT_EQ(model()->rowCount(), 1001);
-    clickHeader(Name);
-    const QStringList order = tableRows();
-    const Qt::SortOrder indicatorOrder = view->horizontalHeader()->sortIndicatorOrder();
-    shell.confirmAnswer = false;
-    shell.calls.clear();
-    clickHeader(Size);
-    EXPECT_EQ(shell.callsOf("confirm").size(), 1);
-    EXPECT_EQ(tableRows(), order);
-    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), model()->columnOfKind(Name));
-    EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), indicatorOrder);
-    clickHeader(Size); // asks again
-    EXPECT_EQ(shell.callsOf("confirm").size(), 2);
-}
-
-TEST_F(FileTableTest, DecliningTheFirstSortHidesTheIndicatorAgain) {
-    Settings::instance()->setValue(SortColumn, Created); // a column not shown: no indicator
-    for (int i = 0; i < 1001; ++i)
-        results.addFile(QStringLiteral("f%1").arg(i), root, 0);
-    makeTable();
-    table->appendNewRows();
-    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), -1);
-    shell.confirmAnswer = false;
-    clickHeader(Size);
-    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), -1);
-    EXPECT_FALSE(view->horizontalHeader()->isSortIndicatorShown());
-}
-
-TEST_F(FileTableTest, TheSortColumnIsKeptForTheNextTableExceptSlowOnes) {
-    for (const char* name : {"b.txt", "a.doc"})
-        addFound(writeFile(QString::fromUtf8(name)));
-    const struct {
-        int kind;
-        int stored;
-    } cases[] = {{Modified, Name}, {Size, Name}, {Type, Type}, {Path, Path}};
-    for (const auto& c : cases) {
-        makeTable();
-        table->appendNewRows();
-        clickHeader(c.kind);
-        EXPECT_EQ(Settings::instance()->value(SortColumn).toInt(), c.stored) << c.kind;
-        table.reset();
-        makeTable();
-        EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), model()->columnOfKind(c.stored));
-        EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
-        table.reset();
-    }
-}
-
 TEST_F(FileTableTest, ColumnsShownAndHiddenKeepTheirDelegatesAndAreStored) {
     makeTable();
     EXPECT_EQ(model()->shownKinds(), (QList<int>{Name, Path, Size, Modified, Type}));
@@ -557,11 +370,12 @@ TEST_F(FileTableTest, ColumnsShownAndHiddenKeepTheirDelegatesAndAreStored) {
 }
 
 TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
-    // Widths [200, 100] with five columns: the others keep their default widths.
+    // Widths [200, 100] with five columns: the others keep their default widths; the second,
+    // Path, takes the room the others leave whatever its width.
     makeTable();
     view->setColumnWidths({200, 100});
     EXPECT_EQ(view->columnWidth(0), 200);
-    EXPECT_EQ(view->columnWidth(1), 100);
+    EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
     EXPECT_EQ(view->columnWidth(2), FileTableView::defaultColumnWidth(Size));
     table.reset();
 
@@ -572,7 +386,28 @@ TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
     EXPECT_EQ(model()->shownKinds(), (QList<int>{Type, Name, Matches}));
     EXPECT_EQ(view->columnWidth(0), 50);
     EXPECT_EQ(view->columnWidth(1), FileTableView::defaultColumnWidth(Name));
-    EXPECT_EQ(view->columnWidth(2), 90);
+    EXPECT_GE(view->columnWidth(2), 90); // the last column takes the room left
+}
+
+TEST_F(FileTableTest, PathTakesTheRoomLeftAndOnlyTheUsersWidthsAreKept) {
+    makeTable();
+    QHeaderView* header = view->horizontalHeader();
+    const int path = model()->columnOfKind(Path);
+    const auto fills = [this, header] { return header->length() == view->viewport()->width(); };
+    EXPECT_TRUE(QTest::qWaitFor(fills, 5000)) << header->length() << " " << view->viewport()->width();
+    const int narrow = view->columnWidth(path);
+    window.resize(1300, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fills() && view->columnWidth(path) > narrow; }, 5000));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Type)), FileTableView::defaultColumnWidth(Type));
+
+    // The widths the header gave the stretching column are not stored as the user's.
+    table->saveColumns();
+    EXPECT_EQ(Settings::instance()->fileColumnTypes(), QList<int>());
+    view->setColumnWidth(model()->columnOfKind(Size), 95);
+    table->saveColumns();
+    EXPECT_EQ(Settings::instance()->fileColumnTypes(), (QList<int>{Name, Path, Size, Modified, Type}));
+    EXPECT_EQ(Settings::instance()->fileColumnWidths().at(2), 95);
 }
 
 TEST_F(FileTableTest, OpeningGoesToTheShellOrToTheCompanion) {
@@ -723,7 +558,38 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A language whose Size title is far longer than the English one.
+class LongSizeTitle : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("FileTableColumns") &&
+                       QLatin1String(sourceText) == "Size"
+                   ? QStringLiteral("Dimensione del file in kilobyte")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
+
+TEST_F(FileTableTest, DefaultWidthsHoldTheTranslatedTitlesWhole) {
+    LongSizeTitle translator;
+    QApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+    makeTable();
+    const int size = model()->columnOfKind(Size);
+    ASSERT_EQ(model()->headerData(size, Qt::Horizontal).toString(),
+              QStringLiteral("Dimensione del file in kilobyte"));
+    const int needs =
+        view->fontMetrics().horizontalAdvance(QStringLiteral("Dimensione del file in kilobyte"));
+    EXPECT_GT(view->columnWidth(size), needs);
+    EXPECT_GT(needs, FileTableView::defaultColumnWidth(Size)); // the fixture shows the fault
+    // A stored width is the user's and stays.
+    table.reset();
+    Settings::instance()->setFileColumns({{Size, 50}, {Name, 0}});
+    makeTable();
+    EXPECT_EQ(view->columnWidth(0), 50);
+}
 
 TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
     makeTable();
@@ -794,64 +660,53 @@ TEST_F(FileTableTest, DatesFitTheirColumnsAsShownAtFirst) {
     }
 }
 
-// Sorting by name compares case-folded names as a whole: numbered names that share their first
-// eight characters, and names beyond ASCII, which are folded another way.
-TEST_F(FileTableTest, NamesSortCaseFoldedOverTheirWholeLength) {
-    for (const char* name :
-         {"report_9.txt", "Zebra", "äpfel", "report_10.txt", "Report_1.txt", "apfel", "Äpfel2"})
-        results.addFile(QString::fromUtf8(name), root, 0);
+// Fault: hiding every column left a header of height 0, whose column menu could not be opened
+// again. The last shown column stays, and it (as any last column) takes the room the window has.
+TEST_F(FileTableTest, TheLastShownColumnStaysAndStretches) {
     makeTable();
-    table->appendNewRows();
-    model()->sortRows(model()->columnOfKind(Name), Qt::AscendingOrder);
-    QStringList names;
-    for (int row = 0; row < model()->rowCount(); ++row)
-        names.append(model()->data(model()->index(row, 0), Qt::EditRole).toString());
-    EXPECT_EQ(names, (QStringList{"apfel", "Report_1.txt", "report_10.txt", "report_9.txt", "Zebra", "äpfel",
-                                  "Äpfel2"}));
+    QHeaderView* header = view->horizontalHeader();
+    const auto filled = [&] {
+        int width = 0;
+        for (int column = 0; column < model()->columnCount(); ++column)
+            width += header->sectionSize(column);
+        return width == header->viewport()->width();
+    };
+    EXPECT_TRUE(filled());
+    const QList<int> shown = model()->shownKinds();
+    for (int kind : shown)
+        table->toggleColumn(kind);
+    ASSERT_EQ(model()->columnCount(), 1);
+    EXPECT_EQ(model()->shownKinds(), QList<int>{Type});
+    EXPECT_GT(header->height(), 0);
+    EXPECT_TRUE(filled());
+    const std::unique_ptr<QMenu> menu(table->createColumnsMenu());
+    for (QAction* action : menu->actions())
+        EXPECT_EQ(action->isEnabled(), action->data().toInt() != Type) << action->text().toStdString();
 }
 
-// Fault: a sort left the selection and the current row on their row numbers, which then named
-// other files, so the match preview and the edit commands took the wrong files.
-TEST_F(FileTableTest, SortingKeepsTheSelectionAndTheCurrentRowOnTheirFiles) {
-    const QString r = root + QLatin1Char('/');
-    QDir().mkpath(r + "m-folder");
-    QDir().mkpath(r + "a-folder");
-    addFound(r + "m-folder");
-    addFound(r + "a-folder");
-    for (const char* name : {"d.txt", "b.txt", "c.txt", "a.txt"})
-        addFound(writeFile(QString::fromUtf8(name)));
+TEST_F(FileTableTest, RenamingStartsWithTheBaseNameSelected) {
+    const struct {
+        const char* name;
+        bool isDir;
+        int selected;
+    } cases[] = {
+        {"report.final.txt", false, 12}, {"archive.tar.gz", false, 7}, {"archive.TAR.xz", false, 7},
+        {".bashrc", false, 7},           {"Makefile", false, 8},       {"my.folder", true, 9},
+        {"trailing.", false, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileTableItemDelegate::baseNameLength(QString::fromUtf8(c.name), c.isDir), c.selected)
+            << c.name;
+
+    addFound(writeFile(QStringLiteral("report.final.txt")));
     makeTable();
     table->appendNewRows();
-    view->selectionModel()->setCurrentIndex(model()->index(2, 0), QItemSelectionModel::NoUpdate); // d.txt
-    select({0, 3, 5}); // m-folder, b, a
-    QSignalSpy selected(table.get(), &FileTable::fileSelected);
-
-    const struct {
-        int kind;
-        Qt::SortOrder order;
-    } sorts[] = {{Name, Qt::AscendingOrder}, {Name, Qt::DescendingOrder}, {Type, Qt::AscendingOrder}};
-    for (const auto& sort : sorts) {
-        model()->sortRows(model()->columnOfKind(sort.kind), sort.order);
-        EXPECT_EQ(pathOfRow(view->currentIndex().row()), r + "d.txt") << sort.kind;
-        QStringList files = table->selectedFiles();
-        files.sort();
-        EXPECT_EQ(files, (QStringList{r + "a.txt", r + "b.txt", r + "m-folder"})) << sort.kind;
-    }
-    EXPECT_EQ(selected.count(), 0); // the current file did not change
-
-    // At the end of a search under a category filter, with files found since the last refresh.
-    for (QCheckBox* box : categoryFrame->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Document")) {
-            box->click();
-            break;
-        }
-    }
-    ASSERT_EQ(model()->rowCount(), 4);
-    view->selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
-    const QString current = pathOfRow(0);
-    addFound(writeFile(QStringLiteral("0.txt")));
-    table->appendNewRows();
-    model()->sortRows(model()->columnOfKind(Name), Qt::DescendingOrder);
-    EXPECT_EQ(pathOfRow(view->currentIndex().row()), current);
-    EXPECT_EQ(table->selectedFiles(), QStringList{current});
+    view->setFocus();
+    view->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->selectedText() == QStringLiteral("report.final"); }));
+    QTest::keyClicks(editor, QStringLiteral("summary"));
+    EXPECT_EQ(editor->text(), QStringLiteral("summary.txt"));
 }
