@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/search/FileSearcher.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,7 +73,7 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
         const int code = runLoop([&] {
             c.quit(window.get());
             // The signal's byte reaches the loop through the self-pipe.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->exitRequested(); }, 5000));
+            EXPECT_TRUE(waitUntil([&] { return window->exitRequested(); }));
             hiddenAtOnce = !window->isVisible();
         });
         EXPECT_EQ(code, 0);
@@ -190,7 +191,7 @@ TEST_F(MainWindowLifecycle, RefusedTemporaryFolderIsReplacedAndReported) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     QMessageBox* box = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>()) != nullptr; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return (box = window->findChild<QMessageBox*>()) != nullptr; }));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains(QStringLiteral("symbolic link"))) << qPrintable(box->text());
 

@@ -4,6 +4,7 @@
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -42,12 +43,7 @@ std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPa
 
 // Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
 bool eventually(NTFSDriveDB& db, const QString& query, const QStringList& rows) {
-    for (int i = 0; i < 500; ++i) {
-        if (searchRows(db, query) == rows)
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
+    return waitUntil([&] { return searchRows(db, query) == rows; });
 }
 
 } // namespace
@@ -217,12 +213,10 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
 
     const Entries expected = volumeEntries(mount);
     Entries indexed;
-    for (int i = 0; i < 500; ++i) {
+    waitUntil([&] {
         indexed = indexEntries(*db);
-        if (indexed == expected)
-            break;
-        QThread::msleep(20);
-    }
+        return indexed == expected;
+    });
     EXPECT_EQ(indexed.size(), expected.size());
     EXPECT_TRUE(indexed == expected) << "not indexed: "
                                      << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
