@@ -7,6 +7,19 @@
 
 namespace Languages {
 
+namespace {
+
+// Qt's own translation lacks some of the program's languages (Debian ships no Greek one), and its
+// dialogs' standard buttons then show in English. The program's translation carries the buttons
+// its dialogs use; where Qt's translation exists it is installed later and so asked first.
+[[maybe_unused]] const char* const kStandardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
+
+} // namespace
+
 QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QString& folder,
                 const QString& code) {
     const QString qtFile = QStringLiteral("%1/qt_%2.qm").arg(folder, code);

@@ -45,6 +45,14 @@ int failed(const QString& reason) {
 
 } // namespace
 
+bool hasMaintenanceSwitch(const QStringList& arguments) {
+    for (const SwitchRow& row : kSwitches) {
+        if (arguments.contains(QLatin1String(row.argument)))
+            return true;
+    }
+    return false;
+}
+
 std::optional<int> processMaintenanceArguments(const QStringList& arguments) {
     const SwitchRow* row = nullptr;
     for (const SwitchRow& candidate : kSwitches) {

@@ -13,3 +13,6 @@
 // logged). Nothing when no switch is present. It returns rather than ending the process, so that
 // `main` takes everything down in order and no pending setting is lost.
 std::optional<int> processMaintenanceArguments(const QStringList& arguments);
+
+// One of the four switches is in `arguments` (exact and case-sensitive).
+bool hasMaintenanceSwitch(const QStringList& arguments);

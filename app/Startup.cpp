@@ -4,10 +4,12 @@
 #include "app/StartupEnvironment.h"
 #include "app/instances/InstanceGate.h"
 #include "app/instances/MessageListenWidget.h"
+#include "app/instances/SessionEnvironment.h"
 #include "engine/common/FileUtils.h"
 #include "engine/common/Logger.h"
 #include "engine/common/WinUtils.h"
 #include "platform/CrashHandler.h"
+#include "platform/InvokingUser.h"
 #include "platform/Process.h"
 #include "platform/UserFolders.h"
 #include "platform/WinTypes.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -42,21 +46,46 @@ QString Startup::dataFolder() {
            QStringLiteral("/Quillonbeck");
 }
 
+bool Startup::takeUserContext() {
+    const platform::InvokingUser user = platform::InvokingUser::current();
+    if (!platform::Privileges::isRoot() || !user.differsFromProcess())
+        return true; // a user's own start, or root's without a user behind it
+    QStringList arguments;
+    for (int i = 1; i < m_argc; ++i)
+        arguments << QString::fromLocal8Bit(m_argv[i]);
+    if (hasMaintenanceSwitch(arguments)) {
+        platform::UserFolders::useInvokingUserDataLocation();
+        m_filesAsUser = std::make_unique<platform::Privileges::FileSystemUser>(user);
+        return true;
+    }
+    QString error;
+    if (!platform::Privileges::becomeUser(user, &error)) {
+        // No log yet: it would be the user's file, written by a process that is not the user.
+        std::fprintf(stderr, "Quillonbeck: cannot run as %s: %s\n", qPrintable(user.name), qPrintable(error));
+        return false;
+    }
+    qputenv("HOME", QFile::encodeName(user.home));
+    qputenv("USER", user.name.toLocal8Bit());
+    qputenv("LOGNAME", user.name.toLocal8Bit());
+    if (!SessionEnvironment::takeFromCompanion(StartupEnvironment::current().waitLimitMs(), &error))
+        m_contextNote = QStringLiteral("The user's session environment was not handed over: %1").arg(error);
+    return true;
+}
+
 bool Startup::initServices() {
-    // An elevated run works for the user who started it: that user's data, settings and log.
-    QString refused;
-    const bool userData = platform::UserFolders::useInvokingUserDataLocation(&refused);
+    if (!takeUserContext()) {
+        m_exitCode = 1;
+        return false;
+    }
 
     const QString folder = dataFolder();
-    const bool madeFolder = !QFileInfo::exists(folder) && FileUtils::makePath(folder);
+    if (!QFileInfo::exists(folder))
+        FileUtils::makePath(folder);
     Settings::instance(folder + QStringLiteral("/settings.ini"));
     Logger* log = Logger::instance((folder + QStringLiteral("/Quillonbeck.log")).toStdWString());
     log->log(LOG_INFO, kModule, "Log file created.");
-    if (madeFolder)
-        StartupEnvironment::current().giveToUser(folder);
-    if (!userData)
-        log->log(LOG_WARNING, kModule,
-                 QStringLiteral("The invoking user's data folder is not used: %1").arg(refused));
+    if (!m_contextNote.isEmpty())
+        log->log(LOG_WARNING, kModule, m_contextNote);
 
     platform::installCrashHandler(folder + QStringLiteral("/QuillonbeckCrash.dmp"));
 
@@ -138,9 +167,8 @@ void Startup::closing() {
 
 int Startup::shutDown() {
     m_listener.reset();
-    // Written now, while the application still exists; an elevated run hands it to its user.
+    // Written now, while the application still exists.
     Settings::release();
-    StartupEnvironment::current().giveToUser(dataFolder() + QStringLiteral("/settings.ini"));
     if (m_servicesUp)
         platform::coUninitialize();
     m_application.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/instances/InstanceRoles.h"
+#include "platform/Privileges.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,12 @@ class MessageListenWidget;
 class QApplication;
 
 // The process's start-up and shut-down, step by step, for `main`:
+//   0   `initServices` first takes the user's context: a process that pkexec or sudo started as
+//       root for a user becomes that user, keeping only the index's two capabilities, and takes the
+//       user's session environment from the companion that started it (failing to become the user:
+//       exit code 1); a maintenance switch stays root for its work, with the user's file-system
+//       rights for everything else, so the files it writes are the user's. Everything below runs
+//       after that;
 //   1-5 `initServices`: the data folder, the settings store, the log ("Log file created."), the
 //       crash dump handler and the COM stand-in (failing: exit code 1, straight to `shutDown`);
 //   6-7 `createApplication`: the Qt application and the banner in the log;
@@ -28,8 +35,7 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    // The data folder: the generic data location plus "/Quillonbeck" (the invoking user's in a
-    // process elevated for a user).
+    // The data folder: the generic data location plus "/Quillonbeck".
     static QString dataFolder();
 
     bool initServices();
@@ -52,6 +58,8 @@ public:
     int exitCode() const { return m_exitCode; }
 
 private:
+    bool takeUserContext();
+
     int& m_argc;
     char** m_argv;
     QStringList m_arguments;
@@ -61,4 +69,8 @@ private:
     InstanceRole m_role = InstanceRole::Plain;
     int m_exitCode = 0;
     bool m_servicesUp = false;
+    // What taking the user's context has to say in the log once it exists.
+    QString m_contextNote;
+    // A maintenance switch run for a user: the user's file-system rights on the GUI thread.
+    std::unique_ptr<platform::Privileges::FileSystemUser> m_filesAsUser;
 };

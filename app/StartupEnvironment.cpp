@@ -3,6 +3,7 @@
 #include "app/instances/TaskScheduler.h"
 #include "app/options/OptionsDialog.h"
 #include "engine/common/WinUtils.h"
+#include "platform/Privileges.h"
 #include "platform/Process.h"
 #include "workspace/shell/ShellUtils.h"
 
@@ -52,22 +53,18 @@ bool StartupEnvironment::startProgram(const QString& program, const QStringList&
 }
 
 void StartupEnvironment::createTask() {
+    const platform::Privileges::FileSystemUser::Root root;
     TaskScheduler::createTask();
 }
 
 void StartupEnvironment::deleteTask() {
+    const platform::Privileges::FileSystemUser::Root root;
     TaskScheduler::deleteTask();
 }
 
 bool StartupEnvironment::setContextMenu(bool on, QString* error) {
+    const platform::Privileges::FileSystemUser::Root root;
     return OptionsDialog::setContextMenu(on, error);
-}
-
-bool StartupEnvironment::giveToUser(const QString& path) {
-    // The platform layer's hand-over of files to the invoking user is on its way from the engine
-    // work; until it lands, files an elevated run makes stay root's.
-    Q_UNUSED(path);
-    return true;
 }
 
 QString StartupEnvironment::translationsFolder() {

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // What start-up and the instance roles ask of the machine: the process's and the user's rights,
-// the elevated starts, the rule that skips the password prompt, the folder verb, handing files
-// to the invoking user, and the limit of the waits between instances. The virtual functions are
+// the elevated starts, the rule that skips the password prompt, the folder verb, and the limit of
+// the waits between instances. The virtual functions are
 // the real thing; tests derive from it and make their object current for the time of a test.
 // GUI thread only.
 class StartupEnvironment {
@@ -30,15 +30,12 @@ public:
     // Starts a program with an argument list in the user's context, detached.
     virtual bool startProgram(const QString& program, const QStringList& arguments);
 
-    // The maintenance switches' work; the first two raise FileSearchException on failure.
+    // The maintenance switches' work; the first two raise FileSearchException on failure. They
+    // run with root's file-system rights also where start-up gave the user's to the process.
     virtual void createTask();
     virtual void deleteTask();
     // Writes or removes the folder verb; false, with the reason, when not in the wanted state after.
     virtual bool setContextMenu(bool on, QString* error);
-
-    // Gives a file or folder this elevated process made for the invoking user to that user; true
-    // when there is nothing to do.
-    virtual bool giveToUser(const QString& path);
 
     // The folder of the program's translations ("languages" beside the program).
     virtual QString translationsFolder();

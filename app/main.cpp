@@ -5,12 +5,14 @@
 #include "app/instances/InstanceRoles.h"
 #include "app/instances/MessageListenWidget.h"
 #include "app/mainwindow/MainWindow.h"
+#include "platform/ByteNameCodec.h"
 #include "workspace/results/ResultFileOpener.h"
 
 #include <QApplication>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    platform::ByteNameCodec::installForLocale(); // every name and path keeps its bytes
     Startup startup(argc, argv);
     if (!startup.initServices())
         return startup.shutDown();

@@ -1,14 +1,18 @@
 // Building, saving and loading the index of one volume of about a million entries, through the
 // real volume backend on a loop-mounted ext4 image, against a plain single-threaded directory
 // walk of the same tree (the floor) and plocate's updatedb on it. Prints the ratios first.
+// Then the memory a build of 1.1 million entries leaves resident, entry by entry, and where it
+// goes (the tables, the names, the heap).
 // Needs root (loop mount, fanotify on a whole file system). Run by hand:
 //   build/bench/drivedb_bench   (one run over 1,000,000 entries; the figures are printed as well)
+//   build/bench/drivedb_bench --benchmark_filter=Memory   (the memory of a build alone)
 
 #include "bench/BenchEngine.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/index/NTFSUtils.h"
+#include "platform/ProcessMemory.h"
 #include "platform/Volume.h"
 #include "tests/platform/Ext4Image.h"
 
@@ -25,14 +29,7 @@
 
 namespace {
 
-// Resident memory of this process in bytes.
-long long residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
-}
+using platform::ProcessMemory;
 
 // 1% folders in two levels, the rest files of 15 to 25 byte names spread over them.
 long long makeTree(const QString& root, long long entries) {
@@ -74,15 +71,25 @@ long long walk(const QString& root) {
     return count;
 }
 
+// An image big enough for `target` entries, or null with the benchmark skipped.
+std::unique_ptr<Ext4Image> makeImage(benchmark::State& state, long long target) {
+    const qint64 imageSize = qMax<qint64>(256LL << 20, target * 1600);
+    auto image = std::make_unique<Ext4Image>(
+        imageSize, QStringList{QStringLiteral("-N"), QString::number(target + target / 10 + 1024),
+                               QStringLiteral("-I"), QStringLiteral("128")});
+    if (!image->mounted()) {
+        state.SkipWithError(("cannot mount an ext4 image: " + image->error()).toStdString().c_str());
+        return nullptr;
+    }
+    return image;
+}
+
 // Makes the tree, times every contender on it and prints the figures, ratios first.
 void runOnce(benchmark::State& state, long long target) {
-    const qint64 imageSize = qMax<qint64>(256LL << 20, target * 1600);
-    Ext4Image image(imageSize, {QStringLiteral("-N"), QString::number(target + target / 10 + 1024),
-                                QStringLiteral("-I"), QStringLiteral("128")});
-    if (!image.mounted()) {
-        state.SkipWithError(("cannot mount an ext4 image: " + image.error()).toStdString().c_str());
+    const std::unique_ptr<Ext4Image> mounted = makeImage(state, target);
+    if (!mounted)
         return;
-    }
+    const Ext4Image& image = *mounted;
     const QString root = image.mountPoint();
     QElapsedTimer timer;
     timer.start();
@@ -137,7 +144,7 @@ void runOnce(benchmark::State& state, long long target) {
     IndexingSettings settings;
     settings.dbPath = data.path();
     auto pool = std::make_shared<StringPool>();
-    const long long rssBefore = residentBytes();
+    const long long rssBefore = ProcessMemory::residentBytes();
     std::unique_ptr<NTFSDriveDB> db = makeDrive(state, root, pool, settings);
     if (!db)
         return;
@@ -145,7 +152,7 @@ void runOnce(benchmark::State& state, long long target) {
     db->create(nullptr);
     const double buildSeconds = timer.nsecsElapsed() / 1e9;
     const long long indexed = db->folderCount() + db->fileCount();
-    const long long rssAfter = residentBytes();
+    const long long rssAfter = ProcessMemory::residentBytes();
     const long long ownBytes = db->bytesReserved() + pool->bytesReserved();
 
     const std::uint32_t serial = NTFSUtils::volumeSerialNumber(root);
@@ -192,6 +199,59 @@ void BM_DriveDatabase(benchmark::State& state) {
         runOnce(state, state.range(0));
 }
 
+// The memory a build leaves: the process's resident pages before and after one drive is read
+// (the heap's free pages handed back first, so that the build cannot hide in memory freed
+// earlier), and how much of it the tables and the names account for.
+void runMemory(benchmark::State& state, long long target) {
+    const std::unique_ptr<Ext4Image> image = makeImage(state, target);
+    if (!image)
+        return;
+    const QString root = image->mountPoint();
+    makeTree(root, target);
+    // One enumeration ahead, so that what the volume layer keeps for the process (its threads'
+    // heaps, the mount table) is there before the measure starts.
+    {
+        MFTReader reader;
+        reader.read(root, nullptr);
+    }
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    auto pool = std::make_shared<StringPool>();
+    ProcessMemory::releaseFreeHeap();
+    const long long residentBefore = ProcessMemory::residentBytes();
+    const long long heapBefore = ProcessMemory::heapInUse();
+    std::unique_ptr<NTFSDriveDB> db = makeDrive(state, root, pool, settings);
+    if (!db)
+        return;
+    db->create(nullptr);
+    const long long residentAfter = ProcessMemory::residentBytes();
+    const long long heapAfter = ProcessMemory::heapInUse();
+    ProcessMemory::releaseFreeHeap();
+    const long long residentTrimmed = ProcessMemory::residentBytes();
+    const double entries = double(db->folderCount() + db->fileCount());
+    const double tables = double(db->bytesReserved());
+    const double names = double(pool->bytesReserved());
+    const double perEntry = double(residentAfter - residentBefore) / entries;
+
+    std::printf("\nmemory of a build of %.0f entries (%d distinct names)\n", entries, pool->count());
+    std::printf("  resident growth per entry      %.1f bytes  (goal < 64)\n", perEntry);
+    std::printf("  the same, free heap handed back %.1f bytes\n",
+                double(residentTrimmed - residentBefore) / entries);
+    std::printf("  heap in use per entry          %.1f bytes\n", double(heapAfter - heapBefore) / entries);
+    std::printf("  tables per entry               %.1f bytes\n", tables / entries);
+    std::printf("  names (copies and their index) %.1f bytes\n", names / entries);
+    state.SetIterationTime(1);
+    state.counters["resident_per_entry"] = perEntry;
+    state.counters["own_per_entry"] = (tables + names) / entries;
+}
+
+void BM_IndexMemory(benchmark::State& state) {
+    for (auto _ : state)
+        runMemory(state, state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_DriveDatabase)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexMemory)->Arg(1100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

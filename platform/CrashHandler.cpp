@@ -1,7 +1,5 @@
 #include "platform/CrashHandler.h"
 
-#include "platform/InvokingUser.h"
-
 #include <QFile>
 
 #include <atomic>
@@ -22,9 +20,6 @@ constexpr int kMaxFrames = 64;
 
 char dumpPath[4096];
 char exceptionText[1024];
-uid_t dumpOwner = 0;
-gid_t dumpGroup = 0;
-bool giveDump = false;
 std::atomic<bool> handling{false};
 alignas(16) char alternateStack[64 * 1024];
 
@@ -106,8 +101,6 @@ void writeDump(int signal, const siginfo_t* info) {
     const int fd = ::open(dumpPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
-    if (giveDump)
-        (void)::fchown(fd, dumpOwner, dumpGroup);
     Out out(fd);
     out.text("Quillonbeck crash dump\n");
     out.text("Signal: ").dec(unsigned(signal)).text(" (").text(signalName(signal)).text(")\n");
@@ -175,10 +168,6 @@ void copyText(char* target, size_t size, const char* text) {
 void installCrashHandler(const QString& dumpFile) {
     copyText(dumpPath, sizeof(dumpPath), QFile::encodeName(dumpFile).constData());
     exceptionText[0] = '\0';
-    const InvokingUser user = InvokingUser::current();
-    giveDump = ::geteuid() == 0 && user.differsFromProcess();
-    dumpOwner = user.uid;
-    dumpGroup = user.gid;
 
     // The first backtrace loads the unwinder library, which allocates; do it now, not in a crash.
     void* frames[2];

@@ -15,8 +15,8 @@ namespace platform {
 // The handler uses only async-signal-safe calls on storage prepared at installation; the unwinder
 // behind the backtrace is loaded at installation so that taking it allocates nothing. It runs on
 // an alternate stack on the thread that installed it, so a stack overflow there is reported too;
-// other threads run it on their own stacks. In a process elevated for a user the dump is given
-// to that user.
+// other threads run it on their own stacks. The dump is made with the rights of the crashing thread
+// (an elevated instance runs as its user, so the dump is the user's).
 //
 // `installCrashHandler` may be called again to move the dump (tests do); it is not thread-safe
 // with respect to a crash happening at that moment.

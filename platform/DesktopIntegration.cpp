@@ -1,7 +1,6 @@
 #include "platform/DesktopIntegration.h"
 
 #include "platform/DesktopEntry.h"
-#include "platform/InvokingUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,6 @@
 #include <QStandardPaths>
 
 #include <mutex>
-#include <sys/fsuid.h>
 
 namespace platform {
 namespace DesktopIntegration {
@@ -20,32 +18,6 @@ namespace {
 std::mutex foldersMutex;
 QString autostartOverride;    // guarded by foldersMutex
 QString applicationsOverride; // guarded by foldersMutex
-
-// File-system accesses of the calling thread run with another user's rights while it lives:
-// files it creates belong to that user, and that user's permissions decide what may be opened.
-// setfsuid acts on the calling thread only, so the rest of the process keeps its rights.
-class FileSystemUser {
-public:
-    explicit FileSystemUser(const InvokingUser& user) : m_active(user.differsFromProcess()) {
-        if (!m_active)
-            return;
-        m_oldGid = ::setfsgid(user.gid);
-        m_oldUid = ::setfsuid(user.uid);
-    }
-    ~FileSystemUser() {
-        if (!m_active)
-            return;
-        ::setfsuid(m_oldUid);
-        ::setfsgid(m_oldGid);
-    }
-    FileSystemUser(const FileSystemUser&) = delete;
-    FileSystemUser& operator=(const FileSystemUser&) = delete;
-
-private:
-    bool m_active;
-    int m_oldUid = 0;
-    int m_oldGid = 0;
-};
 
 bool failure(QString* error, const QString& text) {
     if (error)
@@ -83,9 +55,6 @@ QString autostartFolder() {
         if (!autostartOverride.isEmpty())
             return autostartOverride;
     }
-    const InvokingUser user = InvokingUser::current();
-    if (user.differsFromProcess())
-        return user.home + QStringLiteral("/.config/autostart");
     // Honours XDG_CONFIG_HOME.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart");
@@ -118,22 +87,17 @@ bool writeAutostartEntry(const QString& program, QString* error) {
     entry.set(QStringLiteral("Exec"), DesktopEntry::execLine({program, QStringLiteral("-minimize")}));
     entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
     const QString path = autostartFile();
-    {
-        FileSystemUser asUser(InvokingUser::current());
-        if (!makeFolder(QFileInfo(path).path(), error) || !entry.write(path, error))
-            return false;
-    }
+    if (!makeFolder(QFileInfo(path).path(), error) || !entry.write(path, error))
+        return false;
     return isAutostartEnabled() || failure(error, QStringLiteral("%1 does not start the program").arg(path));
 }
 
 bool removeAutostartEntry(QString* error) {
-    FileSystemUser asUser(InvokingUser::current());
     return removeFile(autostartFile(), error);
 }
 
 bool isAutostartEnabled() {
     DesktopEntry entry;
-    FileSystemUser asUser(InvokingUser::current());
     if (!DesktopEntry::read(autostartFile(), &entry))
         return false;
     return entry.value(QStringLiteral("Hidden")) != QLatin1String("true") &&

@@ -9,14 +9,12 @@ namespace platform {
 // inode/directory (listed under "Open With" by file managers). Each has one fixed file name, so
 // an entry is found and removed whatever language named it.
 //
-// A process elevated by pkexec or sudo writes the autostart entry of the user who started it,
-// with that user's file-system rights (so a link planted in the user's folders cannot redirect a
-// root write). The applications folder needs root. Every function reports what actually holds:
+// The autostart entry is the user's own (an elevated instance runs as its user); the applications
+// folder needs root. Every function reports what actually holds:
 // a writer returns false, with the reason, when the entry is not in the wanted state afterwards.
 namespace DesktopIntegration {
 
-// The user's autostart folder: $XDG_CONFIG_HOME/autostart (~/.config/autostart without it); in an
-// elevated process started by a user, that user's ~/.config/autostart.
+// The user's autostart folder: $XDG_CONFIG_HOME/autostart (~/.config/autostart without it).
 QString autostartFolder();
 // "/usr/local/share/applications".
 QString applicationsFolder();

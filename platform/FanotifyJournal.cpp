@@ -1,11 +1,12 @@
 #include "platform/FanotifyJournal.h"
 
+#include "platform/ByteNameCodec.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <random>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -25,9 +26,8 @@ constexpr int kFileIdXfsIno64Gen = 0x81; // xfs with 64-bit inodes
 constexpr int kFileIdBtrfsFirst = 0x4d;  // btrfs: 64-bit object id first
 constexpr int kFileIdBtrfsLast = 0x4f;
 
-// Bounds of what the drain thread remembers (deleted objects, folder moves; recent file names).
+// Bounds of what the drain thread remembers (deleted objects, folder moves).
 constexpr std::size_t kMaxRemembered = 1 << 20;
-constexpr std::size_t kRecentNames = 1 << 16;
 
 std::uint64_t randomJournalId() {
     std::random_device device;
@@ -70,8 +70,8 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
     int marked =
         fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_RENAME, volumeFd, nullptr);
     if (marked != 0 && errno == EINVAL) // kernels before 5.17 know no FAN_RENAME
-        marked =
-            fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_MOVED_TO, volumeFd, nullptr);
+        marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM,
+                               events | FAN_MOVED_FROM | FAN_MOVED_TO, volumeFd, nullptr);
     if (marked != 0) {
         *error = errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
         ::close(fan);
@@ -275,81 +275,85 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         }
         if (named.handle == nullptr || named.name == nullptr)
             continue;
-        const QByteArray name(named.name);
+        const std::uint64_t parent = inodeOf(named.handle);
+        const QString name = ByteNameCodec::instance()->toUnicode(named.name); // every byte kept
 
         if (endsPending) {
             m_pendingEnd = 0;
-            recordDeleted(object, isFolder, inodeOf(named.handle), name);
+            recordDeleted(object, isFolder, parent, name);
             m_deleted.erase(object); // its end came already
             continue;
         }
-        if (event->mask & FAN_DELETE) {
-            // A file may live on under another name: then it keeps one it has.
-            const int links = isFolder ? 0 : linkCount(target.handle);
-            if (links > 0) {
-                std::uint64_t parent = 0;
-                QByteArray other;
-                if (remainingName(object, named.handle, &parent, &other))
-                    m_journal->append(object, parent, QFile::decodeName(other),
-                                      USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE, attributes);
-                continue;
-            }
-            recordDeleted(object, isFolder, inodeOf(named.handle), name);
+        if ((event->mask & FAN_RENAME) && newNamed.handle && newNamed.name) {
+            // One name of the object changed (a file keeps its other links): the old name, not
+            // closed, then the new one.
+            m_journal->append(object, parent, name, USN_REASON_RENAME_OLD_NAME, attributes);
+            recordNewName(object, isFolder, newNamed.handle, newNamed.name, target.handle);
+            continue;
+        }
+        if (event->mask & FAN_MOVED_FROM) { // kernels before FAN_RENAME: the two halves apart
+            m_journal->append(object, parent, name, USN_REASON_RENAME_OLD_NAME, attributes);
+            continue;
+        }
+        if (event->mask & FAN_MOVED_TO) {
+            recordNewName(object, isFolder, named.handle, named.name, target.handle);
             continue;
         }
 
-        DWORD reason = 0;
-        if (event->mask & FAN_CREATE)
-            reason |= USN_REASON_FILE_CREATE;
-        if (event->mask & (FAN_RENAME | FAN_MOVED_TO))
-            reason |= USN_REASON_RENAME_NEW_NAME;
-        // A rename names the object by its new folder and name; the other events by their own.
-        const FidInfo& where = (event->mask & FAN_RENAME) && newNamed.handle ? newNamed : named;
-        if (reason == 0 || where.handle == nullptr || where.name == nullptr)
+        bool created = (event->mask & FAN_CREATE) != 0;
+        bool removed = (event->mask & FAN_DELETE) != 0;
+        if (created && removed) {
+            // Merged by the kernel: made and removed, or removed and made again; the order is
+            // lost, the disk tells which came last.
+            if (nameIsObject(named.handle, named.name, object))
+                removed = false;
+            else
+                created = false;
+        }
+        if (removed) {
+            if (isFolder) {
+                recordDeleted(object, true, parent, name);
+                continue;
+            }
+            // One name of a file is gone; whether the file ends with it, its end tells. An object
+            // recorded as deleted already (its end came first) needs nothing more.
+            if (object != 0 && m_deleted.erase(object) != 0)
+                continue;
+            m_journal->append(object, parent, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
+                              attributes);
             continue;
-        if ((event->mask & FAN_CREATE) && object != 0)
+        }
+        if (!created)
+            continue;
+        if (object != 0)
             m_deleted.erase(object); // a number used again
-        if (!isFolder && object != 0) {
-            // Recent names of files: one to fall back on when a link of the file is removed.
-            if (m_recentNames.size() >= kRecentNames) {
-                auto oldest = m_recentNames.find(m_recentOrder.front());
-                if (oldest != m_recentNames.end() && !oldest->second.empty()) {
-                    oldest->second.erase(oldest->second.begin());
-                    if (oldest->second.empty())
-                        m_recentNames.erase(oldest);
-                }
-                m_recentOrder.pop_front();
-            }
-            const auto* folder = static_cast<const file_handle*>(where.handle);
-            m_recentNames[object].push_back(
-                LinkName{QByteArray(reinterpret_cast<const char*>(folder),
-                                    int(sizeof(file_handle) + folder->handle_bytes)),
-                         QByteArray(where.name)});
-            m_recentOrder.push_back(object);
-        }
-        const USN usn =
-            m_journal->append(object, inodeOf(where.handle), QFile::decodeName(QByteArray(where.name)),
-                              reason | USN_REASON_CLOSE, attributes);
-        if (isFolder && (reason & USN_REASON_RENAME_NEW_NAME) && target.handle) {
-            const auto* moved = static_cast<const file_handle*>(target.handle);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_folderMoves.push_back(
-                FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
-                                           int(sizeof(file_handle) + moved->handle_bytes))});
-            if (m_folderMoves.size() > kMaxRemembered) {
-                m_movesForgottenBefore = m_folderMoves.front().usn + 1;
-                m_folderMoves.pop_front();
-            }
-        }
+        m_journal->append(object, parent, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE, attributes);
     }
     if (m_pendingEnd != 0)
         flushPendingEnd();
 }
 
+void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle,
+                                    const char* name, const void* objectHandle) {
+    const USN usn =
+        m_journal->append(object, inodeOf(folderHandle), ByteNameCodec::instance()->toUnicode(name),
+                          USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
+                          isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+    if (!isFolder || !objectHandle)
+        return;
+    const auto* moved = static_cast<const file_handle*>(objectHandle);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_folderMoves.push_back(FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
+                                                       int(sizeof(file_handle) + moved->handle_bytes))});
+    if (m_folderMoves.size() > kMaxRemembered) {
+        m_movesForgottenBefore = m_folderMoves.front().usn + 1;
+        m_folderMoves.pop_front();
+    }
+}
+
 void FanotifyJournal::flushPendingEnd() {
     const std::uint64_t object = m_pendingEnd;
     m_pendingEnd = 0;
-    m_recentNames.erase(object);
     // The removal of its name may still come (in the next batch of events): recorded already.
     if (m_deleted.size() > kMaxRemembered)
         m_deleted.clear();
@@ -359,7 +363,7 @@ void FanotifyJournal::flushPendingEnd() {
 }
 
 void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent,
-                                    const QByteArray& name) {
+                                    const QString& name) {
     // Recorded once, by whichever of the name's removal and the object's end comes first.
     if (inode != 0 && m_deleted.erase(inode) != 0)
         return;
@@ -367,8 +371,7 @@ void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uin
         m_deleted.clear();
     if (inode != 0)
         m_deleted.insert(inode);
-    m_recentNames.erase(inode);
-    m_journal->append(inode, parent, QFile::decodeName(name), USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
+    m_journal->append(inode, parent, name, USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
                       isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -379,70 +382,18 @@ int FanotifyJournal::mountFd() {
     return m_batchMountFd;
 }
 
-int FanotifyJournal::linkCount(const void* fileHandle) {
-    if (!fileHandle || mountFd() < 0)
-        return -1;
-    const auto* handle = static_cast<const file_handle*>(fileHandle);
+bool FanotifyJournal::nameIsObject(const void* folderHandle, const char* name, std::uint64_t object) {
+    if (object == 0 || mountFd() < 0)
+        return false;
+    const auto* handle = static_cast<const file_handle*>(folderHandle);
     QByteArray copy(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes));
-    const int fd =
-        open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
+    const int fd = open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()),
+                                     O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ESTALE ? 0 : -1;
+        return false; // the folder is gone: so is the name
     struct stat st;
-    const int links = ::fstat(fd, &st) == 0 ? int(st.st_nlink) : -1;
+    const bool found = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == object;
     ::close(fd);
-    return links;
-}
-
-bool FanotifyJournal::remainingName(std::uint64_t inode, const void* folderHandle, std::uint64_t* parent,
-                                    QByteArray* name) {
-    if (inode == 0 || mountFd() < 0)
-        return false;
-    const auto openFolder = [this](const void* handleBytes) {
-        const auto* handle = static_cast<const file_handle*>(handleBytes);
-        QByteArray copy(reinterpret_cast<const char*>(handle),
-                        int(sizeof(file_handle) + handle->handle_bytes));
-        return open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    };
-    // The names it was given lately (as a new link, or by a rename), those that still name it.
-    auto links = m_recentNames.find(inode);
-    if (links != m_recentNames.end()) {
-        for (const LinkName& link : links->second) {
-            const int fd = openFolder(link.folder.constData());
-            struct stat st;
-            const bool found = fd >= 0 &&
-                               ::fstatat(fd, link.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                               st.st_ino == inode;
-            if (fd >= 0)
-                ::close(fd);
-            if (found) {
-                *parent = inodeOf(link.folder.constData());
-                *name = link.name;
-                return true;
-            }
-        }
-    }
-    // The folder the removed name was in: links are most often made beside each other.
-    const int fd = folderHandle ? openFolder(folderHandle) : -1;
-    if (fd < 0)
-        return false;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    bool found = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_ino == inode && std::strcmp(entry->d_name, ".") != 0 &&
-            std::strcmp(entry->d_name, "..") != 0) {
-            *parent = inodeOf(folderHandle);
-            *name = QByteArray(entry->d_name);
-            found = true;
-            break;
-        }
-    }
-    ::closedir(dir);
     return found;
 }
 

@@ -3,15 +3,20 @@
 // The real journal backend: a change journal for one mounted file system, fed by fanotify on the
 // whole file system (creates, deletes, renames and objects deleted, with directory and target file
 // ids and names). A thread of its own drains the fanotify queue into the journal as events come,
-// so the kernel queue never piles up; each event becomes at most one version-2 record with the
-// CLOSE bit, made up so that an index that follows the records stays equal to the disk:
-// - an object is deleted (FILE_DELETE) when its last name goes or when another object is renamed
-//   over it (the kernel reports no removal of its name then, only the end of the object);
-// - a file that still has names after one of them was removed gets a RENAME_NEW_NAME record for
-//   one it still has (looked for among the names it was given lately and in the same folder), so
-//   its index entry never names a removed link while another one exists.
-// Folder renames are remembered (with the folder's own file handle), so that a walk of the volume
-// can read again the folders moved while it ran (see folderMovesSince).
+// so the kernel queue never piles up. Records name one link of an object (its folder and name),
+// with the CLOSE bit unless said otherwise, made up so that an index that follows them stays equal
+// to the disk, every name of a file with several hard links included:
+// - a new name (a new object, or a new link of a file): FILE_CREATE;
+// - a name of a file removed: HARD_LINK_CHANGE, the file living on under its other names until its
+//   end comes;
+// - a rename: RENAME_OLD_NAME (old folder and name, not closed), then RENAME_NEW_NAME;
+// - an object deleted (FILE_DELETE) when its last name goes, a folder when it is removed, or when
+//   another object is renamed over its last name (the kernel reports no removal of the name then,
+//   only the end of the object).
+// Events the kernel merged (a name made and removed, or removed and made again, on one object)
+// are told apart by a look at the disk. Folder renames are remembered (with the folder's own file
+// handle), so that a walk of the volume can read again the folders moved while it ran (see
+// folderMovesSince).
 
 #include "platform/UsnJournal.h"
 
@@ -23,7 +28,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -63,13 +67,12 @@ private:
     std::uint64_t inodeOf(const void* fileHandle);
     // The descriptor of the mount point for one batch of events (opened on first use).
     int mountFd();
-    // The link count of the object behind `fileHandle`: 0 when it is gone, -1 when unknown.
-    int linkCount(const void* fileHandle);
-    // A name that the file `inode` still has: among the names it was given lately, or in the
-    // folder `folderHandle`. False when none is known.
-    bool remainingName(std::uint64_t inode, const void* folderHandle, std::uint64_t* parent,
-                       QByteArray* name);
-    void recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QByteArray& name);
+    // Whether `name` in the folder `folderHandle` names `object` now.
+    bool nameIsObject(const void* folderHandle, const char* name, std::uint64_t object);
+    void recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QString& name);
+    // The new name of a rename; a folder's move is remembered for the walk.
+    void recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle, const char* name,
+                       const void* objectHandle);
     void flushPendingEnd();
 
     const int m_fanotifyFd;
@@ -91,13 +94,6 @@ private:
     // The object whose end was the last event, not recorded yet; 0 for none.
     std::uint64_t m_pendingEnd = 0;
     DWORD m_pendingEndAttributes = 0;
-    struct LinkName {
-        QByteArray folder; // the folder's file handle
-        QByteArray name;
-    };
-    // The names files were given lately (created, linked, renamed), the oldest forgotten first.
-    std::unordered_map<std::uint64_t, std::vector<LinkName>> m_recentNames;
-    std::deque<std::uint64_t> m_recentOrder;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_synced;

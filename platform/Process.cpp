@@ -1,18 +1,20 @@
 #include "platform/Process.h"
 
 #include "platform/ArgumentVector.h"
-#include "platform/InvokingUser.h"
+#include "platform/Privileges.h"
 #include "platform/WinTypes.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -40,7 +42,7 @@ bool isAdminGroupName(const char* name) {
 } // namespace
 
 bool isProcessElevated() {
-    return ::geteuid() == 0;
+    return Privileges::holdsIndexCapabilities();
 }
 
 bool userInAdminGroup(bool& member) {
@@ -96,10 +98,11 @@ void kernelVersion(int& major, int& minor) {
 
 namespace {
 
-// Written by the shell that pkexec runs once the user has authorised it, just before it becomes
-// the program; the program's own standard output goes to standard error.
-const char kStartedMarker[] = "quillonbeck-elevated-start";
 constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecFailed = 127;
+constexpr int kStartPollMs = 50;
+// The kernel keeps 15 characters of a process's name.
+constexpr int kCommandNameLength = 15;
 
 // Reaps `pid` whenever it ends, so an elevated program that outlives the call leaves no zombie.
 void reapLater(pid_t pid) {
@@ -110,6 +113,13 @@ void reapLater(pid_t pid) {
     }).detach();
 }
 
+// The name the kernel gives the process `pid` (its executable's name, cut to 15 characters).
+// Anyone may read it, also for a process that runs as root.
+QByteArray commandName(pid_t pid) {
+    QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
 } // namespace
 
 bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
@@ -117,111 +127,71 @@ bool elevatedCommand(const QString& program, const QStringList& arguments, QStri
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (pkexec.isEmpty())
         return false;
-    // pkexec clears the environment; pass what a graphical program needs on the command line.
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QStringList args;
-    args << QStringLiteral("env");
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
-        const QString value = env.value(QString::fromLatin1(name));
-        if (!value.isEmpty())
-            args << QStringLiteral("%1=%2").arg(QString::fromLatin1(name), value);
-    }
-    args << QStringLiteral("PKEXEC_UID=%1").arg(::getuid());
-    args << program << arguments;
     *launcher = pkexec;
-    *launcherArguments = args;
+    *launcherArguments = QStringList{program} + arguments;
     return true;
 }
 
 ElevationResult runElevated(const QString& program, const QStringList& arguments) {
-    // The program and its arguments reach the shell as positional parameters, never as script text.
     QString pkexec;
     QStringList args;
-    if (!elevatedCommand(
-            QStringLiteral("/bin/sh"),
-            QStringList{
-                QStringLiteral("-c"),
-                QStringLiteral("printf '%s\\n' %1; exec \"$@\" >&2").arg(QLatin1String(kStartedMarker)),
-                QStringLiteral("sh"), program} +
-                arguments,
-            &pkexec, &args))
+    if (!elevatedCommand(program, arguments, &pkexec, &args))
         return ElevationResult::NotAvailable;
-
     const ArgumentVector argv(pkexec, args);
-
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return ElevationResult::NotAvailable;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv.program(), &actions, nullptr, argv.argv(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (spawned != 0) {
-        ::close(fds[0]);
+    if (::posix_spawn(&child, argv.program(), nullptr, nullptr, argv.argv(), environ) != 0)
         return ElevationResult::NotAvailable;
-    }
-    // The marker arrives once the program is about to run; without it, the pipe ends with pkexec.
-    QByteArray received;
-    char buffer[256];
-    const QByteArray marker = QByteArray(kStartedMarker) + '\n';
-    while (!received.contains(marker)) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR)
+    // pkexec becomes the program in the same process once the user has authorised it: the
+    // process's name changes from pkexec's to the program's. Until the exec of pkexec has gone
+    // through, the child may still bear this process's name (posix_spawn resumes the caller a moment
+    // before the kernel renames the child), which may also be the program's: a name counts only
+    // once pkexec's was seen, or when it is neither pkexec's nor this process's. pkexec's own name
+    // is looked for closely, so that a quick authorisation cannot pass unseen. A program that ends
+    // before it was seen ends with its own exit code; pkexec itself ends with 126 (dismissed) or
+    // 127 (not authorised, or an error).
+    const QByteArray launcherName = QFile::encodeName(QFileInfo(pkexec).fileName()).left(kCommandNameLength);
+    const QByteArray ownName = commandName(::getpid());
+    bool launcherSeen = false;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break;
-        received.append(buffer, int(n));
+        if (ended == child || ended < 0) {
+            if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) == kPkexecFailed)
+                return ElevationResult::NotAvailable;
+            return WEXITSTATUS(status) == kPkexecDismissed ? ElevationResult::Refused
+                                                           : ElevationResult::Started;
+        }
+        const QByteArray name = commandName(child);
+        launcherSeen = launcherSeen || name == launcherName;
+        if (!name.isEmpty() && name != launcherName && (launcherSeen || name != ownName)) {
+            reapLater(child);
+            return ElevationResult::Started;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(launcherSeen ? kStartPollMs : 1));
     }
-    ::close(fds[0]);
-    if (received.contains(marker)) {
-        reapLater(child);
-        return ElevationResult::Started;
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kPkexecDismissed)
-        return ElevationResult::Refused;
-    return ElevationResult::NotAvailable;
 }
 
-bool giveToInvokingUser(const QString& path) {
-    const InvokingUser user = InvokingUser::current();
-    if (!user.differsFromProcess() || ::geteuid() != 0)
-        return true;
-    const uid_t uid = user.uid;
-    const gid_t gid = user.gid;
-    // Opened without following a link in its last component, and changed through the
-    // descriptor, so that a link put in its place cannot redirect the change.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+bool runElevatedAndWait(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QString launcher;
+    QStringList launcherArguments;
+    if (!elevatedCommand(program, arguments, &launcher, &launcherArguments))
         return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && st.st_uid == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-        ok = ::fchownat(fd, "", uid, gid, AT_EMPTY_PATH) == 0;
-    else if (ok)
-        ok = st.st_uid == uid;
-    ::close(fd);
-    return ok;
-}
-
-bool makePathForInvokingUser(const QString& folder) {
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList missing;
-    for (QString at = clean; !at.isEmpty() && !QFileInfo::exists(at); at = QFileInfo(at).path()) {
-        missing.prepend(at);
-        if (at == QFileInfo(at).path())
-            break;
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    process.start(launcher, launcherArguments);
+    loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return false;
     }
-    if (!QDir().mkpath(clean))
-        return false;
-    for (const QString& created : missing)
-        giveToInvokingUser(created);
-    return true;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 QString executablePath() {

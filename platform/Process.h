@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The process runs with administrator rights: effective uid 0.
+// The process runs with administrator rights: it holds the index's capabilities, whatever its uid
+// (see Privileges).
 bool isProcessElevated();
 
 // The user may become an administrator: uid 0, or a member of the sudo, wheel or admin group.
@@ -22,24 +23,21 @@ void kernelVersion(int& major, int& minor);
 // not allowed by the policy, or pkexec failed).
 enum class ElevationResult { Started, Refused, NotAvailable };
 
-// Starts `program` with `arguments` with administrator rights through pkexec, passing DISPLAY,
-// XAUTHORITY and the invoking uid, and waits for the outcome: until the authorised program has
-// been started, or pkexec has ended without starting it. It may wait as long as the user takes
-// to answer the prompt; it does not wait for the program itself.
+// Starts `program` with `arguments` with administrator rights through pkexec run on the program
+// itself, so that the password prompt names it (and the program's polkit action, where one is
+// installed), and waits for the outcome: until pkexec has become the authorised program, or has
+// ended without starting it. It may wait as long as the user takes to answer the prompt; it does
+// not wait for the program itself. pkexec clears the environment and records the invoking user in
+// PKEXEC_UID; the started program takes the user's environment from the instance that started it.
 ElevationResult runElevated(const QString& program, const QStringList& arguments);
 // The command line that starts `program` elevated (the launcher and its arguments), for a caller
 // that waits for the elevated program to end; false when pkexec is missing.
 bool elevatedCommand(const QString& program, const QStringList& arguments, QString* launcher,
                      QStringList* launcherArguments);
-
-// Gives a file or folder that this elevated process made for the user who started it (see
-// InvokingUser) to that user, so that the user's own later runs can write it. A symbolic link is
-// never followed, and only an object owned by root is changed. True when done or when there is
-// nothing to do (not elevated for another user, or the object is the user's already).
-bool giveToInvokingUser(const QString& path);
-// Creates the folder and every missing parent; each folder this creates is given to the invoking
-// user as above. True when the folder exists afterwards.
-bool makePathForInvokingUser(const QString& folder);
+// Runs `program` elevated and returns when it has ended, at most `timeoutMs` (the prompt
+// included): true when it started and ended with exit code 0. The calling thread's event loop runs
+// meanwhile, so a window stays live.
+bool runElevatedAndWait(const QString& program, const QStringList& arguments, int timeoutMs);
 
 // The absolute path of the running executable (/proc/self/exe).
 QString executablePath();

@@ -1,7 +1,5 @@
 #include "platform/Registry.h"
 
-#include "platform/Process.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -103,7 +101,7 @@ Hive& loadHiveLocked(const QString& hive) {
 }
 
 bool saveHiveLocked(const QString& hive, Hive& data) {
-    makePathForInvokingUser(rootLocked());
+    QDir().mkpath(rootLocked());
     QSaveFile file(hiveFile(hive));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -119,7 +117,6 @@ bool saveHiveLocked(const QString& hive, Hive& data) {
     out.flush();
     if (!file.commit())
         return false;
-    giveToInvokingUser(hiveFile(hive));
     hiveCache.remove(hive);
     return true;
 }

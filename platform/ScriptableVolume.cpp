@@ -175,7 +175,13 @@ std::uint64_t ScriptableVolume::rootFrn() const {
 void ScriptableVolume::addFile(std::uint64_t frn, std::uint64_t parentFrn, const QString& name,
                                bool isFolder) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_files[frn] = EnumerationEntry{parentFrn, name, isFolder};
+    m_files.erase(frn);
+    m_files.emplace(frn, EnumerationEntry{parentFrn, name, isFolder});
+}
+
+void ScriptableVolume::addLink(std::uint64_t frn, std::uint64_t parentFrn, const QString& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files.emplace(frn, EnumerationEntry{parentFrn, name, false});
 }
 
 void ScriptableVolume::createJournal(std::uint64_t id, USN firstUsn) {

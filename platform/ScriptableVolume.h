@@ -48,7 +48,10 @@ public:
     // The root folder's number (5 by default) and the files below it.
     void setRootFrn(std::uint64_t frn);
     std::uint64_t rootFrn() const;
+    // `frn` is `name` in `parentFrn`, and has no other name.
     void addFile(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, bool isFolder);
+    // The file `frn` has one more name (a hard link).
+    void addLink(std::uint64_t frn, std::uint64_t parentFrn, const QString& name);
 
     // The journal: created active with `id` and its range starting at `firstUsn`.
     void createJournal(std::uint64_t id, USN firstUsn = 0);
@@ -114,7 +117,7 @@ bool realVolumesHidden();
 Handle openScriptable(const std::shared_ptr<ScriptableVolume>& volume);
 std::shared_ptr<ScriptableVolume> volumeOfHandle(Handle handle);
 bool closeScriptable(Handle handle);
-// Tells the mount watchers that the set of volumes changed (defined in Volume.cpp).
+// Tells the mount watchers that the set of volumes changed (defined in MountWatcher.cpp).
 void notifyMountTableChanged();
 } // namespace detail
 

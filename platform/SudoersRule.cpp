@@ -123,6 +123,23 @@ bool ownedByRootAndGuarded(const QString& path, bool isProgram, QString* reason)
     return true;
 }
 
+// The single rule file of earlier versions, which served every user.
+QString sharedFilePath() {
+    return folder() + QStringLiteral("/quillonbeck-skipuac");
+}
+
+// Removes the shared file when it holds a rule for `user` (any program): that rule is replaced by
+// the user's own file, or is what the user asked to remove.
+void removeSharedRuleOf(const QString& user) {
+    QFile file(sharedFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    file.close();
+    if (text.startsWith(user.toUtf8() + " ALL=(root) NOPASSWD: "))
+        QFile::remove(sharedFilePath());
+}
+
 } // namespace
 
 QString folder() {
@@ -130,9 +147,10 @@ QString folder() {
     return folderOverride.isEmpty() ? QStringLiteral("/etc/sudoers.d") : folderOverride;
 }
 
-QString filePath() {
-    // sudo skips names holding a "."; this one has none.
-    return folder() + QStringLiteral("/quillonbeck-skipuac");
+QString filePath(const QString& user) {
+    QString name = user;
+    name.replace(QLatin1Char('.'), QLatin1String("%2E"));
+    return folder() + QStringLiteral("/quillonbeck-skipuac-") + name;
 }
 
 void setFolderForTesting(const QString& path) {
@@ -228,35 +246,39 @@ bool install(const QString& user, const QString& program, QString* error) {
         setError(error, QStringLiteral("visudo refused the rule: %1").arg(output));
         return false;
     }
-    if (std::rename(temporary.constData(), QFile::encodeName(filePath()).constData()) != 0) {
+    const QString target = filePath(user);
+    if (std::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
         const int renameErrno = errno;
         QFile::remove(temporaryPath);
         setError(error,
-                 QStringLiteral("cannot put the rule into %1: %2").arg(filePath(), systemError(renameErrno)));
+                 QStringLiteral("cannot put the rule into %1: %2").arg(target, systemError(renameErrno)));
         return false;
     }
     if (!isInstalled(user, program)) {
-        setError(error, QStringLiteral("%1 does not hold the rule after writing it").arg(filePath()));
+        setError(error, QStringLiteral("%1 does not hold the rule after writing it").arg(target));
         return false;
     }
+    removeSharedRuleOf(user);
     return true;
 }
 
-bool remove(QString* error) {
-    QFile file(filePath());
+bool remove(const QString& user, QString* error) {
+    removeSharedRuleOf(user);
+    const QString path = filePath(user);
+    QFile file(path);
     if (file.exists() && !file.remove()) {
-        setError(error, QStringLiteral("cannot remove %1: %2").arg(filePath(), file.errorString()));
+        setError(error, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
         return false;
     }
-    if (QFileInfo::exists(filePath())) {
-        setError(error, QStringLiteral("%1 is still there").arg(filePath()));
+    if (QFileInfo::exists(path)) {
+        setError(error, QStringLiteral("%1 is still there").arg(path));
         return false;
     }
     return true;
 }
 
 bool isInstalled(const QString& user, const QString& program) {
-    QFile file(filePath());
+    QFile file(filePath(user));
     if (!file.open(QIODevice::ReadOnly))
         return file.exists(); // there, but only root may read it
     const QString expected = ruleText(user, QFileInfo(program).canonicalFilePath(), nullptr);

@@ -5,8 +5,8 @@
 namespace platform {
 
 // The drop-in rule that lets one user start the program as root without a password, the Linux
-// form of a scheduled task that runs with the highest rights: "/etc/sudoers.d/quillonbeck-skipuac",
-// owned by root, mode 0440, holding
+// form of a scheduled task that runs with the highest rights: one file per user,
+// "/etc/sudoers.d/quillonbeck-skipuac-<user>", owned by root, mode 0440, holding
 //     <user> ALL=(root) NOPASSWD: <program> ""
 // The empty argument list ("") allows the program only without arguments, so the rule cannot be
 // used to hand a root process options (a Qt plugin path, for one). sudo keeps DISPLAY and
@@ -21,8 +21,9 @@ namespace SudoersRule {
 
 // "/etc/sudoers.d".
 QString folder();
-// The rule's file in `folder()`.
-QString filePath();
+// The file of `user`'s rule in `folder()`. sudo skips names holding a ".", so a "." of the user
+// name is written "%2E" (a user name never holds "%", so no two users share a file).
+QString filePath(const QString& user);
 // Tests use a folder of their own and a stand-in for visudo and sudo; an empty text restores the
 // default ("visudo" and "sudo" from PATH, /usr/sbin included).
 void setFolderForTesting(const QString& folder);
@@ -40,11 +41,14 @@ QString ruleText(const QString& user, const QString& program, QString* error);
 // resolved first. `reason` names the first path that fails.
 bool isSafeProgram(const QString& program, QString* reason);
 
+// Writes `user`'s rule; the other users' rules stay as they are. The single file that served every
+// user before ("quillonbeck-skipuac") is removed when it holds this user's rule.
 bool install(const QString& user, const QString& program, QString* error);
-// Removing a rule that is not there succeeds.
-bool remove(QString* error);
-// The file holds exactly the rule for `user` and `program`. When the process may not read the
-// file (a user's process), its presence counts.
+// Removes `user`'s rule (and the older single file when it holds this user's rule). Removing a rule
+// that is not there succeeds.
+bool remove(const QString& user, QString* error);
+// `user`'s file holds exactly the rule for `user` and `program`. When the process may not read
+// the file (a user's process), its presence counts.
 bool isInstalled(const QString& user, const QString& program);
 
 // Starts `program` through "sudo -n" without waiting for it, after asking sudo (non-interactive)

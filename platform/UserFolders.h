@@ -4,24 +4,26 @@
 
 namespace platform {
 
-// The folders of the user this process works for: its own user, or, in a process elevated through
-// pkexec or sudo, the user who started it (see InvokingUser). An elevated instance must meet the
-// user's own instances in the same place and keep the user's data, so it uses that user's folders
-// rather than root's.
+// The folders of the user this process runs as.
 namespace UserFolders {
 
 // The folder for the instances' sockets and lock: private to the user (owned by the user, no
-// access for group or others, not a symbolic link). The first of XDG_RUNTIME_DIR and
-// /run/user/<uid> that is such a folder; else /tmp/quillonbeck-<uid>, made private for the user
-// when missing. Empty when none of them is safe to use.
+// access for group or others, not a symbolic link). XDG_RUNTIME_DIR when it is such a folder, else
+// `meetingFolder()`. Empty when none of them is safe to use.
 QString runtimeFolder();
 
-// In a process elevated for a user: points the generic data location (XDG_DATA_HOME) at that
-// user's ~/.local/share, so that the data folder, the settings and the log are the user's. Call it
-// before anything reads a standard location. Refused (false, with the reason in `error`) when a
-// folder on the way from the user's home to the data folder is a symbolic link or belongs to someone else,
-// since root would follow it. True, doing nothing, in a process that is not elevated for another user.
-bool useInvokingUserDataLocation(QString* error);
+// The user's private folder that depends on the uid alone: /run/user/<uid> when it is such a
+// folder, else /tmp/quillonbeck-<uid>, made private when missing; empty when neither is safe. An
+// elevated instance starts with the environment cleared by pkexec or sudo, so it meets the
+// instance that started it here first, whatever XDG_RUNTIME_DIR that instance has.
+QString meetingFolder();
+
+// In a root process started by a user that stays root for its work (a maintenance switch): points
+// the generic data location (XDG_DATA_HOME) at that user's ~/.local/share, so that the data folder,
+// the settings and the log are the user's; such a process opens them with the user's file-system
+// rights (Privileges::FileSystemUser). Call it before anything reads a standard location. Does
+// nothing in any other process.
+void useInvokingUserDataLocation();
 
 // The folder the engine converts documents into: `parent` (the system temporary folder) plus
 // "/Quillonbeck-" and this process's effective uid, made with mode 0700 when missing and narrowed

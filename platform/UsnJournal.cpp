@@ -1,9 +1,12 @@
 #include "platform/UsnJournal.h"
 
+#include "platform/ByteNameCodec.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 
@@ -96,9 +99,10 @@ std::uint64_t UsnJournal::bytesHeld() const {
 
 USN UsnJournal::append(std::uint64_t frn, std::uint64_t parentFrn, const QString& name, DWORD reason,
                        DWORD attributes) {
-    const QByteArray utf8 = name.toUtf8();
+    // Kept as the name's bytes, which decode to the same units again (see ByteNameCodec).
+    const QByteArray bytes = ByteNameCodec::instance()->fromUnicode(name);
     std::lock_guard<std::mutex> lock(m_mutex);
-    return store(frn, parentFrn, reason, attributes, utf8.constData(), utf8.size(), false, name.size());
+    return store(frn, parentFrn, reason, attributes, bytes.constData(), bytes.size(), false, name.size());
 }
 
 USN UsnJournal::appendRaw(const QByteArray& bytes) {
@@ -274,7 +278,7 @@ DWORD UsnJournal::read(Handle handle, const READ_USN_JOURNAL_DATA& request, char
                     if (raw) {
                         std::memcpy(target, data, size);
                     } else {
-                        name = QString::fromUtf8(data, int(size));
+                        name = ByteNameCodec::instance()->toUnicode(data, int(size));
                         USN_RECORD_V2 header{};
                         header.RecordLength = length;
                         header.MajorVersion = 2;
@@ -336,11 +340,11 @@ DWORD fillEnumeration(const EnumerationTable& table, const MFT_ENUM_DATA& reques
     *bytesReturned = 0;
     if (outSize < sizeof(std::uint64_t))
         return ERROR_INSUFFICIENT_BUFFER;
-    auto it = table.lower_bound(request.StartFileReferenceNumber);
-    if (it == table.end())
+    if (request.StartFileReferenceNumber >= table.size())
         return ERROR_HANDLE_EOF;
+    auto it = std::next(table.begin(), std::ptrdiff_t(request.StartFileReferenceNumber));
     DWORD used = sizeof(std::uint64_t);
-    std::uint64_t cursor = 0;
+    std::uint64_t cursor = request.StartFileReferenceNumber;
     for (; it != table.end(); ++it) {
         const QByteArray record =
             makeUsnRecord(it->first, it->second.parentFrn, 0, it->second.name, 0,
@@ -349,12 +353,10 @@ DWORD fillEnumeration(const EnumerationTable& table, const MFT_ENUM_DATA& reques
             break;
         std::memcpy(out + used, record.constData(), record.size());
         used += record.size();
-        cursor = it->first + 1;
+        ++cursor;
     }
     if (used == sizeof(std::uint64_t))
         return ERROR_INSUFFICIENT_BUFFER;
-    if (it != table.end())
-        cursor = it->first;
     std::memcpy(out, &cursor, sizeof(cursor));
     *bytesReturned = used;
     return ERROR_SUCCESS;

@@ -5,10 +5,10 @@
 // keep their journals in it. Thread-safe: one writer appends while readers on other threads
 // read, wait and are cancelled.
 //
-// Records are kept compact (their numbers, reason, attributes and time stamp, and the name as
-// UTF-8) in blocks that go back to the system as the ring moves on, and are laid out as
-// version-2 records only when read. The maximum size bounds the bytes the ring holds in this
-// form, which takes about half the room of the version-2 layout and no allocation per record.
+// Records are kept compact (their numbers, reason, attributes and time stamp, and the name's
+// bytes through the name codec) in blocks that go back to the system as the ring moves on, and are laid out
+// as version-2 records only when read. The maximum size bounds the bytes the ring holds in this form, which
+// takes about half the room of the version-2 layout and no allocation per record.
 
 #include "platform/Handle.h"
 #include "platform/WinTypes.h"
@@ -93,16 +93,19 @@ private:
     bool m_retired = false;              // guarded by m_mutex
 };
 
-// The files of a volume by file reference number, as FSCTL_ENUM_USN_DATA lists them.
+// The files of a volume by file reference number, as FSCTL_ENUM_USN_DATA lists them: one entry
+// per name (a file with several links has several).
 struct EnumerationEntry {
     std::uint64_t parentFrn;
     QString name;
     bool isFolder;
 };
-using EnumerationTable = std::map<std::uint64_t, EnumerationEntry>;
+using EnumerationTable = std::multimap<std::uint64_t, EnumerationEntry>;
 
-// FSCTL_ENUM_USN_DATA over `table`: the entries from the request's start number on, as records
-// with USN 0, after the number to continue from. ERROR_HANDLE_EOF when none is left.
+// FSCTL_ENUM_USN_DATA over `table`: the entries from the request's start on, as records with
+// USN 0, after the number to continue from. That number is a position in the table's order (as
+// NTFS's is a record number of its table): 0 starts at the first entry. ERROR_HANDLE_EOF when
+// none is left.
 DWORD fillEnumeration(const EnumerationTable& table, const MFT_ENUM_DATA& request, char* out, DWORD outSize,
                       DWORD* bytesReturned);
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
-#include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -192,8 +191,9 @@ struct RealVolume {
     }
 };
 
-// Journal room per object of the volume: more than one compact record (about 50 to 70 bytes).
-constexpr std::uint64_t kJournalBytesPerObject = 96;
+// Journal room per object of the volume: more than the two compact records of a rename (its old
+// and its new name, about 50 to 70 bytes each).
+constexpr std::uint64_t kJournalBytesPerObject = 192;
 
 // STATX_MNT_ID_UNIQUE, which the system headers may not know yet.
 constexpr unsigned kStatxMountIdUnique = 0x4000;
@@ -471,10 +471,6 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
 std::mutex g_cancelMutex;
 std::map<Handle, const std::atomic<bool>*> g_cancelFlags; // guarded by g_cancelMutex
 
-// The live mount watchers, told when the registered scriptable volumes change.
-std::mutex g_watchersMutex;
-std::set<MountWatcher*> g_watchers; // guarded by g_watchersMutex
-
 } // namespace
 
 namespace detail {
@@ -488,12 +484,6 @@ const std::atomic<bool>* cancelFlagOf(Handle handle) {
 void unbindCancelFlag(Handle handle) {
     std::lock_guard<std::mutex> lock(g_cancelMutex);
     g_cancelFlags.erase(handle);
-}
-
-void notifyMountTableChanged() {
-    std::lock_guard<std::mutex> lock(g_watchersMutex);
-    for (MountWatcher* watcher : g_watchers)
-        QMetaObject::invokeMethod(watcher, "rescanNow", Qt::QueuedConnection);
 }
 
 Handle openRealVolume(const QString& mountPoint) {
@@ -762,56 +752,6 @@ void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled) {
         g_cancelFlags[volume] = canceled;
     else
         g_cancelFlags.erase(volume);
-}
-
-MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {}
-
-MountWatcher::~MountWatcher() {
-    {
-        std::lock_guard<std::mutex> lock(g_watchersMutex);
-        g_watchers.erase(this);
-    }
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-bool MountWatcher::start() {
-    if (m_fd >= 0)
-        return true;
-    // The kernel flags a change of the mount table as an exceptional condition (POLLPRI) on
-    // an open mountinfo file.
-    m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0)
-        return false;
-    logicalDrives(m_mounts);
-    m_mounts.sort();
-    auto* notifier = new QSocketNotifier(m_fd, QSocketNotifier::Exception, this);
-    connect(notifier, &QSocketNotifier::activated, this, &MountWatcher::rescanNow);
-    std::lock_guard<std::mutex> lock(g_watchersMutex);
-    g_watchers.insert(this);
-    return true;
-}
-
-void MountWatcher::rescanNow() {
-    if (m_fd >= 0) {
-        // Reading the file to its end acknowledges the change, so the next one is signalled again.
-        char buffer[4096];
-        ::lseek(m_fd, 0, SEEK_SET);
-        while (::read(m_fd, buffer, sizeof(buffer)) > 0) {
-        }
-    }
-    QStringList mounts;
-    if (!logicalDrives(mounts))
-        return;
-    mounts.sort();
-    QStringList added, removed;
-    std::set_difference(mounts.begin(), mounts.end(), m_mounts.begin(), m_mounts.end(),
-                        std::back_inserter(added));
-    std::set_difference(m_mounts.begin(), m_mounts.end(), mounts.begin(), mounts.end(),
-                        std::back_inserter(removed));
-    m_mounts = mounts;
-    if (!added.isEmpty() || !removed.isEmpty())
-        emit mountsChanged(added, removed);
 }
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/VolumeWalk.h"
 
-#include <QByteArray>
+#include "platform/ByteNameCodec.h"
+
 #include <QDateTime>
-#include <QFile>
-#include <QString>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -68,8 +67,8 @@ struct Part {
     MappedArray<char> names;
 };
 
-// Ascending number; several names of one file by parent and name, so which name a walk keeps
-// does not depend on which thread found which.
+// Ascending number; several names of one file by parent and name, so the order of a walk does not
+// depend on which thread found which.
 bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b,
                  const char* bNames) {
     if (a.frn != b.frn)
@@ -79,6 +78,12 @@ bool entryBefore(const VolumeWalk::Entry& a, const char* aNames, const VolumeWal
     const int common = std::min(a.nameLength, b.nameLength);
     const int order = std::memcmp(aNames + a.nameOffset, bNames + b.nameOffset, std::size_t(common));
     return order != 0 ? order < 0 : a.nameLength < b.nameLength;
+}
+
+bool sameEntry(const VolumeWalk::Entry& a, const char* aNames, const VolumeWalk::Entry& b,
+               const char* bNames) {
+    return a.frn == b.frn && a.parentFrn == b.parentFrn && a.nameLength == b.nameLength &&
+           std::memcmp(aNames + a.nameOffset, bNames + b.nameOffset, a.nameLength) == 0;
 }
 
 class Walker {
@@ -155,9 +160,11 @@ private:
                   [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
                       return entryBefore(a, names, b, names);
                   });
-        VolumeWalk::Entry* last = std::unique(
-            part.entries.begin(), part.entries.end(),
-            [](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) { return a.frn == b.frn; });
+        VolumeWalk::Entry* last =
+            std::unique(part.entries.begin(), part.entries.end(),
+                        [names](const VolumeWalk::Entry& a, const VolumeWalk::Entry& b) {
+                            return sameEntry(a, names, b, names);
+                        });
         part.entries.truncate(std::size_t(last - part.entries.begin()));
     }
 
@@ -295,19 +302,53 @@ DWORD VolumeWalk::walkMore(const std::vector<int>& folderFds, const Options& opt
         return ERROR_NOT_ENOUGH_MEMORY;
 
     Walker walker(folderFds, root.st_dev, threads, arenas, options);
-    const DWORD error = walker.run(m_arenas, m_parts);
+    std::vector<MappedArray<Entry>> parts;
+    DWORD error = walker.run(m_arenas, parts);
+    if (error == ERROR_SUCCESS && !merge(parts))
+        error = ERROR_NOT_ENOUGH_MEMORY;
     if (error != ERROR_SUCCESS)
         clear();
     return error;
 }
 
+bool VolumeWalk::merge(std::vector<MappedArray<Entry>>& parts) {
+    parts.push_back(std::move(m_entries));
+    std::size_t total = 0;
+    for (const MappedArray<Entry>& part : parts)
+        total += part.size();
+    MappedArray<Entry> merged;
+    if (total > 0 && !merged.reserve(total))
+        return false;
+    // A few parts (one per walking thread): the smallest head is looked for among all of them.
+    std::vector<const Entry*> heads;
+    for (const MappedArray<Entry>& part : parts)
+        heads.push_back(part.begin());
+    const auto namesOf = [this](const Entry* entry) { return m_arenas[entry->arena].data(); };
+    for (;;) {
+        std::size_t best = parts.size();
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (heads[p] != parts[p].end() &&
+                (best == parts.size() ||
+                 entryBefore(*heads[p], namesOf(heads[p]), *heads[best], namesOf(heads[best]))))
+                best = p;
+        }
+        if (best == parts.size())
+            break;
+        const Entry* next = heads[best]++;
+        if (merged.empty() || !sameEntry(merged.back(), namesOf(&merged.back()), *next, namesOf(next)))
+            merged.push_back(*next);
+    }
+    m_entries = std::move(merged);
+    parts.clear();
+    return true;
+}
+
 bool VolumeWalk::empty() const {
-    return std::all_of(m_parts.begin(), m_parts.end(),
-                       [](const MappedArray<Entry>& part) { return part.empty(); });
+    return m_entries.empty();
 }
 
 void VolumeWalk::clear() {
-    m_parts.clear();
+    m_entries.release();
     m_arenas.clear();
 }
 
@@ -315,28 +356,8 @@ DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, D
     *bytesReturned = 0;
     if (outSize < sizeof(std::uint64_t))
         return ERROR_INSUFFICIENT_BUFFER;
-    // Each part is ordered and holds a number once; the parts are merged here, a number found by
-    // several threads (several names of one file) taken from the part that orders it first.
-    const std::size_t partCount = m_parts.size();
-    std::vector<const Entry*> heads(partCount);
-    for (std::size_t p = 0; p < partCount; ++p)
-        heads[p] = std::lower_bound(m_parts[p].begin(), m_parts[p].end(), request.StartFileReferenceNumber,
-                                    [](const Entry& e, std::uint64_t frn) { return e.frn < frn; });
-    auto nextEntry = [&]() -> const Entry* {
-        const Entry* best = nullptr;
-        for (std::size_t p = 0; p < partCount; ++p) {
-            const Entry* head = heads[p];
-            if (head == m_parts[p].end())
-                continue;
-            if (best == nullptr || head->frn < best->frn ||
-                (head->frn == best->frn &&
-                 entryBefore(*head, m_arenas[head->arena].data(), *best, m_arenas[best->arena].data())))
-                best = head;
-        }
-        return best;
-    };
-    const Entry* it = nextEntry();
-    if (it == nullptr)
+    std::uint64_t position = request.StartFileReferenceNumber;
+    if (position >= m_entries.size())
         return ERROR_HANDLE_EOF;
 
     USN_RECORD_V2 header{};
@@ -344,9 +365,9 @@ DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, D
     header.TimeStamp = QDateTime::currentMSecsSinceEpoch() * 10000 + kWindowsEpochOffset;
     header.FileNameOffset = static_cast<std::uint16_t>(kHeaderSize);
     DWORD used = sizeof(std::uint64_t);
-    QString decoded;
-    std::uint64_t lastFrn = 0;
-    for (; it != nullptr; it = nextEntry()) {
+    std::vector<QChar> decoded;
+    for (; position < m_entries.size(); ++position) {
+        const Entry* it = &m_entries[position];
         const char* name = m_arenas[it->arena].data() + it->nameOffset;
         const int length = it->nameLength;
         bool ascii = true;
@@ -355,9 +376,10 @@ DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, D
         const char16_t* wide = nullptr;
         int units = length;
         if (!ascii) {
-            decoded = QFile::decodeName(QByteArray::fromRawData(name, length));
-            wide = reinterpret_cast<const char16_t*>(decoded.utf16());
-            units = decoded.size();
+            // Through the name codec: bytes that are no UTF-8 come back as they were.
+            decoded.resize(std::size_t(length));
+            units = ByteNameCodec::decode(name, length, decoded.data());
+            wide = reinterpret_cast<const char16_t*>(decoded.data());
         }
         const DWORD recordLength = (kHeaderSize + DWORD(units) * 2 + 7) & ~DWORD(7);
         if (recordLength > outSize - used)
@@ -378,16 +400,10 @@ DWORD VolumeWalk::fill(const MFT_ENUM_DATA& request, char* out, DWORD outSize, D
         }
         std::memset(record + kHeaderSize + units * 2, 0, recordLength - kHeaderSize - DWORD(units) * 2);
         used += recordLength;
-        lastFrn = it->frn;
-        for (std::size_t p = 0; p < partCount; ++p) {
-            if (heads[p] != m_parts[p].end() && heads[p]->frn == lastFrn)
-                ++heads[p];
-        }
     }
     if (used == sizeof(std::uint64_t))
         return ERROR_INSUFFICIENT_BUFFER;
-    const std::uint64_t cursor = it != nullptr ? it->frn : lastFrn + 1;
-    std::memcpy(out, &cursor, sizeof(cursor));
+    std::memcpy(out, &position, sizeof(position));
     *bytesReturned = used;
     return ERROR_SUCCESS;
 }

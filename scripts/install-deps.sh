@@ -8,7 +8,7 @@ packages=(
   qttools5-dev qttools5-dev-tools libqt5svg5 qttranslations5-l10n
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils xvfb xauth imagemagick
+  poppler-utils xvfb xauth imagemagick libsm-dev
   pkexec sudo desktop-file-utils dbus
   e2fsprogs util-linux
   ripgrep plocate fd-find

@@ -2,6 +2,7 @@
 // code under test needs. Listing the tests (as test discovery does) creates no application.
 
 #include "engine/common/Logger.h"
+#include "platform/ByteNameCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ extern "C" const char* __tsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
+    // Names and paths are converted as the program converts them: every byte kept.
+    platform::ByteNameCodec::installForLocale();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();

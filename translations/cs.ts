@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>主页</translation>
+        <translation type="vanished">主页</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>技术支持</translation>
+        <translation type="vanished">技术支持</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>无法更改“跳过用户帐户控制提示”: %1</translation>
+        <translation type="vanished">无法更改“跳过用户帐户控制提示”: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -521,12 +521,16 @@ Converted documents go to %2 for this run.</source>
         <source>Search with %1...</source>
         <translation>使用 %1 搜索...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>无法更改跳过管理员密码提示的规则：%1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>此计算机上安装的 IFilter 列表。</translation>
+        <translation type="vanished">此计算机上安装的 IFilter 列表。</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -543,6 +547,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Handler name</source>
         <translation>处理程序名称</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>内容搜索使用的文本筛选器，按文件扩展名列出。取消选中某个扩展名即可将其排除；右键单击列表可禁用或启用整个筛选器。</translation>
     </message>
 </context>
 <context>
@@ -561,7 +569,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>跳过用户帐户控制提示</translation>
+        <translation type="vanished">跳过用户帐户控制提示</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -570,6 +578,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Clear search history</source>
         <translation>清除搜索历史记录</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>跳过管理员密码提示</translation>
     </message>
 </context>
 <context>
@@ -644,6 +656,14 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Enable filters</source>
         <translation>启用筛选器</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>此筛选器已禁用。右键单击列表，在“启用筛选器”下选择它即可重新使用。</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1（已禁用）</translation>
     </message>
 </context>
 <context>
@@ -744,6 +764,29 @@ Converted documents go to %2 for this run.</source>
         <translation>无法移到回收站:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Domovská stránka</translation>
+        <translation type="vanished">Domovská stránka</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Podpora</translation>
+        <translation type="vanished">Podpora</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Nastavení „Přeskočit výzvu Řízení uživatelských účtů“ nelze změnit: %1</translation>
+        <translation type="vanished">Nastavení „Přeskočit výzvu Řízení uživatelských účtů“ nelze změnit: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -525,12 +525,16 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <source>Search with %1...</source>
         <translation>Hledat pomocí %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Pravidlo, které přeskakuje dotaz na heslo správce, nelze změnit: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Seznam filtrů IFilter nainstalovaných v tomto počítači.</translation>
+        <translation type="vanished">Seznam filtrů IFilter nainstalovaných v tomto počítači.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -547,6 +551,10 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     <message>
         <source>Handler name</source>
         <translation>Název obslužné rutiny</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Textové filtry, které používá hledání v obsahu, podle přípony souboru. Zrušením zaškrtnutí příponu vynecháte; kliknutím pravým tlačítkem na seznam zakážete nebo povolíte celý filtr.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +573,7 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Přeskočit výzvu Řízení uživatelských účtů</translation>
+        <translation type="vanished">Přeskočit výzvu Řízení uživatelských účtů</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -574,6 +582,10 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Vymazat historii hledání</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Přeskočit dotaz na heslo správce</translation>
     </message>
 </context>
 <context>
@@ -648,6 +660,14 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Povolit filtry</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Tento filtr je zakázaný. Chcete-li ho znovu použít, klikněte pravým tlačítkem na seznam a zvolte ho v podnabídce „Povolit filtry“.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (zakázáno)</translation>
     </message>
 </context>
 <context>
@@ -750,6 +770,29 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <translation>Nelze přesunout do koše:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Homepage</translation>
+        <translation type="vanished">Homepage</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Support</translation>
+        <translation type="vanished">Support</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>„Eingabeaufforderung der Benutzerkontensteuerung überspringen“ konnte nicht geändert werden: %1</translation>
+        <translation type="vanished">„Eingabeaufforderung der Benutzerkontensteuerung überspringen“ konnte nicht geändert werden: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -523,12 +523,16 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <source>Search with %1...</source>
         <translation>Mit %1 suchen...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Die Regel, die die Abfrage des Administratorpassworts überspringt, konnte nicht geändert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Liste der auf diesem Computer installierten IFilter.</translation>
+        <translation type="vanished">Liste der auf diesem Computer installierten IFilter.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -545,6 +549,10 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     <message>
         <source>Handler name</source>
         <translation>Name des Handlers</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Textfilter, die die Inhaltssuche verwendet, nach Dateiendung. Entfernen Sie das Häkchen einer Dateiendung, um sie auszulassen; ein Rechtsklick in die Liste deaktiviert oder aktiviert einen ganzen Filter.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Eingabeaufforderung der Benutzerkontensteuerung überspringen</translation>
+        <translation type="vanished">Eingabeaufforderung der Benutzerkontensteuerung überspringen</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -572,6 +580,10 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Suchverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Abfrage des Administratorpassworts überspringen</translation>
     </message>
 </context>
 <context>
@@ -646,6 +658,14 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Dieser Filter ist deaktiviert. Klicken Sie mit der rechten Maustaste in die Liste und wählen Sie ihn unter „Filter aktivieren“, um ihn wieder zu verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (deaktiviert)</translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,29 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <translation>Verschieben in den Papierkorb nicht möglich:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Αρχική σελίδα</translation>
+        <translation type="vanished">Αρχική σελίδα</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Υποστήριξη</translation>
+        <translation type="vanished">Υποστήριξη</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Δεν ήταν δυνατή η αλλαγή της επιλογής «Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη»: %1</translation>
+        <translation type="vanished">Δεν ήταν δυνατή η αλλαγή της επιλογής «Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη»: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -523,12 +523,16 @@ Converted documents go to %2 for this run.</source>
         <source>Search with %1...</source>
         <translation>Αναζήτηση με το %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Ο κανόνας που παραλείπει την ερώτηση για τον κωδικό διαχειριστή δεν ήταν δυνατό να αλλάξει: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Λίστα των IFilter που είναι εγκατεστημένα σε αυτόν τον υπολογιστή.</translation>
+        <translation type="vanished">Λίστα των IFilter που είναι εγκατεστημένα σε αυτόν τον υπολογιστή.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -545,6 +549,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Handler name</source>
         <translation>Όνομα χειριστή</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Φίλτρα κειμένου που χρησιμοποιεί η αναζήτηση περιεχομένου, ανά επέκταση αρχείου. Καταργήστε την επιλογή μιας επέκτασης για να την παραλείψετε· κάντε δεξί κλικ στη λίστα για να απενεργοποιήσετε ή να ενεργοποιήσετε ένα ολόκληρο φίλτρο.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη</translation>
+        <translation type="vanished">Παράλειψη προτροπής Ελέγχου λογαριασμού χρήστη</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -572,6 +580,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Clear search history</source>
         <translation>Διαγραφή ιστορικού αναζητήσεων</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Παράλειψη της ερώτησης για τον κωδικό διαχειριστή</translation>
     </message>
 </context>
 <context>
@@ -646,6 +658,14 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Enable filters</source>
         <translation>Ενεργοποίηση φίλτρων</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Αυτό το φίλτρο είναι απενεργοποιημένο. Κάντε δεξί κλικ στη λίστα και επιλέξτε το στο «Ενεργοποίηση φίλτρων» για να το χρησιμοποιήσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (απενεργοποιημένο)</translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,29 @@ Converted documents go to %2 for this run.</source>
         <translation>Δεν ήταν δυνατή η μετακίνηση στον κάδο απορριμμάτων:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>

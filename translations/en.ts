@@ -19,14 +19,6 @@
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Homepage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FilePropertiesDialog</name>
@@ -509,10 +501,6 @@ Converted documents go to %2 for this run.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,13 +508,13 @@ Converted documents go to %2 for this run.</source>
         <source>Search with %1...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
-    <message>
-        <source>List of IFilters installed on this computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>32-bit</source>
         <translation type="unfinished"></translation>
@@ -541,6 +529,10 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Handler name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,15 +551,15 @@ Converted documents go to %2 for this run.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skip User Account Control prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save searches in all tabs on exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear search history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -642,6 +634,14 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Enable filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,6 +741,29 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>B</source>
         <comment>Bytes (short)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Página web</translation>
+        <translation type="vanished">Página web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Soporte</translation>
+        <translation type="vanished">Soporte</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>No se pudo cambiar «Omitir el aviso del Control de cuentas de usuario»: %1</translation>
+        <translation type="vanished">No se pudo cambiar «Omitir el aviso del Control de cuentas de usuario»: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -523,12 +523,16 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <source>Search with %1...</source>
         <translation>Buscar con %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>No se pudo cambiar la regla que omite la solicitud de contraseña de administrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Lista de IFilter instalados en este equipo.</translation>
+        <translation type="vanished">Lista de IFilter instalados en este equipo.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -545,6 +549,10 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     <message>
         <source>Handler name</source>
         <translation>Nombre del controlador</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Filtros de texto que usa la búsqueda de contenido, por extensión de archivo. Desmarque una extensión para omitirla; haga clic derecho en la lista para desactivar o activar un filtro completo.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Omitir el aviso del Control de cuentas de usuario</translation>
+        <translation type="vanished">Omitir el aviso del Control de cuentas de usuario</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -572,6 +580,10 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Borrar el historial de búsqueda</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Omitir la solicitud de contraseña de administrador</translation>
     </message>
 </context>
 <context>
@@ -646,6 +658,14 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Activar filtros</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Este filtro está desactivado. Haga clic derecho en la lista y elíjalo en «Activar filtros» para volver a usarlo.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (desactivado)</translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,29 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <translation>No se pudo mover a la papelera:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

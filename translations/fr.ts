@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Site web</translation>
+        <translation type="vanished">Site web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Assistance</translation>
+        <translation type="vanished">Assistance</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Impossible de modifier «&#xa0;Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur&#xa0;»&#xa0;: %1</translation>
+        <translation type="vanished">Impossible de modifier «&#xa0;Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur&#xa0;»&#xa0;: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -523,12 +523,16 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <source>Search with %1...</source>
         <translation>Rechercher avec %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>La règle qui évite la demande du mot de passe administrateur n&apos;a pas pu être modifiée : %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Liste des IFilter installés sur cet ordinateur.</translation>
+        <translation type="vanished">Liste des IFilter installés sur cet ordinateur.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -545,6 +549,10 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <message>
         <source>Handler name</source>
         <translation>Nom du gestionnaire</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Filtres de texte utilisés par la recherche de contenu, par extension de fichier. Décochez une extension pour l&apos;ignorer ; cliquez avec le bouton droit dans la liste pour désactiver ou activer un filtre entier.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur</translation>
+        <translation type="vanished">Ignorer l&apos;invite du contrôle de compte d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -572,6 +580,10 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Effacer l&apos;historique des recherches</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Ne plus demander le mot de passe administrateur</translation>
     </message>
 </context>
 <context>
@@ -646,6 +658,14 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Activer les filtres</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Ce filtre est désactivé. Cliquez avec le bouton droit dans la liste et choisissez-le sous « Activer les filtres » pour l&apos;utiliser de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (désactivé)</translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,29 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <translation>Impossible de mettre à la corbeille&#xa0;:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

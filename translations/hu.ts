@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Honlap</translation>
+        <translation type="vanished">Honlap</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Támogatás</translation>
+        <translation type="vanished">Támogatás</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>A(z) „A Felhasználói fiókok felügyelete kérdés kihagyása” beállítás nem módosítható: %1</translation>
+        <translation type="vanished">A(z) „A Felhasználói fiókok felügyelete kérdés kihagyása” beállítás nem módosítható: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -521,12 +521,16 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <source>Search with %1...</source>
         <translation>Keresés a(z) %1 programmal...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>A rendszergazdai jelszó kérését kihagyó szabály nem módosítható: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>A számítógépre telepített IFilterek listája.</translation>
+        <translation type="vanished">A számítógépre telepített IFilterek listája.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -543,6 +547,10 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     <message>
         <source>Handler name</source>
         <translation>Kezelő neve</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>A tartalomkeresés által használt szövegszűrők fájlkiterjesztés szerint. Egy kiterjesztés kihagyásához törölje a jelölését; egy teljes szűrő letiltásához vagy engedélyezéséhez kattintson jobb gombbal a listára.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +569,7 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>A Felhasználói fiókok felügyelete kérdés kihagyása</translation>
+        <translation type="vanished">A Felhasználói fiókok felügyelete kérdés kihagyása</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -570,6 +578,10 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Keresési előzmények törlése</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>A rendszergazdai jelszó kérésének kihagyása</translation>
     </message>
 </context>
 <context>
@@ -644,6 +656,14 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Szűrők engedélyezése</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Ez a szűrő le van tiltva. Az újbóli használatához kattintson jobb gombbal a listára, és válassza ki a „Szűrők engedélyezése” alatt.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (letiltva)</translation>
     </message>
 </context>
 <context>
@@ -744,6 +764,29 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <translation>Nem sikerült a Kukába helyezni:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Sito web</translation>
+        <translation type="vanished">Sito web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Assistenza</translation>
+        <translation type="vanished">Assistenza</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Impossibile modificare «Ignora la richiesta di Controllo dell&apos;account utente»: %1</translation>
+        <translation type="vanished">Impossibile modificare «Ignora la richiesta di Controllo dell&apos;account utente»: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -523,12 +523,16 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <source>Search with %1...</source>
         <translation>Cerca con %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Impossibile modificare la regola che salta la richiesta della password di amministratore: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Elenco degli IFilter installati su questo computer.</translation>
+        <translation type="vanished">Elenco degli IFilter installati su questo computer.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -545,6 +549,10 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     <message>
         <source>Handler name</source>
         <translation>Nome del gestore</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Filtri di testo usati dalla ricerca nel contenuto, per estensione di file. Deseleziona un&apos;estensione per escluderla; fai clic destro sull&apos;elenco per disattivare o attivare un intero filtro.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Ignora la richiesta di Controllo dell&apos;account utente</translation>
+        <translation type="vanished">Ignora la richiesta di Controllo dell&apos;account utente</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -572,6 +580,10 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     <message>
         <source>Clear search history</source>
         <translation>Cancella la cronologia delle ricerche</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Salta la richiesta della password di amministratore</translation>
     </message>
 </context>
 <context>
@@ -646,6 +658,14 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     <message>
         <source>Enable filters</source>
         <translation>Attiva filtri</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Questo filtro è disattivato. Fai clic destro sull&apos;elenco e sceglilo in «Attiva filtri» per usarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (disattivato)</translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,29 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <translation>Impossibile spostare nel cestino:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

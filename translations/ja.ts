@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>ホームページ</translation>
+        <translation type="vanished">ホームページ</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>サポート</translation>
+        <translation type="vanished">サポート</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>「ユーザー アカウント制御のプロンプトをスキップ」を変更できませんでした: %1</translation>
+        <translation type="vanished">「ユーザー アカウント制御のプロンプトをスキップ」を変更できませんでした: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -521,12 +521,16 @@ Converted documents go to %2 for this run.</source>
         <source>Search with %1...</source>
         <translation>%1 で検索...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>管理者パスワードの確認を省略するルールを変更できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>このコンピューターにインストールされている IFilter の一覧。</translation>
+        <translation type="vanished">このコンピューターにインストールされている IFilter の一覧。</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -543,6 +547,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Handler name</source>
         <translation>ハンドラー名</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>内容検索で使うテキストフィルター（拡張子別）。拡張子のチェックを外すとその拡張子を除外します。一覧を右クリックするとフィルター全体を無効化または有効化できます。</translation>
     </message>
 </context>
 <context>
@@ -561,7 +569,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>ユーザー アカウント制御のプロンプトをスキップ</translation>
+        <translation type="vanished">ユーザー アカウント制御のプロンプトをスキップ</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -570,6 +578,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Clear search history</source>
         <translation>検索履歴を消去</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>管理者パスワードの確認を省略する</translation>
     </message>
 </context>
 <context>
@@ -644,6 +656,14 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Enable filters</source>
         <translation>フィルターを有効にする</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>このフィルターは無効です。再び使うには、一覧を右クリックして「フィルターを有効にする」から選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1（無効）</translation>
     </message>
 </context>
 <context>
@@ -744,6 +764,29 @@ Converted documents go to %2 for this run.</source>
         <translation>ごみ箱に移動できませんでした:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

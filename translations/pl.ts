@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Strona domowa</translation>
+        <translation type="vanished">Strona domowa</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Pomoc techniczna</translation>
+        <translation type="vanished">Pomoc techniczna</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Nie można zmienić opcji „Pomiń monit Kontroli konta użytkownika”: %1</translation>
+        <translation type="vanished">Nie można zmienić opcji „Pomiń monit Kontroli konta użytkownika”: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -525,12 +525,16 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <source>Search with %1...</source>
         <translation>Szukaj za pomocą %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Nie można zmienić reguły pomijającej pytanie o hasło administratora: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Lista filtrów IFilter zainstalowanych na tym komputerze.</translation>
+        <translation type="vanished">Lista filtrów IFilter zainstalowanych na tym komputerze.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -547,6 +551,10 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     <message>
         <source>Handler name</source>
         <translation>Nazwa modułu obsługi</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Filtry tekstu używane przez wyszukiwanie w treści, według rozszerzenia pliku. Odznacz rozszerzenie, aby je pominąć; kliknij listę prawym przyciskiem, aby wyłączyć lub włączyć cały filtr.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +573,7 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Pomiń monit Kontroli konta użytkownika</translation>
+        <translation type="vanished">Pomiń monit Kontroli konta użytkownika</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -574,6 +582,10 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     <message>
         <source>Clear search history</source>
         <translation>Wyczyść historię wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Pomiń pytanie o hasło administratora</translation>
     </message>
 </context>
 <context>
@@ -648,6 +660,14 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     <message>
         <source>Enable filters</source>
         <translation>Włącz filtry</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Ten filtr jest wyłączony. Aby znów go używać, kliknij listę prawym przyciskiem i wybierz go w menu „Włącz filtry”.</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (wyłączony)</translation>
     </message>
 </context>
 <context>
@@ -750,6 +770,29 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <translation>Nie można przenieść do kosza:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

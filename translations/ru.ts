@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Домашняя страница</translation>
+        <translation type="vanished">Домашняя страница</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Поддержка</translation>
+        <translation type="vanished">Поддержка</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt could not be changed: %1</source>
-        <translation>Не удалось изменить параметр «Пропускать запрос контроля учётных записей»: %1</translation>
+        <translation type="vanished">Не удалось изменить параметр «Пропускать запрос контроля учётных записей»: %1</translation>
     </message>
     <message>
         <source>The old file database in %1 was left in place, because the index is being updated.</source>
@@ -525,12 +525,16 @@ Converted documents go to %2 for this run.</source>
         <source>Search with %1...</source>
         <translation>Искать с помощью %1...</translation>
     </message>
+    <message>
+        <source>The rule that skips the administrator password prompt could not be changed: %1</source>
+        <translation>Не удалось изменить правило, отключающее запрос пароля администратора: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
     <message>
         <source>List of IFilters installed on this computer.</source>
-        <translation>Список фильтров IFilter, установленных на этом компьютере.</translation>
+        <translation type="vanished">Список фильтров IFilter, установленных на этом компьютере.</translation>
     </message>
     <message>
         <source>32-bit</source>
@@ -547,6 +551,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Handler name</source>
         <translation>Имя обработчика</translation>
+    </message>
+    <message>
+        <source>Text filters that content search uses, by file extension. Uncheck an extension to leave it out; right-click the list to disable or enable a whole filter.</source>
+        <translation>Текстовые фильтры, которые использует поиск по содержимому, по расширениям файлов. Снимите отметку с расширения, чтобы пропускать его; щёлкните список правой кнопкой, чтобы отключить или включить весь фильтр.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +573,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Skip User Account Control prompt</source>
-        <translation>Пропускать запрос контроля учётных записей</translation>
+        <translation type="vanished">Пропускать запрос контроля учётных записей</translation>
     </message>
     <message>
         <source>Save searches in all tabs on exit</source>
@@ -574,6 +582,10 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Clear search history</source>
         <translation>Очистить историю поиска</translation>
+    </message>
+    <message>
+        <source>Skip the administrator password prompt</source>
+        <translation>Не запрашивать пароль администратора</translation>
     </message>
 </context>
 <context>
@@ -648,6 +660,14 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Enable filters</source>
         <translation>Включить фильтры</translation>
+    </message>
+    <message>
+        <source>This filter is disabled. Right-click the list and choose it under &quot;Enable filters&quot; to use it again.</source>
+        <translation>Этот фильтр отключён. Чтобы снова использовать его, щёлкните список правой кнопкой и выберите его в пункте «Включить фильтры».</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (отключён)</translation>
     </message>
 </context>
 <context>
@@ -750,6 +770,29 @@ Converted documents go to %2 for this run.</source>
         <translation>Не удалось переместить в корзину:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -13,19 +13,6 @@ namespace {
 
 const char* const productName = "Quillonbeck";
 const char* const productVersion = "1.41";
-const char* const homepageAddress = "https://quillonbeck.example.org";
-const char* const supportAddress = "support@quillonbeck.example.org";
-
-QString link(const QString& target, const QString& shown) {
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown.toHtmlEscaped());
-}
-
-void makeLinkLabel(QLabel* label, const QString& text) {
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    label->setOpenExternalLinks(true);
-    label->setText(text);
-}
 
 } // namespace
 
@@ -38,11 +25,6 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& programFolder)
 
     ui->versionLabel->setText(
         QStringLiteral("<b>%1 %2</b>").arg(QLatin1String(productName), QLatin1String(productVersion)));
-    const QString homepage = QLatin1String(homepageAddress);
-    makeLinkLabel(ui->homepageLabel, tr("Homepage") + QStringLiteral(": ") + link(homepage, homepage));
-    const QString support = QLatin1String(supportAddress);
-    makeLinkLabel(ui->supportLabel,
-                  tr("Support") + QStringLiteral(": ") + link(QStringLiteral("mailto:") + support, support));
 
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->creditsButton, &QPushButton::clicked, this, &AboutDialog::showCredits);

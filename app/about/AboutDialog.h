@@ -9,10 +9,10 @@ namespace Ui {
 class AboutDialog;
 }
 
-// The About box: the logo banner, the product name and version, the homepage and support links
-// and the maker's notice, with Close and Credits. Credits shows "Credits.txt" from the program
-// folder as plain UTF-8 text (an empty box when the file cannot be read); its message box runs
-// through ModalRunner, so tests answer it. The caller runs the dialog with exec().
+// The About box: the logo banner, the product name and version and the maker's notice, with
+// Close and Credits. The product has no homepage or support address, so the box shows none. Credits shows
+// "Credits.txt" from the program folder as plain UTF-8 text (an empty box when the file cannot be read); its
+// message box runs through ModalRunner, so tests answer it. The caller runs the dialog with exec().
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:

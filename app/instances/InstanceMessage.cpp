@@ -1,5 +1,6 @@
 #include "app/instances/InstanceMessage.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -26,9 +27,9 @@ QByteArray InstanceMessage::toFrame() const {
     putNumber(body, dataKind);
     putNumber(body, quint32(data.size()));
     for (const QString& text : data) {
-        const QByteArray utf8 = text.toUtf8();
-        putNumber(body, quint32(utf8.size()));
-        body.append(utf8);
+        const QByteArray bytes = QFile::encodeName(text); // a path keeps its bytes
+        putNumber(body, quint32(bytes.size()));
+        body.append(bytes);
     }
     QByteArray frame;
     putNumber(frame, quint32(body.size()));
@@ -54,7 +55,7 @@ InstanceMessage::Read InstanceMessage::takeFrame(QByteArray& buffer, InstanceMes
         quint32 length = 0;
         if (!getNumber(buffer, at, end, &length) || length > quint32(end - at))
             return Read::Bad;
-        message.data << QString::fromUtf8(buffer.constData() + at, int(length));
+        message.data << QFile::decodeName(QByteArray::fromRawData(buffer.constData() + at, int(length)));
         at += int(length);
     }
     if (at != end)

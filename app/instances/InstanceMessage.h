@@ -5,7 +5,8 @@
 
 // One message between instances and its frame on the socket:
 //   u32 body size, then the body: u32 message, u32 data kind, u32 text count, and per text a u32
-//   byte count and its UTF-8 bytes (all numbers big-endian).
+//   byte count and its bytes: UTF-8, a path's bytes kept through the name codec (all numbers
+//   big-endian).
 // Reading never trusts a count: a frame larger than `kMaxFrameBytes`, more texts than fit, or
 // texts running past the body make the stream bad, and the connection is dropped.
 struct InstanceMessage {

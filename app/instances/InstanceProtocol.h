@@ -23,13 +23,18 @@ constexpr quint32 kShowWindowMessage = WM_USER + 1;
 constexpr quint32 kSendArgumentsMessage = WM_USER + 2;
 // Companion: follow this process, the elevated instance; its id is the sender's, from the socket.
 constexpr quint32 kAdminProcessIdMessage = WM_USER + 3;
+// Companion: answer with the user's session environment (see SessionEnvironment). The elevated
+// instance asks first of all, before it has a window, since pkexec and sudo start it with a
+// cleared environment.
+constexpr quint32 kSendEnvironmentMessage = WM_USER + 4;
 
 // Data kinds of WM_COPYDATA.
 constexpr quint32 kSearchPathData = 0; // one folder: open a new search page on it
 constexpr quint32 kArgumentsData = 1;  // the companion's whole argument list, program path first
 constexpr quint32 kOpenFileData = 2;   // one file: open it in the user's context
 
-// The answer to a message the sender waits for; its data kind is 1 when the message was handled.
+// The answer to a message the sender waits for; its data kind is 1 when the message was handled,
+// and its texts are the answer's data (the environment; none for the other messages).
 constexpr quint32 kAnswerMessage = 0;
 
 } // namespace InstanceProtocol

@@ -6,6 +6,7 @@
 #include "app/instances/MessageListenWidget.h"
 #include "app/instances/WaitAdminProcessThread.h"
 #include "engine/common/Logger.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,11 @@ bool openInCompanion(const QString& file) {
 int runUserInstance(MessageListenWidget* listener) {
     logger()->log(LOG_DEBUG, kModule, "runUserInstance");
     StartupEnvironment& environment = StartupEnvironment::current();
+    // The elevated instance starts with a cleared environment and looks for this listener in the
+    // user's meeting folder, which depends on the uid alone.
+    const QString meeting = platform::UserFolders::meetingFolder();
+    if (!meeting.isEmpty() && QDir(meeting) != QDir(listener->folder()))
+        listener->listenAlsoIn(meeting);
 
     // Connected first: the elevated instance may announce itself while this process is still
     // starting it, and the message then waits in the socket for the event loop.

@@ -4,6 +4,7 @@
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/InstanceRoles.h"
 #include "app/instances/ListenerClient.h"
+#include "app/instances/SessionEnvironment.h"
 #include "engine/common/Logger.h"
 #include "platform/PeerCredentials.h"
 #include "platform/UserFolders.h"
@@ -27,10 +28,10 @@ MessageListenWidget::MessageListenWidget(const QString& title, const QString& fo
     : QWidget(nullptr), m_title(title),
       m_folder(folder.isEmpty() ? platform::UserFolders::runtimeFolder() : folder) {
     setWindowTitle(title);
-    // The socket file may be root's (an elevated instance): the folder, private to the user,
-    // keeps others out, and every peer's credentials are checked.
+    // The folder, private to the user, keeps others out, and every peer's credentials are checked.
     m_server.setSocketOptions(QLocalServer::WorldAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &MessageListenWidget::onNewConnection);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] { onNewConnection(&m_server); });
+    connect(&m_alsoServer, &QLocalServer::newConnection, this, [this] { onNewConnection(&m_alsoServer); });
     const QString path = ListenerClient::listenerPath(title, m_folder);
     if (path.isEmpty()) {
         m_error = QStringLiteral("no private runtime folder for the listener");
@@ -46,15 +47,29 @@ MessageListenWidget::MessageListenWidget(const QString& title, const QString& fo
 }
 
 MessageListenWidget::~MessageListenWidget() {
+    m_alsoServer.close();
     m_server.close();
+}
+
+bool MessageListenWidget::listenAlsoIn(const QString& folder) {
+    const QString path = ListenerClient::listenerPath(m_title, folder);
+    if (path.isEmpty() || ListenerClient::exists(path))
+        return false;
+    QLocalServer::removeServer(path);
+    if (m_alsoServer.listen(path))
+        return true;
+    Logger::instance()->log(LOG_WARNING, kModule,
+                            QStringLiteral("Listener %1: cannot listen at %2: %3")
+                                .arg(m_title, path, m_alsoServer.errorString()));
+    return false;
 }
 
 void MessageListenWidget::setMainWindow(QWidget* window) {
     m_mainWindow = window;
 }
 
-void MessageListenWidget::onNewConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+void MessageListenWidget::onNewConnection(QLocalServer* server) {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const platform::PeerCredentials peer = platform::PeerCredentials::of(socket->socketDescriptor());
         if (!peer.valid || !platform::isTrustedPeer(peer.uid)) {
@@ -85,8 +100,8 @@ void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
             socket->abort();
             return;
         }
-        const bool handled = dispatch(message, socket->property(kPidProperty).toLongLong());
         InstanceMessage answer;
+        const bool handled = dispatch(message, socket->property(kPidProperty).toLongLong(), &answer.data);
         answer.message = kAnswerMessage;
         answer.dataKind = handled ? 1 : 0;
         if (socket->state() == QLocalSocket::ConnectedState)
@@ -95,7 +110,7 @@ void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
     socket->setProperty(kBufferProperty, buffer);
 }
 
-bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 senderPid) {
+bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 senderPid, QStringList* answer) {
     switch (message.message) {
     case kShowWindowMessage:
         showMainWindow();
@@ -106,6 +121,12 @@ bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 sender
         return true;
     case kAdminProcessIdMessage:
         emit pidReceived(senderPid);
+        return true;
+    case kSendEnvironmentMessage:
+        // Only the companion speaks for the user's session.
+        if (m_title != QLatin1String(kUserListenerTitle))
+            return false;
+        *answer = SessionEnvironment::toHandOver();
         return true;
     case WM_COPYDATA:
         break;

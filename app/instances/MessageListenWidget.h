@@ -17,8 +17,9 @@ class QLocalSocket;
 //
 // Dispatch: show the main window; open a new search page on a folder (`newSearchRequested`); the
 // companion's argument list (`argumentsReceived`); the elevated instance's process id, taken from
-// the socket, never from the message (`pidReceived`); the request for this process's arguments;
-// and opening a file in the user's context, which only a process that is not elevated does.
+// the socket, never from the message (`pidReceived`); the requests for this process's arguments
+// and, in the companion, for its session environment; and opening a file in the user's context,
+// which only a process that is not elevated does.
 //
 // Construction makes the socket: the caller holds the instance lock (InstanceGate) so that the
 // check for a running listener and the listening are one step. A socket left by an instance that
@@ -35,6 +36,10 @@ public:
     QString title() const { return m_title; }
     QString folder() const { return m_folder; }
 
+    // Listens in `folder` too, under the same title (the companion: the elevated instance finds it
+    // in the user's meeting folder, see UserFolders). False when that socket cannot be made.
+    bool listenAlsoIn(const QString& folder);
+
     // The window that `kShowWindowMessage` and a search folder bring to the front.
     void setMainWindow(QWidget* window);
 
@@ -44,10 +49,10 @@ signals:
     void newSearchRequested(const QString& path);
 
 private:
-    void onNewConnection();
+    void onNewConnection(QLocalServer* server);
     void onReadyRead(QLocalSocket* socket);
-    // True when the message was handled.
-    bool dispatch(const InstanceMessage& message, qint64 senderPid);
+    // True when the message was handled; `answer` receives the data the answer carries.
+    bool dispatch(const InstanceMessage& message, qint64 senderPid, QStringList* answer);
     void showMainWindow();
     void sendArguments();
 
@@ -55,5 +60,6 @@ private:
     QString m_folder;
     QString m_error;
     QLocalServer m_server;
+    QLocalServer m_alsoServer;
     QPointer<QWidget> m_mainWindow;
 };

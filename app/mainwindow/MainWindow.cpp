@@ -2,72 +2,57 @@
 
 #include "app/Languages.h"
 #include "app/Startup.h"
-#include "app/about/AboutDialog.h"
 #include "app/mainwindow/MainWindowEnvironment.h"
-#include "app/mainwindow/WindowPlacement.h"
-#include "app/options/OptionsDialog.h"
-#include "engine/common/FileUtils.h"
+#include "app/mainwindow/MainWindowParts.h"
+#include "app/options/DatabaseFolder.h"
 #include "engine/common/Logger.h"
 #include "engine/search/FileSearcher.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
 #include "workspace/pages/InstantToolBar.h"
-#include "workspace/pages/ModalRunner.h"
 #include "workspace/pages/PagesTabWidget.h"
 #include "workspace/pages/SavedTabs.h"
+#include "workspace/pages/SearchFieldModel.h"
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/TabPage.h"
-#include "workspace/results/FileIcons.h"
-#include "workspace/shell/ShellUtils.h"
 
 #include "ui_MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDockWidget>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <map>
 
+using namespace MainWindowParts;
+
 namespace {
 
-const char* const kModule = "MainWindow";
-const char* const kProductName = "Quillonbeck";
 const char* const kWindowTitle = "Quillonbeck v1.41";
 const int kBalloonMs = 10000;
 
-Settings* settings() {
-    return Settings::instance();
-}
-
-void logLine(LogLevel level, const QString& message) {
-    Logger::instance()->log(level, kModule, message);
-}
-
-// The label holder of the status bar: a plain widget whose layout keeps the label off the edges.
-QWidget* labelHolder(QLabel* label) {
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(label);
-    return holder;
-}
-
-template <class Area>
-Area areaFrom(const QVariant& value) {
-    return static_cast<Area>(value.toInt());
+// The locale that writes numbers and dates for one of the program's language codes: the
+// system's own when it speaks that language (it knows the user's country), else the language's.
+// Two codes are the program's own: "cs" is Chinese, "cz" Czech.
+QLocale localeOf(const QString& code) {
+    QLocale chosen(code);
+    if (code == QLatin1String("cs"))
+        chosen = QLocale(QLocale::Chinese, QLocale::China);
+    else if (code == QLatin1String("cz"))
+        chosen = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale system = QLocale::system();
+    return system.language() == chosen.language() ? system : chosen;
 }
 
 } // namespace
@@ -96,6 +81,12 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
 
     setupToolBars();
     createSearchParametersDock();
+    // Tab goes from the instant bar through the search form to the tabs, then into the page
+    // shown (pages join the focus chain behind everything made so far).
+    QWidget* last = previousInFocusChain();
+    while (last != this && !(last->focusPolicy() & Qt::TabFocus))
+        last = last->previousInFocusChain();
+    setTabOrder(last, ui->tabWidget->focusProxy()); // the tab bar
     createNewTabButton();
     createStatusBar();
     createTrayIcon();
@@ -108,17 +99,21 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
     // The first turn of the event loop: from here on the window answers input.
     QTimer::singleShot(0, this, [] { logLine(LOG_DEBUG, QStringLiteral("Window ready")); });
 
-    // The session manager's own fallback (closing every window) is not wanted: closing may only
-    // hide this one.
+    // The session manager asks first whether the session may end and only then ends it, or
+    // cancels: the question saves everything and lets the session end; the end itself arrives as
+    // the application's Quit event (or SIGTERM), seen by eventFilter. The session manager's own
+    // fallback (closing every window) is not wanted: closing may only hide this one.
     QGuiApplication::setFallbackSessionManagementEnabled(false);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         logLine(LOG_DEBUG, QStringLiteral("commitDataRequest"));
-        onExit();
+        saveSession();
     });
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
     logLine(LOG_DEBUG, QStringLiteral("~MainWindow"));
+    qApp->removeEventFilter(this);
     // Nothing of the engine may reach a window that is being taken apart.
     searcher->disconnect(this);
     ui->tabWidget->disconnect(this);
@@ -176,16 +171,21 @@ void MainWindow::loadSettings() {
     loadSearchParametersState();
 
     SearchWindow::loadHistory();
+    // A history cleared in the options is written at once: the old entries must not come back
+    // after a crash.
+    for (SearchFieldModel* history :
+         {fileNameHistoryModel(), pathHistoryModel(), contentHistoryModel(), instantFileNameHistoryModel()})
+        connect(history, &QAbstractItemModel::modelReset, this, &MainWindow::saveHistories);
     startEngine();
 
-    if (args.size() >= 3 && args.at(1) == QLatin1String("-path")) {
+    // A start on a folder keeps the saved tabs: they come back, and the page on the folder is
+    // added after them (the file would otherwise lose them at exit).
+    const bool pathStart = args.size() >= 3 && args.at(1) == QLatin1String("-path");
+    loadTabs(/*emptyPageWhenNone=*/!pathStart);
+    if (pathStart)
+        addTab()->setPath(args.at(2));
+    if (ui->tabWidget->count() == 0)
         addTab();
-        searchWindow->setPath(args.at(2));
-    } else {
-        loadTabs(); // opens one empty page when it reads none
-        if (ui->tabWidget->count() == 0)
-            addTab();
-    }
 }
 
 void MainWindow::startEngine() {
@@ -196,21 +196,89 @@ void MainWindow::startEngine() {
     connect(searcher.get(), &FileSearcher::initFinished, this, [this] {
         logLine(LOG_DEBUG, QStringLiteral("Engine ready"));
         refreshObjectCounts();
+        removeStaleDatabases();
     });
     Settings* store = settings();
     store->loadInstalledIFilters(*searcher);
     searcher->init(store->indexingSettings(), store->contentSettings());
 }
 
+void MainWindow::removeStaleDatabases() {
+    // The index rewrites the files of the drives it holds; an old file is that of a file system
+    // that has not been seen for long.
+    if (!(searcher->options() & FileSearcher::UseIndex))
+        return;
+    const QStringList removed = DatabaseFolder::removeStaleDatabaseFiles(
+        settings()->value(DBPath).toString(), DatabaseFolder::StaleDays, QDateTime::currentDateTime());
+    for (const QString& name : removed)
+        logLine(LOG_INFO, QStringLiteral("Removed the database %1 of a drive not seen for %2 days")
+                              .arg(name)
+                              .arg(DatabaseFolder::StaleDays));
+}
+
 void MainWindow::saveSettings() {
+    Settings* store = settings();
+    store->setValue(ShowMaximumMatches, store->value(ShowMaximumMatches));
+    leaveScreen(); // saves the layout when nothing has yet
+    saveHistories();
+    saveTabs();
+    store->sync();
+}
+
+void MainWindow::saveHistories() {
     Settings* store = settings();
     for (const char* history : {"FileNameHistory", "PathHistory", "ContentHistory"})
         store->remove(QLatin1String(history));
-    store->setValue(ShowMaximumMatches, store->value(ShowMaximumMatches));
-    leaveScreen(); // saves the layout when nothing has yet
     SearchWindow::saveHistory();
-    saveTabs();
     store->sync();
+}
+
+void MainWindow::saveSession() {
+    saveWindowPlacement();
+    saveCommandToolbarState();
+    saveInstantToolbarState();
+    saveSearchParametersState();
+    saveHistories();
+    saveTabs();
+    settings()->sync();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Quit:
+        // The platform ends the application: the session manager's end of the session.
+        if (watched == qApp) {
+            logLine(LOG_DEBUG, QStringLiteral("The session ends"));
+            onExit();
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // A popup (a drop-down list, a completion list, a menu) and a cell being edited close on
+        // Esc: the key is theirs before it minimises the window.
+        if (takesMinimizeKey(static_cast<QKeyEvent*>(event), watched)) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::takesMinimizeKey(const QKeyEvent* key, QObject* receiver) const {
+    const QKeySequence minimize = ui->actionMinimize->shortcut();
+    if (minimize.isEmpty() || QKeySequence(int(key->modifiers()) | key->key()) != minimize)
+        return false;
+    if (QApplication::activePopupWidget())
+        return true;
+    // A widget inside an item view that is not the view itself is a cell editor.
+    auto* focus = qobject_cast<QWidget*>(receiver);
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return w != focus;
+    }
+    return false;
 }
 
 void MainWindow::leaveScreen() {
@@ -274,6 +342,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     saveWindowPlacement();
     saveSearchParametersState();
+    hideFloatingDock();
     if (!trayAvailable) {
         // No tray to come back from: the window stays on the task bar, minimised.
         event->ignore();
@@ -302,140 +371,25 @@ void MainWindow::showFromBackground() {
         else
             showNormal();
     }
+    restoreFloatingDock();
     raise();
     activateWindow();
 }
 
-// ---- The frame ----
-
-void MainWindow::setupToolBars() {
-    // The form puts both bars in the top area; the layout restore moves them where they were.
-    ui->toolBar->setObjectName(QStringLiteral("toolBar"));
-    ui->instantToolBar->setObjectName(QStringLiteral("instantToolBar"));
-}
-
-void MainWindow::createSearchParametersDock() {
-    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-    searchParametersDock = new QDockWidget(QStringLiteral("Search Parameters"), this);
-    searchParametersDock->setObjectName(QStringLiteral("searchParametersDock"));
-    searchWindow = new SearchWindow(searchParametersDock);
-    searchParametersDock->setWidget(searchWindow);
-    addDockWidget(Qt::LeftDockWidgetArea, searchParametersDock);
-}
-
-void MainWindow::createNewTabButton() {
-    newTabButton = new QToolButton(ui->tabWidget);
-    newTabButton->setObjectName(QStringLiteral("newTabButton"));
-    newTabButton->setCursor(Qt::ArrowCursor);
-    newTabButton->setAutoRaise(true);
-    newTabButton->setIcon(QIcon(QStringLiteral(":/Images/AddTab.png")));
-    newTabButton->setFocusPolicy(Qt::NoFocus);
-    ui->tabWidget->setCornerWidget(newTabButton, Qt::TopLeftCorner);
-}
-
-void MainWindow::createStatusBar() {
-    indexStateLabel = new QLabel;
-    indexStateLabel->setObjectName(QStringLiteral("indexStateLabel"));
-    pageStatusLabel = new QLabel;
-    pageStatusLabel->setObjectName(QStringLiteral("pageStatusLabel"));
-    statusBar()->addWidget(labelHolder(indexStateLabel), 0);
-    statusBar()->addPermanentWidget(labelHolder(pageStatusLabel), 0);
-}
-
-void MainWindow::createTrayIcon() {
-    trayMenu = new QMenu(this);
-    trayMenu->addAction(ui->actionRestore);
-    trayMenu->addAction(ui->actionOptions);
-    trayMenu->addAction(ui->actionExit);
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setContextMenu(trayMenu);
-    trayIcon->setIcon(QIcon(QStringLiteral(":/Images/Tray.png")));
-    trayIcon->setToolTip(QString::fromLatin1(kProductName));
-}
-
-void MainWindow::createConnections() {
-    connect(ui->actionNewSearch, &QAction::triggered, this, &MainWindow::onNewSearch);
-    connect(ui->actionExportResults, &QAction::triggered, this, &MainWindow::onExportResults);
-    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::onExit);
-    connect(ui->actionCut, &QAction::triggered, this, &MainWindow::cutSelection);
-    connect(ui->actionCopy, &QAction::triggered, this, &MainWindow::copySelection);
-    connect(ui->actionDelete, &QAction::triggered, this, &MainWindow::deleteSelection);
-    connect(ui->actionSelectAll, &QAction::triggered, this, &MainWindow::selectAll);
-    connect(ui->actionCopyName, &QAction::triggered, this, &MainWindow::copyName);
-    connect(ui->actionCopyFullName, &QAction::triggered, this, &MainWindow::copyFullName);
-    connect(ui->actionCopyPath, &QAction::triggered, this, &MainWindow::copyPath);
-    connect(ui->actionToolbar, &QAction::triggered, this, &MainWindow::toggleToolbar);
-    connect(ui->actionInstantSearch, &QAction::triggered, this, &MainWindow::toggleInstantSearch);
-    connect(ui->actionSearchParameters, &QAction::triggered, this, &MainWindow::toggleSearchParameters);
-    connect(ui->actionFilterBar, &QAction::triggered, this, &MainWindow::toggleFilterBar);
-    connect(ui->actionNextTab, &QAction::triggered, this, &MainWindow::selectNextTab);
-    connect(ui->actionPreviousTab, &QAction::triggered, this, &MainWindow::selectPreviousTab);
-    connect(ui->actionOptions, &QAction::triggered, this,
-            [this] { showOptions(OptionsDialog::GeneralPage); });
-    connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(ui->actionDuplicateSearch, &QAction::triggered, this, &MainWindow::onDuplicateSearch);
-    connect(ui->actionRestore, &QAction::triggered, this, &MainWindow::showFromBackground);
-    connect(ui->actionMinimize, &QAction::triggered, this, &MainWindow::minimizeWindow);
-    for (QAction* action : ui->menu_Language->actions())
-        connect(action, &QAction::triggered, this, [this, action] { selectLanguage(action); });
-
-    for (QMenu* menu : {ui->menuFile, ui->menuEdit, ui->menuView, ui->menuTools}) {
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
-        // The enabling is for the open menu: once it closes, the shortcuts work again whatever
-        // the selection was then (a page ignores a command without a selection).
-        connect(menu, &QMenu::aboutToHide, this, [this] {
-            for (QAction* action : {ui->actionCut, ui->actionCopy, ui->actionDelete, ui->actionSelectAll,
-                                    ui->actionCopyName, ui->actionCopyFullName, ui->actionCopyPath})
-                action->setEnabled(true);
-        });
+void MainWindow::hideFloatingDock() {
+    // A floating dock is a window of its own: it goes with the main window instead of staying
+    // alone on the screen.
+    if (searchParametersDock->isFloating() && !searchParametersDock->isHidden()) {
+        dockHiddenWithWindow = true;
+        searchParametersDock->hide();
     }
-
-    connect(ui->tabWidget, &PagesTabWidget::newTab, this, &MainWindow::onNewSearch);
-    connect(ui->tabWidget, &PagesTabWidget::duplicateTab, this, &MainWindow::onDuplicateSearch);
-    connect(ui->tabWidget, &PagesTabWidget::clearTab, this, &MainWindow::onTabClear);
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentPageChanged);
-    connect(ui->instantToolBar, &InstantToolBar::fileNameChanged, this, &MainWindow::setCurrentTabText);
-    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActivated);
-    connect(newTabButton, &QToolButton::clicked, this, &MainWindow::onNewSearch);
 }
 
-void MainWindow::updateMenus() {
-    TabPage* page = currentPage();
-    const bool selected = page && page->hasSelection();
-    for (QAction* action : {ui->actionCut, ui->actionCopy, ui->actionDelete, ui->actionCopyName,
-                            ui->actionCopyFullName, ui->actionCopyPath})
-        action->setEnabled(selected);
-    ui->actionSelectAll->setEnabled(page && !page->isEmpty());
-    ui->actionToolbar->setChecked(ui->toolBar->isVisible());
-    ui->actionSearchParameters->setChecked(searchParametersDock->isVisible());
-    ui->actionInstantSearch->setChecked(ui->instantToolBar->isVisible());
-    ui->actionFilterBar->setChecked(page && page->isFilterBarVisible());
-    const bool severalTabs = ui->tabWidget->count() > 1;
-    ui->actionNextTab->setEnabled(severalTabs);
-    ui->actionPreviousTab->setEnabled(severalTabs);
-    const QString language = settings()->value(Language).toString().toLower();
-    for (QAction* action : ui->menu_Language->actions())
-        action->setChecked(action->property("id").toString() == language);
-}
-
-void MainWindow::onTrayActivated(QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-        showFromBackground();
-}
-
-void MainWindow::refreshObjectCounts() {
-    // Asked only while no index job runs, so the GUI thread never waits for the drive set; in
-    // between the label keeps the counts it had.
-    if (!(searcher->options() & FileSearcher::UseIndex) || searcher->isIndexing())
+void MainWindow::restoreFloatingDock() {
+    if (!dockHiddenWithWindow)
         return;
-    std::map<QString, int> counts;
-    searcher->objectCounts(counts);
-    QStringList lines;
-    for (const auto& [drive, count] : counts)
-        lines.append(tr("%1: %2 objects").arg(drive, OptionsDialog::formatCount(count)));
-    indexStateLabel->setToolTip(lines.join(QLatin1Char('\n')));
+    dockHiddenWithWindow = false;
+    searchParametersDock->show();
 }
 
 // ---- Tabs and routing ----
@@ -467,10 +421,6 @@ void MainWindow::setTabText(int index, const QString& text) {
     if (index < 0 || index >= ui->tabWidget->count())
         return;
     ui->tabWidget->setTabText(index, text.isEmpty() ? tr("New search") : text);
-}
-
-void MainWindow::setCurrentTabText(const QString& text) {
-    setTabText(ui->tabWidget->currentIndex(), text);
 }
 
 void MainWindow::newSearchInPath(const QString& path) {
@@ -544,6 +494,9 @@ void MainWindow::setIndexState(int state) {
     switch (state) {
     case IndexDisabled:
         text = tr("Index: disabled");
+        if (!(searcher->options() & FileSearcher::UseIndex))
+            indexStateLabel->setToolTip(tr("Without the index, a search walks the folder named under "
+                                           "\"In directory\", or else your home folder."));
         break;
     case IndexReady:
         text = tr("Index: ready");
@@ -580,139 +533,6 @@ void MainWindow::onUpdateFinished() {
     refreshObjectCounts();
 }
 
-// ---- Commands ----
-
-void MainWindow::onExportResults() {
-    Settings* store = settings();
-    QFileDialog dialog(this, QString(), store->value(DefaultDialogDir).toString(),
-                       QStringLiteral("%1 (*.csv)").arg(tr("Comma separated")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    // The dialog asks before an existing file is replaced (ConfirmOverwrite is not turned off).
-    if (ModalRunner::runDialog(&dialog) != QDialog::Accepted)
-        return;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return;
-    const QString path = chosen.first();
-    QString error;
-    if (!currentPage()->exportResults(path, &error)) {
-        logLine(LOG_WARNING, QStringLiteral("Export to %1 failed: %2").arg(path, error));
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName),
-                        tr("The results could not be written to %1:\n%2").arg(path, error), QMessageBox::Ok,
-                        this);
-        ModalRunner::runDialog(&box);
-        return;
-    }
-    store->setValue(DefaultDialogDir, FileUtils::directoryName(path));
-}
-
-void MainWindow::showOptions(int page) {
-    Settings* store = settings();
-    const bool wasInBackground = store->value(RunInBackground).toBool();
-    const bool indexed = searcher->options() & FileSearcher::UseIndex;
-    IndexingSettings oldIndexing;
-    if (indexed) {
-        oldIndexing = searcher->indexingSettings();
-        store->setIndexingSettings(oldIndexing);
-    }
-    const ContentSearchSettings oldContent = store->contentSettings();
-
-    OptionsDialog dialog(this, searcher.get(), page);
-    if (ModalRunner::runDialog(&dialog) != QDialog::Accepted)
-        return;
-
-    const bool inBackground = store->value(RunInBackground).toBool();
-    if (inBackground != wasInBackground)
-        setBackgroundMode(inBackground);
-    if (indexed) {
-        const IndexingSettings newIndexing = store->indexingSettings();
-        if (!(newIndexing == oldIndexing)) {
-            // The engine takes new settings only between index jobs (a rebuild may run now).
-            if (searcher->isIndexing())
-                pendingIndexing = newIndexing;
-            else
-                searcher->updateIndexing(newIndexing);
-        }
-    }
-    const ContentSearchSettings newContent = store->contentSettings();
-    if (!(newContent == oldContent))
-        searcher->setContentSettings(newContent);
-}
-
-void MainWindow::showAbout() {
-    AboutDialog dialog(this, MainWindowEnvironment::current().programFolder());
-    ModalRunner::runDialog(&dialog);
-}
-
-void MainWindow::showHelp() {
-    const QString language = settings()->value(Language).toString();
-    QString code = QStringLiteral("en");
-    if (language == QLatin1String("de") || language == QLatin1String("cz"))
-        code = language;
-    const QString folder = MainWindowEnvironment::current().programFolder() + QStringLiteral("/help/");
-    QString manual = folder + code + QStringLiteral("/Quillonbeck.html");
-    // Only the English manual is written so far: the others fall back to it.
-    if (!QFileInfo::exists(manual))
-        manual = folder + QStringLiteral("en/Quillonbeck.html");
-    shellOpen(this, manual);
-}
-
-void MainWindow::selectLanguage(QAction* action) {
-    setLanguage(action->property("id").toString());
-}
-
-void MainWindow::toggleToolbar() {
-    ui->toolBar->setVisible(ui->toolBar->isHidden());
-}
-
-void MainWindow::toggleInstantSearch() {
-    ui->instantToolBar->setVisible(ui->instantToolBar->isHidden());
-}
-
-void MainWindow::toggleSearchParameters() {
-    searchParametersDock->setVisible(searchParametersDock->isHidden());
-}
-
-void MainWindow::toggleFilterBar() {
-    const bool visible = ui->actionFilterBar->isChecked();
-    currentPage()->setFilterBarVisible(visible);
-    settings()->setValue(ShowFilterBar, visible);
-}
-
-void MainWindow::minimizeWindow() {
-    onMinimize();
-}
-
-void MainWindow::cutSelection() {
-    currentPage()->cut();
-}
-
-void MainWindow::copySelection() {
-    currentPage()->copy();
-}
-
-void MainWindow::deleteSelection() {
-    currentPage()->deleteFiles();
-}
-
-void MainWindow::selectAll() {
-    currentPage()->selectAll();
-}
-
-void MainWindow::copyName() {
-    currentPage()->copyNames();
-}
-
-void MainWindow::copyFullName() {
-    currentPage()->copyFullNames();
-}
-
-void MainWindow::copyPath() {
-    currentPage()->copyPaths();
-}
-
 // ---- Languages ----
 
 void MainWindow::setLanguage(const QString& lang) {
@@ -722,12 +542,20 @@ void MainWindow::setLanguage(const QString& lang) {
     const QString folder = MainWindowEnvironment::current().programFolder() + QStringLiteral("/languages");
     const QString inForce = Languages::install(*appTranslator, *qtTranslator, folder, lang);
     settings()->setValue(Language, inForce);
+    // Numbers, sizes and dates are written as the language writes them ("252,0 GB" in German).
+    QLocale::setDefault(localeOf(inForce));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
         updateTexts();
+    }
+    if (event->type() == QEvent::WindowStateChange && searchParametersDock) {
+        if (isMinimized())
+            hideFloatingDock();
+        else
+            restoreFloatingDock();
     }
     QMainWindow::changeEvent(event);
 }
@@ -744,106 +572,13 @@ void MainWindow::updateTexts() {
 
 // ---- Saved tabs ----
 
-bool MainWindow::loadTabs() {
-    return SavedTabs::loadTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget,
-                               [this] { return addTab(); });
+bool MainWindow::loadTabs(bool emptyPageWhenNone) {
+    return SavedTabs::loadTabs(
+        SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget, [this] { return addTab(); },
+        emptyPageWhenNone);
 }
 
 void MainWindow::saveTabs() {
     if (!SavedTabs::saveTabs(SavedTabs::fileName(Startup::dataFolder()), ui->tabWidget))
         logLine(LOG_WARNING, QStringLiteral("The saved tabs could not be written"));
-}
-
-// ---- Layout ----
-
-void MainWindow::loadWindowPlacement() {
-    Settings* store = settings();
-    int right = 0;
-    int bottom = 0;
-    getDesktopSize(&right, &bottom);
-    if (store->contains(MainWindowPos) && store->contains(MainWindowSize)) {
-        const QPoint position = store->value(MainWindowPos).toPoint();
-        const QSize size = store->value(MainWindowSize).toSize();
-        if (WindowPlacement::isUsable(position, size, WindowPlacement::screenGeometries(), right, bottom))
-            setGeometry(QRect(position, size));
-    }
-    // The default placement of the settings does not fit a small screen (1366 x 768) whole.
-    const QRect kept = WindowPlacement::keptOnScreen(geometry(), WindowPlacement::availableGeometries());
-    if (kept != geometry())
-        setGeometry(kept);
-    normalPlacement = geometry();
-    if (args.contains(QLatin1String("-minimize"))) {
-        // Started in the background (the autostart at log-in): no window for now.
-        setBackgroundMode(true);
-        if (!trayAvailable)
-            showMinimized();
-        return;
-    }
-    if (store->value(MainWindowMaximized).toBool())
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
-}
-
-void MainWindow::saveWindowPlacement() {
-    Settings* store = settings();
-    // The normal-state rectangle, so that a maximised window keeps the size it is restored to.
-    QRect normal = geometry();
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        normal = normalGeometry().isValid() && !isMinimized() ? normalGeometry() : normalPlacement;
-    store->setValue(MainWindowPos, normal.topLeft());
-    store->setValue(MainWindowSize, normal.size());
-    store->setValue(MainWindowMaximized, isMaximized());
-}
-
-void MainWindow::loadToolbarState(QToolBar* bar, SettingId area, SettingId visible) {
-    Settings* store = settings();
-    addToolBar(areaFrom<Qt::ToolBarArea>(store->value(area)), bar);
-    bar->setVisible(store->value(visible).toBool());
-}
-
-void MainWindow::loadCommandToolbarState() {
-    loadToolbarState(ui->toolBar, CommandToolbarArea, CommandToolbarVisible);
-}
-
-void MainWindow::loadInstantToolbarState() {
-    loadToolbarState(ui->instantToolBar, InstantToolbarArea, InstantToolbarVisible);
-}
-
-void MainWindow::loadSearchParametersState() {
-    Settings* store = settings();
-    if (store->value(SearchWindowFloating).toBool())
-        searchParametersDock->setFloating(true);
-    else
-        addDockWidget(areaFrom<Qt::DockWidgetArea>(store->value(SearchWindowArea)), searchParametersDock);
-    searchParametersDock->setVisible(store->value(SearchWindowVisible).toBool());
-    const QSize size = store->value(SearchWindowSize).toSize();
-    searchWindow->setSizeHint(size.width(), size.height());
-    searchParametersDock->setGeometry(QRect(store->value(SearchWindowPos).toPoint(), size));
-}
-
-void MainWindow::saveToolbarState(QToolBar* bar, SettingId area, SettingId visible) {
-    Settings* store = settings();
-    // Its own shown state, which stays while the window itself is hidden in the tray.
-    store->setValue(visible, !bar->isHidden());
-    store->setValue(area, int(toolBarArea(bar)));
-}
-
-void MainWindow::saveCommandToolbarState() {
-    saveToolbarState(ui->toolBar, CommandToolbarArea, CommandToolbarVisible);
-}
-
-void MainWindow::saveInstantToolbarState() {
-    saveToolbarState(ui->instantToolBar, InstantToolbarArea, InstantToolbarVisible);
-}
-
-void MainWindow::saveSearchParametersState() {
-    Settings* store = settings();
-    store->setValue(SearchWindowVisible, !searchParametersDock->isHidden());
-    store->setValue(SearchWindowFloating, searchParametersDock->isFloating());
-    store->setValue(SearchWindowArea, int(dockWidgetArea(searchParametersDock)));
-    store->setValue(SearchWindowPos, searchParametersDock->geometry().topLeft());
-    store->setValue(SearchWindowSize, searchParametersDock->geometry().size());
 }

@@ -13,6 +13,7 @@
 
 class FileSearcher;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTemporaryDir;
@@ -40,12 +41,21 @@ class MainWindow;
 //
 // Life: `main` creates it with the process arguments, runs the event loop and deletes it. Exit,
 // closing the window while "Run in background" is off, and the end of the desktop session (the
-// session manager's commit request, SIGTERM, SIGHUP) all end the loop with code 0 through
-// `QCoreApplication::exit` and set `exitRequested`; nothing is thrown through the loop. The window
+// platform's Quit event when the session manager ends the session, SIGTERM, SIGHUP) all end the
+// loop with code 0 through `QCoreApplication::exit` and set `exitRequested`; nothing is thrown
+// through the loop. The session manager's question before that (commitDataRequest) saves
+// everything and lets the program run on, since the session may still be cancelled. The window
 // and its tray icon disappear at once; the destructor then stops the engine, saves the layout,
 // the search histories and "tabs.xml", destroys the pages and only then lets the engine go.
 // With "Run in background" closing hides the window to the tray, or, on a desktop without a tray,
-// minimises it.
+// minimises it; a floating "Search Parameters" dock goes and comes back with the window.
+//
+// Keys: Esc minimises the window (the Minimize action), unless a popup is open or a cell is being
+// edited: those take their Esc first. Ctrl+F goes to the instant search field, Ctrl+L to the
+// current page's result table.
+//
+// The implementation is split by concern: MainWindow.cpp (life, tabs and routing, languages),
+// MainWindowFrame.cpp (the form, menus and commands), MainWindowLayout.cpp (the saved layout).
 //
 // Everything runs on the GUI thread. The machine is reached through MainWindowEnvironment, the
 // modal dialogs through ModalRunner, so tests answer both. Log module "MainWindow".
@@ -55,8 +65,8 @@ public:
     enum IndexState { IndexDisabled = 0, IndexReady = 1, IndexUpdating = 2 };
 
     // `args` as `main` passes them, the program first: "-path <folder>" as the first two
-    // arguments opens one page on that folder in place of the saved tabs; "-minimize" anywhere
-    // keeps the window in the background for this run.
+    // arguments adds a page on that folder after the saved tabs; "-minimize" anywhere keeps the
+    // window in the background for this run.
     explicit MainWindow(const QStringList& args);
     ~MainWindow() override;
 
@@ -69,14 +79,13 @@ public:
     void setTabText(int index, const QString& text);
     void selectPreviousTab();
     void selectNextTab();
-    void setCurrentTabText(const QString& text);
 
     // Shows the label of `state` (an IndexState); any other value leaves the label as it is.
     void setIndexState(int state);
     int currentIndexState() const { return indexState; }
 
-    // Loads and installs the translations of a language code ("en" when the code has none) and
-    // stores the code in force.
+    // Loads and installs the translations of a language code ("en" when the code has none),
+    // stores the code in force and writes numbers and dates as that language does.
     void setLanguage(const QString& lang);
 
     // True once Exit, a close without "Run in background", or the end of the session asked the
@@ -92,6 +101,7 @@ public slots:
     void newSearchInPath(const QString& path);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -118,9 +128,14 @@ private:
     void createTemporaryFolder();
     void loadSettings();
     void saveSettings();
-    bool loadTabs();
+    // The four search histories into the settings file, written at once.
+    void saveHistories();
+    // Everything the shut-down saves, while the program runs on (the session manager's question).
+    void saveSession();
+    bool loadTabs(bool emptyPageWhenNone = true);
     void saveTabs();
     void startEngine();
+    void removeStaleDatabases();
     // Saves the layout once and takes the window, its floating dock and the tray icon off the
     // screen, so that stopping the engine afterwards never freezes anything the user sees.
     void leaveScreen();
@@ -139,6 +154,11 @@ private:
     // tray) and no quitting when the last window closes.
     void setBackgroundMode(bool on);
     void showFromBackground();
+    bool startsInBackground() const;
+    void hideFloatingDock();
+    void restoreFloatingDock();
+    // `key` is the Minimize shortcut and an open popup or a cell editor of `receiver` wants it.
+    bool takesMinimizeKey(const QKeyEvent* key, QObject* receiver) const;
     void refreshObjectCounts();
 
     // Commands.
@@ -151,6 +171,7 @@ private:
     void toggleSearchParameters();
     void toggleFilterBar();
     void minimizeWindow();
+    void goToSearchField();
     void cutSelection();
     void copySelection();
     void deleteSelection();
@@ -198,4 +219,5 @@ private:
     bool trayAvailable = false;
     bool quitting = false;
     bool layoutSaved = false;
+    bool dockHiddenWithWindow = false; // the floating dock was hidden because the window went
 };

@@ -40,6 +40,13 @@ QRect keptOnScreen(const QRect& window, const QList<QRect>& availableAreas) {
     return kept;
 }
 
+QRect defaultPlacement(const QRect& available, const QSize& largest) {
+    const QSize size = QSize(available.width() * 9 / 10, available.height() * 9 / 10).boundedTo(largest);
+    QRect placement(QPoint(0, 0), size);
+    placement.moveCenter(available.center());
+    return placement;
+}
+
 QList<QRect> availableGeometries() {
     QList<QRect> geometries;
     for (const QScreen* screen : QGuiApplication::screens())

@@ -23,6 +23,11 @@ bool isUsable(const QPoint& position, const QSize& size, const QList<QRect>& scr
 // would keep it there. Unchanged when it lies within, or when there is no screen.
 QRect keptOnScreen(const QRect& window, const QList<QRect>& availableAreas);
 
+// Where the window opens before a run has saved its placement: centred in `available` (the
+// primary screen less its panels), nine tenths of it wide and high, but no larger than
+// `largest`, so that a wide table shows whole paths on a laptop and does not fill a large monitor.
+QRect defaultPlacement(const QRect& available, const QSize& largest = QSize(1600, 1000));
+
 // The geometries of the screens attached now.
 QList<QRect> screenGeometries();
 

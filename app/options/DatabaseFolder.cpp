@@ -40,6 +40,23 @@ bool isDatabaseFile(const QFileInfo& info) {
     return start == kHeader || start.startsWith(kNullVersion);
 }
 
+// The database files in `dbPath`/DB, none when the path cannot hold the folder or "DB" is a link.
+QFileInfoList databaseFiles(const QString& dbPath) {
+    QFileInfoList files;
+    if (dbPath.isEmpty() || QDir::isRelativePath(dbPath))
+        return files;
+    const QFileInfo folder(QDir::cleanPath(dbPath) + QStringLiteral("/DB"));
+    if (folder.isSymLink() || !folder.isDir())
+        return files;
+    const QFileInfoList entries =
+        QDir(folder.filePath()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (isDatabaseFile(entry))
+            files.append(entry);
+    }
+    return files;
+}
+
 } // namespace
 
 QString problem(const QString& path) {
@@ -63,19 +80,23 @@ bool isSameFolder(const QString& first, const QString& second) {
 }
 
 int removeDatabaseFiles(const QString& dbPath) {
-    if (dbPath.isEmpty() || QDir::isRelativePath(dbPath))
-        return 0;
-    const QString folder = QDir::cleanPath(dbPath) + QStringLiteral("/DB");
-    const QFileInfo folderInfo(folder);
-    if (folderInfo.isSymLink() || !folderInfo.isDir())
-        return 0;
     int removed = 0;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
-    for (const QFileInfo& entry : entries) {
-        if (isDatabaseFile(entry) && QFile::remove(entry.filePath()))
+    for (const QFileInfo& file : databaseFiles(dbPath)) {
+        if (QFile::remove(file.filePath()))
             ++removed;
     }
-    QDir().rmdir(folder); // only when empty
+    if (!dbPath.isEmpty() && !QDir::isRelativePath(dbPath))
+        QDir().rmdir(QDir::cleanPath(dbPath) + QStringLiteral("/DB")); // only when empty
+    return removed;
+}
+
+QStringList removeStaleDatabaseFiles(const QString& dbPath, int days, const QDateTime& now) {
+    QStringList removed;
+    const QDateTime limit = now.addDays(-days);
+    for (const QFileInfo& file : databaseFiles(dbPath)) {
+        if (file.lastModified() <= limit && QFile::remove(file.filePath()))
+            removed.append(file.fileName());
+    }
     return removed;
 }
 

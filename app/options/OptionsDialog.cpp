@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,19 @@ void setChildrenEnabled(QWidget* page, bool enabled) {
         child->setEnabled(enabled);
 }
 
+// A table whose columns take their titles' and cells' width is made at least as wide as they are
+// together, so that the dialog grows rather than hide a title behind a scroll bar. Called again
+// whenever the cells' texts change.
+void keepColumnsWhole(QTableWidget* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        columns += std::max(header->sectionSizeHint(column),
+                            static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+    table->setMinimumWidth(columns + 2 * table->frameWidth() +
+                           table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+}
+
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget* parent, FileSearcher* searcher, int page)
@@ -50,6 +66,10 @@ OptionsDialog::OptionsDialog(QWidget* parent, FileSearcher* searcher, int page)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->listWidget->addItems({tr("General"), tr("Indexing"), tr("Search"), tr("File handlers")});
+    // As wide as the form has it, or as its longest entry in the language shown.
+    ui->listWidget->setFixedWidth(
+        std::max(ui->listWidget->minimumWidth(),
+                 ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth()));
     createPages();
 
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &OptionsDialog::onListItemChanged);
@@ -92,9 +112,7 @@ void OptionsDialog::createPages() {
         uiIndexing->excludeTable->setColumnWidth(0, 300);
         QHeaderView* header = uiIndexing->tableWidget->horizontalHeader();
         header->setStretchLastSection(false);
-        header->setSectionResizeMode(DriveName, QHeaderView::Stretch);
-        for (int column = DriveKind; column < DriveColumnCount; ++column)
-            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
         const bool busy = !searcher || searcher->isSearching() || searcher->isIndexing();
         if (busy) {
             setChildrenEnabled(indexingPage, false);
@@ -219,12 +237,14 @@ void OptionsDialog::refreshDriveStates() {
         drives->item(row, DriveState)->setText(indexed ? tr("Indexed") : tr("Not indexed"));
         drives->item(row, DriveCount)->setText(indexed ? formatCount(found->second) : QString());
     }
+    keepColumnsWhole(drives);
 }
 
 void OptionsDialog::markDrivesUpdating() {
     QTableWidget* drives = uiIndexing->tableWidget;
     for (int row = 0; row < drives->rowCount(); ++row)
         drives->item(row, DriveState)->setText(tr("Updating..."));
+    keepColumnsWhole(drives);
 }
 
 void OptionsDialog::loadSearchPage() {
@@ -328,14 +348,15 @@ void OptionsDialog::applyFolderVerb(QStringList& failures) {
     const bool wanted = uiGeneral->integrateCheckBox->isChecked();
     if (wanted == contextMenuWasOn)
         return;
-    if (isAdmin) {
+    if (OptionsEnvironment::current().isRoot()) {
         QString error;
         if (!setContextMenu(wanted, &error))
             failures << tr("The folder context menu entry could not be changed: %1").arg(error);
         return;
     }
-    // The entry lives in a system folder: an elevated copy of the program changes it while this
-    // dialog waits, so that the outcome can be read back.
+    // The entry lives in a system folder that only root may write (an elevated instance runs as its
+    // user): an elevated copy of the program changes it while this dialog waits, so that the
+    // outcome can be read back.
     const QString argument = contextMenuWasOn ? QStringLiteral("-disable-shell-integration")
                                               : QStringLiteral("-enable-shell-integration");
     setEnabled(false);
@@ -357,7 +378,7 @@ void OptionsDialog::applySkipUAC(QStringList& failures) {
         else
             TaskScheduler::deleteTask();
     } catch (const FileSearchException& e) {
-        failures << tr("Skip User Account Control prompt could not be changed: %1")
+        failures << tr("The rule that skips the administrator password prompt could not be changed: %1")
                         .arg(QString::fromUtf8(e.what()));
     }
 }

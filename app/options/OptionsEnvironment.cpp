@@ -5,14 +5,12 @@
 #include "engine/common/WinUtils.h"
 #include "engine/index/NTFSUtils.h"
 #include "engine/search/FileSearcher.h"
+#include "platform/Privileges.h"
 #include "platform/Process.h"
 
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
-#include <QProcess>
 #include <QStorageInfo>
-#include <QTimer>
 
 namespace {
 
@@ -40,32 +38,12 @@ QList<DriveFacts> listDrives() {
     return drives;
 }
 
-bool runAndWaitElevated(const QString& program, const QStringList& arguments) {
-    QString launcher;
-    QStringList launcherArguments;
-    if (!platform::elevatedCommand(program, arguments, &launcher, &launcherArguments))
-        return false;
-    QProcess process;
-    QEventLoop loop;
-    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kElevatedRunTimeoutMs, &loop, &QEventLoop::quit);
-    process.start(launcher, launcherArguments);
-    loop.exec();
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 } // namespace
 
 OptionsEnvironment OptionsEnvironment::defaults() {
     OptionsEnvironment env;
     env.isProcessElevated = &WinUtils::isProcessAdmin;
+    env.isRoot = &platform::Privileges::isRoot;
     env.isWow64 = &WinUtils::isWow64;
     env.message = [](QWidget* parent, QMessageBox::Icon icon, const QString& text,
                      QMessageBox::StandardButtons buttons) {
@@ -76,7 +54,9 @@ OptionsEnvironment OptionsEnvironment::defaults() {
         return QFileDialog::getExistingDirectory(parent, QString(), startFolder);
     };
     env.execMenu = [](QMenu* menu, const QPoint& position) { return menu->exec(position); };
-    env.runElevatedAndWait = &runAndWaitElevated;
+    env.runElevatedAndWait = [](const QString& program, const QStringList& arguments) {
+        return platform::runElevatedAndWait(program, arguments, kElevatedRunTimeoutMs);
+    };
     env.drives = &listDrives;
     env.volumeSerialNumber = &NTFSUtils::volumeSerialNumber;
     env.objectCounts = [](FileSearcher* searcher, std::map<QString, int>& counts) {

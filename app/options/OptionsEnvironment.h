@@ -29,6 +29,9 @@ struct DriveFacts {
 // counts and the elevated copy of the program. Used on the GUI thread only.
 struct OptionsEnvironment {
     std::function<bool()> isProcessElevated;
+    // The process runs as root and may write system folders itself; an elevated instance runs as
+    // its user with the index's capabilities only, and asks an elevated copy instead.
+    std::function<bool()> isRoot;
     std::function<bool()> isWow64;
     // A modal message box; returns the button pressed.
     std::function<QMessageBox::StandardButton(QWidget* parent, QMessageBox::Icon icon, const QString& text,

@@ -1,6 +1,7 @@
 #include "app/options/OptionsPageFilters.h"
 
 #include "app/options/OptionsEnvironment.h"
+#include "engine/content/IFilterInfo.h"
 #include "settings/Settings.h"
 #include "workspace/results/FileIcons.h"
 
@@ -10,9 +11,12 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 const int kClsidRole = Qt::UserRole;
+const int kNameRole = Qt::UserRole + 1; // the handler's name as registered
 
 bool containsClsid(const QStringList& list, const QString& clsid) {
     return list.contains(clsid, Qt::CaseInsensitive);
@@ -36,8 +40,9 @@ void OptionsPageFilters::init() {
 
     QTableWidget* table = ui->tableWidget;
     table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize());
-    table->setColumnWidth(0, 100);
-    table->setColumnWidth(1, 160);
+    // The form's widths, or more where a title needs it in the language shown.
+    table->setColumnWidth(0, std::max(100, table->horizontalHeader()->sectionSizeHint(0)));
+    table->setColumnWidth(1, std::max(160, table->horizontalHeader()->sectionSizeHint(1)));
     connect(table, &QWidget::customContextMenuRequested, this, &OptionsPageFilters::onFilterContextMenu);
     connect(ui->radioButton32, &QRadioButton::clicked, this, &OptionsPageFilters::onRadioButtonClicked);
     connect(ui->radioButton64, &QRadioButton::clicked, this, &OptionsPageFilters::onRadioButtonClicked);
@@ -45,17 +50,35 @@ void OptionsPageFilters::init() {
     fillTable(true);
 }
 
-void OptionsPageFilters::addRow(int row, const QString& extension, const QString& clsid, const QString& name,
-                                bool checked) {
+void OptionsPageFilters::addRow(int row, const QString& extension, const IFilterInfo& info, bool checked) {
     auto* item = new QTableWidgetItem(extension);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    item->setData(kClsidRole, clsid);
+    item->setData(kClsidRole, info.clsid);
+    item->setData(kNameRole, info.name);
     item->setIcon(getFileIcon(QStringLiteral(".") + extension));
-    auto* nameItem = new QTableWidgetItem(name);
-    nameItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     ui->tableWidget->setItem(row, 0, item);
-    ui->tableWidget->setItem(row, 1, nameItem);
+    ui->tableWidget->setItem(row, 1, new QTableWidgetItem());
+    showHandlerState(item, !containsClsid(disabledFilters, info.clsid));
+}
+
+void OptionsPageFilters::showHandlerState(QTableWidgetItem* extensionItem, bool handlerOn) {
+    // A switched-off handler keeps its rows, greyed, so that the user sees what is installed and
+    // what is off; its extensions' check marks stay as they were and are saved as they are.
+    const int row = extensionItem->row();
+    QTableWidgetItem* nameItem = ui->tableWidget->item(row, 1);
+    const QString name = extensionItem->data(kNameRole).toString();
+    const QString clsid = extensionItem->data(kClsidRole).toString();
+    const Qt::ItemFlags flags = handlerOn ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    extensionItem->setFlags(handlerOn ? flags | Qt::ItemIsUserCheckable : flags);
+    nameItem->setFlags(flags);
+    const QString toolTip =
+        handlerOn ? QString()
+                  : tr("This filter is disabled. Right-click the list and choose it under \"Enable filters\" "
+                       "to use it again.");
+    extensionItem->setToolTip(toolTip);
+    nameItem->setToolTip(toolTip);
+    // Setting the name last: with the list sorted by name, the row may move once it is set.
+    nameItem->setText(handlerOn ? name : tr("%1 (disabled)").arg(name.isEmpty() ? clsid : name));
 }
 
 void OptionsPageFilters::fillTable(bool is32) {
@@ -70,16 +93,25 @@ void OptionsPageFilters::fillTable(bool is32) {
     table->setSortingEnabled(false);
     table->setRowCount(0);
     for (const IFilterInfo& info : registrations) {
-        if (containsClsid(disabledFilters, info.clsid))
-            continue;
         for (const QString& extension : info.extensions) {
             const int row = table->rowCount();
             table->insertRow(row);
-            addRow(row, extension, info.clsid, info.name, !disabledExtensions.contains(extension));
+            addRow(row, extension, info, !disabledExtensions.contains(extension));
         }
     }
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
+}
+
+QList<QTableWidgetItem*> OptionsPageFilters::rowsOf(const QString& clsid) const {
+    QList<QTableWidgetItem*> items;
+    const QTableWidget* table = ui->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* item = table->item(row, 0);
+        if (item->data(kClsidRole).toString().compare(clsid, Qt::CaseInsensitive) == 0)
+            items.append(item);
+    }
+    return items;
 }
 
 QStringList OptionsPageFilters::uncheckedExtensions() const {
@@ -107,10 +139,16 @@ void OptionsPageFilters::onFilterContextMenu(QPoint pos) {
     Settings* settings = Settings::instance();
     QMenu menu(this);
     QAction* disable = menu.addAction(tr("Disable filter"));
-    if (!disabledFilters.isEmpty()) {
-        QMenu* enable = menu.addMenu(tr("Enable filters"));
-        for (const QString& clsid : disabledFilters)
-            enable->addAction(settings->ifilterName(clsid))->setData(clsid);
+    // Only installed handlers can be enabled again: a disabled CLSID that no registration names
+    // stays in the stored list (it may be installed later) but is not offered.
+    QMenu* enable = nullptr;
+    for (const QString& clsid : disabledFilters) {
+        const QString name = settings->ifilterName(clsid);
+        if (name.isEmpty())
+            continue;
+        if (!enable)
+            enable = menu.addMenu(tr("Enable filters"));
+        enable->addAction(name)->setData(clsid);
     }
     QAction* chosen = OptionsEnvironment::current().execMenu(&menu, QCursor::pos());
     if (!chosen)
@@ -127,15 +165,14 @@ void OptionsPageFilters::onFilterContextMenu(QPoint pos) {
 void OptionsPageFilters::onDisableFilter() {
     QTableWidget* table = ui->tableWidget;
     const int current = table->currentRow();
-    if (current < 0)
+    if (current < 0 || !(table->item(current, 0)->flags() & Qt::ItemIsEnabled))
         return;
     const QString clsid = table->item(current, 0)->data(kClsidRole).toString();
     if (!containsClsid(disabledFilters, clsid))
         disabledFilters.append(clsid);
-    for (int row = table->rowCount() - 1; row >= 0; --row) {
-        if (table->item(row, 0)->data(kClsidRole).toString().compare(clsid, Qt::CaseInsensitive) == 0)
-            table->removeRow(row);
-    }
+    table->setCurrentItem(nullptr);
+    for (QTableWidgetItem* item : rowsOf(clsid))
+        showHandlerState(item, false);
 }
 
 void OptionsPageFilters::onEnableFilter(QString filterCLSID) {
@@ -143,19 +180,8 @@ void OptionsPageFilters::onEnableFilter(QString filterCLSID) {
         if (disabledFilters.at(i).compare(filterCLSID, Qt::CaseInsensitive) == 0)
             disabledFilters.removeAt(i);
     }
-    Settings* settings = Settings::instance();
-    const QList<IFilterInfo> registrations = shown64 ? settings->ifilters64() : settings->ifilters32();
-    QTableWidget* table = ui->tableWidget;
-    table->setSortingEnabled(false);
-    for (const IFilterInfo& info : registrations) {
-        if (info.clsid.compare(filterCLSID, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const QString& extension : info.extensions) {
-            table->insertRow(0);
-            addRow(0, extension, info.clsid, info.name, true);
-        }
-    }
-    table->setSortingEnabled(true); // sorts again by the header's column and order
+    for (QTableWidgetItem* item : rowsOf(filterCLSID))
+        showHandlerState(item, true);
 }
 
 void OptionsPageFilters::save() {

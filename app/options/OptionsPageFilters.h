@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QPoint;
+class QTableWidgetItem;
+struct IFilterInfo;
 
 namespace Ui {
 class OptionsFilters;
@@ -12,6 +15,7 @@ class OptionsFilters;
 
 // The options dialog's "File handlers" page: which installed text handler serves which extension,
 // with a check box per extension and a context menu that disables or re-enables a whole handler.
+// A disabled handler's rows stay in the list, greyed and marked, with their check marks kept.
 // Where two sets of handlers exist (32-bit and 64-bit) it shows one at a time; the choices made
 // in each are kept while the other is shown. The lists come from the settings store's cache and
 // go back to it in `save()` (on OK); Cancel discards them. Handler CLSIDs compare without case.
@@ -35,7 +39,9 @@ private slots:
 private:
     void fillTable(bool is32);
     QStringList uncheckedExtensions() const;
-    void addRow(int row, const QString& extension, const QString& clsid, const QString& name, bool checked);
+    void addRow(int row, const QString& extension, const IFilterInfo& info, bool checked);
+    void showHandlerState(QTableWidgetItem* extensionItem, bool handlerOn);
+    QList<QTableWidgetItem*> rowsOf(const QString& clsid) const;
 
     Ui::OptionsFilters* ui;
     QStringList disabledFilters;

@@ -23,7 +23,7 @@ QString fileExtension(const QString& path) {
 }
 
 bool makePath(const QString& path) {
-    return platform::makePathForInvokingUser(path);
+    return QDir().mkpath(path);
 }
 
 void removeDirectory(const QString& path) {

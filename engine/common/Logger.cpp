@@ -36,18 +36,16 @@ Logger* Logger::instance(const std::wstring& path) {
     return logger;
 }
 
-Logger::Logger(const std::wstring& path) {
+Logger::Logger(const std::wstring& path, qint64 maximumSize)
+    : filePath(fromWide(path)), maximumSize(maximumSize) {
     // The time zone is read once, here, before other threads log: localtime_r then only reads it.
     // (QTime::currentTime reloads it on every call, and concurrent reloads race inside libc.)
     tzset();
-    const QString filePath = fromWide(path);
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
         logDir = filePath.left(slash).toStdWString();
-    // An elevated run makes the folder and the file for the user who started it: they are that
-    // user's, so the user's own later runs can write them.
-    if (!logDir.empty() && QDir().mkdir(fromWide(logDir)))
-        platform::giveToInvokingUser(fromWide(logDir));
+    if (!logDir.empty())
+        QDir().mkdir(fromWide(logDir));
     if (filePath.isEmpty())
         return;
     // A link in the log's place is never followed (an elevated run writes into the user's folder).
@@ -68,7 +66,6 @@ Logger::Logger(const std::wstring& path) {
             QStringLiteral("Quillonbeck: cannot write the log file %1\n").arg(filePath));
         return;
     }
-    platform::giveToInvokingUser(filePath);
     if (emptied) {
         file.write("\xFF\xFE", 2);
         file.flush();
@@ -89,6 +86,10 @@ void Logger::log(int level, const std::string& module, const char* message) {
 
 std::wstring Logger::logDirectory() const {
     return logDir;
+}
+
+QString Logger::previousFileName(const QString& path) {
+    return path + QStringLiteral(".1");
 }
 
 QString Logger::levelWord(int level) {
@@ -127,6 +128,34 @@ void Logger::write(int level, const std::string& module, const QString& message)
     std::lock_guard<std::mutex> lock(mutex);
     if (!file.isOpen())
         return;
+    // A file holding more than its byte-order mark is moved aside before the line would take it
+    // past the maximum; a single line longer than that still gets a file of its own.
+    const qint64 size = file.size();
+    if (maximumSize > 0 && size > 2 && size + qint64(bytes.size()) > maximumSize) {
+        rotate();
+        if (!file.isOpen())
+            return;
+    }
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     file.flush();
+}
+
+void Logger::rotate() {
+    const qint64 ownSize = file.size();
+    file.close();
+    // Another process writing the same log may have moved it aside already: the path then names
+    // the newer, smaller file, which this process follows instead of moving it away in turn.
+    const QFileInfo current(filePath);
+    if (!current.exists() || current.size() >= ownSize) {
+        const QString previous = previousFileName(filePath);
+        QFile::remove(previous);
+        QFile::rename(filePath, previous);
+    }
+    bool emptied = false;
+    if (!platform::openSharedAppendFile(filePath, file, &emptied))
+        return;
+    if (emptied) {
+        file.write("\xFF\xFE", 2);
+        file.flush();
+    }
 }

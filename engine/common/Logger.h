@@ -12,15 +12,21 @@ enum LogLevel { LOG_INFO = 0, LOG_WARNING = 1, LOG_ERROR = 2, LOG_DEBUG = 3 };
 //   HH:MM:SS:mmm <thread id>\t<level word>\t<module>\t<message>\r\n
 // The file is recreated at every start, except while another process writes it (an instance that
 // is running when a second start hands it a request): the later process then appends to it.
-// There is no level filter, size limit or rotation. Logging never throws; when the file cannot
+// There is no level filter. The file is bounded: a line that would take it past the maximum size
+// first moves it to "<path>.1" (replacing the one kept before) and starts a new file, so at most
+// twice the maximum lies on disk. A process that writes the same file at the same time sees that
+// the path names a newer, smaller file and follows it. Logging never throws; when the file cannot
 // be opened or written, lines are dropped silently.
 class Logger {
 public:
+    static constexpr qint64 DefaultMaximumSize = 10 * 1024 * 1024; // bytes per file
+
     // The first call creates the logger on `path` and it lives until the process ends; later
     // calls return it and ignore `path`. The first call must happen before other threads log.
     static Logger* instance(const std::wstring& path = std::wstring());
 
-    explicit Logger(const std::wstring& path);
+    // `maximumSize` bounds the file in bytes (0: no bound).
+    explicit Logger(const std::wstring& path, qint64 maximumSize = DefaultMaximumSize);
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
@@ -33,11 +39,17 @@ public:
 
     // The word written for a level; empty for an unknown level.
     static QString levelWord(int level);
+    // The file the log moves to when it reaches its maximum size.
+    static QString previousFileName(const QString& path);
 
 private:
     void write(int level, const std::string& module, const QString& message);
+    // Moves a full log aside, or follows another process that has done so. `mutex` held.
+    void rotate();
 
     QFile file; // guarded by mutex
     std::mutex mutex;
     std::wstring logDir;
+    const QString filePath;
+    const qint64 maximumSize;
 };

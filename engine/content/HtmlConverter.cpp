@@ -241,6 +241,7 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     }
 
     QTextStream in(input);
+    in.setCodec("UTF-8"); // unless named or found below; the locale's codec is the one of file names
     QTextCodec* codec =
         inputEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(inputEncoding.toLatin1());
     if (codec) {

@@ -1,6 +1,7 @@
 #include "engine/content/IFilterConverter.h"
 
 #include "engine/common/Logger.h"
+#include "platform/ByteNameCodec.h"
 #include "platform/IFilter.h"
 
 #include <QDir>
@@ -69,8 +70,9 @@ HRESULT readIFilterChunkText(IFilter* filter, const STAT_CHUNK& chunk, QFile& fi
 
 std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstring& tempDirW,
                                 const std::atomic<bool>* canceled) {
-    const QString fileName = QString::fromStdWString(fileNameW);
-    const QString tempDir = QString::fromStdWString(tempDirW);
+    // Paths keep their bytes through the wide strings (see ByteNameCodec).
+    const QString fileName = platform::ByteNameCodec::fromWide(fileNameW);
+    const QString tempDir = platform::ByteNameCodec::fromWide(tempDirW);
     IFilter* loaded = nullptr;
     HRESULT hr = LoadIFilter(fileName, nullptr, &loaded);
     std::unique_ptr<IFilter, void (*)(IFilter*)> filter(loaded, [](IFilter* f) {
@@ -139,14 +141,15 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
     const QString path = file.fileName();
     file.setAutoRemove(false);
     file.close();
-    return path.toStdWString();
+    return platform::ByteNameCodec::toWide(path);
 }
 
 bool IFilterConverter::convert(const QString& fileName, QIODevice*, QString* textFile, QIODevice*,
                                const QString&, const std::atomic<bool>* canceled) {
-    const std::wstring path = extractIFilterText(fileName.toStdWString(), tempDir.toStdWString(), canceled);
+    const std::wstring path = extractIFilterText(platform::ByteNameCodec::toWide(fileName),
+                                                 platform::ByteNameCodec::toWide(tempDir), canceled);
     if (path.empty())
         return false;
-    *textFile = QString::fromStdWString(path);
+    *textFile = platform::ByteNameCodec::fromWide(path);
     return true;
 }

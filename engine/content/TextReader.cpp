@@ -42,7 +42,8 @@ int TextReader::findLineFeed(const QChar* s, int size) {
 }
 
 TextReader::TextReader(QIODevice* device, const QString& encoding) : m_device(device) {
-    m_codec = QTextCodec::codecForLocale();
+    // Text is UTF-8 by default; the locale's codec is the one of file names (its bytes kept).
+    m_codec = QTextCodec::codecForName("UTF-8");
     if (!encoding.isEmpty())
         if (QTextCodec* named = QTextCodec::codecForName(encoding.toLatin1()))
             m_codec = named;

@@ -22,7 +22,7 @@ public:
 
     enum class Run { Lines, End, LongLine };
 
-    // Rewinds the device; `encoding` names the codec (empty: the locale's).
+    // Rewinds the device; `encoding` names the codec (empty: UTF-8).
     TextReader(QIODevice* device, const QString& encoding);
     ~TextReader();
     TextReader(const TextReader&) = delete;

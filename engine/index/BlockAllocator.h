@@ -32,6 +32,7 @@ public:
 
     int blockCount() const { return static_cast<int>(blocks.size()); }
     int blockSize(int i) const { return blocks[static_cast<std::size_t>(i)].size; }
+    const char* blockStart(int i) const { return blocks[static_cast<std::size_t>(i)].start; }
     // Bytes taken from the heap so far.
     long long bytesReserved() const;
 

@@ -60,6 +60,13 @@ void ChangeJournal::start(USN startUsn) {
                 SLOT(onFileRenamed(FRN, FRN, QString, bool, USN)), kDirectOnce);
         connect(reader, SIGNAL(fileDeleted(FRN, bool, USN)), this, SLOT(onFileDeleted(FRN, bool, USN)),
                 kDirectOnce);
+        // The signals of a reader that tells links apart, where it has them.
+        if (reader->metaObject()->indexOfSignal("nameRemoved(FRN,FRN,QString,bool,USN)") >= 0)
+            connect(reader, SIGNAL(nameRemoved(FRN, FRN, QString, bool, USN)), this,
+                    SLOT(onNameRemoved(FRN, FRN, QString, bool, USN)), kDirectOnce);
+        if (reader->metaObject()->indexOfSignal("fileMoved(FRN,FRN,QString,FRN,QString,bool,USN)") >= 0)
+            connect(reader, SIGNAL(fileMoved(FRN, FRN, QString, FRN, QString, bool, USN)), this,
+                    SLOT(onFileMoved(FRN, FRN, QString, FRN, QString, bool, USN)), kDirectOnce);
         m_batched = reader->metaObject()->indexOfSignal("batchEnded(USN)") >= 0;
         if (m_batched)
             connect(reader, SIGNAL(batchEnded(USN)), this, SLOT(onBatchEnded(USN)), kDirectOnce);
@@ -107,35 +114,42 @@ USN ChangeJournal::stop() {
     return m_lastUsn;
 }
 
-void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+template <typename Emit>
+void ChangeJournal::deliver(USN nextUsn, Emit emitRecord) {
     std::lock_guard<std::mutex> lock(m_deliveryMutex);
     if (m_stopped)
         return;
-    emit fileAdded(frn, parentFRN, fileName, isFolder);
+    emitRecord();
     recordDelivered(nextUsn);
+}
+
+void ChangeJournal::onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+    deliver(nextUsn, [&] { emit fileAdded(frn, parentFRN, fileName, isFolder); });
 }
 
 void ChangeJournal::onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder,
                                   USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit fileRenamed(frn, frnParent, fileName, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit fileRenamed(frn, frnParent, fileName, isFolder); });
 }
 
 void ChangeJournal::onFileDeleted(FRN frn, bool isFolder, USN nextUsn) {
-    std::lock_guard<std::mutex> lock(m_deliveryMutex);
-    if (m_stopped)
-        return;
-    emit fileDeleted(frn, isFolder);
-    recordDelivered(nextUsn);
+    deliver(nextUsn, [&] { emit fileDeleted(frn, isFolder); });
+}
+
+void ChangeJournal::onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder,
+                                  USN nextUsn) {
+    deliver(nextUsn, [&] { emit nameRemoved(frn, parentFRN, fileName, isFolder); });
+}
+
+void ChangeJournal::onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
+                                const QString& fileName, bool isFolder, USN nextUsn) {
+    deliver(nextUsn, [&] { emit fileMoved(frn, oldParentFRN, oldName, parentFRN, fileName, isFolder); });
 }
 
 void ChangeJournal::recordDelivered(USN nextUsn) {
     if (m_batched)
         return; // the batch ends with the reader's own signal
-    emit batchEnded();
+    emit batchEnded(nextUsn);
     m_lastUsn = nextUsn;
 }
 
@@ -143,6 +157,6 @@ void ChangeJournal::onBatchEnded(USN nextUsn) {
     std::lock_guard<std::mutex> lock(m_deliveryMutex);
     if (m_stopped)
         return; // records of this batch not applied stay behind the last USN and are read again
-    emit batchEnded();
+    emit batchEnded(nextUsn);
     m_lastUsn = nextUsn;
 }

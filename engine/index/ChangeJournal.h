@@ -35,14 +35,22 @@ signals:
     void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
     void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder);
     void fileDeleted(FRN frn, bool isFolder);
-    // The records delivered since the last one make a whole batch; apply them.
-    void batchEnded();
+    // One name of a file gone while it keeps others (a link removed); one name of a file changed.
+    void nameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder);
+    void fileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
+                   bool isFolder);
+    // The records delivered since the last one make a whole batch, after which reading goes on
+    // from `nextUsn`; apply them.
+    void batchEnded(USN nextUsn);
     void failed(const QString& reason);
 
 private slots:
     void onFileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn);
     void onFileDeleted(FRN frn, bool isFolder, USN nextUsn);
+    void onNameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn);
+    void onFileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
+                     const QString& fileName, bool isFolder, USN nextUsn);
     void onBatchEnded(USN nextUsn);
 
 private:
@@ -70,6 +78,9 @@ private:
     void monitor();
 
     MonitorThread m_thread{*this};
+    // Emits one record unless stopped, under the delivery lock.
+    template <typename Emit>
+    void deliver(USN nextUsn, Emit emitRecord);
     // A record was delivered; without batches from the reader it ends its own batch.
     void recordDelivered(USN nextUsn);
 

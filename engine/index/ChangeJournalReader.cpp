@@ -105,7 +105,8 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     READ_USN_JOURNAL_DATA request{};
     request.StartUsn = startUsn;
     request.ReasonMask = 0xFFFFFFFF;
-    request.ReturnOnlyOnClose = 1;
+    // Every record: the old name of a rename comes in one that is not closed.
+    request.ReturnOnlyOnClose = 0;
     request.Timeout = 0;
     request.BytesToWaitFor = wait && WinUtils::isVistaOrLater() ? 9 : 0;
     request.UsnJournalID = m_journalId;
@@ -115,6 +116,13 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
     std::unique_ptr<std::uint64_t[]> storage(new std::uint64_t[kReadBufferSize / 8]); // 8-byte aligned
     char* buffer = reinterpret_cast<char*>(storage.get());
     constexpr DWORD headerSize = offsetof(USN_RECORD_V2, FileName);
+    // The old name of the rename whose new name is still to come.
+    struct OldName {
+        FRN frn = 0;
+        FRN parent = 0;
+        QString name;
+        bool valid = false;
+    } oldName;
     while (!m_cancelled) {
         DWORD returned = 0;
         if (!platform::deviceIoControl(m_volume.get(), FSCTL_READ_USN_JOURNAL, &request, sizeof(request),
@@ -155,17 +163,26 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
                 QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + record.FileNameOffset),
                                    record.FileNameLength / 2);
             offset += record.RecordLength;
+            if (record.Reason & USN_REASON_RENAME_OLD_NAME)
+                oldName = OldName{record.FileReferenceNumber, record.ParentFileReferenceNumber, name, true};
             if (!(record.Reason & USN_REASON_CLOSE))
                 continue;
             const bool isFolder = record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+            const FRN frn = record.FileReferenceNumber;
+            const FRN parent = record.ParentFileReferenceNumber;
             if (record.Reason & USN_REASON_FILE_CREATE)
-                emit fileAdded(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
-                               batchNext);
-            if (record.Reason & USN_REASON_RENAME_NEW_NAME)
-                emit fileRenamed(record.FileReferenceNumber, record.ParentFileReferenceNumber, name, isFolder,
-                                 batchNext);
+                emit fileAdded(frn, parent, name, isFolder, batchNext);
+            if (record.Reason & USN_REASON_RENAME_NEW_NAME) {
+                if (oldName.valid && oldName.frn == frn)
+                    emit fileMoved(frn, oldName.parent, oldName.name, parent, name, isFolder, batchNext);
+                else
+                    emit fileRenamed(frn, parent, name, isFolder, batchNext);
+                oldName.valid = false;
+            }
+            if ((record.Reason & USN_REASON_HARD_LINK_CHANGE) && !(record.Reason & USN_REASON_FILE_CREATE))
+                emit nameRemoved(frn, parent, name, isFolder, batchNext);
             if (record.Reason & USN_REASON_FILE_DELETE)
-                emit fileDeleted(record.FileReferenceNumber, isFolder, batchNext);
+                emit fileDeleted(frn, isFolder, batchNext);
         }
         emit batchEnded(batchNext);
     }

@@ -8,7 +8,11 @@
 #include <atomic>
 
 // Reads the change journal of one volume: makes sure a journal exists, keeps its id, and turns
-// closed create, rename and delete records into signals. `read` runs on one thread (the
+// closed create, rename and delete records into signals. Records name one link of a file: a
+// closed HARD_LINK_CHANGE record (without FILE_CREATE) is a name removed while the file keeps
+// others, and a RENAME_OLD_NAME record (closed or not) gives the old name of the rename whose
+// closed RENAME_NEW_NAME record follows for the same file, which then comes as `fileMoved`; a
+// rename whose old name did not come is a `fileRenamed`. `read` runs on one thread (the
 // monitor's); `cancel` may be called from any other.
 class ChangeJournalReader : public QObject, public IChangeJournalReader {
     Q_OBJECT
@@ -31,6 +35,9 @@ signals:
     void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) override;
     void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) override;
     void fileDeleted(FRN frn, bool isFolder, USN nextUsn) override;
+    void nameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) override;
+    void fileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN, const QString& fileName,
+                   bool isFolder, USN nextUsn) override;
     void batchEnded(USN nextUsn) override;
 
 private:

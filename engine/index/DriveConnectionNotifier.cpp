@@ -1,7 +1,7 @@
 #include "engine/index/DriveConnectionNotifier.h"
 
 #include "engine/common/Logger.h"
-#include "platform/Volume.h"
+#include "platform/MountWatcher.h"
 
 DriveConnectionNotifier::DriveConnectionNotifier(QObject* parent) : QObject(parent) {}
 

@@ -24,6 +24,27 @@ public:
     virtual void fileAdded(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) = 0;
     virtual void fileRenamed(FRN frn, FRN frnParent, const QString& fileName, bool isFolder, USN nextUsn) = 0;
     virtual void fileDeleted(FRN frn, bool isFolder, USN nextUsn) = 0;
+    // Optional signals of a reader that tells the links of a file apart (a file has a name per
+    // link): one name of a file is gone while the file lives on under others; one name of a file
+    // changed from `oldName` in `oldParentFRN` to `fileName` in `parentFRN`, its other names
+    // unchanged. A reader without them reports a rename with `fileRenamed` alone.
+    virtual void nameRemoved(FRN frn, FRN parentFRN, const QString& fileName, bool isFolder, USN nextUsn) {
+        Q_UNUSED(frn);
+        Q_UNUSED(parentFRN);
+        Q_UNUSED(fileName);
+        Q_UNUSED(isFolder);
+        Q_UNUSED(nextUsn);
+    }
+    virtual void fileMoved(FRN frn, FRN oldParentFRN, const QString& oldName, FRN parentFRN,
+                           const QString& fileName, bool isFolder, USN nextUsn) {
+        Q_UNUSED(frn);
+        Q_UNUSED(oldParentFRN);
+        Q_UNUSED(oldName);
+        Q_UNUSED(parentFRN);
+        Q_UNUSED(fileName);
+        Q_UNUSED(isFolder);
+        Q_UNUSED(nextUsn);
+    }
     // Optional signal: every record of one read has been delivered, and reading goes on from
     // `nextUsn`. A reader that declares it lets its records be applied a batch at a time; without
     // it every record is a batch of its own.

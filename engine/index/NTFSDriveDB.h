@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/common/IndexingSettings.h"
-#include "engine/index/ChunkedTable.h"
+#include "engine/index/DriveEntries.h"
 #include "engine/index/FileEntry.h"
 #include "engine/index/IndexLock.h"
 #include "engine/index/JournalInfo.h"
-#include "engine/index/NameGrams.h"
 #include "engine/index/StringPool.h"
 
 #include <QList>
@@ -25,30 +24,21 @@ class QFile;
 class FileSearchRequest;
 class FileSearchResults;
 
-// The index of one drive (a volume named by its mount point): every folder and file as its file
-// reference number, its parent's number and its pooled UTF-8 name, in two compact tables ordered
-// by number (sorted chunks of records, 24 bytes an entry, each chunk of 256 with a summary of
-// its parents and of its names' three-byte runs, about 2 bytes an entry), and the folders once
-// more by parent, so that the folders below a folder are found without a pass over the drive.
-// Filled once by `loadOrCreate` (from its database file or by enumerating the volume), kept
-// current by the drive's change-journal monitor, searched by name on any number of search
-// threads at once.
-//
-// A search runs on every core: the tables are cut into ranges of file numbers, scanned side by
-// side, and each range's hits are handed to the results in range order (folders, then files), so
-// the rows and their order are those of one pass in number order. A chunk whose summary lacks
-// a run of bytes every hit of the query needs is passed over unread, and the names of the others
-// go through a byte filter (NamePrefilter) before the query's matcher. A search limited to folders
-// first collects the folders inside them (through the by-parent table) and visits only those and
-// the chunks of files whose parents may lie inside; its cost follows the folders, not the drive.
-// The folder path of the hits under one folder is built and interned once per search.
+// The index of one drive (a volume named by its mount point): every folder and every name of
+// every file (a file with several hard links is found under each), as its file reference number,
+// its parent's number and its pooled name (the name's bytes as the file system holds them), in
+// the compact tables of DriveEntries. Filled once by `loadOrCreate` (from its database file or by
+// enumerating the volume), kept current by the drive's change-journal monitor, searched by name
+// on any number of search threads at once (DriveSearch).
 //
 // The monitor delivers its records in batches (one read of the journal each), and each batch is
-// applied under one holding of the lock; the three slots apply one record each, for direct
-// callers. A record that creates a name for a file already indexed (a new hard link, or a create
-// replayed over what the enumeration already saw) keeps the indexed name: the file keeps a name
-// it has. When the journal lost records or can no longer be read, `journalFailed` is emitted (on
-// the monitor thread) and the drive is no longer current: its owner reads it again.
+// applied under one holding of the lock. The journal names one link of a file at a time: a new
+// name (a new file or a new link) is added beside the names the file has, a removed link takes
+// only its own name, a rename changes only the name it names (and drops the name from a file of
+// several names that held it: renamed over), and the end of a file takes every name. The three
+// slots, for direct callers, store or replace an entry by its number (a file then has the one
+// name given). When the journal lost records or can no longer be read, `journalFailed` is emitted
+// (on the monitor thread) and the drive is no longer current: its owner reads it again.
 //
 // Invariants: the folder map holds the root under the root folder's number, with parent 0 and the
 // mount point as its name; every other chain of parents ends there. A damaged database file may
@@ -99,12 +89,20 @@ public:
     QString buildPath(const FileEntry& entry) const;
     // `folder` is a proper ancestor of the entry stored under `key`.
     bool isInFolder(FRN folder, FRN key, const FileEntry& entry) const;
+    // One name of a file: the folder that holds it and the name's bytes.
+    struct FileLink {
+        FRN parent;
+        QByteArray name;
+    };
     // Resolves the paths that lie on `drive` into folder and file numbers (either list may be
-    // absent). Returns at once with `rootFound` set when one of them is the drive's root, or, with
-    // `aboveCovers`, a folder above the drive's mount point (the whole drive lies beneath it). A
-    // path on another volume mounted below the drive is left out.
+    // absent), and the files into the names the paths give them (`fileLinks`, when given: a file
+    // of several hard links is one of its names). Returns at once with `rootFound` set when one
+    // of them is the drive's root, or, with `aboveCovers`, a folder above the drive's mount point
+    // (the whole drive lies beneath it). A path on another volume mounted below the drive is left
+    // out.
     static void pathsToFRNs(const QStringList& paths, const QString& drive, QList<FRN>* folders,
-                            QList<FRN>* files, bool* rootFound, bool aboveCovers = false);
+                            QList<FRN>* files, bool* rootFound, bool aboveCovers = false,
+                            QList<FileLink>* fileLinks = nullptr);
 
     // The database file: `dbPath` + "/DB/" + the serial in lower-case hexadecimal.
     static QString dbFilePath(const QString& dbPath, std::uint32_t serial);
@@ -137,61 +135,37 @@ public slots:
     void deleteFile(FRN frn, bool isFolder);
 
 private:
-    // One entry of the folder or the file table.
-    struct Record {
-        FRN frn;
-        FRN parent;
-        const char* name;
-        FRN key() const { return frn; }
-        // The parent's bits in its chunk's summary: a search limited to folders passes over the
-        // chunks of files whose summary holds none of the folders' bits. Then the bits of the
-        // name (see NameGrams): a name search passes over the chunks that lack its term's runs.
-        static constexpr int SummaryWords = 2 + NameGrams::Words;
-        static void mark(const Record& record, std::uint64_t* bits) {
-            markParent(record.parent, bits);
-            NameGrams::mark(record.name, bits + 2);
-        }
-    };
-    // One folder of the by-parent table.
-    struct Child {
-        FRN parent;
-        FRN frn;
-        std::pair<FRN, FRN> key() const { return {parent, frn}; }
-        static constexpr int SummaryWords = 1;
-        static void mark(const Child&, std::uint64_t*) {}
-    };
-    using Table = ChunkedTable<Record>;
-    static void markParent(FRN parent, std::uint64_t bits[2]) {
-        const std::uint64_t h = parent * 0x9E3779B97F4A7C15ull;
-        bits[(h >> 63) & 1] |= std::uint64_t(1) << ((h >> 57) & 63);
-        bits[(h >> 56) & 1] |= std::uint64_t(1) << ((h >> 50) & 63);
-    }
-    class SearchRun;
-    friend class SearchRun;
+    friend class DriveSearch;
 
     // One journal record waiting for the end of its batch.
     struct Change {
-        enum Kind : std::uint8_t { Add, Rename, Delete };
+        // A new name (a new entry or a new link); a rename whose old name is not known; a name
+        // that changed; a name gone while the file keeps others; the entry gone with every name.
+        enum Kind : std::uint8_t { Add, Rename, Move, RemoveName, Delete };
         Kind kind;
         bool isDir;
         FRN frn;
         FRN parent;
         QString name;
+        FRN oldParent = 0;
+        QString oldName;
     };
-    void queueChange(Change::Kind kind, FRN frn, FRN parent, const QString& name, bool isDir);
-    // Applies the batch's records under one holding of the lock.
-    void applyPending();
+    void queueChange(Change change);
+    // Applies one change whose names are interned, under the lock.
+    void apply(const Change& change, const char* name, const char* oldName);
+    // Applies the batch's records under one holding of the lock; reading goes on from `nextUsn`.
+    void applyPending(USN nextUsn);
+    // The names a rename gave while the journal was replayed over the enumeration are checked
+    // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn).
+    void checkRenamedOver();
     void updateCounts();
     struct PathScratch {
         std::vector<const char*> names;
         QByteArray utf8;
     };
     void store(FRN frn, FRN frnParent, const QString& name, bool isDir, const char* operation);
-    // Stores a record in the folder or file table, keeping the by-parent table in step.
-    void put(const Record& record, bool isDir);
-    void remove(FRN frn, bool isDir);
-    // Rebuilds the by-parent table from the folder table (after a bulk fill).
-    void rebuildChildren();
+    // The pooled form of `name`: its bytes through the name codec.
+    const char* intern(StringPool::Batch& pool, const QString& name);
     // Why an entry has no path.
     enum class PathFailure { None, NoParent, EmptyName, Cycle, Excluded };
     // Puts the folder path of the entries whose parent is `parent` into `scratch.utf8`: the names
@@ -208,9 +182,7 @@ private:
     void clearTables();
 
     const QString m_drive;
-    Table m_folders;                // guarded by m_lock
-    Table m_files;                  // guarded by m_lock
-    ChunkedTable<Child> m_children; // guarded by m_lock; the folders by parent
+    DriveEntries m_entries; // guarded by m_lock
     // Changes made to the tables; written under m_lock. A search keeps the folder paths it built
     // while this stays the same.
     std::atomic<std::uint64_t> m_changes{0};
@@ -222,5 +194,14 @@ private:
     std::shared_ptr<Counts> m_counts = std::make_shared<Counts>(); // written under m_lock
     std::vector<Change> m_pending;                                 // the monitor thread's alone
     std::vector<const char*> m_pendingNames;                       // the monitor thread's alone
+    std::vector<const char*> m_pendingOldNames;                    // the monitor thread's alone
+    // While the journal is replayed over what the enumeration saw, the index mixes the moments at
+    // which its folders were read with the moment of each record: a file renamed over one name of
+    // a file of several names may find that file with fewer names than it had, and so not known
+    // as linked, and its name is not taken from it. The names renames gave until the replay passes
+    // `m_catchUpUsn` (the journal's end when the enumeration was over; 0 when nothing is
+    // replayed) are checked against the disk then. Both the monitor thread's alone once it runs.
+    USN m_catchUpUsn = 0;
+    std::vector<std::pair<FRN, const char*>> m_renamedTo;
     IndexingSettings m_settings;
 };

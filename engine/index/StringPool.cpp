@@ -37,8 +37,7 @@ StringPool::StringPool() = default;
 
 StringPool::~StringPool() {
     std::unique_lock<std::shared_mutex> locker(lock);
-    tags.reset();
-    texts.reset();
+    table.release();
     allocator.freeBlocks();
 }
 
@@ -46,11 +45,11 @@ const char* StringPool::find(const char* data, std::size_t length, std::uint32_t
     if (capacity == 0)
         return nullptr;
     for (std::size_t i = slotOf(tag, capacity);; i = i + 1 == capacity ? 0 : i + 1) {
-        const std::uint32_t t = tags[i];
-        if (t == 0)
+        const Slot slot = table[i];
+        if (slot.tag == 0)
             return nullptr;
-        if (t == tag) {
-            const char* text = texts[i];
+        if (slot.tag == tag) {
+            const char* text = textAt(slot.place);
             // strncmp stops at the copy's NUL, so a shorter copy is never read past its end.
             if (std::strncmp(text, data, length) == 0 && text[length] == '\0')
                 return text;
@@ -60,36 +59,40 @@ const char* StringPool::find(const char* data, std::size_t length, std::uint32_t
 
 const char* StringPool::add(const char* data, std::size_t length, std::uint32_t tag) {
     if (overLoaded(used, capacity))
-        grow(capacity ? capacity * 2 : kFirstCapacity);
+        rehash(capacity ? capacity * 2 : kFirstCapacity);
     if (length >= std::size_t(INT_MAX))
         throw std::bad_alloc();
     char* copy = allocator.allocate(static_cast<int>(length + 1));
+    const int block = allocator.blockCount() - 1;
+    // A place names its block in the bits above the offset: 4096 blocks of 1 MiB.
+    if (block >= (1 << (32 - kOffsetBits)))
+        throw std::bad_alloc();
     std::memcpy(copy, data, length);
     copy[length] = '\0';
     std::size_t i = slotOf(tag, capacity);
-    while (tags[i] != 0)
+    while (table[i].tag != 0)
         i = i + 1 == capacity ? 0 : i + 1;
-    tags[i] = tag;
-    texts[i] = copy;
+    table[i] =
+        Slot{tag, std::uint32_t(block) << kOffsetBits | std::uint32_t(copy - allocator.blockStart(block))};
     ++used;
     return copy;
 }
 
-void StringPool::grow(std::size_t newCapacity) {
-    std::unique_ptr<std::uint32_t[]> newTags(new std::uint32_t[newCapacity]());
-    std::unique_ptr<const char*[]> newTexts(new const char*[newCapacity]);
+void StringPool::rehash(std::size_t newCapacity) {
+    // Fresh pages of the system are zero: every slot starts empty.
+    platform::MappedArray<Slot> fresh;
+    if (!fresh.reserve(newCapacity) || !fresh.append(newCapacity))
+        throw std::bad_alloc();
     for (std::size_t k = 0; k < capacity; ++k) {
-        const std::uint32_t tag = tags[k];
-        if (tag == 0)
+        const Slot slot = table[k];
+        if (slot.tag == 0)
             continue;
-        std::size_t i = slotOf(tag, newCapacity);
-        while (newTags[i] != 0)
+        std::size_t i = slotOf(slot.tag, newCapacity);
+        while (fresh[i].tag != 0)
             i = i + 1 == newCapacity ? 0 : i + 1;
-        newTags[i] = tag;
-        newTexts[i] = texts[k];
+        fresh[i] = slot;
     }
-    tags = std::move(newTags);
-    texts = std::move(newTexts);
+    table = std::move(fresh);
     capacity = newCapacity;
 }
 
@@ -144,13 +147,20 @@ void StringPool::reserve(int count) {
         return;
     const std::size_t wanted = capacityFor(used + std::size_t(count));
     if (wanted > capacity)
-        grow(wanted);
+        rehash(wanted);
+}
+
+void StringPool::fit() {
+    std::unique_lock<std::shared_mutex> locker(lock);
+    // Room for a tenth more before the table grows again; a table near that size stays.
+    const std::size_t wanted = capacityFor(used + used / 10);
+    if (wanted + wanted / 8 < capacity)
+        rehash(wanted);
 }
 
 long long StringPool::bytesReserved() const {
     std::shared_lock<std::shared_mutex> locker(lock);
-    return allocator.bytesReserved() +
-           static_cast<long long>(capacity * (sizeof(std::uint32_t) + sizeof(const char*)));
+    return allocator.bytesReserved() + static_cast<long long>(capacity * sizeof(Slot));
 }
 
 int StringPool::count() const {

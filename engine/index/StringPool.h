@@ -1,21 +1,25 @@
 #pragma once
 
 #include "engine/index/BlockAllocator.h"
+#include "platform/MappedArray.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 
-// Interns UTF-8 strings. Every pointer returned is a NUL-terminated copy that stays valid and
-// unchanged until the pool is destroyed; nothing is ever removed or moved. Strings live in the
-// pool's own block allocator; the index is an open-addressing table (linear probing) of the copies
-// with their hashes beside them, so a look-up walks one contiguous probe sequence and an insertion
-// allocates nothing but the copy (and, rarely, a doubled table). `intern` looks up under the read
-// lock and, on a miss, searches again under the write lock before adding, so one text is stored
-// once however many threads intern it at the same time. `insert` adds a copy whether or not the
-// text is present; look-ups then return whichever equal copy comes first on its probe sequence.
-// The pool's lock is the last one taken in the index's lock order and nothing is called under it.
+// Interns byte strings (names as the file system holds them). Every pointer returned is a
+// NUL-terminated copy that stays valid and unchanged until the pool is destroyed; nothing is ever
+// removed or moved. Strings live in the pool's own block allocator; the index is an
+// open-addressing table (linear probing) of 8-byte slots, each a copy's hash and its place in the
+// blocks (block and offset in 32 bits), so a look-up walks one contiguous probe sequence and an
+// insertion allocates nothing but the copy (and, rarely, a doubled table). The table lies in
+// pages of its own, which go back to the system whole when it is replaced. `intern` looks up
+// under the read lock and, on a miss, searches again under the write lock before adding, so one
+// text is stored once however many threads intern it at the same time. `insert` adds a copy
+// whether or not the text is present; look-ups then return whichever equal copy comes first on
+// its probe sequence. The pool's lock is the last one taken in the index's lock order and nothing
+// is called under it. It holds up to 4 GiB of text (4096 blocks of 1 MiB).
 class StringPool {
 public:
     StringPool();
@@ -34,6 +38,9 @@ public:
 
     // Makes room in the index for `count` more strings, so that a bulk fill does not rehash.
     void reserve(int count);
+    // Shrinks the index to what the strings stored need, with a little room to grow: after a bulk
+    // fill, which may have doubled it (or reserved it) for more than came.
+    void fit();
 
     // Holds the pool's write lock for its lifetime and interns without taking it per string: for
     // bulk fills (a database file's names), in runs short enough not to stall other writers.
@@ -53,8 +60,17 @@ public:
     int count() const;
 
 private:
-    // A slot's tag is the string's hash with 0 replaced by 1; tag 0 marks an empty slot.
+    // One place of the index: the copy's tag and where it lies. Tag 0 marks an empty slot.
+    struct Slot {
+        std::uint32_t tag;
+        std::uint32_t place; // block number in the high bits, offset in the low `kOffsetBits`
+    };
+    static constexpr int kOffsetBits = 20;
+    // A slot's tag is the string's hash with 0 replaced by 1.
     static std::uint32_t tagOf(uint hash) { return hash ? hash : 1u; }
+    const char* textAt(std::uint32_t place) const {
+        return allocator.blockStart(int(place >> kOffsetBits)) + (place & ((1u << kOffsetBits) - 1));
+    }
     // The first slot of `tag`'s probe sequence: the mixed tag scaled onto [0, capacity), so that
     // the table may have any size (a reserved table is sized to its fill, not to a power of two).
     static std::size_t slotOf(std::uint32_t tag, std::size_t capacity) {
@@ -64,13 +80,12 @@ private:
     const char* find(const char* data, std::size_t length, std::uint32_t tag) const;
     const char* add(const char* data, std::size_t length, std::uint32_t tag);
     const char* internLocked(const char* data, int length);
-    void grow(std::size_t capacity);
+    void rehash(std::size_t capacity);
 
-    BlockAllocator allocator;              // guarded by lock
-    std::unique_ptr<std::uint32_t[]> tags; // guarded by lock; capacity entries, 0 = empty
-    std::unique_ptr<const char*[]> texts;  // guarded by lock; the copy of each used slot
-    std::size_t capacity = 0;              // guarded by lock; slots in the table
-    std::size_t used = 0;                  // guarded by lock
+    BlockAllocator allocator;          // guarded by lock
+    platform::MappedArray<Slot> table; // guarded by lock; capacity entries
+    std::size_t capacity = 0;          // guarded by lock; slots in the table
+    std::size_t used = 0;              // guarded by lock
     mutable std::shared_mutex lock;
 };
 

@@ -34,7 +34,7 @@ public:
     ExpressionMatcher& operator=(const ExpressionMatcher&) = delete;
 
     int match(const QString& text, MatchRanges* ranges = nullptr, int* count = nullptr);
-    // The answer of match(QString::fromUtf8(data, size)), for names held as UTF-8 by the index.
+    // The answer of match(QFile::decodeName(data, size)), for names held as bytes by the index.
     int matchUtf8(const char* data, int size);
     int finalResult() const;
     // Forgets the hits seen so far (with `accumulate`), so that one compiled matcher serves file

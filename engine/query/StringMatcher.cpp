@@ -2,6 +2,7 @@
 
 #include "engine/common/WinUtils.h"
 #include "engine/query/RegExpTranslator.h"
+#include "platform/ByteNameCodec.h"
 
 #include <QStringView>
 
@@ -842,7 +843,9 @@ std::uint32_t StringMatcher::match(const QString& text, std::uint32_t mask, Matc
 
 std::uint32_t StringMatcher::matchUtf8(const char* data, int size, std::uint32_t mask) {
     if (!isAscii(data, size)) {
-        m_decoded = QString::fromUtf8(data, size);
+        // Names are bytes: decoded as the program decodes them, every byte kept.
+        m_decoded.resize(size); // keeps the buffer's capacity when it is not shared
+        m_decoded.resize(platform::ByteNameCodec::decode(data, size, m_decoded.data()));
         return match(m_decoded, mask);
     }
     const uchar* bytes = reinterpret_cast<const uchar*>(data);

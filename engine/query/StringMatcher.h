@@ -32,7 +32,7 @@ public:
     std::uint32_t match(const QString& text, std::uint32_t mask, MatchRanges* ranges = nullptr,
                         int* count = nullptr) override;
 
-    // The answer of match(QString::fromUtf8(data, size), mask), for names held as UTF-8. Pure
+    // The answer of match(QFile::decodeName(data, size), mask), for names held as bytes. Pure
     // ASCII names are searched as bytes where that gives the same answer, else decoded into a
     // buffer of the matcher's own that is reused from name to name.
     std::uint32_t matchUtf8(const char* data, int size, std::uint32_t mask);

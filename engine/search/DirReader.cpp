@@ -2,6 +2,8 @@
 
 #include "engine/common/Logger.h"
 
+#include <QFile>
+
 void DirReader::setFolder(const QString& folder, bool followLink) {
     m_reader.close();
     m_folder = folder;
@@ -39,5 +41,5 @@ QString DirReader::next() {
 }
 
 QString DirReader::currentPath() const {
-    return m_prefix + QString::fromUtf8(m_entry.name, m_entry.nameSize);
+    return m_prefix + QFile::decodeName(QByteArray::fromRawData(m_entry.name, m_entry.nameSize));
 }

@@ -24,7 +24,7 @@ public:
     // The folder, a "/" unless it already ends with one, and the current entry's name.
     QString currentPath() const;
 
-    // The current entry. `name` is UTF-8 and valid until the next `advance`.
+    // The current entry. `name` is the name's bytes, valid until the next `advance`.
     const char* name() const { return m_entry.name; }
     int nameSize() const { return m_entry.nameSize; }
     bool isDir() const { return m_entry.isDir; }

@@ -1,5 +1,7 @@
 #include "engine/search/DirWalker.h"
 
+#include <QFile>
+
 namespace {
 
 const QLatin1Char slash('/');
@@ -85,5 +87,5 @@ QString DirWalker::next() {
 }
 
 QString DirWalker::fileName() const {
-    return QString::fromUtf8(m_reader.name(), m_reader.nameSize());
+    return QFile::decodeName(QByteArray::fromRawData(m_reader.name(), m_reader.nameSize()));
 }

@@ -51,9 +51,9 @@ public:
     virtual void showItems(const QStringList& paths, std::function<void()> fallback) = 0;
     virtual void showItemProperties(const QStringList& paths, std::function<void()> fallback) = 0;
 
-    // A modal yes/no question on `owner`; true for yes.
+    // A modal yes/no question on `owner`; true for yes. An empty title gives the product's name.
     virtual bool confirm(QWidget* owner, const QString& title, const QString& question) = 0;
-    // A modal warning on `owner`.
+    // A modal warning on `owner`; an empty title as for `confirm`.
     virtual void warn(QWidget* owner, const QString& title, const QString& text) = 0;
     // Shows `menu` at a global position and waits for the choice; null when it was closed
     // without one.

@@ -1,5 +1,6 @@
 #include "platform/shell/LinuxDesktopShell.h"
 
+#include "platform/ByteNameCodec.h"
 #include "platform/shell/Trash.h"
 
 #include <QAction>
@@ -21,6 +22,12 @@ namespace platform {
 namespace {
 // How long the file manager may take to answer before the fallback runs.
 constexpr int fileManagerTimeoutMs = 10000;
+
+// A question or warning without a title of its own carries the product's name, not the name of
+// the executable that the window manager would show.
+QString dialogTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Quillonbeck") : title;
+}
 } // namespace
 
 const char* const LinuxDesktopShell::fileManagerService = "org.freedesktop.FileManager1";
@@ -85,7 +92,7 @@ void LinuxDesktopShell::callFileManager(const char* method, const QStringList& p
     QStringList uris;
     uris.reserve(paths.size());
     for (const QString& path : paths)
-        uris << QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+        uris << QString::fromLatin1(ByteNameCodec::fileUrl(path));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(fileManagerService), QString::fromLatin1(fileManagerPath),
         QString::fromLatin1(fileManagerInterface), QString::fromLatin1(method));
@@ -100,12 +107,12 @@ void LinuxDesktopShell::callFileManager(const char* method, const QStringList& p
 }
 
 bool LinuxDesktopShell::confirm(QWidget* owner, const QString& title, const QString& question) {
-    return QMessageBox::question(owner, title, question, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(owner, dialogTitle(title), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void LinuxDesktopShell::warn(QWidget* owner, const QString& title, const QString& text) {
-    QMessageBox::warning(owner, title, text);
+    QMessageBox::warning(owner, dialogTitle(title), text);
 }
 
 QAction* LinuxDesktopShell::execMenu(QMenu* menu, const QPoint& globalPosition) {

@@ -6,6 +6,7 @@
 // and tools and as the task's program file; the destructor restores the defaults.
 
 #include "app/instances/TaskScheduler.h"
+#include "platform/InvokingUser.h"
 #include "platform/Process.h"
 #include "platform/SudoersRule.h"
 
@@ -55,7 +56,10 @@ public:
 
     QString path(const QString& relative) const { return dir.path() + QLatin1Char('/') + relative; }
     QString sudoersFolder() const { return path("sudoers.d"); }
-    QString ruleFile() const { return sudoersFolder() + QStringLiteral("/quillonbeck-skipuac"); }
+    // The rule file of `user`; of the user the program runs for when none is named.
+    QString ruleFile(const QString& user = platform::InvokingUser::current().name) const {
+        return platform::SudoersRule::filePath(user);
+    }
 
     void setVisudoExitCode(int code) {
         QFile file(path("visudo.exit"));

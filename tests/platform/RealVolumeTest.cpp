@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -284,5 +285,53 @@ TEST_F(RealVolumeTest, JournalSizedFromTheVolumeKeepsABurstAsLargeAsTheVolume) {
             QThread::msleep(5);
     }
     EXPECT_EQ(records, kFiles);
+    closeHandle(volume);
+}
+
+// Records name one link of a file at a time: a new link is a create, a rename gives its old name
+// in a record of its own (not closed) before the new one, a name removed while the file keeps
+// others is HARD_LINK_CHANGE, and only the last name's removal deletes the file. Each change is
+// read before the next, so that the kernel merges none.
+TEST_F(RealVolumeTest, JournalNamesOneLinkOfAFileAtATime) {
+    const Handle volume = openVolume(m_image.mountPoint(), false);
+    ASSERT_NE(volume, INVALID_HANDLE_VALUE);
+    DWORD returned = 0;
+    const CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
+    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
+        closeHandle(volume);
+        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
+                     << ")";
+    }
+    USN_JOURNAL_DATA data{};
+    ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
+    // A read waits for records up to 30 seconds: one that does not come ends the change's list.
+    READ_USN_JOURNAL_DATA request{data.NextUsn, 0xFFFFFFFF, 0, 30, 9, data.UsnJournalID};
+    alignas(8) static char buffer[10240];
+    // The records of one change, as "reason name" with CLOSE shown as a trailing "+".
+    const auto recordsOf = [&](const std::function<void()>& change, int count) {
+        change();
+        QStringList lines;
+        while (lines.size() < count) {
+            if (!deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
+                                 sizeof(buffer), &returned) ||
+                returned <= 8)
+                break;
+            std::memcpy(&request.StartUsn, buffer, 8);
+            for (const Record& r : parseRecords(buffer, returned))
+                lines << QStringLiteral("%1 %2%3")
+                             .arg(r.reason & ~USN_REASON_CLOSE, 0, 16)
+                             .arg(r.name)
+                             .arg(r.reason & USN_REASON_CLOSE ? QStringLiteral("+") : QString());
+        }
+        return lines;
+    };
+    const auto path = [&](const char* name) { return QFile::encodeName(m_image.path(QLatin1String(name))); };
+    EXPECT_EQ(recordsOf([&] { ::close(::open(path("a"), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)); }, 1),
+              QStringList{QStringLiteral("100 a+")});
+    EXPECT_EQ(recordsOf([&] { ::link(path("a"), path("b")); }, 1), QStringList{QStringLiteral("100 b+")});
+    EXPECT_EQ(recordsOf([&] { ::rename(path("b"), path("c")); }, 2),
+              (QStringList{QStringLiteral("1000 b"), QStringLiteral("2000 c+")}));
+    EXPECT_EQ(recordsOf([&] { ::unlink(path("c")); }, 1), QStringList{QStringLiteral("10000 c+")});
+    EXPECT_EQ(recordsOf([&] { ::unlink(path("a")); }, 1), QStringList{QStringLiteral("200 a+")});
     closeHandle(volume);
 }

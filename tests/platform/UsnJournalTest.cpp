@@ -146,29 +146,36 @@ TEST(UsnJournalTest, WaitingReadEndsOnRecordOrCancelOrRetire) {
     EXPECT_EQ(error, ERROR_JOURNAL_NOT_ACTIVE);
 }
 
-TEST(UsnJournalTest, EnumerationVisitsEveryEntryOnceAcrossSmallBuffers) {
+TEST(UsnJournalTest, EnumerationVisitsEveryNameOnceAcrossSmallBuffers) {
     EnumerationTable table;
     for (std::uint64_t frn = 20; frn < 120; frn += 3)
-        table[frn] = EnumerationEntry{5, QStringLiteral("entry%1").arg(frn), frn % 2 == 0};
+        table.emplace(frn, EnumerationEntry{5, QStringLiteral("entry%1").arg(frn), frn % 2 == 0});
+    // A file with three names: more than one buffer holds.
+    for (const char* link : {"link-a", "link-b"})
+        table.emplace(41, EnumerationEntry{5, QLatin1String(link), false});
     MFT_ENUM_DATA request{0, 0, 0x7FFFFFFFFFFFFFFFLL};
-    alignas(8) char buffer[8 + 3 * 80];
-    QSet<std::uint64_t> seen;
+    alignas(8) char buffer[8 + 2 * 80];
+    QSet<QString> seen;
     int calls = 0;
     DWORD returned = 0;
     while (fillEnumeration(table, request, buffer, sizeof(buffer), &returned) == ERROR_SUCCESS) {
         ASSERT_LT(++calls, 100);
         std::int64_t cursor = 0;
         for (const ParsedRecord& record : parse(buffer, returned, &cursor)) {
-            EXPECT_FALSE(seen.contains(record.frn)) << record.frn;
-            seen.insert(record.frn);
+            const QString key = QStringLiteral("%1 %2").arg(record.frn).arg(record.name);
+            EXPECT_FALSE(seen.contains(key)) << key.toStdString();
+            seen.insert(key);
             EXPECT_EQ(record.parent, 5u);
             EXPECT_EQ(record.attributes,
                       record.frn % 2 == 0 ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
-            EXPECT_EQ(record.name, QStringLiteral("entry%1").arg(record.frn));
         }
+        ASSERT_GT(std::uint64_t(cursor), request.StartFileReferenceNumber) << "the cursor moves on";
         request.StartFileReferenceNumber = static_cast<std::uint64_t>(cursor);
     }
     EXPECT_EQ(seen.size(), static_cast<int>(table.size()));
+    for (const QString& name :
+         {QStringLiteral("41 entry41"), QStringLiteral("41 link-a"), QStringLiteral("41 link-b")})
+        EXPECT_TRUE(seen.contains(name)) << name.toStdString();
     EXPECT_GT(calls, 1);
     EXPECT_EQ(fillEnumeration(table, request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
 }

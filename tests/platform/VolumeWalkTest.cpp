@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstring>
-#include <map>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -38,24 +38,39 @@ std::uint64_t inodeOf(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// What the enumeration must list below `root`: every object once, by a plain recursive listing
-// that does not follow links. An object with several names is expected under any one of them.
-void listTree(const QString& folder, std::map<std::uint64_t, std::vector<Listed>>& out) {
+using Named = std::pair<std::uint64_t, Listed>;
+bool operator<(const Named& a, const Named& b) {
+    if (a.first != b.first)
+        return a.first < b.first;
+    if (a.second.parent != b.second.parent)
+        return a.second.parent < b.second.parent;
+    return a.second.name < b.second.name;
+}
+
+// What the enumeration must list below `root`: every name of every object once, by a plain
+// recursive listing that does not follow links, ordered by number.
+void listTree(const QString& folder, std::vector<Named>& out) {
     const std::uint64_t parent = inodeOf(folder);
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const bool isFolder = entry.isDir() && !entry.isSymLink();
-        out[inodeOf(entry.filePath())].push_back(Listed{parent, entry.fileName(), isFolder});
+        out.push_back({inodeOf(entry.filePath()), Listed{parent, entry.fileName(), isFolder}});
         if (isFolder)
             listTree(entry.filePath(), out);
     }
 }
 
 struct Enumerated {
-    std::map<std::uint64_t, Listed> byFrn;
-    std::vector<std::uint64_t> order;
+    std::vector<Named> entries; // in the order listed
     int batches = 0;
+    QStringList names() const {
+        QStringList out;
+        for (const Named& entry : entries)
+            out << entry.second.name;
+        out.sort();
+        return out;
+    }
 };
 
 // Reads the whole snapshot through buffers of `bufferSize` bytes, continuing from each cursor.
@@ -68,22 +83,25 @@ Enumerated enumerate(const VolumeWalk& walk, DWORD bufferSize) {
     DWORD error;
     while ((error = walk.fill(request, buffer, bufferSize, &returned)) == ERROR_SUCCESS) {
         ++result.batches;
-        std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
-        for (DWORD offset = 8; offset < returned;) {
+        std::uint64_t cursor = 0;
+        std::memcpy(&cursor, buffer, 8);
+        std::uint64_t records = 0;
+        for (DWORD offset = 8; offset < returned; ++records) {
             USN_RECORD_V2 r;
             std::memcpy(&r, buffer + offset, offsetof(USN_RECORD_V2, FileName));
             EXPECT_EQ(r.RecordLength % 8, 0u);
             EXPECT_EQ(r.MajorVersion, 2);
-            EXPECT_LT(r.FileReferenceNumber, request.StartFileReferenceNumber)
-                << "cursor must pass the batch";
             std::vector<char16_t> name(r.FileNameLength / 2);
             std::memcpy(name.data(), buffer + offset + r.FileNameOffset, r.FileNameLength);
-            result.order.push_back(r.FileReferenceNumber);
-            result.byFrn[r.FileReferenceNumber] =
-                Listed{r.ParentFileReferenceNumber, QString::fromUtf16(name.data(), int(name.size())),
-                       (r.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
+            result.entries.push_back(
+                {r.FileReferenceNumber,
+                 Listed{r.ParentFileReferenceNumber, QString::fromUtf16(name.data(), int(name.size())),
+                        (r.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0}});
             offset += r.RecordLength;
         }
+        // The cursor is the position after the batch.
+        EXPECT_EQ(cursor, request.StartFileReferenceNumber + records);
+        request.StartFileReferenceNumber = cursor;
     }
     EXPECT_EQ(error, ERROR_HANDLE_EOF);
     return result;
@@ -112,9 +130,9 @@ protected:
 
 } // namespace
 
-TEST_F(VolumeWalkTest, ListsEveryObjectOnceInNumberOrderAcrossSmallBuffers) {
-    // Enough folders that every thread gets some, names of several kinds, a link not followed,
-    // and a file with two names.
+TEST_F(VolumeWalkTest, ListsEveryNameOnceInNumberOrderAcrossSmallBuffers) {
+    // Enough folders that every thread gets some, names of several kinds (one that is no UTF-8),
+    // a link not followed, and a file with two names.
     for (int a = 0; a < 6; ++a) {
         for (int b = 0; b < 5; ++b) {
             const QString folder = QStringLiteral("top%1/sub%2").arg(a).arg(b);
@@ -125,6 +143,7 @@ TEST_F(VolumeWalkTest, ListsEveryObjectOnceInNumberOrderAcrossSmallBuffers) {
     }
     makeFile(QStringLiteral("top0/Grüße – 日本.txt"));
     makeFile(QStringLiteral("top0/back\\slash"));
+    makeFile(QFile::decodeName("top0/bad\xFFname"));
     makeFile(QStringLiteral(".hidden"));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("empty/deeper/deepest"))));
     ASSERT_EQ(::symlink("..", QFile::encodeName(path(QStringLiteral("top1/up"))).constData()), 0);
@@ -132,8 +151,9 @@ TEST_F(VolumeWalkTest, ListsEveryObjectOnceInNumberOrderAcrossSmallBuffers) {
                      QFile::encodeName(path(QStringLiteral("top3/second-name"))).constData()),
               0);
 
-    std::map<std::uint64_t, std::vector<Listed>> expected;
+    std::vector<Named> expected;
     listTree(m_dir.path(), expected);
+    std::sort(expected.begin(), expected.end());
 
     for (int threads : {1, 4}) {
         VolumeWalk walk;
@@ -143,19 +163,13 @@ TEST_F(VolumeWalkTest, ListsEveryObjectOnceInNumberOrderAcrossSmallBuffers) {
         // 200 bytes hold one or two records: every cursor is resumed from.
         const Enumerated got = enumerate(walk, 200);
         EXPECT_GT(got.batches, 100);
-        EXPECT_TRUE(std::is_sorted(got.order.begin(), got.order.end()));
-        EXPECT_EQ(std::adjacent_find(got.order.begin(), got.order.end()), got.order.end()) << "listed twice";
-        ASSERT_EQ(got.byFrn.size(), expected.size()) << threads << " threads";
-        for (const auto& [frn, names] : expected) {
-            auto it = got.byFrn.find(frn);
-            ASSERT_NE(it, got.byFrn.end()) << names.front().name.toStdString();
-            EXPECT_NE(std::find(names.begin(), names.end(), it->second), names.end())
-                << it->second.name.toStdString();
-        }
+        EXPECT_TRUE(std::is_sorted(got.entries.begin(), got.entries.end())) << threads << " threads";
+        EXPECT_TRUE(got.entries == expected)
+            << threads << " threads: " << got.entries.size() << " listed, " << expected.size() << " expected";
     }
 }
 
-TEST_F(VolumeWalkTest, FileWithSeveralNamesKeepsTheSameNameOnEveryWalk) {
+TEST_F(VolumeWalkTest, FileWithSeveralNamesIsListedUnderEachInTheSameOrderOnEveryWalk) {
     for (const char* folder : {"a", "b", "c", "d"})
         ASSERT_TRUE(QDir().mkpath(path(QLatin1String(folder))));
     makeFile(QStringLiteral("a/one"));
@@ -165,18 +179,27 @@ TEST_F(VolumeWalkTest, FileWithSeveralNamesKeepsTheSameNameOnEveryWalk) {
                   0);
     const std::uint64_t frn = inodeOf(path(QStringLiteral("a/one")));
 
-    QString first;
+    std::vector<Named> first;
     for (int threads : {1, 2, 4, 4, 8}) {
         VolumeWalk walk;
         VolumeWalk::Options options;
         options.threads = threads;
         ASSERT_EQ(walk.walk(rootFd(), options), ERROR_SUCCESS);
-        const Enumerated got = enumerate(walk, 65544);
-        ASSERT_EQ(got.byFrn.count(frn), 1u);
-        EXPECT_EQ(got.byFrn.size(), 5u); // four folders and the file once
-        if (first.isEmpty())
-            first = got.byFrn.at(frn).name;
-        EXPECT_EQ(got.byFrn.at(frn).name, first) << threads << " threads";
+        // Two records a buffer: the file's names go on across buffers.
+        const Enumerated got = enumerate(walk, 8 + 2 * 72);
+        QStringList names;
+        for (const Named& entry : got.entries) {
+            if (entry.first == frn)
+                names << entry.second.name;
+        }
+        names.sort();
+        EXPECT_EQ(names, (QStringList{QStringLiteral("four"), QStringLiteral("one"), QStringLiteral("three"),
+                                      QStringLiteral("two"), QStringLiteral("zero")}))
+            << threads << " threads";
+        EXPECT_EQ(got.entries.size(), 9u); // four folders and the file's five names
+        if (first.empty())
+            first = got.entries;
+        EXPECT_TRUE(got.entries == first) << threads << " threads";
     }
 }
 
@@ -196,11 +219,7 @@ TEST_F(VolumeWalkTest, FolderRemovedWhileWalkingIsLeftOutWithItsContents) {
             QDir(gone).removeRecursively();
     };
     ASSERT_EQ(walk.walk(rootFd(), options), ERROR_SUCCESS);
-    QStringList names;
-    for (const auto& [frn, listed] : enumerate(walk, 65544).byFrn)
-        names << listed.name;
-    names.sort();
-    EXPECT_EQ(names,
+    EXPECT_EQ(enumerate(walk, 65544).names(),
               (QStringList{QStringLiteral("inner"), QStringLiteral("keep"), QStringLiteral("kept.txt")}));
 }
 
@@ -216,8 +235,7 @@ TEST_F(VolumeWalkTest, BuffersTooSmallOrPastTheEndAreRefused) {
     EXPECT_EQ(walk.fill(request, buffer, 4, &returned), ERROR_INSUFFICIENT_BUFFER);
     ASSERT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_SUCCESS);
     std::memcpy(&request.StartFileReferenceNumber, buffer, 8);
-    EXPECT_EQ(request.StartFileReferenceNumber,
-              inodeOf(path(QStringLiteral("a-rather-long-file-name-that-needs-room.txt"))) + 1);
+    EXPECT_EQ(request.StartFileReferenceNumber, 1u); // the position after the one entry
     EXPECT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
     walk.clear();
     EXPECT_TRUE(walk.empty());
@@ -238,13 +256,10 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
 
     VolumeWalk walk;
     const DWORD error = walk.walk(rootFd());
-    QStringList names;
-    for (const auto& [frn, listed] : enumerate(walk, 65544).byFrn)
-        names << listed.name;
+    const QStringList names = enumerate(walk, 65544).names();
     QProcess::execute(QStringLiteral("umount"), {path(QStringLiteral("outer/mounted"))});
 
     EXPECT_EQ(error, ERROR_SUCCESS);
-    names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("beside.txt"), QStringLiteral("outer")}));
 }
 
@@ -282,14 +297,19 @@ TEST_F(VolumeWalkTest, TreeDeeperThanAPathCanNameIsWalkedToItsBottom) {
     VolumeWalk walk;
     ASSERT_EQ(walk.walk(rootFd()), ERROR_SUCCESS);
     const Enumerated got = enumerate(walk, 65544);
-    EXPECT_EQ(got.byFrn.size(), std::size_t(kDepth + 1));
+    EXPECT_EQ(got.entries.size(), std::size_t(kDepth + 1));
+    std::set<std::uint64_t> folders;
+    for (const Named& entry : got.entries) {
+        if (entry.second.isFolder)
+            folders.insert(entry.first);
+    }
     int files = 0;
-    for (const auto& [frn, listed] : got.byFrn) {
-        if (listed.isFolder)
+    for (const Named& entry : got.entries) {
+        if (entry.second.isFolder)
             continue;
         ++files;
-        EXPECT_EQ(listed.name, QStringLiteral("bottom.txt"));
-        ASSERT_TRUE(got.byFrn.count(listed.parent)) << "its folder is listed too";
+        EXPECT_EQ(entry.second.name, QStringLiteral("bottom.txt"));
+        ASSERT_TRUE(folders.count(entry.second.parent)) << "its folder is listed too";
     }
     EXPECT_EQ(files, 1);
 }

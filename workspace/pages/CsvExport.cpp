@@ -64,7 +64,8 @@ bool write(const FileSearchResults& results, const QString& fileName, QString* e
         const QString path = results.fullPath(row, &matchCount);
         if (path.isEmpty())
             continue;
-        if (file.write(rowLine(path, matchCount).toUtf8()) < 0)
+        // Through the locale's codec: UTF-8 that keeps the bytes of a name that is no UTF-8.
+        if (file.write(rowLine(path, matchCount).toLocal8Bit()) < 0)
             return fail();
     }
     if (!file.commit()) {

@@ -9,7 +9,7 @@ class FileSearchResults;
 // table's sort order): the name, its folder, the size in whole KB and the creation, last-read and
 // modification times in the system's short date format, read from the file system at export time
 // (a time the file system does not keep, or a file gone since the search, gives an empty field).
-// UTF-8 without a byte-order mark, CR LF after every line.
+// UTF-8 without a byte-order mark (a name that is no UTF-8 keeps its bytes), CR LF after every line.
 //
 // A field holding a double quote, a comma, a line feed or a carriage return is enclosed in double
 // quotes, with each double quote doubled; every other text, a leading "=" included, is written as

@@ -27,3 +27,7 @@ void FileSearcherEngine::findMatches(FileSearchRequest* request, const QString& 
 void FileSearcherEngine::cancelMatches(const FileSearchRequest* request) {
     searcher->cancelMatches(request);
 }
+
+bool FileSearcherEngine::hasIndex() const {
+    return searcher->options() & FileSearcher::UseIndex;
+}

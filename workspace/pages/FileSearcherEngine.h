@@ -16,6 +16,7 @@ public:
     void progress(const FileSearchRequest* request, int* processed, int* total) override;
     void findMatches(FileSearchRequest* request, const QString& filePath, FileMatches* matches) override;
     void cancelMatches(const FileSearchRequest* request) override;
+    bool hasIndex() const override;
 
 private:
     std::shared_ptr<FileSearcher> searcher;

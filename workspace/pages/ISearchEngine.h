@@ -25,4 +25,6 @@ public:
     virtual void findMatches(FileSearchRequest* request, const QString& filePath, FileMatches* matches) = 0;
     // Stops the preview and waits for it; its end is still reported.
     virtual void cancelMatches(const FileSearchRequest* request) = 0;
+    // The engine keeps an index of the drives; without one only named folders are searched.
+    virtual bool hasIndex() const { return true; }
 };

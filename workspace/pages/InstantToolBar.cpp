@@ -55,6 +55,12 @@ InstantToolBar::InstantToolBar(QMainWindow* parent) : QToolBar(parent) {
     connect(nameComboBox, &QComboBox::editTextChanged, this, &InstantToolBar::fileNameChanged);
     connect(modeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { setBooleanMode(font(), selectButton, nameComboBox, index == 3); });
+    // The field keeps what is typed in it when its history is cleared under it.
+    SearchFieldModel* history = instantFileNameHistoryModel();
+    connect(history, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { keptText = nameComboBox->currentText(); });
+    connect(history, &QAbstractItemModel::modelReset, this,
+            [this] { nameComboBox->setCurrentText(keptText); });
 }
 
 void InstantToolBar::retranslate() {

@@ -14,7 +14,8 @@ class RichComboBox;
 
 // The instant search bar: a one-line name search beside the command tool bar. Return builds a
 // ready name-only request (text, format, case) and emits it; the search page on show runs it.
-// The bar keeps its own history (instantFileNameHistoryModel), saved with the form's histories.
+// The bar keeps its own history (instantFileNameHistoryModel), saved with the form's histories;
+// the typed text stays when that history is cleared.
 //
 // The request travels under shared ownership, also through queued connections: the page that
 // runs it keeps it, and a request that no page takes is freed with the last copy of the pointer.
@@ -48,6 +49,7 @@ private:
     QComboBox* modeComboBox;
     QCheckBox* caseSensitiveCheckBox;
     QPushButton* selectButton;
+    QString keptText; // the field's text across a reset of its history
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<FileSearchRequest>)

@@ -13,6 +13,26 @@
 
 namespace SavedTabs {
 
+namespace {
+
+const QString kNameKey = QStringLiteral("fileNameComboBox");
+const QString kTitle = QStringLiteral("title");
+
+// XML 1.0 admits no other control characters, even escaped: a value holding one would make the
+// whole saved-tabs file unreadable. They cannot be typed into the form; they are left out.
+QString xmlText(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r')
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
 QString fileName(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("tabs.xml"));
 }
@@ -48,7 +68,8 @@ bool saveTabs(const QString& fileName, const QTabWidget* tabs) {
     return file.commit();
 }
 
-bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<TabPage*()>& addTab) {
+bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<TabPage*()>& addTab,
+              bool emptyPageWhenNone) {
     QFile file(fileName);
     const bool opened = file.open(QIODevice::ReadOnly);
     int loaded = 0;
@@ -69,12 +90,39 @@ bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<Tab
         }
     }
     if (loaded == 0) {
-        addTab();
+        if (emptyPageWhenNone)
+            addTab();
         return opened;
     }
     if (current >= 0 && current < tabs->count())
         tabs->setCurrentIndex(current);
     return opened;
+}
+
+void writeTab(QXmlStreamWriter& writer, const FormState& state, const QString& title) {
+    writer.writeStartElement(QStringLiteral("tab"));
+    writer.writeAttribute(kTitle, xmlText(title));
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        writer.writeEmptyElement(it.key());
+        writer.writeAttribute(QStringLiteral("value"), xmlText(it.value()));
+    }
+    writer.writeEndElement();
+}
+
+void readTab(QXmlStreamReader& reader, FormState* state, QString* title) {
+    const QXmlStreamAttributes tab = reader.attributes();
+    state->clear();
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("tab"))
+            break;
+        if (token == QXmlStreamReader::StartElement)
+            state->insert(reader.name().toString(),
+                          reader.attributes().value(QLatin1String("value")).toString());
+    }
+    if (!state->contains(kNameKey))
+        state->insert(kNameKey, QString());
+    *title = tab.hasAttribute(kTitle) ? tab.value(kTitle).toString() : state->value(kNameKey);
 }
 
 } // namespace SavedTabs

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "workspace/pages/FormState.h"
+
 #include <QString>
 #include <functional>
 
 class QTabWidget;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 class TabPage;
 
 // The saved tabs file "tabs.xml" in the data folder: the search form's values of the open search
 // pages (their results are not saved), written when the main window closes and read at the next
 // start. The root element "tabs" carries "current_tab" and "version"; each page writes and reads
-// its own "tab" element (TabPage::saveState, TabPage::loadState).
+// its own "tab" element (TabPage::saveState, TabPage::loadState) with writeTab and readTab: one
+// empty child element per form value, named by the widget, its text in the attribute "value", and
+// the page's title in the tab's own attribute "title" (files without it title the tab by its name
+// query, as earlier versions did; they ignore the attribute).
 //
 // Fixed-item choices (formats, scope, size unit) are written as their English item texts, so a
 // file stays right across a language change; files that hold the texts of the language they were
@@ -30,6 +37,17 @@ bool saveTabs(const QString& fileName, const QTabWidget* tabs);
 // file, not a "tabs" document, no "tab" element), `addTab` is called once for an empty page. A
 // reading error ends the reading with the tabs read so far. Returns whether the file could be
 // opened.
-bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<TabPage*()>& addTab);
+// With `emptyPageWhenNone` false no empty page is added when the file holds none (a start that
+// opens a page of its own).
+bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<TabPage*()>& addTab,
+              bool emptyPageWhenNone = true);
+
+// One "tab" element. Control characters that XML cannot hold are left out of the values.
+void writeTab(QXmlStreamWriter& writer, const FormState& state, const QString& title);
+// Reads the "tab" element the reader stands on, up to its end, the end of the input or the first
+// error: a later element of the same name replaces an earlier one, a missing "value" reads as
+// empty. `state` always holds a "fileNameComboBox" entry afterwards (empty when the file has
+// none); `title` is the saved title, or that entry's value in a file without titles.
+void readTab(QXmlStreamReader& reader, FormState* state, QString* title);
 
 } // namespace SavedTabs

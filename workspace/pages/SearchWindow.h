@@ -19,10 +19,11 @@ class SearchWindow;
 
 // The one search form of the main window ("Search Parameters"), shared by all search pages: name
 // query, folder list, content query, dates, sizes and the advanced options. It holds no search of
-// its own: the page on show connects to `findClicked` and `fileNameChanged`, fills its requests
-// with `fillRequest`, sets the find button and progress bar, and keeps the form's values per page
-// with `saveState` and `restoreState`. The three editable fields show the process-wide search
-// histories and keep their texts when a history changes under them. GUI thread only.
+// its own: the page on show connects to `findClicked`, fills its requests with `fillRequest`,
+// sets the find button and progress bar, and keeps the form's values per page with `saveState`
+// and `restoreState` (`fileNameChanged` reports typing; tab titles do not follow it). The three
+// editable fields show the process-wide search histories and keep their texts when a history
+// changes under them. GUI thread only.
 class SearchWindow : public QWidget {
     Q_OBJECT
 public:

@@ -10,16 +10,21 @@
 #include "workspace/pages/FileTextLoader.h"
 #include "workspace/pages/FormChoices.h"
 #include "workspace/pages/InstantToolBar.h"
+#include "workspace/pages/SavedTabs.h"
+#include "workspace/pages/SearchTitle.h"
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
 #include "workspace/results/LocationPane.h"
 #include "workspace/results/MatchesTextView.h"
+#include "workspace/shell/ShellContextMenu.h"
 #include "workspace/shell/ShellUtils.h"
 
 #include "ui_TabPage.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QItemSelectionModel>
@@ -53,19 +58,6 @@ QFont textViewFont() {
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(9);
     return font;
-}
-
-// XML 1.0 admits no other control characters, even escaped: a value holding one would make the
-// whole saved-tabs file unreadable. They cannot be typed into the form; they are left out.
-QString xmlText(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r')
-            result += c;
-    }
-    return result;
 }
 
 } // namespace
@@ -111,8 +103,12 @@ void TabPage::init() {
     ui->matchesTextEdit->setTabStopDistance(6 * blank);
     ui->fileTextEdit->setTabStopDistance(4 * blank);
     ui->matchesTextEdit->viewport()->installEventFilter(this);
+    // Read-only views that the keyboard still moves and selects in (Ctrl+End, Shift+arrows).
+    for (QPlainTextEdit* view : {static_cast<QPlainTextEdit*>(ui->matchesTextEdit), ui->fileTextEdit})
+        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ui->contentTabWidget->setCurrentIndex(0);
     makeConnections();
+    updateTabOrder();
 }
 
 void TabPage::makeConnections() {
@@ -122,6 +118,11 @@ void TabPage::makeConnections() {
     connect(&m_doneTimer, &QTimer::timeout, this, &TabPage::onDoneTimer);
     connect(m_table.get(), &FileTable::fileSelected, this, &TabPage::onFileSelected);
     connect(m_loader, &FileTextLoader::loaded, this, &TabPage::onFileTextLoaded);
+    // The count of an ended search follows the rows: a change of category, a deletion.
+    QAbstractItemModel* rows = m_table->tableModel();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &TabPage::onRowsChanged);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &TabPage::onRowsChanged);
+    connect(rows, &QAbstractItemModel::modelReset, this, &TabPage::onRowsChanged);
 }
 
 void TabPage::setTimerIntervals(int refreshInterval, int doneInterval) {
@@ -164,6 +165,12 @@ void TabPage::onFindClicked() {
 void TabPage::run(std::shared_ptr<FileSearchRequest> request) {
     if (m_table->isMatchesColumnVisible())
         request->countMatches = true;
+    // Without the index only named folders are searched: a search that names none would find
+    // nothing, so it walks the user's home folder, and the status says so.
+    m_searchedHome = !m_engine->hasIndex() && request->includePath.isEmpty();
+    if (m_searchedHome)
+        request->includePath = QStringList{QDir::homePath()};
+    m_outcome = Outcome::None;
     auto results = std::make_unique<FileSearchResults>();
     results->setTypeFilter(m_table->currentFilter(), Settings::instance()->fileCategories());
     // The table lets go of the old request and store before they are freed; nothing of the
@@ -181,7 +188,7 @@ void TabPage::run(std::shared_ptr<FileSearchRequest> request) {
     m_searchStart = m_clock();
     m_refreshTimer.start();
     updateState();
-    setTitle(m_request->includeName);
+    setTitle(SearchTitle::of(*m_request));
 }
 
 void TabPage::stopRunning() {
@@ -193,8 +200,12 @@ void TabPage::stopRunning() {
 }
 
 void TabPage::cancelSearch() {
-    if (m_state == Searching)
-        stopRunning();
+    if (m_state != Searching)
+        return;
+    m_searchSeconds = int((m_clock() - m_searchStart) / 1000);
+    stopRunning();
+    m_outcome = Outcome::Cancelled;
+    setStatusText(endStatus());
 }
 
 void TabPage::setState(int state) {
@@ -219,7 +230,6 @@ void TabPage::setState(int state) {
         if (m_onShow)
             m_form->hideProgress();
         m_refreshTimer.stop();
-        m_searchSeconds = int((m_clock() - m_searchStart) / 1000);
         m_table->appendNewRows();
         m_table->resort();
         const bool preview = m_request && !m_request->includeText.isEmpty() && !m_table->isEmpty();
@@ -231,6 +241,9 @@ void TabPage::setState(int state) {
         } else {
             showMatchesPane(false);
         }
+        // The time the user waited: up to here, the rows shown and sorted.
+        m_searchSeconds = int((m_clock() - m_searchStart) / 1000);
+        m_outcome = Outcome::Finished;
         updateState();
         break;
     }
@@ -275,26 +288,43 @@ void TabPage::updateState() {
     case Idle:
         if (m_onShow)
             m_form->setFindButtonText(tr("Search"));
+        if (m_outcome == Outcome::Cancelled)
+            setStatusText(endStatus());
         break;
     case Searching:
         if (m_onShow)
             m_form->setFindButtonText(tr("Cancel"));
-        setStatusText(tr("Searching..."));
+        setStatusText(m_searchedHome ? tr("Searching your home folder (the index is off)...")
+                                     : tr("Searching..."));
         break;
     case Finished:
         if (m_onShow) {
             m_form->setFindButtonText(tr("Done"));
             m_doneTimer.start();
         }
-        // A query the engine refused ends the search at once: the reason, not "Found: 0".
-        if (m_request && !m_request->error.isEmpty())
-            setStatusText(tr("Search refused: %1").arg(m_request->error));
-        else
-            setStatusText(tr("Found: %1 objects in %2s").arg(m_results->totalCount()).arg(m_searchSeconds));
+        setStatusText(endStatus());
         break;
     default:
         break;
     }
+}
+
+QString TabPage::endStatus() const {
+    // A query the engine refused ends the search at once: the reason, not "Found: 0".
+    if (m_request && !m_request->error.isEmpty())
+        return tr("Search refused: %1").arg(m_request->error);
+    const int found = m_table->tableModel()->rowCount();
+    if (m_outcome == Outcome::Cancelled)
+        return tr("Cancelled: %n objects found in %1s", nullptr, found).arg(m_searchSeconds);
+    if (m_searchedHome)
+        return tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
+            .arg(m_searchSeconds);
+    return tr("Found: %n objects in %1s", nullptr, found).arg(m_searchSeconds);
+}
+
+void TabPage::onRowsChanged() {
+    if (m_outcome != Outcome::None)
+        setStatusText(endStatus());
 }
 
 void TabPage::onDoneTimer() {
@@ -338,6 +368,7 @@ void TabPage::clearViews() {
     m_fileLinesShown = 0;
     ui->locationPane->clear();
     ui->fileTextEdit->clear();
+    m_outcome = Outcome::None;
     setStatusText(QString());
 }
 
@@ -351,6 +382,8 @@ FileSearchRequest::Id TabPage::matchesRequestId() const {
 
 void TabPage::setPath(const QString& path) {
     m_form->setPath(path);
+    if (!m_request && !path.isEmpty())
+        setTitle(SearchTitle::ofFolder(path));
 }
 
 bool TabPage::isEmpty() const {
@@ -367,6 +400,23 @@ bool TabPage::isFilterBarVisible() const {
 
 void TabPage::setFilterBarVisible(bool visible) {
     m_table->setFilterBarVisible(visible);
+    updateTabOrder();
+}
+
+void TabPage::updateTabOrder() {
+    // The filter bar makes its boxes without keyboard focus; Tab reaches them here (a click
+    // still leaves the focus where it was).
+    QList<QWidget*> chain;
+    QLayout* boxes = ui->categoryFrame->layout();
+    for (int i = 0; boxes && i < boxes->count(); ++i) {
+        if (auto* box = qobject_cast<QCheckBox*>(boxes->itemAt(i)->widget())) {
+            box->setFocusPolicy(Qt::TabFocus);
+            chain.append(box);
+        }
+    }
+    chain << ui->foundTable << ui->matchesTextEdit << ui->fileTextEdit;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void TabPage::showMatchesPane(bool shown) {
@@ -442,6 +492,14 @@ void TabPage::selectAll() {
     ui->foundTable->setFocus();
 }
 
+void TabPage::rename() {
+    renameCurrentRow(ui->foundTable);
+}
+
+void TabPage::focusResults() {
+    ui->foundTable->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool TabPage::exportResults(const QString& fileName, QString* error) {
     return CsvExport::write(*m_results, fileName, error);
 }
@@ -453,29 +511,15 @@ void TabPage::saveState(QXmlStreamWriter& writer) {
         m_form->saveState(m_formState);
         m_formState = FormChoices::toEnglish(m_formState);
     }
-    writer.writeStartElement(QStringLiteral("tab"));
-    for (auto it = m_formState.cbegin(); it != m_formState.cend(); ++it) {
-        writer.writeEmptyElement(it.key());
-        writer.writeAttribute(QStringLiteral("value"), xmlText(it.value()));
-    }
-    writer.writeEndElement();
+    SavedTabs::writeTab(writer, m_formState, m_title);
 }
 
 void TabPage::loadState(QXmlStreamReader& reader) {
     FormState entries;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("tab"))
-            break;
-        if (token == QXmlStreamReader::StartElement)
-            entries.insert(reader.name().toString(),
-                           reader.attributes().value(QLatin1String("value")).toString());
-    }
+    QString title;
+    SavedTabs::readTab(reader, &entries, &title);
     m_formState = FormChoices::toEnglish(entries);
-    const QString nameKey = QStringLiteral("fileNameComboBox");
-    if (!m_formState.contains(nameKey))
-        m_formState.insert(nameKey, QString());
-    setTitle(m_formState.value(nameKey));
+    setTitle(title);
     if (m_onShow)
         m_form->restoreState(FormChoices::toCurrentLanguage(m_formState));
 }
@@ -483,8 +527,8 @@ void TabPage::loadState(QXmlStreamReader& reader) {
 // Show, hide, keys, language ---------------------------------------------------------------------
 
 void TabPage::connectShared() {
+    // The title names the search shown: typing in the name field does not change it.
     m_sharedConnections = {
-        connect(m_form, &SearchWindow::fileNameChanged, this, &TabPage::setTitle, Qt::QueuedConnection),
         connect(m_form, &SearchWindow::findClicked, this, &TabPage::onFindClicked, Qt::QueuedConnection),
     };
     if (m_bar)
@@ -506,10 +550,9 @@ void TabPage::showEvent(QShowEvent* event) {
     }
     m_onShow = true;
     m_form->restoreState(FormChoices::toCurrentLanguage(m_formState));
-    if (m_title.isEmpty())
-        m_title = m_form->fileName();
     emit tabTextChanged(m_tabId, m_title);
     connectShared();
+    updateTabOrder();
     if (m_state == Searching && m_progress.second != 0)
         m_form->setProgress(m_progress.first, m_progress.second);
     else
@@ -589,8 +632,8 @@ void TabPage::showFile() {
     style.font = ui->fileTextEdit->font();
     style.option = ui->fileTextEdit->document()->defaultTextOption();
     style.highlight = highlight;
-    style.notice =
-        tr("The file is longer: only its first %1 MiB are shown.").arg(m_loader->maximumBytes() >> 20);
+    style.notice = tr("The file is longer: only its first %n MiB are shown.", nullptr,
+                      int(m_loader->maximumBytes() >> 20));
     ui->fileTextEdit->clear();
     m_fileLinesShown = -1;
     m_pendingJump = -1;

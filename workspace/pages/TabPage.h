@@ -41,6 +41,13 @@ class TabPage;
 // every `refreshInterval` ms), Finished (set by the main window when the engine reports the
 // page's request id). The main window also routes the end of a preview by `matchesRequestId`.
 //
+// The status text says how a search ended: the objects found in the filter bar's category (it
+// follows a change of category and the rows a deletion removed), and the time until the page had
+// shown them; a cancel says so with the rows found until then; a refused query says why. The title
+// names the search the page shows: it is set when a search starts (SearchTitle), by a folder the
+// page was opened on, and by the saved tabs; typing in the fields does not change it. Without the
+// index, a search that names no folder walks the user's home folder, and the status says so.
+//
 // The File view shows the converted text of the previewed file with its blocks numbered exactly as
 // the engine numbered the lines; it loads at most the first `FileTextLoader::kMaximumBytes` off
 // the GUI thread, with a notice line after a cut.
@@ -81,7 +88,8 @@ public:
     QString statusText() const { return m_statusText; }
     QString title() const { return m_title; }
     int tabId() const { return m_tabId; }
-    // Sets the shared form's folder (a new tab for a folder).
+    // Sets the shared form's folder (a new tab for a folder); a page that has not searched yet is
+    // titled by the folder.
     void setPath(const QString& path);
 
     bool isEmpty() const;
@@ -97,6 +105,10 @@ public:
     void cut();
     void deleteFiles();
     void selectAll();
+    // Starts editing the name of the current row, as F2 in the table does.
+    void rename();
+    // Gives the result table the keyboard focus.
+    void focusResults();
 
     // Writes the page's rows (in the filter bar's category, in the table's order) as CSV. A file of
     // that name is replaced only once the new one is complete. False, with the reason in `error`,
@@ -159,6 +171,11 @@ private:
     void onFileTextLoaded(QTextDocument* document, int lineCount);
     bool jumpToMatch(int block);
     void applyWordWrap();
+    // The status of an ended search (finished, cancelled or refused), with the current row count.
+    QString endStatus() const;
+    void onRowsChanged();
+    // The Tab key goes from the filter bar's boxes to the table and on to the two text views.
+    void updateTabOrder();
     // Shows the view's own context menu with a checkable entry for a boolean setting first; true
     // when the user picked it (the setting is then switched and stored).
     bool toggleFromContextMenu(QPlainTextEdit* view, const QPoint& pos, const QString& text, int setting);
@@ -193,4 +210,7 @@ private:
     FileTextLoader* m_loader;                           // child of the page
     int m_fileLinesShown = 0; // lines of the file in the File view; -1 while they are read
     int m_pendingJump = -1;   // a Matches view block whose jump waits for the File view
+    enum class Outcome { None, Finished, Cancelled };
+    Outcome m_outcome = Outcome::None; // how the last search ended; None while one runs
+    bool m_searchedHome = false;       // the last search walked the home folder for want of the index
 };

@@ -1,6 +1,7 @@
 #include "workspace/results/FileTableModel.h"
 
 #include "engine/search/ColumnType.h"
+#include "platform/ByteNameCodec.h"
 #include "workspace/results/FileTableView.h"
 #include "workspace/results/IDataSource.h"
 
@@ -32,8 +33,8 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     const int kind = columns.columnType(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return source->text(index.row(), index.column());
+    case Qt::DisplayRole: // a byte of a name that is no UTF-8 shows as U+FFFD, one unit for one
+        return platform::ByteNameCodec::displayText(source->text(index.row(), index.column()));
     case Qt::DecorationRole:
         return kind == int(ColumnType::Name) ? source->icon(index.row()) : QVariant();
     case Qt::EditRole:
@@ -76,7 +77,7 @@ QMimeData* FileTableModel::mimeData(const QModelIndexList& indexes) const {
         seen.insert(index.row());
         const QString path = source->fullPath(index.row());
         if (!path.isEmpty())
-            urls.append(QUrl::fromLocalFile(path));
+            urls.append(QUrl::fromEncoded(platform::ByteNameCodec::fileUrl(path)));
     }
     auto* data = new QMimeData;
     data->setUrls(urls);

@@ -1,22 +1,21 @@
 #include "workspace/shell/DataObject.h"
 
-#include <QList>
+#include "platform/ByteNameCodec.h"
+
 #include <QMimeData>
-#include <QUrl>
 
 QMimeData* createDataObject(const QStringList& files, ClipboardOperation operation) {
     const bool cut = operation == ClipboardOperation::Cut;
-    QList<QUrl> urls;
-    urls.reserve(files.size());
+    // The URLs are made of the paths' bytes, so that a name that is no UTF-8 reaches its file.
+    QByteArray uriList;
     QByteArray copiedFiles = cut ? QByteArrayLiteral("cut") : QByteArrayLiteral("copy");
     for (const QString& file : files) {
-        const QUrl url = QUrl::fromLocalFile(file);
-        urls << url;
-        copiedFiles += '\n';
-        copiedFiles += url.toEncoded();
+        const QByteArray url = platform::ByteNameCodec::fileUrl(file);
+        uriList += url + "\r\n";
+        copiedFiles += '\n' + url;
     }
     auto* data = new QMimeData;
-    data->setUrls(urls);
+    data->setData(QString::fromLatin1(ClipboardFormats::uriList), uriList);
     data->setData(QString::fromLatin1(ClipboardFormats::gnomeCopiedFiles), copiedFiles);
     if (cut)
         data->setData(QString::fromLatin1(ClipboardFormats::kdeCutSelection), QByteArrayLiteral("1"));

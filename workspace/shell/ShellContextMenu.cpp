@@ -5,10 +5,12 @@
 #include "workspace/shell/FilePropertiesDialog.h"
 #include "workspace/shell/ShellUtils.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -22,8 +24,9 @@ void addCommand(QMenu* menu, int command, const QString& iconName, const QString
 }
 
 // Opens the folder of each file, once per folder: what "Open file location" does without a
-// file manager that can select the files.
-void openFolders(const QStringList& files) {
+// file manager that can select the files. A folder that nothing opens is said on `owner` (or
+// alone, when the owner has gone while the file manager was asked).
+void openFolders(const QStringList& files, const QPointer<QWidget>& owner) {
     QStringList folders;
     for (const QString& file : files) {
         const QString folder = QFileInfo(file).path();
@@ -31,8 +34,11 @@ void openFolders(const QStringList& files) {
             folders << folder;
     }
     for (const QString& folder : folders) {
-        if (!shellOpen(nullptr, folder))
-            QApplication::beep();
+        if (!shellOpen(owner, folder))
+            DesktopShell::instance()->warn(
+                owner, QString(),
+                QObject::tr("No file manager could show %1, and its folder could not be opened either.")
+                    .arg(files.size() == 1 ? files.first() : folder));
     }
 }
 
@@ -53,6 +59,12 @@ QMenu* createShellContextMenu(QWidget* owner, const QStringList& files) {
     addCommand(menu, CutCommand, QStringLiteral("edit-cut"), QObject::tr("Cu&t"));
     addCommand(menu, CopyCommand, QStringLiteral("edit-copy"), QObject::tr("&Copy"));
     addCommand(menu, DeleteCommand, QStringLiteral("user-trash"), QObject::tr("&Delete"));
+    if (files.size() == 1) {
+        addCommand(menu, RenameCommand, QStringLiteral("edit-rename"), QObject::tr("&Rename"));
+        // Shown as a hint: F2 itself is the view's key.
+        menu->actions().constLast()->setShortcut(QKeySequence(Qt::Key_F2));
+        menu->actions().constLast()->setShortcutContext(Qt::WidgetShortcut);
+    }
     menu->addSeparator();
     addCommand(menu, PropertiesCommand, QStringLiteral("document-properties"), QObject::tr("&Properties"));
     return menu;
@@ -78,9 +90,11 @@ QVector<bool> handleOwnCommand(const QStringList& files, QWidget* owner, int id)
     if (files.isEmpty())
         return removed;
     switch (id) {
-    case OpenFileLocationCommand:
-        DesktopShell::instance()->showItems(files, [files] { openFolders(files); });
+    case OpenFileLocationCommand: {
+        const QPointer<QWidget> guarded(owner);
+        DesktopShell::instance()->showItems(files, [files, guarded] { openFolders(files, guarded); });
         break;
+    }
     case CopyFullNameCommand:
         copyText(owner, files.join(QLatin1Char('\n')));
         break;
@@ -103,6 +117,9 @@ QVector<bool> handleOwnCommand(const QStringList& files, QWidget* owner, int id)
     case PropertiesCommand:
         showFilesProperties(files);
         break;
+    case RenameCommand:
+        renameCurrentRow(qobject_cast<QAbstractItemView*>(owner));
+        break;
     default:
         break;
     }
@@ -118,4 +135,12 @@ void showFilesProperties(const QStringList& files) {
         dialog->raise();
         dialog->activateWindow();
     });
+}
+
+void renameCurrentRow(QAbstractItemView* view) {
+    if (!view || !view->currentIndex().isValid())
+        return;
+    view->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
 }

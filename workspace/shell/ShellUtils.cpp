@@ -1,6 +1,7 @@
 #include "workspace/shell/ShellUtils.h"
 
 #include "engine/common/Logger.h"
+#include "platform/ByteNameCodec.h"
 #include "platform/shell/DesktopShell.h"
 #include "workspace/shell/DataObject.h"
 
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QUrl>
 
+using platform::ByteNameCodec;
 using platform::DesktopShell;
 
 namespace {
@@ -54,11 +56,11 @@ QVector<bool> deleteFiles(QWidget* owner, const QStringList& files, bool silent)
         return gone;
     DesktopShell* shell = DesktopShell::instance();
     if (!silent) {
-        const QString question = files.size() == 1
-                                     ? QObject::tr("Do you really want to move \"%1\" to the trash?")
-                                           .arg(QFileInfo(files.first()).fileName())
-                                     : QObject::tr("Do you really want to move these %n items to the trash?",
-                                                   nullptr, files.size());
+        const QString question =
+            files.size() == 1 ? QObject::tr("Do you really want to move \"%1\" to the trash?")
+                                    .arg(ByteNameCodec::displayText(QFileInfo(files.first()).fileName()))
+                              : QObject::tr("Do you really want to move these %n items to the trash?",
+                                            nullptr, files.size());
         if (!shell->confirm(owner, QObject::tr("Move to Trash"), question))
             return gone;
     }
@@ -80,7 +82,7 @@ QVector<bool> deleteFiles(QWidget* owner, const QStringList& files, bool silent)
         }
         logWarning(QStringLiteral("Cannot move %1 to the trash: %2").arg(file, error));
         if (++failed <= reportedFailures)
-            failures << QStringLiteral("%1 (%2)").arg(file, error);
+            failures << QStringLiteral("%1 (%2)").arg(ByteNameCodec::displayText(file), error);
     }
     if (!silent && failed > 0) {
         if (failed > reportedFailures)
@@ -101,8 +103,9 @@ bool shellOpen(QWidget* /*owner*/, const QString& file, const QStringList& param
     }
     DesktopShell* shell = DesktopShell::instance();
     const bool program = !parameters.isEmpty() && info.isFile() && info.isExecutable();
-    const bool started = program ? shell->startDetached(info.absoluteFilePath(), parameters)
-                                 : shell->openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    const bool started =
+        program ? shell->startDetached(info.absoluteFilePath(), parameters)
+                : shell->openUrl(QUrl::fromEncoded(ByteNameCodec::fileUrl(info.absoluteFilePath())));
     if (!started)
         logWarning(QStringLiteral("Cannot open %1").arg(file));
     return started;

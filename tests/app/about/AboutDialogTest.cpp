@@ -3,6 +3,7 @@
 #include "workspace/pages/PagesFixture.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +83,13 @@ TEST(AboutDialogTest, IsAModalBoxWithoutContextHelpThatClosesOnClose) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About"));
+    // Every line is one the program can fill: the name and version, the maker; no placeholder
+    // homepage or support address.
+    QStringList lines;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        lines << label->text();
+    EXPECT_TRUE(lines.contains(QStringLiteral("<b>Quillonbeck 1.41</b>"))) << lines.join('|').toStdString();
+    EXPECT_FALSE(lines.join('|').contains(QStringLiteral("example.org"))) << lines.join('|').toStdString();
 
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

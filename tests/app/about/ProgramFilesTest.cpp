@@ -1,11 +1,13 @@
 // The files the build puts beside the program (the folder of the executable): the translations,
 // Qt's own translations, the credits and the manual.
 
+#include "app/Languages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -105,6 +107,27 @@ TEST(ProgramFilesTest, QtTranslationsFollowTheProgramCodes) {
                      << system.toStdString();
 }
 
+TEST(ProgramFilesTest, DialogButtonsShowInEveryLanguage) {
+    // Qt's own translation of its standard buttons is missing for some languages (Greek); the
+    // program's translation stands in, and Qt's, where there is one, still comes first.
+    struct Case {
+        const char* code;
+        QString cancel;
+    };
+    const Case cases[] = {{"el", QString::fromUtf8("Ακύρωση")},
+                          {"de", QStringLiteral("Abbrechen")},
+                          {"ja", QString::fromUtf8("キャンセル")},
+                          {"en", QStringLiteral("Cancel")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTranslator program;
+        QTranslator qt;
+        Languages::install(program, qt, programFolder() + QStringLiteral("/languages"),
+                           QLatin1String(c.code));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+    }
+}
+
 TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
     QFile credits(programFolder() + QStringLiteral("/Credits.txt"));
     ASSERT_TRUE(credits.open(QIODevice::ReadOnly));
@@ -112,27 +135,41 @@ TEST(ProgramFilesTest, CreditsAndManualLieBesideTheProgram) {
     for (const char* name : {"Qt", "QuaZip", "pdftotext", "GoogleTest", "Ostrevaunce"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
 
-    // The manual is well-formed markup, and every link inside it leads to an anchor it has.
-    QFile manual(programFolder() + QStringLiteral("/help/en/Quillonbeck.html"));
-    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&manual);
-    QSet<QString> anchors;
-    QStringList links;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (attributes.hasAttribute(QStringLiteral("id")))
-            anchors.insert(attributes.value(QStringLiteral("id")).toString());
-        const QString href = attributes.value(QStringLiteral("href")).toString();
-        if (href.startsWith(QLatin1Char('#')))
-            links << href.mid(1);
+    // Each manual (English, German, Czech) is well-formed markup, every link inside it leads to an
+    // anchor it has or a file beside it, and the translations have the sections of the English
+    // one, in its order.
+    QStringList englishAnchors;
+    for (const char* code : {"en", "de", "cz"}) {
+        SCOPED_TRACE(code);
+        QFile manual(programFolder() + QStringLiteral("/help/%1/Quillonbeck.html").arg(QLatin1String(code)));
+        ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&manual);
+        QStringList anchors;
+        QStringList links;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (attributes.hasAttribute(QStringLiteral("id")))
+                anchors << attributes.value(QStringLiteral("id")).toString();
+            const QString href = attributes.value(QStringLiteral("href")).toString();
+            if (href.startsWith(QLatin1Char('#'))) {
+                links << href.mid(1);
+            } else if (reader.name() == QLatin1String("link")) { // the style sheet beside the manuals
+                EXPECT_TRUE(QFileInfo::exists(QFileInfo(manual).path() + QLatin1Char('/') + href))
+                    << href.toStdString();
+            }
+        }
+        ASSERT_FALSE(reader.hasError())
+            << reader.errorString().toStdString() << " at line " << reader.lineNumber();
+        EXPECT_FALSE(links.isEmpty());
+        for (const QString& link : links)
+            EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
+        if (englishAnchors.isEmpty())
+            englishAnchors = anchors;
+        else
+            EXPECT_EQ(anchors, englishAnchors);
     }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line "
-                                    << reader.lineNumber();
-    EXPECT_FALSE(links.isEmpty());
-    for (const QString& link : links)
-        EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
 }
 
 } // namespace

@@ -67,7 +67,6 @@ public:
             *error = QStringLiteral("the applications folder is read-only");
         return contextMenuChanges;
     }
-    bool giveToUser(const QString&) override { return true; }
     QString translationsFolder() override { return languages; }
     int waitLimitMs() override { return limitMs; }
 

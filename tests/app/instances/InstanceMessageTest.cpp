@@ -1,5 +1,6 @@
 #include "app/instances/InstanceMessage.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -17,15 +18,19 @@ QByteArray frameOf(const QByteArray& body) {
 
 } // namespace
 
-// Argument lists travel as lists: a "|" inside an argument, an empty argument and text outside
-// Latin-1 come back exactly, several frames in one buffer are taken one at a time, and a frame
-// cut short waits for the rest.
+// Argument lists travel as lists: a "|" inside an argument, an empty argument, text outside
+// Latin-1 and a path that is no UTF-8 come back exactly, several frames in one buffer are taken
+// one at a time, and a frame cut short waits for the rest.
 TEST(InstanceMessageTest, ListsRoundTripFrameByFrame) {
     InstanceMessage sent;
     sent.message = 0x4A;
     sent.dataKind = 1;
-    sent.data = QStringList{QStringLiteral("/usr/bin/quillonbeck"), QStringLiteral("-path"),
-                            QStringLiteral("/srv/a|b"), QString(), QStringLiteral("Übersicht ✓")};
+    sent.data = QStringList{QStringLiteral("/usr/bin/quillonbeck"),
+                            QStringLiteral("-path"),
+                            QStringLiteral("/srv/a|b"),
+                            QString(),
+                            QStringLiteral("Übersicht ✓"),
+                            QFile::decodeName("/srv/bad\xFFname")};
     InstanceMessage second;
     second.message = 0x401;
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,31 +27,27 @@ private:
 
 } // namespace
 
-// An elevated instance meets its user's instances in the user's private folder, keeps the user's
-// data, and accepts that user (and root, and itself) as a peer, nobody else.
-TEST(InvokingUserFoldersTest, ElevatedProcessUsesItsUsersFoldersAndTrustsItsUser) {
-    if (!platform::isProcessElevated())
+// A root process started for a user (a maintenance switch, which stays root) keeps the user's data
+// and accepts that user (and root, and itself) as a peer, nobody else; its sockets stay in its own
+// private folders.
+TEST(InvokingUserFoldersTest, RootProcessForAUserUsesTheUsersDataAndTrustsTheUser) {
+    if (!platform::isProcessElevated() || ::geteuid() != 0)
         GTEST_SKIP() << "needs root";
-    const QString fallback = QStringLiteral("/tmp/quillonbeck-65534");
-    const bool existed = QFileInfo::exists(fallback);
     {
         ElevatedForNobody elevated;
-        const QString runtime = platform::UserFolders::runtimeFolder();
-        EXPECT_TRUE(runtime == fallback || runtime == QLatin1String("/run/user/65534"))
-            << qPrintable(runtime);
-        const QFileInfo info(runtime);
-        EXPECT_EQ(info.ownerId(), 65534u);
-        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
-
         EXPECT_TRUE(platform::isTrustedPeer(65534));
         EXPECT_TRUE(platform::isTrustedPeer(0));
         EXPECT_FALSE(platform::isTrustedPeer(65533));
 
-        QString error;
-        EXPECT_TRUE(platform::UserFolders::useInvokingUserDataLocation(&error)) << qPrintable(error);
+        platform::UserFolders::useInvokingUserDataLocation();
         EXPECT_EQ(qEnvironmentVariable("XDG_DATA_HOME"), QStringLiteral("/nonexistent/.local/share"));
+
+        const QString meeting = platform::UserFolders::meetingFolder();
+        EXPECT_TRUE(meeting == QLatin1String("/run/user/0") || meeting == QLatin1String("/tmp/quillonbeck-0"))
+            << qPrintable(meeting);
+        const QFileInfo info(meeting);
+        EXPECT_EQ(info.ownerId(), 0u);
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
     }
     EXPECT_FALSE(platform::isTrustedPeer(65534));
-    if (!existed)
-        QDir(fallback).removeRecursively();
 }

@@ -55,7 +55,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         previousDataHome = qgetenv("XDG_DATA_HOME");
+        previousHome = qgetenv("HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        // Without the index a search that names no folder walks the home folder: this one.
+        QDir().mkpath(path("home"));
+        qputenv("HOME", QFile::encodeName(path("home")));
         QDir().mkpath(Startup::dataFolder());
         environment.program = path("program");
         environment.temporary = path("tmp");
@@ -86,6 +90,7 @@ protected:
         platform::DesktopIntegration::setFoldersForTesting(QString(), QString());
         Settings::release();
         qputenv("XDG_DATA_HOME", previousDataHome);
+        qputenv("HOME", previousHome);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
@@ -161,4 +166,5 @@ protected:
     QStringList dialogs; // class names of the dialogs run, in order
     std::function<int(QDialog*)> answerDialog;
     QByteArray previousDataHome;
+    QByteArray previousHome;
 };

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QToolButton>
 
@@ -137,6 +138,10 @@ TEST_F(MainWindowLanguage, SwitchingRetranslatesTheWindow) {
     EXPECT_EQ(action("actionGerman")->text(), QStringLiteral("Deutsch / German")) << "language names stay";
     EXPECT_EQ(openedManual(), environment.program + QStringLiteral("/help/de/Quillonbeck.html"));
     EXPECT_EQ(checkedLanguages(), QStringList{QStringLiteral("de")});
+    // Numbers and sizes as German writes them (regression: "252.0 GB" in German).
+    EXPECT_EQ(QLocale().toString(252.0, 'f', 1), QStringLiteral("252,0"));
+    EXPECT_EQ(QLocale().formattedDataSize(qint64(252) << 30, 1, QLocale::DataSizeTraditionalFormat),
+              QStringLiteral("252,0 GB"));
 
     action("actionEnglish")->trigger(); // no en.qm here: the built-in texts
     QCoreApplication::processEvents();
@@ -145,4 +150,5 @@ TEST_F(MainWindowLanguage, SwitchingRetranslatesTheWindow) {
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("New search"));
     EXPECT_EQ(indexLabel->text(), QStringLiteral("Index: disabled"));
     EXPECT_EQ(openedManual(), environment.program + QStringLiteral("/help/en/Quillonbeck.html"));
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
 }

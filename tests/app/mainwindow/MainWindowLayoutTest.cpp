@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/mainwindow/WindowPlacement.h"
 #include "workspace/pages/InstantToolBar.h"
 
 #include <QDockWidget>
@@ -162,4 +163,54 @@ TEST_F(MainWindowLayout, ExitWhileHiddenKeepsWhatWasShown) {
     EXPECT_TRUE(settings()->value(CommandToolbarVisible).toBool());
     EXPECT_TRUE(settings()->value(InstantToolbarVisible).toBool());
     EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
+}
+
+// Regression: the first window was 930 x 550 whatever the screen. Before a run has saved a
+// placement (the settings file holds the defaults) it fits the screen's available area.
+TEST_F(MainWindowLayout, FirstWindowFitsTheAvailableArea) {
+    open();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->geometry(), WindowPlacement::defaultPlacement(area));
+    EXPECT_TRUE(area.contains(window->geometry()));
+}
+
+// Regression: a floating "Search Parameters" dock stayed alone on the screen when the window went
+// to the tray. It goes with the window (to the tray, minimised, started in the background) and
+// comes back with it, and it is still saved as shown.
+TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
+    Layout saved;
+    saved.position = {20, 20};
+    saved.size = {700, 540};
+    saved.dockFloating = true;
+    saved.dockPosition = {50, 60};
+    saved.dockSize = {300, 420};
+    store(settings(), saved);
+    open();
+    auto* dock = window->findChild<QDockWidget*>();
+    ASSERT_TRUE(dock->isFloating());
+    ASSERT_TRUE(dock->isVisible());
+
+    window->close(); // to the tray
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
+    action("actionRestore")->trigger();
+    EXPECT_TRUE(dock->isVisible());
+
+    window->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dock->isVisible(); }, 5000));
+    window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
+
+    // Started in the background: the dock waits for the window.
+    window.reset();
+    open({QStringLiteral("quillonbeck"), QStringLiteral("-minimize")});
+    dock = window->findChild<QDockWidget*>();
+    EXPECT_FALSE(dock->isVisible());
+    action("actionRestore")->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    window->close();
+    action("actionExit")->trigger();
+    closeAndReopenSettings();
+    EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
+    EXPECT_TRUE(settings()->value(SearchWindowFloating).toBool());
 }

@@ -1,11 +1,17 @@
 #include "MainWindowFixture.h"
 
+#include "app/options/DatabaseFolder.h"
 #include "engine/search/FileSearcher.h"
+#include "workspace/pages/InstantToolBar.h"
+#include "workspace/pages/RichComboBox.h"
+
 #include "tests/helpers/WaitUntil.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <csignal>
 #include <sys/stat.h>
@@ -135,9 +141,10 @@ TEST_F(MainWindowLifecycle, PagesAreDestroyedBeforeTheEngine) {
     EXPECT_TRUE(engine.expired());
 }
 
-// The first arguments decide the first pages: "-path <folder>" in first place opens one page on
-// that folder and leaves tabs.xml unread; anywhere else the saved tabs come back. "-minimize"
-// anywhere keeps the window in the background, in the tray or, without a tray, minimised.
+// The first arguments decide the first pages: the saved tabs come back, and "-path <folder>" in
+// first place adds a page on that folder after them (regression: it replaced them, and tabs.xml
+// lost them at exit). "-minimize" anywhere keeps the window in the background, in the tray or,
+// without a tray, minimised.
 TEST_F(MainWindowLifecycle, ArgumentsChooseTheFirstPagesAndTheBackground) {
     auto writeTabs = [this] {
         QFile file(dataFile(QStringLiteral("tabs.xml")));
@@ -148,13 +155,23 @@ TEST_F(MainWindowLifecycle, ArgumentsChooseTheFirstPagesAndTheBackground) {
     QDir().mkpath(folder);
     writeTabs();
     open({QStringLiteral("quillonbeck"), QStringLiteral("-path"), folder});
-    ASSERT_EQ(tabs()->count(), 1);
+    ASSERT_EQ(tabs()->count(), 3);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("first"));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("second"));
+    EXPECT_EQ(tabs()->tabText(2), QStringLiteral("tree"));
+    EXPECT_EQ(tabs()->currentIndex(), 2);
     auto* directory = window->findChild<QComboBox*>(QStringLiteral("directoryComboBox"));
     EXPECT_EQ(directory->currentText(), folder);
     window->newSearchInPath(path("other"));
-    ASSERT_EQ(tabs()->count(), 2);
-    EXPECT_EQ(tabs()->currentIndex(), 1);
+    ASSERT_EQ(tabs()->count(), 4);
+    EXPECT_EQ(tabs()->currentIndex(), 3);
     EXPECT_EQ(directory->currentText(), path("other"));
+    window.reset();
+
+    // Without saved tabs the page on the folder is the only one.
+    QFile::remove(dataFile(QStringLiteral("tabs.xml")));
+    open({QStringLiteral("quillonbeck"), QStringLiteral("-path"), folder});
+    EXPECT_EQ(tabs()->count(), 1);
     window.reset();
 
     writeTabs();
@@ -197,4 +214,53 @@ TEST_F(MainWindowLifecycle, RefusedTemporaryFolderIsReplacedAndReported) {
 
     window.reset();
     EXPECT_FALSE(QFileInfo::exists(used)) << "the folder of the run goes with it";
+}
+
+// Regression: "Clear search history" emptied the lists, but settings.ini kept the old ones until
+// the program ended (a crash brought them back), and the instant bar lost the text typed in it.
+TEST_F(MainWindowLifecycle, ClearedHistoriesReachTheSettingsFileAtOnce) {
+    for (Settings::History which : {Settings::FileNameHistory, Settings::PathHistory,
+                                    Settings::ContentHistory, Settings::InstantFileNameHistory})
+        settings()->setHistory(which, {QStringLiteral("secret")});
+    open();
+    auto* instant = window->findChild<InstantToolBar*>()->nameField();
+    instant->setCurrentText(QStringLiteral("typed"));
+    OptionsEnvironment::current().message = [](QWidget*, QMessageBox::Icon, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+    answerDialog = [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("clearHistoryButton"))->click();
+        return int(QDialog::Rejected); // the histories are gone all the same
+    };
+    action("actionOptions")->trigger();
+    ASSERT_EQ(dialogs, QStringList{QStringLiteral("OptionsDialog")});
+    EXPECT_EQ(instant->currentText(), QStringLiteral("typed"));
+    const QByteArray file = readAll(dataFile(QStringLiteral("settings.ini")));
+    EXPECT_FALSE(file.contains("secret")) << file.constData();
+}
+
+// The database files of drives not seen for long are removed once the index has started; an
+// un-indexed run leaves the folder alone.
+TEST_F(MainWindowLifecycle, OldDriveDatabasesAreRemovedWhenTheIndexStarts) {
+    settings()->setValue(DBPath, path("db"));
+    settings()->setValue(AutoAddFixed, false);
+    settings()->setValue(AutoAddRemovable, false);
+    const QByteArray database("\0\0\0\x06\0001\0.\0000rest", 14);
+    const QString old = writeFile(QStringLiteral("db/DB/1a2b"), database);
+    const QString recent = writeFile(QStringLiteral("db/DB/77"), database);
+    QFile handle(old);
+    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addDays(-DatabaseFolder::StaleDays - 1),
+                                   QFileDevice::FileModificationTime));
+    handle.close();
+
+    open(); // not elevated: the engine, without an index, was ready before the window was
+    EXPECT_TRUE(QFile::exists(old));
+    window.reset();
+
+    environment.elevated = true;
+    open();
+    QSignalSpy started(window->fileSearcher().get(), &FileSearcher::initFinished);
+    ASSERT_TRUE(started.wait(20000));
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(recent));
 }

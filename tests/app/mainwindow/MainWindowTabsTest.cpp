@@ -87,7 +87,7 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
     auto* name = window->findChild<RichComboBox*>(QStringLiteral("fileNameComboBox"));
     name->setCurrentText(QStringLiteral("report"));
     QCoreApplication::processEvents(); // the page on show hears the form through queued connections
-    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("report")) << "the title follows the name field";
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("New search")) << "typing does not retitle the tab";
 
     // Duplicate keeps the form and the filter bar's state; New empties the form.
     page(0)->setFilterBarVisible(false);
@@ -129,9 +129,20 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
     EXPECT_TRUE(statusLabel(window.get()).startsWith(QStringLiteral("Found: 1 objects")))
         << qPrintable(statusLabel(window.get()));
 
-    // The instant bar's text titles the current tab.
-    window->findChild<InstantToolBar*>()->nameField()->setCurrentText(QStringLiteral("instant"));
+    // The tab is titled by its search; the instant bar's text titles it once it is searched.
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("report"));
+    auto* bar = window->findChild<InstantToolBar*>();
+    bar->nameField()->setCurrentText(QStringLiteral("instant"));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("report"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(tabs()->tabText(1), QStringLiteral("instant"));
+    ASSERT_TRUE(waitFinished(page(1)));
+
+    // A page opened on a folder by another start is titled by the folder.
+    window->newSearchInPath(path("tree"));
+    EXPECT_EQ(tabs()->tabText(3), QStringLiteral("tree"));
+    tabs()->closeTab(3);
 
     // Closing the last tab clears it instead.
     tabs()->closeTab(2);
@@ -147,4 +158,21 @@ TEST_F(MainWindowTabs, TabCommandsTitlesAndStatus) {
     action("actionNextTab")->trigger();
     action("actionPreviousTab")->trigger();
     EXPECT_EQ(tabs()->currentIndex(), 0);
+}
+
+// Regression: without the index (here the window is not elevated) the instant bar and every
+// search without a folder answered "Found: 0 objects". The engine walks the user's home folder
+// for them, and the status says so.
+TEST_F(MainWindowTabs, WithoutTheIndexTheInstantBarSearchesTheHomeFolder) {
+    writeFile(QStringLiteral("home/notes/todo.txt"));
+    writeFile(QStringLiteral("tree/todo.txt")); // outside the home folder
+    open();
+    auto* bar = window->findChild<InstantToolBar*>();
+    bar->nameField()->setCurrentText(QStringLiteral("todo"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_TRUE(waitFinished(page(0)));
+    ASSERT_EQ(page(0)->fileTable()->tableModel()->rowCount(), 1);
+    EXPECT_EQ(page(0)->fileTable()->fullPath(0), path("home/notes/todo.txt"));
+    EXPECT_TRUE(statusLabel(window.get()).contains(QStringLiteral("home folder")))
+        << qPrintable(statusLabel(window.get()));
 }

@@ -1,6 +1,7 @@
 // The built program itself, run as a user runs it: a second start hands its folder to the first,
 // which opens a page on it; ending the session saves the window and the tabs, and the next start
-// brings them back.
+// brings them back; a start on a folder keeps the saved tabs; a desktop session manager that asks
+// and then cancels the end of the session leaves the program running.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +10,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSize>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCodec>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -61,9 +64,10 @@ public:
     QString path(const QString& relative) const { return home.path() + QLatin1Char('/') + relative; }
     QString dataFile(const QString& name) const { return path(QStringLiteral("data/Quillonbeck/")) + name; }
 
-    QProcess* start(const QStringList& arguments) {
+    QProcess* start(const QStringList& arguments) { return start(arguments, environment); }
+    QProcess* start(const QStringList& arguments, const QProcessEnvironment& env) {
         auto* process = new QProcess;
-        process->setProcessEnvironment(environment);
+        process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->start(programPath(), arguments);
         EXPECT_TRUE(process->waitForStarted());
@@ -93,6 +97,19 @@ public:
     QByteArray tabs() const {
         QFile file(dataFile(QStringLiteral("tabs.xml")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Settings of a run that indexes no drive of this machine (the program may run as root here)
+    // and saves every page; `tabs` becomes the saved tabs.
+    void prepare(const QByteArray& tabs) const {
+        QDir().mkpath(dataFile(QString()));
+        QSettings settings(dataFile(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AutoAddFixed"), false);
+        settings.setValue(QStringLiteral("AutoAddRemovable"), false);
+        settings.setValue(QStringLiteral("SaveAllTabs"), true);
+        QFile file(dataFile(QStringLiteral("tabs.xml")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tabs);
     }
 
     QTemporaryDir home;
@@ -154,7 +171,7 @@ TEST(ProgramEndToEnd, SecondStartOpensAPageAndTheNextStartRestoresEverything) {
     const QString firstLog = run.log();
     EXPECT_TRUE(firstLog.contains(QStringLiteral("Application closing"))) << qPrintable(firstLog);
     QByteArray tabs = run.tabs();
-    EXPECT_EQ(tabs.count("<tab>"), 2) << tabs.constData();
+    EXPECT_EQ(tabs.count("<tab "), 2) << tabs.constData();
     EXPECT_TRUE(tabs.contains("current_tab=\"1\""));
     EXPECT_TRUE(tabs.contains("<directoryComboBox value=\"" + folder.toUtf8() + "\"/>")) << tabs.constData();
     {
@@ -172,7 +189,183 @@ TEST(ProgramEndToEnd, SecondStartOpensAPageAndTheNextStartRestoresEverything) {
     ASSERT_TRUE(run.waitForLog(QStringLiteral("MainWindow::MainWindow")));
     endSession(third, run); // a signal that comes before the event loop runs waits for it
     tabs = run.tabs();
-    EXPECT_EQ(tabs.count("<tab>"), 2) << tabs.constData();
+    EXPECT_EQ(tabs.count("<tab "), 2) << tabs.constData();
     EXPECT_TRUE(tabs.contains("current_tab=\"1\""));
     EXPECT_TRUE(tabs.contains("<directoryComboBox value=\"" + folder.toUtf8() + "\"/>"));
+}
+
+namespace {
+
+const char* const kSavedTab = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<tabs current_tab=\"0\" version=\"1.0\">\n"
+                              "    <tab><fileNameComboBox value=\"report\"/></tab>\n"
+                              "</tabs>\n";
+
+// A helper process that writes one event per line: the lines so far, and waits for one.
+class LineReader {
+public:
+    explicit LineReader(QProcess& process) : process(process) {}
+
+    // Waits until `line` has come `times` times in all.
+    bool waitFor(const QString& line, int times = 1, int limitMs = 60000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (lines.count(line) < times) {
+            if (clock.elapsed() > limitMs || process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(100);
+            while (process.canReadLine())
+                lines << QString::fromUtf8(process.readLine()).trimmed();
+        }
+        return true;
+    }
+
+    QProcess& process;
+    QStringList lines;
+};
+
+// An X server of the test's own on a free display, for a program that needs the real X platform.
+class VirtualDisplay {
+public:
+    bool start() {
+        server.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server picks a free display and writes its number to standard output.
+        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        server.start();
+        if (!server.waitForStarted())
+            return false;
+        LineReader reader(server);
+        QElapsedTimer clock;
+        clock.start();
+        while (reader.lines.isEmpty() && clock.elapsed() < 30000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(100);
+            while (server.canReadLine())
+                reader.lines << QString::fromUtf8(server.readLine()).trimmed();
+        }
+        if (reader.lines.isEmpty())
+            return false;
+        name = QLatin1Char(':') + reader.lines.first();
+        return true;
+    }
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished(10000);
+    }
+
+    QProcess server;
+    QString name;
+};
+
+} // namespace
+
+// Regression: a start on a folder (the folder verb, while the program was not running) opened only
+// that page and wrote tabs.xml with it alone at exit: the saved tabs were gone for good. They come
+// back, and the page on the folder is added after them.
+TEST(ProgramEndToEnd, StartOnAFolderKeepsTheSavedTabs) {
+    ProgramRun run;
+    const QString folder = run.path(QStringLiteral("tree"));
+    QDir().mkpath(folder);
+    run.prepare(kSavedTab);
+
+    QProcess* program = run.start({QStringLiteral("-path"), folder});
+    ASSERT_TRUE(run.waitForLog(QStringLiteral("Window ready"))) << qPrintable(run.log());
+    endSession(program, run);
+    const QByteArray tabs = run.tabs();
+    EXPECT_EQ(tabs.count("<tab "), 2) << tabs.constData();
+    EXPECT_TRUE(tabs.contains("current_tab=\"1\"")) << tabs.constData();
+    const int saved = tabs.indexOf("<fileNameComboBox value=\"report\"/>");
+    const int added = tabs.indexOf("<directoryComboBox value=\"" + folder.toUtf8() + "\"/>");
+    EXPECT_GE(saved, 0) << tabs.constData();
+    EXPECT_GT(added, saved) << tabs.constData();
+}
+
+// The desktop's session manager first asks whether the session may end, and may still cancel it.
+// Regression: the program quit on the question, so a cancelled logout or a checkpoint ended it.
+// The question saves everything (here: the saved tabs are written again, with their titles) and
+// the program runs on; only the end of the session itself ends it, with code 0.
+TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
+#ifndef QB_SESSION_MANAGER_STANDIN
+    GTEST_SKIP() << "Skipped: the session manager stand-in was not built (libsm-dev is missing)";
+#else
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Skipped: Xvfb is not installed";
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start()) << "Xvfb did not start";
+    QProcess manager;
+    manager.start(QStringLiteral(QB_SESSION_MANAGER_STANDIN), QStringList());
+    ASSERT_TRUE(manager.waitForStarted());
+    LineReader events(manager);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            manager.waitForReadyRead(100);
+            while (manager.canReadLine())
+                events.lines << QString::fromUtf8(manager.readLine()).trimmed();
+            return !events.lines.isEmpty();
+        },
+        30000));
+    const QString address = events.lines.takeFirst();
+    ASSERT_TRUE(address.startsWith(QStringLiteral("SESSION_MANAGER="))) << qPrintable(address);
+
+    ProgramRun run;
+    run.prepare(kSavedTab);
+    QProcessEnvironment environment = run.environment;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.name);
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    environment.insert(QStringLiteral("SESSION_MANAGER"), address.mid(address.indexOf(QLatin1Char('=')) + 1));
+    {
+        // On the X platform Qt loads libdbus, which keeps a buffer of its own until the process
+        // ends, and reads the X connection on a thread of its own; the X libraries lock in ways
+        // the thread sanitizer cannot follow (they are not built for it): the suppressions of
+        // this test program and these (the last file given counts). The window needs no OpenGL.
+        const struct {
+            const char* variable;
+            const char* name;
+            QByteArray suppressions;
+        } extras[] = {
+            {"LSAN_OPTIONS", "lsan-x.supp",
+             QByteArray(__lsan_default_suppressions()) + "leak:libdbus-1.so\n"},
+            {"TSAN_OPTIONS", "tsan-x.supp",
+             QByteArray(__tsan_default_suppressions()) + "called_from_lib:libQt5XcbQpa.so\nrace:libQt5XcbQpa."
+                                                         "so\nrace:libxcb\nmutex:libX\nmutex:libxcb\n"},
+        };
+        for (const auto& extra : extras) {
+            QFile file(run.path(QString::fromLatin1(extra.name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(extra.suppressions);
+            const QString variable = QString::fromLatin1(extra.variable);
+            environment.insert(variable, environment.value(variable) + QStringLiteral(" suppressions=") +
+                                             file.fileName());
+        }
+    }
+    QProcess* program = run.start({}, environment);
+    ASSERT_TRUE(events.waitFor(QStringLiteral("registered"))) << qPrintable(run.log());
+    ASSERT_TRUE(run.waitForLog(QStringLiteral("Window ready"))) << qPrintable(run.log());
+
+    // The question: everything is saved, and the program goes on.
+    manager.write("shutdown\n");
+    ASSERT_TRUE(events.waitFor(QStringLiteral("save-done 1"))) << qPrintable(events.lines.join('\n'));
+    EXPECT_TRUE(run.log().contains(QStringLiteral("commitDataRequest")));
+    EXPECT_TRUE(run.tabs().contains("<tab title=\"report\">")) << run.tabs().constData();
+
+    // Cancelled: the program still answers the session manager (a checkpoint, which saves again).
+    manager.write("cancel\ncheckpoint\n");
+    ASSERT_TRUE(events.waitFor(QStringLiteral("save-done 1"), 2)) << qPrintable(run.log());
+    EXPECT_EQ(program->state(), QProcess::Running);
+    EXPECT_FALSE(run.log().contains(QStringLiteral("Application closing")));
+
+    // The session ends.
+    manager.write("shutdown\n");
+    ASSERT_TRUE(events.waitFor(QStringLiteral("save-done 1"), 3));
+    manager.write("die\n");
+    manager.waitForBytesWritten(10000);
+    ASSERT_TRUE(program->waitForFinished(60000)) << qPrintable(run.log());
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_TRUE(run.log().contains(QStringLiteral("Application closing"))) << qPrintable(run.log());
+    manager.closeWriteChannel();
+    EXPECT_TRUE(manager.waitForFinished(10000));
+#endif
 }

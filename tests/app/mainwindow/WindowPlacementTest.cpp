@@ -65,3 +65,23 @@ TEST(WindowPlacement, KeepsTheWindowWithinTheAvailableAreaOfItsScreen) {
         EXPECT_EQ(WindowPlacement::keptOnScreen(c.window, c.areas), c.kept);
     }
 }
+
+// Regression: the first window was 930 x 550 on every screen, so paths stayed cut on a wide one.
+// Before a placement is saved the window takes nine tenths of the available area, centred, up to
+// a size that does not fill a large monitor.
+TEST(WindowPlacement, DefaultPlacementFitsTheAvailableArea) {
+    struct Row {
+        QRect available;
+        QRect placement;
+    };
+    const Row rows[] = {
+        {QRect(0, 0, 1366, 740), QRect(68, 37, 1229, 666)},    // a laptop, a panel at the bottom
+        {QRect(0, 32, 1920, 1048), QRect(160, 84, 1600, 943)}, // a panel at the top; the cap
+        {QRect(1920, 0, 800, 600), QRect(1960, 30, 720, 540)}, // a small second screen
+    };
+    for (const Row& row : rows) {
+        const QRect placement = WindowPlacement::defaultPlacement(row.available);
+        EXPECT_EQ(placement, row.placement) << row.available.width();
+        EXPECT_TRUE(row.available.contains(placement));
+    }
+}

@@ -83,3 +83,40 @@ TEST(DatabaseFolderTest, RemovesOnlyTheFilesTheIndexWrote) {
     EXPECT_EQ(DatabaseFolder::removeDatabaseFiles(""), 0);
     EXPECT_EQ(DatabaseFolder::removeDatabaseFiles("old"), 0);
 }
+
+// Regression: the files of drives that were gone for good piled up in DB (44 files, 122 MB). A
+// file the index has not rewritten for the given number of days goes; newer files, files that
+// are not the index's, and links stay.
+TEST(DatabaseFolderTest, RemovesTheFilesOfDrivesNotSeenForLong) {
+    QTemporaryDir dir;
+    const QString db = dir.path() + "/DB";
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Row {
+        const char* name;
+        QByteArray content;
+        int daysOld;
+        bool removed;
+    };
+    const Row rows[] = {
+        {"1a2b3c", kDatabaseStart, 120, true},     {"ffffffff", QByteArray("\xff\xff\xff\xff", 4), 90, true},
+        {"77", kDatabaseStart, 89, false},         // a drive seen lately
+        {"abcd", "user's own bytes", 400, false},  // not a database file
+        {"notes.txt", kDatabaseStart, 400, false}, // not named by a serial number
+    };
+    for (const Row& row : rows) {
+        const QString file = db + "/" + row.name;
+        writeFile(file, row.content);
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(handle.setFileTime(now.addDays(-row.daysOld), QFileDevice::FileModificationTime));
+    }
+    writeFile(dir.path() + "/elsewhere", kDatabaseStart);
+    ASSERT_TRUE(QFile::link(dir.path() + "/elsewhere", db + "/beef"));
+
+    const QStringList removed = DatabaseFolder::removeStaleDatabaseFiles(dir.path(), 90, now);
+    EXPECT_EQ(removed, QStringList({"1a2b3c", "ffffffff"}));
+    for (const Row& row : rows)
+        EXPECT_EQ(QFile::exists(db + "/" + row.name), !row.removed) << row.name;
+    EXPECT_TRUE(QFile::exists(db + "/beef"));
+    EXPECT_TRUE(DatabaseFolder::removeStaleDatabaseFiles("relative", 90, now).isEmpty());
+}

@@ -86,6 +86,7 @@ TEST_F(OptionsDialogTest, FolderVerbIsChangedOnlyWhenAskedAndReadBack) {
     struct Row {
         const char* name;
         bool elevated;
+        bool root; // elevated as root, not as its user with the index's capabilities
         bool wasOn;
         bool checked;
         Runner runner;
@@ -93,20 +94,23 @@ TEST_F(OptionsDialogTest, FolderVerbIsChangedOnlyWhenAskedAndReadBack) {
         bool verbAfter;
         const char* message; // empty: none
     } rows[] = {
-        {"elevated, turned on", true, false, true, Performs, "", true, ""},
-        {"elevated, turned off", true, true, false, Performs, "", false, ""},
-        {"elevated, left on", true, true, true, Performs, "", true, ""},
-        {"user, turned on", false, false, true, Performs, "-enable-shell-integration", true, ""},
-        {"user, turned off, refused", false, true, false, Refused, "-disable-shell-integration", true,
+        {"root, turned on", true, true, false, true, Performs, "", true, ""},
+        {"root, turned off", true, true, true, false, Performs, "", false, ""},
+        {"root, left on", true, true, true, true, Performs, "", true, ""},
+        {"elevated as its user, turned on", true, false, false, true, Performs, "-enable-shell-integration",
+         true, ""},
+        {"user, turned on", false, false, false, true, Performs, "-enable-shell-integration", true, ""},
+        {"user, turned off, refused", false, false, true, false, Refused, "-disable-shell-integration", true,
          "could not be started with administrator permissions"},
-        {"user, turned on, nothing happened", false, false, true, DoesNothing, "-enable-shell-integration",
-         false, "could not be changed"},
-        {"user, left off", false, false, false, Performs, "", false, ""},
+        {"user, turned on, nothing happened", false, false, false, true, DoesNothing,
+         "-enable-shell-integration", false, "could not be changed"},
+        {"user, left off", false, false, false, false, Performs, "", false, ""},
     };
     const QByteArray planted = "[Desktop Entry]\nName=Written by hand\nExec=/bin/true\n";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         elevated = row.elevated;
+        root = row.root;
         engine.reset();
         messages.clear();
         elevatedRuns.clear();
@@ -156,7 +160,8 @@ TEST_F(OptionsDialogTest, SkipRuleFailureIsToldWhileTheOtherOptionsApply) {
     pressOk();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Skip User Account Control prompt could not be changed"))
+    EXPECT_TRUE(
+        messages[0].contains("The rule that skips the administrator password prompt could not be changed"))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("writable by users other than root")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(machine.ruleFile()));

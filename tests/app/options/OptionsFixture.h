@@ -32,6 +32,7 @@ protected:
 
         OptionsEnvironment& env = OptionsEnvironment::current();
         env.isProcessElevated = [this] { return elevated; };
+        env.isRoot = [this] { return root; };
         env.isWow64 = [this] { return wow64; };
         env.message = [this](QWidget*, QMessageBox::Icon, const QString& text, QMessageBox::StandardButtons) {
             messages.append(text);
@@ -98,6 +99,7 @@ protected:
     std::unique_ptr<OptionsDialog> dialog;
 
     bool elevated = true;
+    bool root = true; // an elevated run as root, not as its user
     bool wow64 = false;
     QStringList messages;
     QList<QMessageBox::StandardButton> answers;

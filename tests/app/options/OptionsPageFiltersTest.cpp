@@ -12,6 +12,8 @@ const QString kText = "{C3278E90-BEA7-11CD-B579-08002B30BFEB}";
 const QString kOffice = "{F07F3920-7B8C-11CF-9BE8-00AA004B9986}";
 const QString kPdf = "{E8978DA6-047F-4E3D-9C78-CDBE46041603}";
 const QString kPdf64 = "{4C904448-74A9-11D0-AF6E-00C04FD8DC02}";
+// Disabled in the settings, installed nowhere (the default list holds such entries).
+const QString kUnknown = "{e0ca5340-4534-11cf-b952-00aa0051fe20}";
 
 class OptionsPageFiltersTest : public OptionsFixture {
 protected:
@@ -33,13 +35,17 @@ protected:
         return dialog->findChild<OptionsPageFilters*>()->findChild<QTableWidget*>("tableWidget");
     }
 
-    // The rows as "extension|handler|checked", in table order.
+    // The rows as "extension|handler|checked", in table order; " greyed" ends the row of a
+    // disabled handler.
     QStringList rows() const {
         QStringList out;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            out << QString("%1|%2|%3")
-                       .arg(table()->item(row, 0)->text(), table()->item(row, 1)->text(),
-                            table()->item(row, 0)->checkState() == Qt::Checked ? "on" : "off");
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            const QTableWidgetItem* item = table()->item(row, 0);
+            out << QString("%1|%2|%3%4")
+                       .arg(item->text(), table()->item(row, 1)->text(),
+                            item->checkState() == Qt::Checked ? "on" : "off",
+                            item->flags() & Qt::ItemIsEnabled ? "" : " greyed");
+        }
         return out;
     }
     int rowOf(const QString& extension) const {
@@ -80,16 +86,24 @@ protected:
 
 } // namespace
 
-TEST_F(OptionsPageFiltersTest, ListsEnabledHandlersSortedWithTheirChecks) {
-    // A handler disabled in other letter case is still disabled.
+TEST_F(OptionsPageFiltersTest, ListsEveryHandlerSortedWithTheirChecksAndTheDisabledGreyed) {
+    // A handler disabled in other letter case is still disabled; it is shown, not hidden.
     Settings::instance()->setDisabledFilters({kOffice.toLower()});
-    Settings::instance()->setDisabledExtensions({"log"});
+    Settings::instance()->setDisabledExtensions({"log", "xls"});
     openPage();
     EXPECT_TRUE(table()->isVisibleTo(dialog.get()));
     EXPECT_FALSE(dialog->findChild<QFrame*>("archFrame")->isVisibleTo(dialog.get()))
         << "one set of handlers only";
-    EXPECT_EQ(rows(), QStringList({"log|Plain Text filter|off", "pdf||on", "txt|Plain Text filter|on"}));
-    EXPECT_EQ(table()->item(0, 0)->data(Qt::UserRole).toString(), kText);
+    EXPECT_EQ(rows(),
+              QStringList({"doc|Office filter (disabled)|on greyed", "log|Plain Text filter|off", "pdf||on",
+                           "txt|Plain Text filter|on", "xls|Office filter (disabled)|off greyed"}));
+    EXPECT_EQ(table()->item(rowOf("log"), 0)->data(Qt::UserRole).toString(), kText);
+    EXPECT_FALSE(table()->item(rowOf("doc"), 1)->toolTip().isEmpty()) << "a greyed row says how to enable it";
+
+    // The greyed rows' choices are kept as they were.
+    pressOk();
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"log", "xls"}));
+    EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kOffice.toLower()}));
 }
 
 TEST_F(OptionsPageFiltersTest, ChoicesSurviveSwitchingViewsAndBothAreSaved) {
@@ -132,37 +146,52 @@ TEST_F(OptionsPageFiltersTest, OkFromAnotherPageSavesOnlyTheViewsShown) {
 
 TEST_F(OptionsPageFiltersTest, HandlersAreDisabledAndEnabledThroughTheContextMenu) {
     wow64 = true;
+    Settings::instance()->setDisabledFilters({kUnknown});
     openPage();
-    // No current row, and no disabled handler: one entry, which does nothing.
+    // No current row, and no installed handler disabled: one entry, which does nothing. A disabled
+    // handler that is not installed gives no (blank) entry to enable.
     EXPECT_EQ(chooseFromMenu("Disable filter"), QStringList({"Disable filter"}));
     EXPECT_EQ(table()->rowCount(), 5);
 
     setChecked("log", false);
     table()->setCurrentCell(rowOf("txt"), 0);
     chooseFromMenu("Disable filter");
-    EXPECT_EQ(rows(), QStringList({"doc|Office filter|on", "pdf||on", "xls|Office filter|on"}));
+    EXPECT_EQ(rows(),
+              QStringList({"doc|Office filter|on", "log|Plain Text filter (disabled)|off greyed", "pdf||on",
+                           "txt|Plain Text filter (disabled)|on greyed", "xls|Office filter|on"}));
     table()->setCurrentCell(rowOf("pdf"), 0);
     chooseFromMenu("Disable filter");
+    EXPECT_EQ(table()->item(rowOf("pdf"), 1)->text(), kPdf + " (disabled)") << "named by its CLSID";
     showView(true);
-    EXPECT_EQ(rows(), QStringList({"pdf|PDF 64|on"})) << "a disabled handler is hidden in both views";
+    EXPECT_EQ(rows(), QStringList({"ini|Plain Text filter (disabled)|on greyed", "pdf|PDF 64|on",
+                                   "txt|Plain Text filter (disabled)|on greyed"}))
+        << "a disabled handler is greyed in both views";
+    // Disable filter on a greyed row does nothing more.
+    table()->setCurrentCell(rowOf("ini"), 0);
+    chooseFromMenu("Disable filter");
 
     // Captions are the handlers' names, the CLSID for a handler without one.
     const QStringList menu = chooseFromMenu("Plain Text filter");
     EXPECT_EQ(menu, QStringList({"Disable filter", "Enable filters", "  Plain Text filter", "  " + kPdf}));
     EXPECT_EQ(rows(), QStringList({"ini|Plain Text filter|on", "pdf|PDF 64|on", "txt|Plain Text filter|on"}));
     showView(false);
+    EXPECT_EQ(rows(), QStringList({"doc|Office filter|on", "log|Plain Text filter|off",
+                                   "pdf|" + kPdf + " (disabled)|on greyed", "txt|Plain Text filter|on",
+                                   "xls|Office filter|on"}))
+        << "the extension's own choice outlasts its handler's disabling";
     pressOk();
-    EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kPdf}));
-    // "log" belonged to a handler that was disabled when the view was left: it has no row to keep.
-    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList());
+    EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kUnknown, kPdf}))
+        << "not installed, still kept";
+    EXPECT_EQ(Settings::instance()->disabledExtensions(), QStringList({"log"}));
 }
 
 TEST_F(OptionsPageFiltersTest, EnablingFindsTheHandlerWhateverItsCase) {
     Settings::instance()->setDisabledFilters({kOffice.toLower(), kText});
     openPage();
-    EXPECT_EQ(rows(), QStringList({"pdf||on"}));
     chooseFromMenu("Office filter");
-    EXPECT_EQ(rows(), QStringList({"doc|Office filter|on", "pdf||on", "xls|Office filter|on"}));
+    EXPECT_EQ(rows(),
+              QStringList({"doc|Office filter|on", "log|Plain Text filter (disabled)|on greyed", "pdf||on",
+                           "txt|Plain Text filter (disabled)|on greyed", "xls|Office filter|on"}));
     pressOk();
     EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kText}));
 }

@@ -1,7 +1,6 @@
 #include "platform/DesktopIntegration.h"
 #include "app/TestFiles.h"
 #include "platform/DesktopEntry.h"
-#include "platform/InvokingUser.h"
 #include "platform/Process.h"
 
 #include <QDir>
@@ -151,36 +150,4 @@ TEST_F(DesktopIntegrationTest, FailuresAreReportedNotTakenForSuccess) {
     broken.write("[Desktop Entry]\nName=Search\n");
     broken.close();
     EXPECT_FALSE(DesktopIntegration::hasFolderVerb());
-}
-
-// An elevated process started by a user writes that user's entry with that user's rights: what the
-// user may not write stays unwritten, and what is written belongs to the user.
-TEST_F(DesktopIntegrationTest, ElevatedProcessWritesTheAutostartEntryAsItsUser) {
-    if (!platform::isProcessElevated())
-        GTEST_SKIP() << "needs root";
-    const QByteArray saved = qgetenv("PKEXEC_UID");
-    qputenv("PKEXEC_UID", "65534");
-    const platform::InvokingUser user = platform::InvokingUser::current();
-    if (!user.valid) {
-        qputenv("PKEXEC_UID", saved);
-        GTEST_SKIP() << "no user 65534";
-    }
-    ASSERT_TRUE(user.differsFromProcess());
-    QDir().mkpath(dir.path() + "/autostart");
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    ::chmod(QFile::encodeName(dir.path() + "/autostart").constData(), 0755); // root's, not the user's
-    QString error;
-    EXPECT_FALSE(DesktopIntegration::writeAutostartEntry("/usr/bin/quillonbeck", &error));
-    EXPECT_FALSE(QFile::exists(DesktopIntegration::autostartFile()));
-
-    ASSERT_EQ(::chown(QFile::encodeName(dir.path() + "/autostart").constData(), user.uid, user.gid), 0);
-    ASSERT_TRUE(DesktopIntegration::writeAutostartEntry("/usr/bin/quillonbeck", &error))
-        << error.toStdString();
-    EXPECT_EQ(QFileInfo(DesktopIntegration::autostartFile()).ownerId(), user.uid);
-    EXPECT_TRUE(DesktopIntegration::isAutostartEnabled());
-    EXPECT_TRUE(DesktopIntegration::removeAutostartEntry(&error));
-    if (saved.isNull())
-        qunsetenv("PKEXEC_UID");
-    else
-        qputenv("PKEXEC_UID", saved);
 }

@@ -87,10 +87,10 @@ TEST_F(SudoersRuleTest, InstallChecksWithVisudoThenPutsTheRuleInPlace) {
     QB_REQUIRE_ROOT();
     QString error;
     ASSERT_TRUE(SudoersRule::install("alice", machine.program, &error)) << error.toStdString();
-    EXPECT_EQ(readFile(machine.ruleFile()),
+    EXPECT_EQ(readFile(machine.ruleFile("alice")),
               QString("alice ALL=(root) NOPASSWD: %1 \"\"\n").arg(machine.program).toUtf8());
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(machine.ruleFile()).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(machine.ruleFile("alice")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0440u);
     EXPECT_EQ(info.st_uid, 0u);
     // visudo saw a temporary file beside the rule, already with the rule's mode; none is left.
@@ -106,31 +106,31 @@ TEST_F(SudoersRuleTest, InstallChecksWithVisudoThenPutsTheRuleInPlace) {
     // A link to the program is named by its target: the link could be pointed elsewhere later.
     ASSERT_TRUE(QFile::link(machine.program, machine.path("link")));
     ASSERT_TRUE(SudoersRule::install("alice", machine.path("link"), &error)) << error.toStdString();
-    EXPECT_TRUE(readFile(machine.ruleFile()).contains(QFile::encodeName(machine.program)));
+    EXPECT_TRUE(readFile(machine.ruleFile("alice")).contains(QFile::encodeName(machine.program)));
 
-    EXPECT_TRUE(SudoersRule::remove(&error));
-    EXPECT_FALSE(QFile::exists(machine.ruleFile()));
+    EXPECT_TRUE(SudoersRule::remove("alice", &error));
+    EXPECT_FALSE(QFile::exists(machine.ruleFile("alice")));
     EXPECT_FALSE(SudoersRule::isInstalled("alice", machine.program));
-    EXPECT_TRUE(SudoersRule::remove(&error)) << "no rule is no failure";
+    EXPECT_TRUE(SudoersRule::remove("alice", &error)) << "no rule is no failure";
 }
 
 TEST_F(SudoersRuleTest, RefusedRuleLeavesTheOldOneAndNoTemporaryFile) {
     QB_REQUIRE_ROOT();
     QString error;
     ASSERT_TRUE(SudoersRule::install("alice", machine.program, &error));
-    const QByteArray old = readFile(machine.ruleFile());
+    const QByteArray old = readFile(machine.ruleFile("alice"));
     machine.setVisudoExitCode(1);
     EXPECT_FALSE(SudoersRule::install("bob", machine.program, &error));
     EXPECT_TRUE(error.contains("visudo refused the rule")) << error.toStdString();
     EXPECT_TRUE(error.contains("syntax error")) << "visudo's own words are passed on";
-    EXPECT_EQ(readFile(machine.ruleFile()), old);
+    EXPECT_EQ(readFile(machine.ruleFile("alice")), old);
     EXPECT_TRUE(temporaryFiles(machine.sudoersFolder()).isEmpty());
 
     // Without visudo nothing is written unchecked.
-    SudoersRule::remove(&error);
+    SudoersRule::remove("alice", &error);
     SudoersRule::setVisudoForTesting(machine.path("tools/no-visudo"));
     EXPECT_FALSE(SudoersRule::install("alice", machine.program, &error));
-    EXPECT_FALSE(QFile::exists(machine.ruleFile()));
+    EXPECT_FALSE(QFile::exists(machine.ruleFile("alice")));
     EXPECT_TRUE(temporaryFiles(machine.sudoersFolder()).isEmpty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(SudoersRuleTest, ProgramMustBeReplaceableByRootAlone) {
         if (!row.safe) {
             EXPECT_TRUE(error.contains("may be replaced by other users")) << error.toStdString();
         }
-        SudoersRule::remove(&error);
+        SudoersRule::remove("alice", &error);
         ::chown(QFile::encodeName(row.path).constData(), 0, 0);
         ::chmod(QFile::encodeName(row.path).constData(), 0755);
     }
@@ -196,4 +196,28 @@ TEST_F(SudoersRuleTest, RunAsksSudoFirstAndStartsTheProgramWithoutArguments) {
     EXPECT_TRUE(error.contains("a password is required")) << error.toStdString();
     EXPECT_EQ(SkipRuleFixture::readLines(machine.path("sudo2.log")),
               QStringList({"-n -l " + machine.program}));
+}
+
+// Regression: one file served every user, so a second user's rule replaced the first's, and
+// removing either removed both. Each user has a file of their own now; the single file of
+// earlier versions goes when its user writes or removes a rule.
+TEST_F(SudoersRuleTest, EachUserHasARuleOfTheirOwn) {
+    QB_REQUIRE_ROOT();
+    QString error;
+    QFile shared(machine.sudoersFolder() + "/quillonbeck-skipuac");
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.write(SudoersRule::ruleText("alice", machine.program, nullptr).toUtf8());
+    shared.close();
+
+    ASSERT_TRUE(SudoersRule::install("alice", machine.program, &error)) << error.toStdString();
+    ASSERT_TRUE(SudoersRule::install("bob.smith", machine.program, &error)) << error.toStdString();
+    EXPECT_EQ(machine.ruleFile("bob.smith"), machine.sudoersFolder() + "/quillonbeck-skipuac-bob%2Esmith")
+        << "sudo skips a file whose name holds a dot";
+    EXPECT_FALSE(shared.exists()) << "the shared file held alice's rule";
+    EXPECT_TRUE(SudoersRule::isInstalled("alice", machine.program));
+    EXPECT_TRUE(SudoersRule::isInstalled("bob.smith", machine.program));
+
+    EXPECT_TRUE(SudoersRule::remove("bob.smith", &error));
+    EXPECT_FALSE(SudoersRule::isInstalled("bob.smith", machine.program));
+    EXPECT_TRUE(SudoersRule::isInstalled("alice", machine.program)) << "another user's rule stays";
 }

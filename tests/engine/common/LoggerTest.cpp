@@ -197,28 +197,24 @@ TEST(LoggerTest, UnopenableFileDropsLinesAndSaysSoOnStandardError) {
         QStringList{QStringLiteral("Quillonbeck: cannot write the log file /proc/no-such-folder/x.log\n")});
 }
 
-// Regression: a log first made by an elevated run stayed root's, and the user's later runs wrote
-// no log at all, without a word.
-TEST(LoggerTest, ElevatedRunGivesTheLogToTheUserAndAUsersRunReplacesALogItCannotWrite) {
+// Regression: a log that an earlier elevated run left as root's kept the user's later runs from
+// writing any log, without a word.
+TEST(LoggerTest, UsersRunReplacesALogItCannotWrite) {
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody)
-        GTEST_SKIP() << "Skipped: needs root and the user nobody to act as an elevated run";
+        GTEST_SKIP() << "Skipped: needs root and the user nobody to leave a log the user cannot write";
     const uid_t user = nobody->pw_uid;
     QTemporaryDir dir;
     ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user, user), 0);
     const QString folder = dir.path() + QStringLiteral("/Quillonbeck");
     const QString path = folder + QStringLiteral("/Quillonbeck.log");
-    struct stat st;
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, user), 0);
     {
-        qputenv("PKEXEC_UID", QByteArray::number(user));
-        Logger elevated(path.toStdWString());
-        qunsetenv("PKEXEC_UID");
-        elevated.log(LOG_INFO, "main", "elevated");
-        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, user);
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, user);
+        Logger earlier(path.toStdWString());
+        earlier.log(LOG_INFO, "main", "earlier run");
     }
+    struct stat st;
 
     // A log that an earlier elevated run left as root's, read-only to everyone else.
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
@@ -234,4 +230,81 @@ TEST(LoggerTest, ElevatedRunGivesTheLogToTheUserAndAUsersRunReplacesALogItCannot
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, user);
     EXPECT_TRUE(decodeUtf16Le(readAll(path).mid(2)).contains(QStringLiteral("plain run")));
+}
+
+namespace {
+
+// The lines of a log file, checked to begin with exactly one byte-order mark.
+QStringList logLines(const QString& path) {
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("\xFF\xFE")) << path.toStdString();
+    const QString text = decodeUtf16Le(bytes.mid(2));
+    EXPECT_FALSE(text.contains(QChar(0xFEFF))) << path.toStdString();
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+int lineNumber(const QString& line) {
+    return line.section(QLatin1Char(' '), -1).toInt();
+}
+
+} // namespace
+
+// Regression: one content search wrote 19.6 MB of log, and the file had no bound. A full log is
+// moved aside (one earlier file is kept) and a new one begins: what lies on disk stays bounded,
+// and the two files together hold the latest lines without a gap.
+TEST(LoggerTest, FullLogMovesAsideAndOneEarlierFileIsKept) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/q.log");
+    const QString previous = Logger::previousFileName(path);
+    EXPECT_EQ(previous, path + QStringLiteral(".1"));
+    constexpr qint64 limit = 4096;
+    {
+        Logger logger(path.toStdWString(), limit);
+        for (int i = 0; i < 300; ++i)
+            logger.log(LOG_DEBUG, "ContentSearcher", QStringLiteral("skipped binary file %1").arg(i));
+    }
+    EXPECT_LE(QFileInfo(path).size(), limit);
+    EXPECT_LE(QFileInfo(previous).size(), limit);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".2")));
+    const QStringList older = logLines(previous);
+    const QStringList newer = logLines(path);
+    ASSERT_FALSE(older.isEmpty());
+    ASSERT_FALSE(newer.isEmpty());
+    EXPECT_EQ(lineNumber(newer.last()), 299);
+    EXPECT_EQ(lineNumber(older.last()) + 1, lineNumber(newer.first()));
+    for (int i = 1; i < older.size(); ++i)
+        EXPECT_EQ(lineNumber(older.at(i - 1)) + 1, lineNumber(older.at(i)));
+
+    // A line longer than the whole bound still gets written, in a file of its own.
+    {
+        Logger logger(path.toStdWString(), 64);
+        logger.log(LOG_INFO, "m", "first");
+        logger.log(LOG_INFO, "m", QString(100, QLatin1Char('x')));
+    }
+    EXPECT_TRUE(logLines(previous).last().endsWith(QStringLiteral("\tfirst")));
+    EXPECT_TRUE(logLines(path).last().endsWith(QString(100, QLatin1Char('x'))));
+}
+
+// Two processes write one log (a running instance and a second start, an elevated instance and its
+// companion): when one moves the full log aside the other follows it into the new file instead of
+// moving that one away too, so the earlier file is never replaced by a file of a few lines.
+TEST(LoggerTest, WritersOfOneLogMoveItAsideOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/shared.log");
+    constexpr qint64 limit = 2048;
+    Logger first(path.toStdWString(), limit);
+    Logger second(path.toStdWString(), limit);
+    int written = 0;
+    // Up to the first move: only `first` writes, so it finds the file full and moves it.
+    while (!QFileInfo::exists(Logger::previousFileName(path)) && written < 1000)
+        first.log(LOG_INFO, "main", QStringLiteral("line %1").arg(written++));
+    ASSERT_TRUE(QFileInfo::exists(Logger::previousFileName(path)));
+    // `second` still writes the file that was moved: its next line goes to the new one.
+    const QStringList moved = logLines(Logger::previousFileName(path));
+    second.log(LOG_INFO, "main", QStringLiteral("line %1").arg(written++));
+    EXPECT_EQ(logLines(Logger::previousFileName(path)), moved);
+    const QStringList current = logLines(path);
+    ASSERT_EQ(current.size(), 2);
+    EXPECT_EQ(lineNumber(current.at(0)), written - 2);
+    EXPECT_EQ(lineNumber(current.at(1)), written - 1);
 }

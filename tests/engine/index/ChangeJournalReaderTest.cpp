@@ -26,30 +26,40 @@ const QString kDrive = QStringLiteral("/scripted/c");
 class Recorder {
 public:
     explicit Recorder(ChangeJournalReader& reader) {
-        QObject::connect(&reader, &ChangeJournalReader::fileAdded,
-                         [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("added %1 %2 %3 %4 %5")
-                                           .arg(frn)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
-                         });
-        QObject::connect(&reader, &ChangeJournalReader::fileRenamed,
-                         [this](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             events << QStringLiteral("renamed %1 %2 %3 %4 %5")
-                                           .arg(frn)
-                                           .arg(parent)
-                                           .arg(name)
-                                           .arg(folder)
-                                           .arg(next);
-                         });
+        // The signals with a folder and a name: "<what> frn parent name folder next".
+        const auto named = [this](const char* what) {
+            return [this, what](FRN frn, FRN parent, const QString& name, bool folder, USN next) {
+                add(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(QLatin1String(what))
+                        .arg(frn)
+                        .arg(parent)
+                        .arg(name)
+                        .arg(folder)
+                        .arg(next));
+            };
+        };
+        QObject::connect(&reader, &ChangeJournalReader::fileAdded, named("added"));
+        QObject::connect(&reader, &ChangeJournalReader::fileRenamed, named("renamed"));
+        QObject::connect(&reader, &ChangeJournalReader::nameRemoved, named("unlinked"));
         QObject::connect(&reader, &ChangeJournalReader::fileDeleted, [this](FRN frn, bool folder, USN next) {
-            std::lock_guard<std::mutex> lock(mutex);
-            events << QStringLiteral("deleted %1 %2 %3").arg(frn).arg(folder).arg(next);
+            add(QStringLiteral("deleted %1 %2 %3").arg(frn).arg(folder).arg(next));
         });
+        QObject::connect(&reader, &ChangeJournalReader::fileMoved,
+                         [this](FRN frn, FRN oldParent, const QString& oldName, FRN parent,
+                                const QString& name, bool folder, USN next) {
+                             add(QStringLiteral("moved %1 %2 %3 %4 %5 %6 %7")
+                                     .arg(frn)
+                                     .arg(oldParent)
+                                     .arg(oldName)
+                                     .arg(parent)
+                                     .arg(name)
+                                     .arg(folder)
+                                     .arg(next));
+                         });
+    }
+    void add(const QString& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events << line;
     }
     int count() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -96,6 +106,14 @@ TEST_F(ChangeJournalReaderTest, ClosedRecordsBecomeSignalsInCreateRenameDeleteOr
          USN_REASON_RENAME_NEW_NAME | USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
          FILE_ATTRIBUTE_DIRECTORY,
          {"renamed 10 5 n\u00e4me 1 %N", "deleted 10 1 %N"}},
+        {"a name of a file removed, the file living on",
+         USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
+         FILE_ATTRIBUTE_NORMAL,
+         {"unlinked 10 5 n\u00e4me 0 %N"}},
+        {"a new link",
+         USN_REASON_HARD_LINK_CHANGE | USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+         FILE_ATTRIBUTE_NORMAL,
+         {"added 10 5 n\u00e4me 0 %N"}},
         {"not closed", USN_REASON_FILE_CREATE, FILE_ATTRIBUTE_NORMAL, {}},
         {"closed, other reason", 0x4 | USN_REASON_CLOSE, FILE_ATTRIBUTE_NORMAL, {}},
     };
@@ -106,14 +124,28 @@ TEST_F(ChangeJournalReaderTest, ClosedRecordsBecomeSignalsInCreateRenameDeleteOr
         Recorder recorder(reader);
         m_volume->appendRecord(10, 5, QStringLiteral("n\u00e4me"), c.reason, c.attributes);
         const USN next = m_volume->journal()->data().NextUsn;
-        // A batch left with no record after the close filter ends a read that does not wait at
-        // its start.
-        EXPECT_EQ(reader.read(4096, false), c.reason & USN_REASON_CLOSE ? next : 4096);
+        // Every record is read (an old name comes unclosed); the reader passes over the others.
+        EXPECT_EQ(reader.read(4096, false), next);
         QStringList expected;
         for (const QString& line : c.expected)
             expected << QString(line).replace(QStringLiteral("%N"), QString::number(next));
         EXPECT_EQ(recorder.events, expected);
     }
+}
+
+// A rename names the link it changes: its old name comes first in a record of its own, not closed.
+TEST_F(ChangeJournalReaderTest, OldNameBeforeANewNameMakesAMoveOfThatLink) {
+    ChangeJournalReader reader(kDrive);
+    Recorder recorder(reader);
+    m_volume->appendRecord(10, 5, QStringLiteral("old"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(10, 6, QStringLiteral("new"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    // An old name of another file does not pair: that rename's old name is not known.
+    m_volume->appendRecord(11, 5, QStringLiteral("gone"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(12, 6, QStringLiteral("other"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    const USN next = m_volume->journal()->data().NextUsn;
+    EXPECT_EQ(reader.read(4096, false), next);
+    EXPECT_EQ(recorder.events, QStringList({QStringLiteral("moved 10 5 old 6 new 0 %1").arg(next),
+                                            QStringLiteral("renamed 12 6 other 0 %1").arg(next)}));
 }
 
 TEST_F(ChangeJournalReaderTest, EveryRecordOfABatchCarriesTheBatchNextUsn) {
@@ -350,7 +382,8 @@ TEST(ChangeJournalReaderRealTest, ChangesOnAnExt4ImageArriveWithInodeNumbersAndN
     EXPECT_EQ(strip(recorder.events[0]), QStringLiteral("added %1 %2 folder 1").arg(folder).arg(root));
     EXPECT_EQ(strip(recorder.events[1]),
               QStringLiteral("added %1 %2 file \u00fc.txt 0").arg(fileFrn).arg(folder));
-    EXPECT_EQ(strip(recorder.events[2]), QStringLiteral("renamed %1 %2 renamed 0").arg(fileFrn).arg(root));
+    EXPECT_EQ(strip(recorder.events[2]),
+              QStringLiteral("moved %1 %2 file \u00fc.txt %3 renamed 0").arg(fileFrn).arg(folder).arg(root));
     EXPECT_EQ(strip(recorder.events[3]), QStringLiteral("deleted %1 0").arg(fileFrn));
     EXPECT_EQ(strip(recorder.events[4]), QStringLiteral("deleted %1 1").arg(folder));
 }

@@ -258,31 +258,35 @@ TEST_F(NTFSDriveDBFileTest, MutatedFilesNeverCrashOrHang) {
     EXPECT_GT(loaded, 0);
 }
 
-// Files longer than one run of the loader's pool lock: records in any order (a later duplicate
-// replaces the earlier), a NUL inside a name ending it, and damage in a later run refusing the
-// whole file while the shared pool stays usable.
+// Files longer than one run of the loader's pool lock: records in any order (a later record of a
+// file's number is another name of it, hard links; the same record twice is one name; a later
+// record of a folder's number replaces the earlier), a NUL inside a name ending it, and damage in
+// a later run refusing the whole file while the shared pool stays usable.
 TEST_F(NTFSDriveDBFileTest, LargeFilesLoadAcrossRunsInAnyOrder) {
     const auto record = recordBytes;
     constexpr int Files = 10000;
     QByteArray records = record(0, 5, "/scripted/f", true) + record(5, 10, "docs", true);
     for (int i = Files; i > 0; --i) // descending numbers: no append shortcut
         records += record(10, 100 + i, "n" + QByteArray::number(i), false);
-    records += record(10, 101, "renamed", false);
+    records += record(10, 101, "linked", false);
+    records += record(10, 102, "n2", false);
+    records += record(5, 10, "documents", true);
     records += record(5, 50, QByteArray("cut\0tail", 8), false);
     QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
-    writeFile(header(kJournalId, 5000, Files + 4) + records);
+    writeFile(header(kJournalId, 5000, Files + 6) + records);
 
     auto pool = std::make_shared<StringPool>();
     auto db = std::make_unique<NTFSDriveDB>(kDrive, pool, m_settings);
     ASSERT_TRUE(db->load(nullptr));
     EXPECT_EQ(db->folderCount(), 2);
-    EXPECT_EQ(db->fileCount(), Files + 1);
-    std::map<FRN, QByteArray> names;
-    db->forEachEntry([&names](FRN frn, const FileEntry& entry, bool) { names[frn] = entry.name; });
-    EXPECT_EQ(names[101], "renamed");
-    EXPECT_EQ(names[102], "n2");
-    EXPECT_EQ(names[100 + Files], "n" + QByteArray::number(Files));
-    EXPECT_EQ(names[50], "cut");
+    EXPECT_EQ(db->fileCount(), Files + 2);
+    std::map<FRN, QList<QByteArray>> names;
+    db->forEachEntry([&names](FRN frn, const FileEntry& entry, bool) { names[frn] << entry.name; });
+    EXPECT_EQ(names[101], (QList<QByteArray>{"linked", "n1"}));
+    EXPECT_EQ(names[102], QList<QByteArray>{"n2"});
+    EXPECT_EQ(names[10], QList<QByteArray>{"documents"});
+    EXPECT_EQ(names[100 + Files], QList<QByteArray>{"n" + QByteArray::number(Files)});
+    EXPECT_EQ(names[50], QList<QByteArray>{"cut"});
     EXPECT_EQ(searchRows(*db, QStringLiteral("cut")), QStringList{QStringLiteral("F /scripted/f/cut")});
     EXPECT_EQ(pool->intern("n77"), pool->intern(QByteArray("n77x", 3).constData()));
 

@@ -13,11 +13,13 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -107,45 +109,51 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
 
 namespace {
 
-struct Entry {
-    FRN parent;
-    QString name;
-    bool isFolder;
-    bool operator==(const Entry& other) const {
-        return parent == other.parent && name == other.name && isFolder == other.isFolder;
-    }
-};
-using Entries = std::map<FRN, Entry>;
+// One name of an entry: its number, its folder, its name and whether it is a folder.
+using Entry = std::tuple<FRN, FRN, QString, bool>;
+using Entries = std::set<Entry>;
 
 Entries indexEntries(const NTFSDriveDB& db) {
     Entries entries;
     db.forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
-        entries[frn] = Entry{entry.parentFRN, QString::fromUtf8(entry.name), isFolder};
+        entries.insert(Entry{frn, entry.parentFRN, QFile::decodeName(entry.name), isFolder});
     });
     return entries;
 }
 
-// What a fresh read of the volume lists.
+// What a fresh read of the volume lists: every name of every entry.
 Entries volumeEntries(const QString& mount) {
     Entries entries;
     MFTReader reader;
     QObject::connect(&reader, &MFTReader::fileFound,
                      [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
-                         entries[frn] = Entry{parent, name, isFolder};
+                         entries.insert(Entry{frn, parent, name, isFolder});
                      });
     reader.read(mount, nullptr);
     return entries;
 }
 
-// Entries of `a` missing from or different in `b`, as text (for a failure message).
+// Names of `a` that `b` lacks, as text (for a failure message).
 QStringList differences(const Entries& a, const Entries& b) {
     QStringList out;
-    for (const auto& [frn, entry] : a) {
-        auto it = b.find(frn);
-        if (it == b.end() || !(it->second == entry))
-            out << QStringLiteral("%1 %2").arg(frn).arg(entry.name);
+    for (const Entry& entry : a) {
+        if (!b.count(entry))
+            out << QStringLiteral("%1 in %2: %3")
+                       .arg(std::get<0>(entry))
+                       .arg(std::get<1>(entry))
+                       .arg(std::get<2>(entry));
     }
     return out;
+}
+
+// Polls until the index holds what the volume holds (the monitor applies the changes on its own
+// thread); false, with both in `indexed` and `expected`, when it does not within a minute.
+bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entries* indexed, Entries* expected) {
+    *expected = volumeEntries(mount);
+    return waitUntil([&] {
+        *indexed = indexEntries(db);
+        return *indexed == *expected;
+    });
 }
 
 } // namespace
@@ -211,12 +219,9 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
     for (std::thread& writer : writers)
         writer.join();
 
-    const Entries expected = volumeEntries(mount);
+    Entries expected;
     Entries indexed;
-    waitUntil([&] {
-        indexed = indexEntries(*db);
-        return indexed == expected;
-    });
+    indexEqualsVolume(*db, mount, &indexed, &expected);
     EXPECT_EQ(indexed.size(), expected.size());
     EXPECT_TRUE(indexed == expected) << "not indexed: "
                                      << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
@@ -226,9 +231,9 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
 
 // Regression: a file replaced by a rename (how editors, package managers and git save) stayed in
 // the index beside the new one, since the kernel reports no removal of the replaced name; a
-// folder renamed over an empty one too. With hard links, a new link took the index's only name,
-// and removing either name dropped the file while the other still named it.
-TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
+// folder renamed over an empty one too. A file with several hard links was found under one name
+// only, and a file renamed over one of those names left that name on the linked file.
+TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesAreFoundUnderEveryName) {
     Ext4Image image;
     if (!image.mounted())
         GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
@@ -273,20 +278,28 @@ TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
         {"a file and a second link beside it",
          [&] { return touch(path("one")) && link("one", "two"); },
          "one;two",
-         {"F " + p + "one"}},
+         {"F " + p + "one", "F " + p + "two"}},
         {"the first name removed", [&] { return QFile::remove(path("one")); }, "one;two", {"F " + p + "two"}},
-        {"a third link, then the second removed",
-         [&] { return link("two", "three") && QFile::remove(path("two")); },
-         "one;two;three",
-         {"F " + p + "three"}},
-        {"a link in another folder, then the indexed name removed",
+        {"a third link in another folder, a fourth beside it",
          [&] {
-             return QDir(mount).mkpath(QStringLiteral("x")) && link("three", "x/four") &&
-                    QFile::remove(path("three"));
+             return QDir(mount).mkpath(QStringLiteral("x")) && link("two", "x/three") &&
+                    link("two", "x/four");
          },
-         "three;four",
+         "two;three;four",
+         {"F " + p + "two", "F " + p + "x/four", "F " + p + "x/three"}},
+        {"one link renamed",
+         [&] { return renameOver("x/three", "x/five"); },
+         "two;three;four;five",
+         {"F " + p + "two", "F " + p + "x/five", "F " + p + "x/four"}},
+        {"another file renamed over one of its names",
+         [&] { return touch(path("other")) && renameOver("other", "x/four"); },
+         "two;four;five;other",
+         {"F " + p + "two", "F " + p + "x/five", "F " + p + "x/four"}},
+        {"the linked file's other names removed: the new file keeps its name",
+         [&] { return QFile::remove(path("two")) && QFile::remove(path("x/five")); },
+         "two;four;five",
          {"F " + p + "x/four"}},
-        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "three;four", {}},
+        {"the last name removed", [&] { return QFile::remove(path("x/four")); }, "two;four;five", {}},
     };
     // Records arrive in order: once a rename made after a change is indexed, so is the change.
     // (A rename: a new file could take the number of one just replaced.)
@@ -304,5 +317,117 @@ TEST(NTFSDriveDBRealTest, ReplacedFilesGoAndLinkedFilesKeepANameTheyHave) {
         request.includeName = QLatin1String(step.query);
         request.nameFormat = 1; // whole words; ";" between alternatives
         EXPECT_EQ(searchRows(*db, request), step.expected);
+    }
+}
+
+namespace {
+
+// Mixed changes of files with hard links, as a user's tools make them: new files, new links to
+// files there are, links removed, renames, renames over names that exist (a file of several names
+// among them), over a namespace small enough that the writers meet on the same names and files.
+void writeMixedChanges(const QString& mount, int writer, int changes, int writers) {
+    constexpr int kFolders = 8;
+    constexpr int kNames = 60;
+    std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 1);
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    const QByteArray root = QFile::encodeName(mount);
+    const auto randomPath = [&] {
+        const std::uint32_t r = next();
+        // A few names that are no UTF-8 among them.
+        return root + "/d" + QByteArray::number(r % kFolders) + "/n" + QByteArray::number((r >> 8) % kNames) +
+               ((r >> 20) % 7 == 0 ? QByteArray("\xff") : QByteArray());
+    };
+    for (int i = 0; i < changes / writers; ++i) {
+        const QByteArray a = randomPath();
+        const QByteArray b = randomPath();
+        switch (next() % 6) {
+        case 0:
+        case 1: {
+            const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        case 2:
+            ::link(a.constData(), b.constData());
+            break;
+        case 3:
+            ::unlink(a.constData());
+            break;
+        default:
+            ::rename(a.constData(), b.constData()); // over `b` when it is there
+            break;
+        }
+    }
+}
+
+int stressChanges() {
+    // QB_STRESS_CHANGES sets the count, as for the long form (100000); CI runs a few thousand.
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("QB_STRESS_CHANGES", &ok);
+    return ok && count > 0 ? count : 3000;
+}
+
+} // namespace
+
+// Regression: the index kept one name per file, so of a file with several hard links only one
+// name was found (which one changed from run to run); a link removed or renamed could leave a
+// name the disk no longer holds, and a file renamed over one name of a linked file left that name
+// on the linked file. After mixed changes with hard links, by one writer and by four, while the
+// index runs and while the volume is first read, the index holds exactly the names of the disk.
+TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterMixedChangesWithHardLinks) {
+    struct Run {
+        const char* label;
+        int writers;
+        bool duringFirstRead;
+    };
+    const int changes = stressChanges();
+    for (const Run& run : {Run{"one writer", 1, false}, Run{"four writers", 4, false},
+                           Run{"four writers during the first read", 4, true}}) {
+        SCOPED_TRACE(run.label);
+        Ext4Image image(64 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("65536")});
+        if (!image.mounted())
+            GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString()
+                         << ")";
+        const QString mount = image.mountPoint();
+        for (int f = 0; f < 8; ++f)
+            ASSERT_TRUE(QDir(mount).mkpath(QStringLiteral("d%1").arg(f)));
+        // Files with names in several folders before the index is made.
+        for (int f = 0; f < 8; ++f) {
+            ASSERT_TRUE(touch(image.path(QStringLiteral("d%1/n%2").arg(f).arg(f))));
+            ASSERT_EQ(
+                ::link(QFile::encodeName(image.path(QStringLiteral("d%1/n%2").arg(f).arg(f))).constData(),
+                       QFile::encodeName(image.path(QStringLiteral("d%1/n%2").arg((f + 1) % 8).arg(f + 30)))
+                           .constData()),
+                0);
+        }
+        QTemporaryDir data;
+        std::string why;
+        std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+        if (!db)
+            GTEST_SKIP() << why;
+        if (!run.duringFirstRead)
+            db->create(nullptr);
+        std::vector<std::thread> writers;
+        for (int w = 0; w < run.writers; ++w)
+            writers.emplace_back([&, w] { writeMixedChanges(mount, w, changes, run.writers); });
+        if (run.duringFirstRead)
+            db->create(nullptr);
+        for (std::thread& writer : writers)
+            writer.join();
+
+        Entries expected;
+        Entries indexed;
+        const bool equal = indexEqualsVolume(*db, mount, &indexed, &expected);
+        EXPECT_TRUE(equal) << indexed.size() << " names indexed, " << expected.size()
+                           << " on the volume; not indexed: "
+                           << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
+                           << "; not on the volume: "
+                           << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
     }
 }

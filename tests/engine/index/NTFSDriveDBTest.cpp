@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using platform::ScriptableVolume;
@@ -259,4 +260,83 @@ TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
         searcher.join();
     EXPECT_EQ(db->fileCount(), before + kChanges) << "the journal waited for the searches";
     EXPECT_GT(searchesMeanwhile, 8) << "the searches went on meanwhile";
+}
+
+// A file with several links is listed under each by the enumeration and followed link by link
+// through the journal's records; an excluded path hides that one name, not the file's others.
+TEST_F(NTFSDriveDBTest, FileOfSeveralNamesIsFoundUnderEachAndFollowedLinkByLink) {
+    m_volume->addLink(20, 12, QStringLiteral("a-link.txt"));
+    m_volume->addLink(20, 5, QStringLiteral("root-link.txt"));
+    auto db = filled();
+    EXPECT_EQ(searchRows(*db, QStringLiteral(".txt")),
+              (QStringList{f("docs/a.txt"), f("docs/sub/deep.txt"), f("root-link.txt"), f("top.txt"),
+                           f("\u00dcn\u00efcode/a-link.txt"), f("\u00dcn\u00efcode/b.txt")}));
+    EXPECT_EQ(db->fileCount(), 6);
+
+    FileSearchRequest excluding;
+    excluding.includeName = QStringLiteral(".txt");
+    excluding.excludePath = QStringList{kDrive + QStringLiteral("/root-link.txt")};
+    EXPECT_EQ(searchRows(*db, excluding),
+              (QStringList{f("docs/a.txt"), f("docs/sub/deep.txt"), f("top.txt"),
+                           f("\u00dcn\u00efcode/a-link.txt"), f("\u00dcn\u00efcode/b.txt")}));
+
+    // One link renamed (its old name first, not closed), one removed, one made; then the file goes.
+    const auto records = [&](std::initializer_list<std::tuple<FRN, FRN, const char*, DWORD>> list) {
+        for (const auto& [frn, parent, name, reason] : list)
+            m_volume->appendRecord(frn, parent, QString::fromUtf8(name), reason);
+    };
+    const auto eventually = [&](const QStringList& expected) {
+        for (int i = 0; i < 500; ++i) {
+            if (searchRows(*db, QStringLiteral("link")) == expected)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    records({{20, 12, "a-link.txt", USN_REASON_RENAME_OLD_NAME},
+             {20, 11, "b-link.txt", USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({f("docs/sub/b-link.txt"), f("root-link.txt")}));
+    records({{20, 5, "root-link.txt", USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE},
+             {20, 10, "c-link.txt", USN_REASON_FILE_CREATE | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({f("docs/c-link.txt"), f("docs/sub/b-link.txt")}));
+    EXPECT_EQ(searchRows(*db, QStringLiteral("a.txt")), QStringList{f("docs/a.txt")});
+    records({{20, 10, "a.txt", USN_REASON_FILE_DELETE | USN_REASON_CLOSE}});
+    EXPECT_TRUE(eventually({}));
+    EXPECT_TRUE(searchRows(*db, QStringLiteral("a.txt")).isEmpty());
+}
+
+// Regression: records made while the volume was read are replayed over what the reading saw, which
+// mixes moments. Here the reading saw file 20 under "docs/a" alone; meanwhile file 30 was renamed
+// over "docs/a" while 20 kept another name, 20 got a name "p" and lost that other one. Replayed,
+// the rename met 20 with one name, not known as linked, and "docs/a" stayed on it beside 30 for
+// good. Once the replay has passed the end of the reading, the names renames gave are checked
+// against the volume.
+TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadIt) {
+    m_volume->holdCalls(FSCTL_ENUM_USN_DATA);
+    m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
+    std::thread reading([&] { db->create(nullptr); });
+    for (int i = 0; i < 1000 && m_volume->heldCalls() == 0; ++i)
+        QThread::msleep(5);
+    ASSERT_EQ(m_volume->heldCalls(), 1) << "the reading did not start";
+    m_volume->appendRecord(30, 11, QStringLiteral("tmp"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(30, 10, QStringLiteral("a.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    m_volume->appendRecord(20, 11, QStringLiteral("p.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+    m_volume->appendRecord(20, 12, QStringLiteral("o.txt"), USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE);
+    m_volume->releaseCalls(FSCTL_ENUM_USN_DATA);
+    reading.join();
+    // The volume as it is now: "docs/a.txt" is 30's, 20 is "docs/sub/p.txt".
+    m_volume->addFile(30, 10, QStringLiteral("a.txt"), false);
+    m_volume->addFile(20, 11, QStringLiteral("p.txt"), false);
+    m_volume->releaseCalls(FSCTL_READ_USN_JOURNAL);
+    const QStringList expected{f("docs/a.txt"), f("docs/sub/p.txt")};
+    QStringList rows;
+    for (int i = 0; i < 500 && rows != expected; ++i) {
+        QThread::msleep(10);
+        FileSearchRequest request;
+        request.includeName = QStringLiteral("a.txt;p.txt");
+        request.nameFormat = 1;
+        rows = searchRows(*db, request);
+    }
+    EXPECT_EQ(rows, expected);
 }

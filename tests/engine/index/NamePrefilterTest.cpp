@@ -8,6 +8,7 @@
 #include "engine/index/StringPool.h"
 #include "engine/search/FileSearchRequest.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -146,7 +147,8 @@ TEST_P(NamePrefilterTest, TurnsAwayOnlyNamesTheMatcherRefuses) {
         const bool passes = filter->mayMatch(name, &length);
         ASSERT_EQ(length, int(std::strlen(name))) << name;
         turnedAway += passes ? 0 : 1;
-        const bool exact = matcher->match(QString::fromUtf8(name)) == ExpressionMatcher::Match;
+        // Decoded as the program decodes names: every byte kept, a leading U+FEFF too.
+        const bool exact = matcher->match(QFile::decodeName(name)) == ExpressionMatcher::Match;
         const bool fast = passes && matcher->matchUtf8(name, length) == ExpressionMatcher::Match;
         EXPECT_EQ(fast, exact) << "name '" << name << "'" << (passes ? "" : " turned away");
     }

@@ -84,21 +84,23 @@ TEST_F(SavedTabsTest, EveryTabRoundTripsWithItsFormAndTheCurrentTab) {
     field<QCheckBox>("sizeCheckBox")->setChecked(true);
     field<QComboBox>("sizeComboBox")->setCurrentIndex(3);
     field<QDateEdit>("minDateEdit")->setDate(QDate(2000, 1, 1));
-    windows->addPage();
+    first->startSearch();
+    TabPage* second = windows->addPage();
     field<QComboBox>("fileNameComboBox")->setCurrentText(QStringLiteral("second"));
     field<QCheckBox>("sizeCheckBox")->setChecked(false);
+    second->startSearch();
     windows->tabs->setCurrentIndex(1);
 
     ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
     const QString xml = QString::fromUtf8(savedFile());
-    EXPECT_TRUE(
-        xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tabs current_tab=\"1\" "
-                                      "version=\"1.0\">\n    <tab>\n        <caseSensitiveContentsCheckBox "
-                                      "value=\"0\"/>\n")))
+    EXPECT_TRUE(xml.startsWith(QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tabs current_tab=\"1\" version=\"1.0\">\n    <tab "
+        "title=\"say &quot;hi&quot; &amp; &lt;bye&gt;\">\n        <caseSensitiveContentsCheckBox "
+        "value=\"0\"/>\n")))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("value=\"say &quot;hi&quot; &amp; &lt;bye&gt;\"")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<minDateEdit value=\"2451545\"/>")));
-    EXPECT_EQ(xml.count(QStringLiteral("<tab>")), 2);
+    EXPECT_EQ(xml.count(QStringLiteral("<tab ")), 2);
 
     const auto loaded = load();
     ASSERT_EQ(loaded->tabs->count(), 2);
@@ -123,7 +125,7 @@ TEST_F(SavedTabsTest, WithoutSaveAllTabsOnlyTheCurrentTabIsWritten) {
     ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
     const QString xml = QString::fromUtf8(savedFile());
     EXPECT_TRUE(xml.contains(QStringLiteral("current_tab=\"2\"")));
-    EXPECT_EQ(xml.count(QStringLiteral("<tab")), 1 + 1); // "<tabs" and one "<tab>"
+    EXPECT_EQ(xml.count(QStringLiteral("<tab")), 1 + 1); // "<tabs" and one "<tab"
 
     const auto loaded = load();
     ASSERT_EQ(loaded->tabs->count(), 1);
@@ -235,8 +237,10 @@ TEST_F(SavedTabsTest, ControlCharactersCannotMakeTheFileUnreadable) {
     field<QComboBox>("fileNameComboBox")
         ->setCurrentText(QStringLiteral("bell\aand\x1b"
                                         "escape"));
+    pageAt(*windows, 0)->startSearch();
     windows->addPage();
     field<QComboBox>("fileNameComboBox")->setCurrentText(QStringLiteral("after"));
+    pageAt(*windows, 1)->startSearch();
     ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
     const auto loaded = load();
     ASSERT_EQ(loaded->tabs->count(), 2);
@@ -268,4 +272,28 @@ TEST_F(SavedTabsTest, TheOldFileStaysWholeUntilTheNewOneReplacesIt) {
     // A file that cannot be written is reported.
     writeFile(dir.filePath(QStringLiteral("plain-file")), "not a folder");
     EXPECT_FALSE(SavedTabs::saveTabs(dir.filePath(QStringLiteral("plain-file/tabs.xml")), windows->tabs));
+}
+
+// Regression: a tab whose search came from the instant bar came back after a restart under the
+// form's older name query. The title is saved with the tab; a file written before titles were
+// saved still titles its tabs by their name queries.
+TEST_F(SavedTabsTest, TheTitleOfTheSearchShownIsSavedWithTheTab) {
+    TabPage* page = windows->addPage();
+    windows->show();
+    field<QComboBox>("fileNameComboBox")->setCurrentText(QStringLiteral("older"));
+    auto request = std::make_shared<FileSearchRequest>();
+    request->includeName = QStringLiteral("instant");
+    page->startInstantSearch(request);
+    ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
+    EXPECT_TRUE(savedFile().contains("<tab title=\"instant\">")) << savedFile().constData();
+    const auto loaded = load();
+    ASSERT_EQ(loaded->tabs->count(), 1);
+    EXPECT_EQ(pageAt(*loaded, 0)->title(), QStringLiteral("instant"));
+    EXPECT_EQ(pageAt(*loaded, 0)->formState().value(QStringLiteral("fileNameComboBox")),
+              QStringLiteral("older"));
+
+    // A page that has not searched is saved untitled and comes back so.
+    windows->addPage();
+    ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
+    EXPECT_TRUE(pageAt(*load(), 0)->title().isEmpty());
 }

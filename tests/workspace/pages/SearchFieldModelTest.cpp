@@ -1,10 +1,12 @@
 #include "workspace/pages/SearchFieldModel.h"
 #include "PagesFixture.h"
 #include "settings/Settings.h"
+#include "workspace/pages/InstantToolBar.h"
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/SearchWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QMainWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,21 +48,27 @@ TEST(SearchFieldModelTest, LatestFirstAndATextTypedAgainMovesToTheTop) {
     EXPECT_EQ(model.columnCount(), 1);
 }
 
+// The options dialog's "Clear search history" empties the lists, not the fields. (Regression: the
+// instant bar's field lost the text typed in it.)
 TEST(SearchFieldModelTest, ResetsKeepTheTextsOfTheFormFields) {
     clearHistories();
     Settings::instance()->setValue(AutoCompletePath, false);
     SearchWindow form;
+    QMainWindow window;
+    InstantToolBar bar(&window);
     auto* name = child<RichComboBox>(&form, "fileNameComboBox");
     auto* folder = child<QComboBox>(&form, "directoryComboBox");
     auto* contents = child<RichComboBox>(&form, "contentsComboBox");
-    for (SearchFieldModel* model : {fileNameHistoryModel(), pathHistoryModel(), contentHistoryModel()})
+    const QList<SearchFieldModel*> models = {fileNameHistoryModel(), pathHistoryModel(),
+                                             contentHistoryModel(), instantFileNameHistoryModel()};
+    for (SearchFieldModel* model : models)
         model->add(QStringLiteral("old"));
     name->setCurrentText(QStringLiteral("*.cpp"));
     folder->setCurrentText(QStringLiteral("/src"));
     contents->setCurrentText(QStringLiteral("TODO"));
+    bar.nameField()->setCurrentText(QStringLiteral("typed"));
 
-    // The options dialog's "Clear search history".
-    for (SearchFieldModel* model : {fileNameHistoryModel(), pathHistoryModel(), contentHistoryModel()}) {
+    for (SearchFieldModel* model : models) {
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->clear();
         EXPECT_EQ(model->rowCount(), 0);
@@ -68,6 +76,7 @@ TEST(SearchFieldModelTest, ResetsKeepTheTextsOfTheFormFields) {
     EXPECT_EQ(name->currentText(), QStringLiteral("*.cpp"));
     EXPECT_EQ(folder->currentText(), QStringLiteral("/src"));
     EXPECT_EQ(contents->currentText(), QStringLiteral("TODO"));
+    EXPECT_EQ(bar.nameField()->currentText(), QStringLiteral("typed"));
 
     // Loading entries under a field that already shows the model: the list follows, the text stays.
     fileNameHistoryModel()->setEntries({QStringLiteral("x"), QStringLiteral("y")});

@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <algorithm>
 
 using namespace tabpagefixture;
 using pagesfixture::child;
@@ -39,7 +38,9 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
 
     PageWindow window;
     auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
-    page->setTimerIntervals(50, 500);
+    // No refresh tick before the end: a tick would preview the first row found so far, which the
+    // sort at the end can move from row 0 (the test would then depend on the machine's speed).
+    page->setTimerIntervals(60000, 500);
     window.tabs->addTab(page, QString());
     QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
         if (page->requestId() == id)
@@ -72,14 +73,6 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     EXPECT_FALSE(page->isMatchesPaneShown());
     EXPECT_EQ(page->matchesRequestId(), -1);
 
-    // A preview has ended when the engine reports the page's current preview id.
-    QSignalSpy previewEnds(engine.get(), &FileSearcher::findMatchesFinished);
-    const auto previewShown = [&] {
-        return page->matchesRequestId() != -1 &&
-               std::any_of(previewEnds.cbegin(), previewEnds.cend(), [&](const QList<QVariant>& end) {
-                   return end.at(0).value<FileSearchRequest::Id>() == page->matchesRequestId();
-               });
-    };
     child<QCheckBox>(form, "contentsCheckBox")->setChecked(true);
     child<QComboBox>(form, "contentsComboBox")->setCurrentText(QStringLiteral("needle"));
     search();
@@ -87,26 +80,12 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     EXPECT_EQ(page->fileTable()->fullPath(0), previewed);
     EXPECT_TRUE(page->isMatchesPaneShown());
 
-    // A row was selected for the preview: row 0 at the end, or, when a refresh tick came first,
-    // the first row found, which the final sort may have moved. Either way the Matches view lists
-    // the selected file's lines.
-    auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
-    auto* table = child<FileTableView>(page, "foundTable");
-    ASSERT_TRUE(eventually(previewShown));
-    const bool firstSelected = table->currentIndex().row() == 0;
-    EXPECT_EQ(matches->document()->firstBlock().text(), firstSelected
-                                                            ? QStringLiteral("2\tthe needle is here")
-                                                            : QStringLiteral("1\tneedle and needle"));
-
-    // The user picks row 0: its matching line is listed, and the file is shown with the engine's
+    // Row 0 was selected: its matching line is listed, and the file is shown with the engine's
     // line numbering although a lone CR comes before the hit.
-    if (!firstSelected) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          table->visualRect(model->index(0, 0)).center());
-        ASSERT_TRUE(eventually(previewShown));
-    }
-    ASSERT_EQ(table->currentIndex().row(), 0);
-    EXPECT_EQ(matches->document()->firstBlock().text(), QStringLiteral("2\tthe needle is here"));
+    auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
+    ASSERT_TRUE(eventually([&] {
+        return matches->document()->firstBlock().text() == QStringLiteral("2\tthe needle is here");
+    })) << qPrintable(matches->document()->firstBlock().text());
     auto* loader = page->findChild<FileTextLoader*>();
     ASSERT_TRUE(eventually([&] { return !loader->isLoading(); }));
     auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");

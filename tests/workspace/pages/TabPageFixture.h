@@ -59,6 +59,7 @@ public:
         previews.push_back({request, filePath, matches});
     }
     void cancelMatches(const FileSearchRequest* request) override { canceledPreviews.push_back(request->id); }
+    bool hasIndex() const override { return index; }
 
     const Search& lastSearch() const { return searches.back(); }
     const Preview& lastPreview() const { return previews.back(); }
@@ -67,6 +68,7 @@ public:
     std::vector<FileSearchRequest::Id> canceled;
     std::vector<Preview> previews;
     std::vector<FileSearchRequest::Id> canceledPreviews;
+    bool index = true; // the engine keeps an index of the drives
     int progressAsked = 0;
     bool answerProgress = false;
     int processedAnswer = 0;

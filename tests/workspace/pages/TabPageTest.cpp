@@ -1,6 +1,7 @@
 #include "TabPageFixture.h"
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/SearchFieldModel.h"
+#include "workspace/pages/SearchTitle.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTranslator>
 
 using namespace tabpagefixture;
 using pagesfixture::child;
@@ -91,6 +93,7 @@ TEST_F(TabPageTest, FindButtonStartsAndCancelsAndTheRequestIdOutlivesTheCancel) 
     EXPECT_EQ(page->state(), TabPage::Idle);
     EXPECT_TRUE(page->statusText().isEmpty());
 
+    page->setClock([] { return 1000; });
     QSignalSpy titles(page, &TabPage::tabTextChanged);
     QSignalSpy statuses(page, &TabPage::statusTextChanged);
     typeName(QStringLiteral("alpha"));
@@ -110,12 +113,12 @@ TEST_F(TabPageTest, FindButtonStartsAndCancelsAndTheRequestIdOutlivesTheCancel) 
     EXPECT_EQ(fileNameHistoryModel()->entries(), QStringList{QStringLiteral("alpha")});
 
     const FileSearchRequest::Id id = page->requestId();
-    clickFind(); // while searching: cancel
+    clickFind(); // while searching: cancel, which the status says
     EXPECT_EQ(engine().searches.size(), 1u);
     EXPECT_EQ(engine().canceled, std::vector<FileSearchRequest::Id>{id});
     EXPECT_EQ(page->state(), TabPage::Idle);
     EXPECT_EQ(windows->findButtonText(), QStringLiteral("Search"));
-    EXPECT_TRUE(page->statusText().isEmpty());
+    EXPECT_EQ(page->statusText(), QStringLiteral("Cancelled: 0 objects found in 0s"));
     EXPECT_EQ(page->requestId(), id);
 }
 
@@ -163,11 +166,17 @@ TEST_F(TabPageTest, RefusedSizeStartsNothingAndKeepsTheRunningSearch) {
     EXPECT_EQ(page->state(), TabPage::Searching);
 }
 
-TEST_F(TabPageTest, FinishedCountsEveryObjectAndFixesTheDurationInWholeSeconds) {
+// Regression: "Found" counted every object whatever the filter bar showed, kept its count after
+// Delete, and its time left out the page's own work of showing and sorting the rows. The count is
+// that of the rows shown, in the chosen category, and follows them; the time runs until they are
+// shown, in whole seconds.
+TEST_F(TabPageTest, FoundCountsTheRowsShownAndTimesTheWaitUntilTheyAreShown) {
+    RecordingDesktopShell shell;
     TabPage* page = windows->addPage();
     windows->show();
     qint64 now = 1000;
-    page->setClock([&now] { return now; });
+    // The clock reads 2.9 seconds later only once the table shows the rows.
+    page->setClock([&] { return page->fileTable()->tableModel()->rowCount() == 0 ? 1000 : now; });
     page->setTimerIntervals(60000, 20);
     clickFind();
     engineFinds({dir.filePath("d1"), dir.filePath("d2"), dir.filePath("d3")},
@@ -177,10 +186,14 @@ TEST_F(TabPageTest, FinishedCountsEveryObjectAndFixesTheDurationInWholeSeconds) 
     ASSERT_GT(boxes.size(), 4);
     boxes.at(4)->click();
 
-    now = 3900; // 2.9 seconds later
+    now = 3900;
     page->setState(TabPage::Finished);
     EXPECT_EQ(page->fileTable()->tableModel()->rowCount(), 3);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 3 objects in 2s"));
+    QSignalSpy statuses(page, &TabPage::statusTextChanged);
+    boxes.at(0)->click(); // All
     EXPECT_EQ(page->statusText(), QStringLiteral("Found: 8 objects in 2s"));
+    EXPECT_FALSE(statuses.isEmpty()) << "the status bar hears of the new count";
 
     // "Done" for the done interval, then "Search"; again when the page is shown again, however
     // much later, with the same text.
@@ -192,6 +205,11 @@ TEST_F(TabPageTest, FinishedCountsEveryObjectAndFixesTheDurationInWholeSeconds) 
         windows->tabs->setCurrentWidget(page);
         EXPECT_EQ(page->statusText(), QStringLiteral("Found: 8 objects in 2s"));
     }
+
+    // Deleted rows leave the count.
+    table(page)->selectRow(7);
+    page->deleteFiles();
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 7 objects in 2s"));
 }
 
 // A query the engine cannot evaluate finishes with no rows: the page says why instead of
@@ -280,9 +298,9 @@ TEST_F(TabPageTest, SwitchingPagesGivesEachPageItsOwnFormValues) {
     setContents(QStringLiteral("worm"));
 
     TabPage* b = windows->addPage();
-    // A new page keeps what the form held, and takes the name as its title.
+    // A new page keeps what the form held; it has searched nothing, so it has no title yet.
     EXPECT_EQ(form()->fileName(), QStringLiteral("apples"));
-    EXPECT_EQ(b->title(), QStringLiteral("apples"));
+    EXPECT_TRUE(b->title().isEmpty());
     typeName(QStringLiteral("pears"));
     field<QCheckBox>("sizeCheckBox")->setChecked(false);
     field<QComboBox>("sizeComboBox")->setCurrentIndex(0);
@@ -403,14 +421,24 @@ TEST_F(TabPageTest, ClearCancelsEmptiesTheFormAndForgetsTheRows) {
     EXPECT_EQ(out.readAll(), QByteArray("Name,Path,File Size,Created,Accessed,Modified\r\n"));
 }
 
-TEST_F(TabPageTest, CancelShowsTheRowsFoundUpToTheCancel) {
+TEST_F(TabPageTest, CancelShowsTheRowsFoundUpToTheCancelAndSaysSo) {
     TabPage* page = windows->addPage();
     windows->show();
+    qint64 now = 1000;
+    page->setClock([&now] { return now; });
     clickFind();
-    engineFinds({}, {file("late.txt")});
+    engineFinds({}, {file("late.txt"), file("later.txt")});
     EXPECT_TRUE(page->isEmpty()); // no refresh yet
+    now = 5500;
     page->cancelSearch();
-    EXPECT_EQ(page->fileTable()->tableModel()->rowCount(), 1);
+    EXPECT_EQ(page->fileTable()->tableModel()->rowCount(), 2);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Cancelled: 2 objects found in 4s"));
+    // A new search starts from an empty status; clearing the page empties it too.
+    clickFind();
+    EXPECT_EQ(page->statusText(), QStringLiteral("Searching..."));
+    page->cancelSearch();
+    page->clear();
+    EXPECT_TRUE(page->statusText().isEmpty());
 }
 
 TEST_F(TabPageTest, DestroyingThePageStopsItsSearchAndItsPreview) {
@@ -426,4 +454,111 @@ TEST_F(TabPageTest, DestroyingThePageStopsItsSearchAndItsPreview) {
     delete page;
     EXPECT_EQ(engine().canceled, std::vector<FileSearchRequest::Id>{search});
     EXPECT_EQ(engine().canceledPreviews, std::vector<FileSearchRequest::Id>{preview});
+}
+
+// Regression: a content-only search was titled "New search", typing in a field renamed the tab
+// before any search, and a page opened on a folder took the name query of the page before. The
+// title names the search shown and changes only when a search starts.
+TEST_F(TabPageTest, TheTitleNamesTheSearchShown) {
+    struct Row {
+        const char* name;
+        const char* content;
+        QStringList folders;
+        QString title;
+    };
+    const Row rows[] = {
+        {"report", "", {}, QStringLiteral("report")},
+        {"report", "needle", {QStringLiteral("/data")}, QStringLiteral("report")},
+        {"", "needle", {QStringLiteral("/data")}, QStringLiteral("\u201Cneedle\u201D")},
+        {"  ", "", {QStringLiteral("/data/docs"), QStringLiteral("/srv/music/")}, QStringLiteral("music")},
+        {"", "", {QStringLiteral("/")}, QStringLiteral("/")},
+        {"", "", {}, QString()},
+    };
+    for (const Row& row : rows) {
+        FileSearchRequest request;
+        request.includeName = QString::fromUtf8(row.name);
+        request.includeText = QString::fromUtf8(row.content);
+        request.includePath = row.folders;
+        EXPECT_EQ(SearchTitle::of(request), row.title) << row.name << "|" << row.content;
+    }
+
+    TabPage* page = windows->addPage();
+    windows->show();
+    QSignalSpy titles(page, &TabPage::tabTextChanged);
+    typeName(QStringLiteral("draft"));
+    windows->bar->nameField()->setCurrentText(QStringLiteral("typed"));
+    QApplication::processEvents();
+    EXPECT_TRUE(titles.isEmpty()) << "typing retitles nothing";
+    EXPECT_TRUE(page->title().isEmpty());
+
+    typeName(QString());
+    setContents(QStringLiteral("needle"));
+    clickFind();
+    EXPECT_EQ(page->title(), QStringLiteral("\u201Cneedle\u201D"));
+    typeName(QStringLiteral("later"));
+    QApplication::processEvents();
+    EXPECT_EQ(page->title(), QStringLiteral("\u201Cneedle\u201D"));
+
+    // A page opened on a folder is titled by it until it searches.
+    TabPage* onFolder = windows->addPage();
+    onFolder->setPath(dir.filePath("projects"));
+    EXPECT_EQ(onFolder->title(), QStringLiteral("projects"));
+    page->setPath(dir.filePath("other")); // a page that has searched keeps its title
+    EXPECT_EQ(page->title(), QStringLiteral("\u201Cneedle\u201D"));
+}
+
+// Regression: without the index (elevation declined) a search that named no folder found nothing
+// and said "Found: 0 objects". It walks the user's home folder, and the status says so; a search
+// that names a folder is left as it is.
+TEST_F(TabPageTest, WithoutTheIndexASearchWithoutAFolderWalksTheHomeFolder) {
+    engine().index = false;
+    TabPage* page = windows->addPage();
+    windows->show();
+    page->setClock([] { return 1000; });
+    typeName(QStringLiteral("notes"));
+    clickFind();
+    EXPECT_EQ(engine().lastSearch().request->includePath, QStringList{QDir::homePath()});
+    EXPECT_EQ(page->statusText(), QStringLiteral("Searching your home folder (the index is off)..."));
+    engineFinds({}, {file("notes.txt"), file("notes.md")});
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(),
+              QStringLiteral("Found: 2 objects in your home folder in 0s (the index is off)"));
+
+    field<QCheckBox>("directoryCheckBox")->setChecked(true);
+    field<QComboBox>("directoryComboBox")->setCurrentText(dir.path());
+    clickFind();
+    EXPECT_EQ(engine().lastSearch().request->includePath, QStringList{dir.path()});
+    EXPECT_EQ(page->statusText(), QStringLiteral("Searching..."));
+
+    engine().index = true;
+    field<QCheckBox>("directoryCheckBox")->setChecked(false);
+    clickFind(); // cancels
+    clickFind();
+    EXPECT_TRUE(engine().lastSearch().request->includePath.isEmpty()) << "the index searches every drive";
+}
+
+// Regression: German read "1 Objekte": the count reaches the translation, which picks the form.
+TEST_F(TabPageTest, TheStatusTakesThePluralFormOfItsCount) {
+    class Singular : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int n) const override {
+            if (QLatin1String(context) != QLatin1String("TabPage") || n != 1)
+                return QString();
+            return QString::fromUtf8(source).replace(QStringLiteral("objects"), QStringLiteral("object"));
+        }
+        bool isEmpty() const override { return false; }
+    } singular;
+    QCoreApplication::installTranslator(&singular);
+    TabPage* page = windows->addPage();
+    windows->show();
+    page->setClock([] { return 1000; });
+    clickFind();
+    engineFinds({}, {file("one.txt")});
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 1 object in 0s"));
+    clickFind();
+    engineFinds({}, {file("one.txt"), file("two.txt")});
+    page->setState(TabPage::Finished);
+    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 2 objects in 0s"));
+    QCoreApplication::removeTranslator(&singular);
 }

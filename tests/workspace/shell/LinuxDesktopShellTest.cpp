@@ -2,10 +2,14 @@
 
 #include "ShellFixture.h"
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -150,6 +154,36 @@ TEST(LinuxDesktopShell, AsksTheFileManagerAndFallsBackWithoutOne) {
         // Private connections must be closed before their last reference goes.
         QDBusConnection::disconnectFromBus(serverName);
         QDBusConnection::disconnectFromBus(clientName);
+    }
+}
+
+// Regression: a question asked without a title of its own (the sort question) showed the
+// executable's name in lower case as its title. It carries the product's name; a title of its
+// own stays.
+TEST(LinuxDesktopShell, QuestionsAndWarningsWithoutATitleCarryTheProductsName) {
+    LinuxDesktopShell shell(QDBusConnection(QStringLiteral("none")));
+    struct Row {
+        QString title;
+        QString shown;
+    };
+    const Row rows[] = {{QString(), QStringLiteral("Quillonbeck")},
+                        {QStringLiteral("Own"), QStringLiteral("Own")}};
+    for (const Row& row : rows) {
+        QStringList titles;
+        // Each dialog is answered by the test once it is up.
+        auto answer = [&titles] {
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                titles << box->windowTitle();
+                box->reject();
+            }
+        };
+        QTimer::singleShot(0, answer);
+        shell.confirm(nullptr, row.title, QStringLiteral("Sort?"));
+        QTimer::singleShot(0, answer);
+        shell.warn(nullptr, row.title, QStringLiteral("Careful"));
+        EXPECT_EQ(titles, QStringList({row.shown, row.shown}));
     }
 }
 

@@ -9,7 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -42,8 +46,9 @@ TEST(ShellContextMenu, OneFileAndSeveralFilesGetTheirEntries) {
     const QStringList several{QStringLiteral("/data/a.txt"), QStringLiteral("/data/b.txt")};
     std::unique_ptr<QMenu> menu(createShellContextMenu(nullptr, one));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entryTexts(menu.get()), (QStringList{"Open file location", "Copy full name", "-", "&Open",
-                                                   "Cu&t", "&Copy", "&Delete", "-", "&Properties"}));
+    EXPECT_EQ(entryTexts(menu.get()),
+              (QStringList{"Open file location", "Copy full name", "-", "&Open", "Cu&t", "&Copy", "&Delete",
+                           "&Rename", "-", "&Properties"}));
     EXPECT_EQ(menu->defaultAction()->text(), QStringLiteral("&Open"));
 
     menu.reset(createShellContextMenu(nullptr, several));
@@ -79,6 +84,14 @@ TEST(ShellContextMenu, EachCommandReachesTheDesktop) {
          true,
          {"showItems", "openUrl"},
          {false}},
+        // Regression: when nothing opened, nothing was said either.
+        {"location, nothing opens",
+         OpenFileLocationCommand,
+         {file},
+         false,
+         false,
+         {"showItems", "openUrl", "warn"},
+         {false}},
         {"full name", CopyFullNameCommand, {file}, true, true, {"setClipboardData"}, {false}},
         {"open", OpenCommand, {file}, true, true, {"openUrl"}, {false}},
         {"cut", CutCommand, {file, other}, true, true, {"setClipboardData"}, {false, false}},
@@ -112,6 +125,7 @@ TEST(ShellContextMenu, EachCommandReachesTheDesktop) {
         RecordingDesktopShell shell;
         shell.fileManagerPresent = c.fileManager;
         shell.confirmAnswer = c.answer;
+        shell.openSucceeds = c.answer;
         EXPECT_EQ(handleOwnCommand(c.files, nullptr, c.command), c.removed);
         QStringList operations;
         for (const RecordingDesktopShell::Call& call : shell.calls)
@@ -122,7 +136,11 @@ TEST(ShellContextMenu, EachCommandReachesTheDesktop) {
         case OpenFileLocationCommand:
             EXPECT_EQ(shell.calls.first().arguments, c.files);
             if (!c.fileManager) {
-                EXPECT_EQ(shell.calls.last().arguments, QStringList{QUrl::fromLocalFile(folder).toString()});
+                EXPECT_EQ(shell.calls.at(1).arguments, QStringList{QUrl::fromLocalFile(folder).toString()});
+            }
+            if (!c.answer) {
+                EXPECT_TRUE(shell.calls.last().arguments.last().contains(file))
+                    << qPrintable(shell.calls.last().arguments.last());
             }
             break;
         case CopyFullNameCommand:
@@ -213,5 +231,26 @@ TEST(ShellContextMenu, ShowingTheMenuRunsTheChoiceAndReportsDeletedFiles) {
     QVector<bool> deleted{true};
     showShellContextMenu(nullptr, 0, 0, {}, deleted);
     EXPECT_TRUE(deleted.isEmpty());
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+// "&Rename" edits the name of the result view's current row, the way F2 does.
+TEST(ShellContextMenu, RenameEditsTheCurrentRowOfTheView) {
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("a.txt")));
+    model.appendRow(new QStandardItem(QStringLiteral("b.txt")));
+    QTableView view;
+    view.setModel(&model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    RecordingDesktopShell shell;
+    view.selectionModel()->clearCurrentIndex();
+    handleOwnCommand({QStringLiteral("/data/b.txt")}, &view, RenameCommand);
+    EXPECT_EQ(view.indexWidget(model.index(0, 0)), nullptr) << "no current row, nothing to edit";
+    view.setCurrentIndex(model.index(1, 0));
+    handleOwnCommand({QStringLiteral("/data/b.txt")}, &view, RenameCommand);
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(model.index(1, 0)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("b.txt"));
     EXPECT_TRUE(shell.calls.isEmpty());
 }

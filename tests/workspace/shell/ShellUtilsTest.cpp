@@ -40,6 +40,10 @@ TEST(ShellUtilsClipboard, CopyAndCutCarryTheFilesInEveryForm) {
          {QStringLiteral("/data/\u00e9t\u00e9/\u65e5.txt")},
          "file:///data/%C3%A9t%C3%A9/%E6%97%A5.txt"},
         {"line break", {QStringLiteral("/data/two\nlines")}, "file:///data/two%0Alines"},
+        {"bytes that are no UTF-8, and a leading byte-order mark",
+         {QFile::decodeName("/data/bad\xFF\xFEname"), QFile::decodeName("/data/\xEF\xBB\xBF"
+                                                                        "bom")},
+         "file:///data/bad%FF%FEname\nfile:///data/%EF%BB%BFbom"},
         {"several",
          {QStringLiteral("/data/a"), QStringLiteral("/data/b c")},
          "file:///data/a\nfile:///data/b%20c"},
@@ -58,9 +62,11 @@ TEST(ShellUtilsClipboard, CopyAndCutCarryTheFilesInEveryForm) {
             EXPECT_EQ(format(data, ClipboardFormats::gnomeCopiedFiles), (cut ? "cut\n" : "copy\n") + c.urls);
             EXPECT_EQ(format(data, ClipboardFormats::kdeCutSelection), cut ? QByteArray("1") : QByteArray());
             EXPECT_EQ(data->text(), c.files.join(QLatin1Char('\n')));
+            // The URLs give back each path's bytes.
             QStringList back;
             for (const QUrl& url : data->urls())
-                back << url.toLocalFile();
+                back << QFile::decodeName(
+                    QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
             EXPECT_EQ(back, c.files);
         }
     }
@@ -125,6 +131,7 @@ TEST(ShellUtilsClipboard, CopyTextStopsAtTheFirstNul) {
 TEST(ShellUtilsOpen, OpensDocumentsAndStartsPrograms) {
     ShellHome home;
     const QString document = home.write(QStringLiteral("home/report.txt"));
+    const QString byteName = home.write(QFile::decodeName("home/bad\xFFname.txt"));
     const QString program = home.write(QStringLiteral("home/tool.sh"), "#!/bin/sh\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString folder = home.path(QStringLiteral("home"));
@@ -150,6 +157,13 @@ TEST(ShellUtilsOpen, OpensDocumentsAndStartsPrograms) {
          true,
          QStringLiteral("openUrl"),
          {QUrl::fromLocalFile(document).toString()}},
+        {"a name that is no UTF-8: its bytes in the URL",
+         byteName,
+         {},
+         true,
+         true,
+         QStringLiteral("openUrl"),
+         {QString::fromLatin1("file://" + QFile::encodeName(byteName).replace("\xFF", "%FF"))}},
         {"folder",
          folder,
          {},

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a configured build folder and checks what it installs: the program
+# (in its own folder, with a link on the search path), its translations, manual and credits, the
+# desktop entry and icon, and the polkit action that names the installed program. Every file must
+# be root's and writable by no one else, as the rule that skips the password prompt requires.
+# Usage: check-package.sh BUILD_FOLDER
+set -euo pipefail
+build=$(cd "$1" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 || {
+  cat "$out/cpack.log"; exit 1; }
+deb=$(ls "$out"/*.deb)
+dpkg-deb -c "$deb" > "$out/contents"
+prefix=$(sed -n 's/^CPACK_PACKAGING_INSTALL_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
+prefix=${prefix:-/usr/local}
+
+failed=0
+expect() {
+  if ! grep -qE "$1" "$out/contents"; then echo "missing from the package: $1"; failed=1; fi
+}
+program="$prefix/lib/quillonbeck/quillonbeck"
+expect "^-rwxr-xr-x root/root .* \.$program\$"
+expect "^lrwxrwxrwx root/root .* \.$prefix/bin/quillonbeck -> \.\./lib/quillonbeck/quillonbeck\$"
+expect " \.$prefix/lib/quillonbeck/Credits\.txt\$"
+expect " \.$prefix/lib/quillonbeck/help/en/Quillonbeck\.html\$"
+for code in cs cz de el en es fr hu it ja pl ru; do
+  expect " \.$prefix/lib/quillonbeck/languages/$code\.qm\$"
+done
+expect " \.$prefix/share/applications/quillonbeck\.desktop\$"
+expect " \.$prefix/share/icons/hicolor/scalable/apps/quillonbeck\.svg\$"
+expect " \./usr/share/polkit-1/actions/org\.quillonbeck\.index\.policy\$"
+if grep -vE '^[-dl]r[-w][-xs]r-[-xs]r-[-xt] root/root ' "$out/contents" | grep -v '^l' | grep -q .; then
+  echo "files that are not root's or that others may write:"; grep -vE '^[-dl]r[-w][-xs]r-[-xs]r-[-xt] root/root ' "$out/contents"
+  failed=1
+fi
+
+dpkg-deb -x "$deb" "$out/root"
+policy="$out/root/usr/share/polkit-1/actions/org.quillonbeck.index.policy"
+if ! grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">$program</annotate>" "$policy"; then
+  echo "the polkit action does not name $program"; failed=1
+fi
+if command -v desktop-file-validate > /dev/null &&
+   ! desktop-file-validate "$out/root$prefix/share/applications/quillonbeck.desktop"; then
+  failed=1
+fi
+dpkg-deb -f "$deb" Package Depends
+
+[ "$failed" -eq 0 ] || exit 1
+echo "package check: $(wc -l < "$out/contents") entries in $(basename "$deb")"

@@ -1,0 +1,434 @@
+// The elevated instance as its user, for real: a throwaway user, a companion running as that user,
+// and an elevated start as root for it (sudo through the rule that skips the prompt, or the same
+// start as sudo makes it: root with SUDO_UID and a cleared environment). What the elevated run
+// writes must be the user's, its deleted file must be in the user's trash, it must hold exactly
+// the index's two capabilities, and a program it starts must hold none.
+
+#include "InstanceFixture.h"
+
+#include "app/Startup.h"
+#include "app/StartupEnvironment.h"
+#include "app/instances/InstanceProtocol.h"
+#include "app/instances/MessageListenWidget.h"
+#include "engine/search/FileSearchResults.h"
+#include "platform/SudoersRule.h"
+#include "platform/UserFolders.h"
+#include "settings/Settings.h"
+#include "tests/helpers/ThrowawayUser.h"
+#include "workspace/pages/CsvExport.h"
+#include "workspace/pages/SavedTabs.h"
+#include "workspace/shell/ShellUtils.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// The suppressions of this test program (TestMain.cpp), for the programs it starts.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __tsan_default_suppressions();
+
+namespace {
+
+// The index's two capabilities: CAP_DAC_READ_SEARCH (2) and CAP_SYS_ADMIN (21).
+const char kIndexCapabilities[] = "0000000000200004";
+const char kNoCapabilities[] = "0000000000000000";
+
+QString variable(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+void report(const QString& line) {
+    QTextStream(stdout) << "RESULT=" << line << "\n" << Qt::flush;
+}
+
+// The fields of a /proc/<pid>/status text.
+QMap<QString, QString> statusFields(const QByteArray& text) {
+    QMap<QString, QString> fields;
+    for (const QByteArray& line : text.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            fields.insert(QString::fromLatin1(line.left(colon)),
+                          QString::fromLatin1(line.mid(colon + 1)).simplified());
+    }
+    return fields;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits until `done` holds, serving this process's events meanwhile; true when it held in time.
+bool waitUntil(const std::function<bool()>& done, int limitMs = 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// Every file and folder under `root` that does not belong to `uid`, one a line.
+QStringList notOwnedBy(const QString& root, uint uid) {
+    QStringList foreign;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != uid)
+            foreign << QStringLiteral("%1 (owner %2)").arg(path).arg(st.st_uid);
+    }
+    return foreign;
+}
+
+void expectUsersOwn(const QString& root, uint uid) {
+    const QStringList foreign = notOwnedBy(root, uid);
+    EXPECT_TRUE(foreign.isEmpty()) << qPrintable(foreign.join(QLatin1Char('\n')));
+}
+
+// Checks the status of a process the elevated run is or started.
+void expectStatus(const QByteArray& status, uint uid, const char* capabilities, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(status.isEmpty());
+    const QMap<QString, QString> fields = statusFields(status);
+    const QString ids = QStringLiteral("%1 %1 %1 %1").arg(uid);
+    EXPECT_EQ(fields.value(QStringLiteral("Uid")), ids);
+    EXPECT_EQ(fields.value(QStringLiteral("CapPrm")), QLatin1String(capabilities));
+    EXPECT_EQ(fields.value(QStringLiteral("CapEff")), QLatin1String(capabilities));
+    EXPECT_EQ(fields.value(QStringLiteral("CapInh")), QLatin1String(kNoCapabilities));
+    EXPECT_EQ(fields.value(QStringLiteral("CapAmb")), QLatin1String(kNoCapabilities));
+}
+
+// The id of the process that runs `program` as `uid` with capabilities (the elevated instance, not
+// its companion), or 0.
+qint64 elevatedProcessOf(const QString& program, uint uid) {
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != program)
+            continue;
+        const QMap<QString, QString> fields =
+            statusFields(readFile(QStringLiteral("/proc/%1/status").arg(pid)));
+        if (fields.value(QStringLiteral("Uid")).startsWith(QString::number(uid) + QLatin1Char(' ')) &&
+            fields.value(QStringLiteral("CapPrm")) != QLatin1String(kNoCapabilities))
+            return pid;
+    }
+    return 0;
+}
+
+QString readLog(const QString& dataFolder) {
+    const QByteArray bytes = readFile(dataFolder + QStringLiteral("/Quillonbeck.log")).mid(2);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+// Writes settings that keep the program from indexing the machine's drives: the runs below are
+// about who the program is, not about the index.
+void writeQuietSettings(const ThrowawayUser& user) {
+    QDir().mkpath(user.dataFolder());
+    QFile file(user.dataFolder() + QStringLiteral("/settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nAutoAddFixed=false\nAutoAddRemovable=false\n");
+    file.close();
+    for (const QString& path :
+         {user.home() + QStringLiteral("/.local"), user.home() + QStringLiteral("/.local/share"),
+          user.dataFolder(), file.fileName()})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user.uid(), user.gid()), 0);
+}
+
+class ElevatedUserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!user.isValid())
+            GTEST_SKIP() << "Skipped: no throwaway user: " << qPrintable(user.error());
+        writeQuietSettings(user);
+        session = user.session();
+        // The program reads this test program's sanitizer suppressions at its end, as the user.
+        suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan.supp"), __lsan_default_suppressions());
+        suppress(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan.supp"), __tsan_default_suppressions());
+    }
+
+    void suppress(const QString& variable, const QString& name, const char* suppressions) {
+        QFile file(user.fixture() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(suppressions);
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        const QString options = session.value(variable);
+        session.insert(variable, (options.isEmpty() ? QString() : options + QLatin1Char(' ')) +
+                                     QStringLiteral("suppressions=") + file.fileName());
+    }
+
+    // Ends the program `pid` the way the end of the desktop session does (SIGTERM). Under the
+    // thread sanitizer, which may keep a signal that came during start-up for good, the signal
+    // goes to the main thread and is repeated until the log shows that it arrived.
+    void endSession(qint64 pid, QProcess* follower) {
+        const QString arrived = QStringLiteral("Signal %1: the session ends").arg(SIGTERM);
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            if (attempt == 0 || !readLog(user.dataFolder()).contains(arrived))
+                ::syscall(SYS_tgkill, pid, pid, SIGTERM); // fails only when the program has just ended
+            if (finished(follower, 2000))
+                return;
+        }
+    }
+
+    ThrowawayUser user;
+    QProcessEnvironment session;
+};
+
+} // namespace
+
+// The companion of the session test: listens as the user's companion, in the runtime folder of its
+// environment and in the user's meeting folder, and serves until QB_CHILD_STOP exists.
+TEST(DISABLED_ElevatedChild, Companion) {
+    // The session the test gave, which this test program's main replaced by folders of its own.
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, qgetenv((QByteArray("QB_SESSION_") + name).constData()));
+    qunsetenv("XDG_STATE_HOME");
+    MessageListenWidget listener(QString::fromLatin1(InstanceProtocol::kUserListenerTitle));
+    ASSERT_TRUE(listener.isListening()) << qPrintable(listener.errorString());
+    ASSERT_TRUE(listener.listenAlsoIn(platform::UserFolders::meetingFolder()));
+    report(QStringLiteral("ready"));
+    ASSERT_TRUE(waitUntil([] { return QFileInfo::exists(variable("QB_CHILD_STOP")); }, 120000));
+}
+
+// The elevated run of the session test, started as root for the user: start-up becomes the user
+// and takes the companion's environment; then a session's work, each step through the code the
+// program uses for it.
+TEST(DISABLED_ElevatedChild, Session) {
+    int argc = 1;
+    char name[] = "quillonbeck";
+    char* argv[] = {name, nullptr};
+    Startup startup(argc, argv);
+    ASSERT_TRUE(startup.initServices());
+    const QString home = QDir::homePath();
+
+    Settings::instance()->setValue(SaveAllTabs, true);
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("one"));
+    ASSERT_TRUE(SavedTabs::saveTabs(SavedTabs::fileName(Startup::dataFolder()), &tabs));
+    FileSearchResults results;
+    QString error;
+    ASSERT_TRUE(CsvExport::write(results, home + QStringLiteral("/export.csv"), &error)) << qPrintable(error);
+    ASSERT_EQ(deleteFiles(nullptr, {home + QStringLiteral("/doomed.txt")}, true), QVector<bool>{true});
+    ASSERT_FALSE(platform::UserFolders::temporaryFolder(QDir::tempPath(), &error).isEmpty())
+        << qPrintable(error);
+    const QString started = home + QStringLiteral("/started-status");
+    ASSERT_TRUE(StartupEnvironment::current().startProgram(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("cat /proc/self/status > \"$0.part\" && mv \"$0.part\" \"$0\""),
+         started}));
+    QFile own(home + QStringLiteral("/own-status"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(readFile(QStringLiteral("/proc/self/status")));
+    own.close();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(started); }));
+    EXPECT_EQ(startup.shutDown(), 0); // writes the settings
+}
+
+// The elevated run's session: settings, tabs, a CSV export, the temporary folder, the log and a
+// started program's output are the user's; the deleted file is in the user's trash; the run held
+// exactly the index's capabilities and the program it started none. A later run as the user saves
+// its settings and tabs over them.
+TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUsersTrash) {
+    const QString doomed = user.home() + QStringLiteral("/doomed.txt");
+    {
+        QFile file(doomed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old notes\n");
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(doomed).constData(), user.uid(), user.gid()), 0);
+    const QString tmp = user.fixture() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(QFile::setPermissions(tmp, QFileDevice::Permissions(0x7777)));
+    ::chmod(QFile::encodeName(tmp).constData(), 01777);
+
+    session.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
+    for (const QString& name :
+         {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
+          QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
+        session.insert(QStringLiteral("QB_SESSION_") + name, session.value(name));
+    QProcess companion;
+    companion.setProcessEnvironment(session);
+    companion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    companion.start(QStringLiteral("setpriv"),
+                    user.asUser() +
+                        QStringList{QCoreApplication::applicationFilePath(),
+                                    QStringLiteral("--gtest_also_run_disabled_tests"),
+                                    QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
+    QByteArray companionOutput;
+    ASSERT_TRUE(waitUntil([&] {
+        companionOutput += companion.readAllStandardOutput();
+        return companionOutput.contains("RESULT=ready") || companion.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(companionOutput.contains("RESULT=ready")) << companionOutput.toStdString();
+
+    // As sudo starts it: root, SUDO_UID, nothing of the user's session.
+    QProcessEnvironment asSudo;
+    asSudo.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin:/usr/sbin:/sbin"));
+    asSudo.insert(QStringLiteral("SUDO_UID"), QString::number(user.uid()));
+    asSudo.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+    asSudo.insert(QStringLiteral("TMPDIR"), tmp);
+    asSudo.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess elevated;
+    elevated.setProcessEnvironment(asSudo);
+    elevated.setProcessChannelMode(QProcess::ForwardedChannels);
+    elevated.setWorkingDirectory(QStringLiteral("/"));
+    elevated.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_also_run_disabled_tests"),
+                    QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Session")});
+    EXPECT_TRUE(serveUntilFinished(&elevated, 120000));
+    EXPECT_EQ(elevated.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(elevated.exitCode(), 0);
+    QFile stop(user.fixture() + QStringLiteral("/stop"));
+    stop.open(QIODevice::WriteOnly);
+    stop.close();
+    EXPECT_TRUE(finished(&companion));
+
+    expectStatus(readFile(user.home() + QStringLiteral("/own-status")), user.uid(), kIndexCapabilities,
+                 "the elevated run");
+    expectStatus(readFile(user.home() + QStringLiteral("/started-status")), user.uid(), kNoCapabilities,
+                 "a program it started");
+    EXPECT_FALSE(QFileInfo::exists(doomed));
+    EXPECT_TRUE(QFileInfo::exists(user.home() + QStringLiteral("/.local/share/Trash/files/doomed.txt")));
+    // (The log of this test program is its own; the program's log is checked by the real start.)
+    for (const char* made : {"/.local/share/Quillonbeck/tabs.xml", "/export.csv"})
+        EXPECT_TRUE(QFileInfo::exists(user.home() + QLatin1String(made))) << made;
+    EXPECT_TRUE(readFile(user.dataFolder() + QStringLiteral("/settings.ini")).contains("SaveAllTabs=true"));
+    expectUsersOwn(user.home(), user.uid());
+    const QString temporary = tmp + QStringLiteral("/Quillonbeck-%1").arg(user.uid());
+    EXPECT_EQ(QFileInfo(temporary).ownerId(), user.uid());
+    expectUsersOwn(temporary, user.uid());
+}
+
+// The real program, elevated by sudo through the user's rule, as the companion starts it: the
+// prompt-free start hands the session over, the elevated program runs as the user with exactly the
+// two capabilities, and ended like a session's end it leaves only the user's files; a later run as
+// the user writes its settings and tabs over them.
+TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
+    // The rule needs a program only root may replace: a copy in a folder of root's.
+    QString program = QFileInfo(programPath()).canonicalFilePath();
+    QString reason;
+    QTemporaryDir programFolder(QStringLiteral("/tmp/qb-program-XXXXXX"));
+    if (!platform::SudoersRule::isSafeProgram(program, &reason)) {
+        ASSERT_TRUE(programFolder.isValid());
+        QFile::setPermissions(programFolder.path(), QFileDevice::Permissions(0x7755));
+        const QString copy = programFolder.path() + QStringLiteral("/quillonbeck");
+        ASSERT_TRUE(QFile::copy(program, copy));
+        program = copy;
+        ASSERT_TRUE(platform::SudoersRule::isSafeProgram(program, &reason)) << qPrintable(reason);
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("sudo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("visudo"),
+                                       {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+            .isEmpty())
+        GTEST_SKIP() << "Skipped: sudo and visudo are needed for the rule";
+    QString error;
+    ASSERT_TRUE(platform::SudoersRule::install(user.name(), program, &error)) << qPrintable(error);
+    struct RuleRemover {
+        QString name;
+        ~RuleRemover() { platform::SudoersRule::remove(name, nullptr); }
+    } remover{user.name()};
+
+    // sudo's child outlives the companion when the test stops early: it is ended here, by its id.
+    struct LeftoverEnder {
+        QString program;
+        uint uid;
+        ~LeftoverEnder() {
+            if (const qint64 pid = elevatedProcessOf(program, uid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } ender{program, user.uid()};
+    QProcess companion;
+    companion.setProcessEnvironment(session);
+    companion.setProcessChannelMode(QProcess::ForwardedChannels);
+    companion.start(QStringLiteral("setpriv"), user.asUser() + QStringList{program});
+    qint64 pid = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            pid = elevatedProcessOf(program, user.uid());
+            return (pid != 0 && readLog(user.dataFolder()).contains(QStringLiteral("Window ready"))) ||
+                   companion.state() == QProcess::NotRunning;
+        },
+        120000))
+        << qPrintable(readLog(user.dataFolder()));
+    ASSERT_NE(pid, 0) << qPrintable(readLog(user.dataFolder()));
+    const QString log = readLog(user.dataFolder());
+    EXPECT_TRUE(log.contains(QStringLiteral("Is process admin: yes"))) << qPrintable(log);
+    EXPECT_FALSE(log.contains(QStringLiteral("session environment was not handed over"))) << qPrintable(log);
+    expectStatus(readFile(QStringLiteral("/proc/%1/status").arg(pid)), user.uid(), kIndexCapabilities,
+                 "the elevated program");
+
+    // The end of the session: the window saves and the program ends; the companion follows it.
+    endSession(pid, &companion);
+    ASSERT_TRUE(finished(&companion, 60000)) << qPrintable(readLog(user.dataFolder()));
+    EXPECT_EQ(companion.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(user.dataFolder() + QStringLiteral("/tabs.xml")));
+    expectUsersOwn(user.home(), user.uid());
+
+    // A later run as the user, without elevation, saves over what the elevated run wrote.
+    const QString tabsFile = user.dataFolder() + QStringLiteral("/tabs.xml");
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(946684800); // 2000-01-01
+    {
+        ASSERT_TRUE(QFileInfo::exists(tabsFile));
+        QFile aged(tabsFile);
+        ASSERT_TRUE(aged.open(QIODevice::ReadWrite) &&
+                    aged.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    QFile::remove(user.dataFolder() + QStringLiteral("/Quillonbeck.log"));
+    QProcess plain;
+    plain.setProcessEnvironment(session);
+    plain.setProcessChannelMode(QProcess::ForwardedChannels);
+    plain.start(QStringLiteral("setpriv"),
+                user.asUser() + QStringList{program, QStringLiteral("-no-elevation")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return readLog(user.dataFolder()).contains(QStringLiteral("Window ready")) ||
+                   plain.state() == QProcess::NotRunning;
+        },
+        120000));
+    endSession(plain.processId(), &plain);
+    ASSERT_TRUE(finished(&plain, 60000));
+    EXPECT_EQ(plain.exitCode(), 0);
+    const QString later = readLog(user.dataFolder());
+    EXPECT_TRUE(later.contains(QStringLiteral("Is process admin: no"))) << qPrintable(later);
+    EXPECT_FALSE(later.contains(QStringLiteral("could not be written"))) << qPrintable(later);
+    EXPECT_GT(QFileInfo(tabsFile).lastModified(), before);
+    expectUsersOwn(user.home(), user.uid());
+}
+
+// A maintenance switch run for the user (the options dialog's elevated copy) stays root for its
+// work, yet the log and the settings it writes into the user's data folder are the user's.
+TEST_F(ElevatedUserTest, MaintenanceSwitchForTheUserLeavesOnlyTheUsersFiles) {
+    QFile::remove(user.dataFolder() + QStringLiteral("/settings.ini"));
+    QProcessEnvironment asSudo;
+    asSudo.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin:/usr/sbin:/sbin"));
+    asSudo.insert(QStringLiteral("SUDO_UID"), QString::number(user.uid()));
+    asSudo.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+    asSudo.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& kept : {QStringLiteral("LSAN_OPTIONS"), QStringLiteral("TSAN_OPTIONS")})
+        asSudo.insert(kept, session.value(kept));
+    QProcess maintenance;
+    maintenance.setProcessEnvironment(asSudo);
+    maintenance.setProcessChannelMode(QProcess::ForwardedChannels);
+    maintenance.start(programPath(), {QStringLiteral("-disable-skip-uac")}); // the user has no rule
+    ASSERT_TRUE(finished(&maintenance, 60000));
+    EXPECT_EQ(maintenance.exitCode(), 0);
+    const QString log = readLog(user.dataFolder());
+    EXPECT_TRUE(log.contains(QStringLiteral("Is process admin: yes"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("kDisableSkipUACArgument"))) << qPrintable(log);
+    EXPECT_TRUE(QFileInfo::exists(user.dataFolder() + QStringLiteral("/settings.ini")));
+    expectUsersOwn(user.home(), user.uid());
+}

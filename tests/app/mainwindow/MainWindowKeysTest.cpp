@@ -1,0 +1,175 @@
+// The keyboard on the real main window: QTest key events go through the window's shortcuts and
+// focus chain as a user's keys do.
+
+#include "MainWindowFixture.h"
+
+#include "workspace/pages/InstantToolBar.h"
+#include "workspace/pages/RichComboBox.h"
+#include "workspace/pages/SearchFieldModel.h"
+#include "workspace/results/FileTable.h"
+#include "workspace/results/FileTableModel.h"
+#include "workspace/results/FileTableView.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+class MainWindowKeys : public MainWindowFixture {
+protected:
+    // The window on show and active, so that its shortcuts and focus chain answer keys.
+    void openActive(const QStringList& arguments = {QStringLiteral("quillonbeck")}) {
+        open(arguments);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // The key pressed where the keyboard focus is, as the user presses it.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        else if (target->focusWidget())
+            target = target->focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    FileTableView* table(int index) const { return page(index)->findChild<FileTableView*>("foundTable"); }
+    // A page of the current tab that shows `files` found below the fixture's "tree".
+    void searchTree(const QString& name, const QString& text = QString()) {
+        search(page(tabs()->currentIndex()), path("tree"), name, text);
+        ASSERT_TRUE(waitFinished(page(tabs()->currentIndex())));
+    }
+};
+
+} // namespace
+
+// Regression: Esc (the window's Minimize shortcut) minimised the window when it was pressed to
+// close an open history drop-down or folder completion list, or to end the editing of a name.
+// Those take their Esc first; Esc anywhere else minimises the window (a running search goes on,
+// as the page's status shows when the window comes back).
+TEST_F(MainWindowKeys, EscClosesAnOpenPopupOrEditorBeforeItMinimisesTheWindow) {
+    writeFile(QStringLiteral("tree/report.txt"));
+    openActive();
+    fileNameHistoryModel()->add(QStringLiteral("earlier"));
+    auto* name = window->findChild<RichComboBox*>(QStringLiteral("fileNameComboBox"));
+    name->setFocus();
+    name->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the drop-down closed";
+    EXPECT_FALSE(window->isMinimized());
+    window->activateWindow(); // the window system's part once a popup has gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // The name of a result being edited.
+    searchTree(QStringLiteral("report"));
+    table(0)->setFocus();
+    table(0)->selectRow(0);
+    action("actionRename")->trigger();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("report.txt"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), table(0)) << "the editing ended";
+    EXPECT_FALSE(window->isMinimized());
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 5000));
+}
+
+// Regression: Tab never reached the result table, the filter bar or the tabs, and no key put the
+// focus in the search field or the table. Tab goes on from the tab bar to the filter bar's boxes
+// and then to the table; Ctrl+F goes to the instant search field, Ctrl+L to the table.
+TEST_F(MainWindowKeys, TabReachesTheTabsTheFilterBarAndTheTableAndShortcutsGoToTheFields) {
+    openActive();
+    auto* bar = window->findChild<InstantToolBar*>();
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
+
+    QList<QWidget*> reached;
+    for (int i = 0; i < 80 && !reached.contains(table(0)); ++i) {
+        press(Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    const QList<QCheckBox*> boxes = page(0)->findChildren<QCheckBox*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    const int tabBar = reached.indexOf(tabs()->findChild<QTabBar*>());
+    const int firstBox = reached.indexOf(boxes.first());
+    const int tableAt = reached.indexOf(table(0));
+    EXPECT_GE(tabBar, 0) << "the tabs";
+    EXPECT_GT(firstBox, tabBar) << "the filter bar";
+    EXPECT_GT(tableAt, firstBox) << "the table";
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(boxes.contains(qobject_cast<QCheckBox*>(QApplication::focusWidget())))
+        << "back to the filter bar";
+
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table(0));
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
+    // A hidden instant bar comes back for it.
+    bar->hide();
+    press(Qt::Key_L, Qt::ControlModifier);
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
+}
+
+// Regression: once File, Edit, View or Tools had been opened with a single tab, Ctrl+Tab and
+// Ctrl+Shift+Tab stayed dead (the menu had disabled them) until a menu opened again.
+TEST_F(MainWindowKeys, CtrlTabStepsThroughTheTabsAfterAMenuWasOpenedWithOneTab) {
+    openActive();
+    openMenu("menuView");
+    action("actionNewSearch")->trigger();
+    action("actionNewSearch")->trigger();
+    ASSERT_EQ(tabs()->count(), 3);
+    ASSERT_EQ(tabs()->currentIndex(), 2);
+    // From the search field: the tab widget's own Ctrl+Tab (for the focus on a page) does not
+    // reach there, the window's commands must.
+    press(Qt::Key_F, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+}
+
+// Rename stands in the Edit menu (and in the context menu of one file), enabled with a selected
+// row, and edits that row's name. Regression: Ctrl+End did nothing in the File view, which the
+// keyboard could not move in at all.
+TEST_F(MainWindowKeys, RenameFromTheEditMenuAndCtrlEndInTheFileView) {
+    QByteArray lines;
+    for (int i = 0; i < 400; ++i)
+        lines += "line " + QByteArray::number(i) + (i == 3 ? " needle\n" : "\n");
+    writeFile(QStringLiteral("tree/long.txt"), lines);
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    TabPage* shown = page(0);
+    ASSERT_EQ(shown->fileTable()->tableModel()->rowCount(), 1);
+
+    auto* fileView = shown->findChild<QPlainTextEdit*>(QStringLiteral("fileTextEdit"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileView->blockCount() >= 400; }, 20000));
+    shown->findChild<QTabWidget*>(QStringLiteral("contentTabWidget"))->setCurrentIndex(1);
+    fileView->setFocus();
+    fileView->moveCursor(QTextCursor::Start);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(fileView->textCursor().atEnd());
+    EXPECT_EQ(fileView->verticalScrollBar()->value(), fileView->verticalScrollBar()->maximum());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(fileView->textCursor().atStart());
+
+    table(0)->setFocus();
+    table(0)->selectRow(0);
+    openMenu("menuEdit");
+    ASSERT_TRUE(action("actionRename")->isEnabled());
+    action("actionRename")->trigger();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("long.txt"));
+    editor->setText(QStringLiteral("renamed.txt"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("tree/renamed.txt")); }, 5000));
+}
