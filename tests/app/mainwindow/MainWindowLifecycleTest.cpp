@@ -260,7 +260,7 @@ TEST_F(MainWindowLifecycle, OldDriveDatabasesAreRemovedWhenTheIndexStarts) {
     environment.elevated = true;
     open();
     QSignalSpy started(window->fileSearcher().get(), &FileSearcher::initFinished);
-    ASSERT_TRUE(started.wait(20000));
+    ASSERT_TRUE(started.wait(kPatienceMs));
     EXPECT_FALSE(QFile::exists(old));
     EXPECT_TRUE(QFile::exists(recent));
 }

@@ -74,7 +74,7 @@ TEST(SudoersRuleTextTest, RealVisudoAcceptsTheRule) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(visudo, {"-cf", file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }
 
