@@ -40,4 +40,14 @@ QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QSt
     return inForce;
 }
 
+QLocale localeOf(const QString& code) {
+    QLocale chosen(code);
+    if (code == QLatin1String("cs"))
+        chosen = QLocale(QLocale::Chinese, QLocale::China);
+    else if (code == QLatin1String("cz"))
+        chosen = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale system = QLocale::system();
+    return system.language() == chosen.language() ? system : chosen;
+}
+
 } // namespace Languages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
@@ -16,5 +17,9 @@ namespace Languages {
 // is uninstalled when there is none. Returns the code in force.
 QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QString& folder,
                 const QString& code);
+
+// The locale that writes numbers and dates for a language code: the system's own when it speaks
+// that language (it knows the user's country), else the language's.
+QLocale localeOf(const QString& code);
 
 } // namespace Languages

@@ -409,13 +409,35 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1：%2 个对象</translation>
+        <translation type="vanished">%1：%2 个对象</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>无法将结果写入 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>转到搜索框(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>转到结果(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>不使用索引时，搜索会遍历“在文件夹中”指定的文件夹，未指定时遍历您的主文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1：%Ln 个对象</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -765,6 +787,14 @@ Converted documents go to %2 for this run.</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>没有文件管理器能显示 %1，也无法打开其所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1022,7 +1052,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>找到 %1 个对象，用时 %2 秒</translation>
+        <translation type="vanished">找到 %1 个对象，用时 %2 秒</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1038,11 +1068,44 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>文件更长：仅显示前 %1 MiB。</translation>
+        <translation type="vanished">文件更长：仅显示前 %1 MiB。</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>搜索被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>正在搜索您的主文件夹（索引已关闭）...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>已取消：找到 %n 个对象，用时 %1 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>在您的主文件夹中找到 %n 个对象，用时 %1 秒（索引已关闭）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>找到 %n 个对象，用时 %1 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>文件更长：仅显示前 %n MiB。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

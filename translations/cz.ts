@@ -411,13 +411,37 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: počet objektů %2</translation>
+        <translation type="vanished">%1: počet objektů %2</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Výsledky nelze zapsat do %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Přej&amp;menovat</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Přejít do pole &amp;vyhledávání</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Přejít na vý&amp;sledky</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Bez indexu prochází hledání složku zadanou v poli „Ve složce“, jinak vaši domovskou složku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln objekt</numerusform>
+            <numerusform>%1: %Ln objekty</numerusform>
+            <numerusform>%1: %Ln objektů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -771,6 +795,14 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Žádný správce souborů nemohl zobrazit %1 a nepodařilo se otevřít ani jeho složku.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Přej&amp;menovat</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1028,7 +1060,7 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Nalezeno objektů: %1 za %2 s</translation>
+        <translation type="vanished">Nalezeno objektů: %1 za %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1044,11 +1076,52 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Soubor je delší: zobrazuje se jen prvních %1 MiB.</translation>
+        <translation type="vanished">Soubor je delší: zobrazuje se jen prvních %1 MiB.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Hledání odmítnuto: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Prohledává se vaše domovská složka (index je vypnutý)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Zrušeno: nalezen %n objekt za %1 s</numerusform>
+            <numerusform>Zrušeno: nalezeny %n objekty za %1 s</numerusform>
+            <numerusform>Zrušeno: nalezeno %n objektů za %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Nalezen %n objekt ve vaší domovské složce za %1 s (index je vypnutý)</numerusform>
+            <numerusform>Nalezeny %n objekty ve vaší domovské složce za %1 s (index je vypnutý)</numerusform>
+            <numerusform>Nalezeno %n objektů ve vaší domovské složce za %1 s (index je vypnutý)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Nalezen %n objekt za %1 s</numerusform>
+            <numerusform>Nalezeny %n objekty za %1 s</numerusform>
+            <numerusform>Nalezeno %n objektů za %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Soubor je delší: zobrazuje se jen první %n MiB.</numerusform>
+            <numerusform>Soubor je delší: zobrazují se jen první %n MiB.</numerusform>
+            <numerusform>Soubor je delší: zobrazuje se jen prvních %n MiB.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,13 +410,36 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 Objekte</translation>
+        <translation type="vanished">%1: %2 Objekte</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Die Ergebnisse konnten nicht nach %1 geschrieben werden:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>&amp;Zum Suchfeld</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Zu den &amp;Ergebnissen</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Ohne Index durchsucht eine Suche den unter „Im Ordner“ angegebenen Ordner, sonst Ihren persönlichen Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln Objekt</numerusform>
+            <numerusform>%1: %Ln Objekte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,14 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Kein Dateimanager konnte %1 anzeigen, und auch sein Ordner ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1025,7 +1056,7 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Gefunden: %1 Objekte in %2 s</translation>
+        <translation type="vanished">Gefunden: %1 Objekte in %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1041,11 +1072,48 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Die Datei ist länger: Nur die ersten %1 MiB werden angezeigt.</translation>
+        <translation type="vanished">Die Datei ist länger: Nur die ersten %1 MiB werden angezeigt.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Suche abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Ihr persönlicher Ordner wird durchsucht (der Index ist aus)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Abgebrochen: %n Objekt in %1 s gefunden</numerusform>
+            <numerusform>Abgebrochen: %n Objekte in %1 s gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Gefunden: %n Objekt in Ihrem persönlichen Ordner in %1 s (der Index ist aus)</numerusform>
+            <numerusform>Gefunden: %n Objekte in Ihrem persönlichen Ordner in %1 s (der Index ist aus)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Gefunden: %n Objekt in %1 s</numerusform>
+            <numerusform>Gefunden: %n Objekte in %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Die Datei ist länger: Nur das erste %n MiB wird angezeigt.</numerusform>
+            <numerusform>Die Datei ist länger: Nur die ersten %n MiB werden angezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,13 +410,36 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 αντικείμενα</translation>
+        <translation type="vanished">%1: %2 αντικείμενα</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Δεν ήταν δυνατή η εγγραφή των αποτελεσμάτων στο %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Με&amp;τονομασία</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Μετάβαση στο πεδίο &amp;αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Μετάβαση στα απο&amp;τελέσματα</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Χωρίς το ευρετήριο, μια αναζήτηση διατρέχει τον φάκελο που ορίζεται στο «Στον φάκελο», αλλιώς τον προσωπικό σας φάκελο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln αντικείμενο</numerusform>
+            <numerusform>%1: %Ln αντικείμενα</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,14 @@ Converted documents go to %2 for this run.</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Κανένας διαχειριστής αρχείων δεν μπόρεσε να εμφανίσει το %1, ούτε μπόρεσε να ανοίξει ο φάκελός του.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Με&amp;τονομασία</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1025,7 +1056,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Βρέθηκαν %1 αντικείμενα σε %2 δευτ.</translation>
+        <translation type="vanished">Βρέθηκαν %1 αντικείμενα σε %2 δευτ.</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1041,11 +1072,48 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Το αρχείο είναι μεγαλύτερο: εμφανίζονται μόνο τα πρώτα %1 MiB.</translation>
+        <translation type="vanished">Το αρχείο είναι μεγαλύτερο: εμφανίζονται μόνο τα πρώτα %1 MiB.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Η αναζήτηση απορρίφθηκε: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Αναζήτηση στον προσωπικό σας φάκελο (το ευρετήριο είναι ανενεργό)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Ακυρώθηκε: βρέθηκε %n αντικείμενο σε %1 δευτ.</numerusform>
+            <numerusform>Ακυρώθηκε: βρέθηκαν %n αντικείμενα σε %1 δευτ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Βρέθηκε %n αντικείμενο στον προσωπικό σας φάκελο σε %1 δευτ. (το ευρετήριο είναι ανενεργό)</numerusform>
+            <numerusform>Βρέθηκαν %n αντικείμενα στον προσωπικό σας φάκελο σε %1 δευτ. (το ευρετήριο είναι ανενεργό)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Βρέθηκε %n αντικείμενο σε %1 δευτ.</numerusform>
+            <numerusform>Βρέθηκαν %n αντικείμενα σε %1 δευτ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Το αρχείο είναι μεγαλύτερο: εμφανίζεται μόνο το πρώτο %n MiB.</numerusform>
+            <numerusform>Το αρχείο είναι μεγαλύτερο: εμφανίζονται μόνο τα πρώτα %n MiB.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -379,10 +379,6 @@ Converted documents go to %2 for this run.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -406,6 +402,29 @@ Converted documents go to %2 for this run.</source>
         <source>The results could not be written to %1:
 %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln object</numerusform>
+            <numerusform>%1: %Ln objects</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -743,6 +762,14 @@ Converted documents go to %2 for this run.</source>
         <comment>Bytes (short)</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -993,14 +1020,6 @@ Converted documents go to %2 for this run.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Found: %1 objects in %2s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Word Wrap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1015,6 +1034,43 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>Search refused: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Cancelled: %n object found in %1s</numerusform>
+            <numerusform>Cancelled: %n objects found in %1s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Found: %n object in your home folder in %1s (the index is off)</numerusform>
+            <numerusform>Found: %n objects in your home folder in %1s (the index is off)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Found: %n object in %1s</numerusform>
+            <numerusform>Found: %n objects in %1s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>The file is longer: only its first %n MiB is shown.</numerusform>
+            <numerusform>The file is longer: only its first %n MiB are shown.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,13 +410,36 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 objetos</translation>
+        <translation type="vanished">%1: %2 objetos</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>No se pudieron escribir los resultados en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Cambiar nom&amp;bre</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Ir al &amp;campo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Ir a los &amp;resultados</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Sin el índice, una búsqueda recorre la carpeta indicada en «En la carpeta» o, si no, su carpeta personal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln objeto</numerusform>
+            <numerusform>%1: %Ln objetos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,14 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Ningún gestor de archivos pudo mostrar %1, y tampoco se pudo abrir su carpeta.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Cambiar nom&amp;bre</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1025,7 +1056,7 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Encontrados: %1 objetos en %2 s</translation>
+        <translation type="vanished">Encontrados: %1 objetos en %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1041,11 +1072,48 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>El archivo es más largo: solo se muestran sus primeros %1 MiB.</translation>
+        <translation type="vanished">El archivo es más largo: solo se muestran sus primeros %1 MiB.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Búsqueda rechazada: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Buscando en su carpeta personal (el índice está desactivado)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Cancelado: %n objeto encontrado en %1 s</numerusform>
+            <numerusform>Cancelado: %n objetos encontrados en %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Encontrado: %n objeto en su carpeta personal en %1 s (el índice está desactivado)</numerusform>
+            <numerusform>Encontrados: %n objetos en su carpeta personal en %1 s (el índice está desactivado)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Encontrado: %n objeto en %1 s</numerusform>
+            <numerusform>Encontrados: %n objetos en %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>El archivo es más largo: solo se muestra su primer %n MiB.</numerusform>
+            <numerusform>El archivo es más largo: solo se muestran sus primeros %n MiB.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

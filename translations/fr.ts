@@ -410,13 +410,36 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1 : %2 objets</translation>
+        <translation type="vanished">%1 : %2 objets</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Les résultats n’ont pas pu être écrits dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Aller au &amp;champ de recherche</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Aller aux &amp;résultats</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Sans l&apos;index, une recherche parcourt le dossier indiqué sous «&#xa0;Dans le dossier&#xa0;», ou sinon votre dossier personnel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1 : %Ln objet</numerusform>
+            <numerusform>%1 : %Ln objets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,14 @@ Les documents convertis vont dans %2 pour cette session.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher %1, et son dossier n&apos;a pas pu être ouvert non plus.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1025,7 +1056,7 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Trouvés&#xa0;: %1 objets en %2 s</translation>
+        <translation type="vanished">Trouvés&#xa0;: %1 objets en %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1041,11 +1072,48 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Le fichier est plus long : seuls ses %1 premiers Mio sont affichés.</translation>
+        <translation type="vanished">Le fichier est plus long : seuls ses %1 premiers Mio sont affichés.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Recherche refusée : %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Recherche dans votre dossier personnel (l&apos;index est désactivé)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Annulé&#xa0;: %n objet trouvé en %1 s</numerusform>
+            <numerusform>Annulé&#xa0;: %n objets trouvés en %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Trouvé&#xa0;: %n objet dans votre dossier personnel en %1 s (l&apos;index est désactivé)</numerusform>
+            <numerusform>Trouvés&#xa0;: %n objets dans votre dossier personnel en %1 s (l&apos;index est désactivé)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Trouvé&#xa0;: %n objet en %1 s</numerusform>
+            <numerusform>Trouvés&#xa0;: %n objets en %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Le fichier est plus long : seul %n Mio est affiché.</numerusform>
+            <numerusform>Le fichier est plus long : seuls ses %n premiers Mio sont affichés.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -409,13 +409,35 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 objektum</translation>
+        <translation type="vanished">%1: %2 objektum</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Az eredményeket nem sikerült ide írni: %1
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Átnevezés</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Ugrás a kereső&amp;mezőre</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Ugrás a &amp;találatokra</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Index nélkül a keresés a „Mappában” mezőben megadott mappát járja be, ennek hiányában a saját mappáját.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln objektum</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -765,6 +787,14 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Egy fájlkezelő sem tudta megjeleníteni ezt: %1, és a mappáját sem sikerült megnyitni.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Átnevezés</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1022,7 +1052,7 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Találatok: %1 objektum, %2 mp alatt</translation>
+        <translation type="vanished">Találatok: %1 objektum, %2 mp alatt</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1038,11 +1068,44 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>A fájl hosszabb: csak az első %1 MiB látható.</translation>
+        <translation type="vanished">A fájl hosszabb: csak az első %1 MiB látható.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>A keresés elutasítva: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Keresés a saját mappában (az index ki van kapcsolva)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Megszakítva: %n objektum, %1 mp alatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Találatok a saját mappában: %n objektum, %1 mp alatt (az index ki van kapcsolva)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Találatok: %n objektum, %1 mp alatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>A fájl hosszabb: csak az első %n MiB látható.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,13 +410,36 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 oggetti</translation>
+        <translation type="vanished">%1: %2 oggetti</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Non è stato possibile scrivere i risultati in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Rin&amp;omina</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Vai al &amp;campo di ricerca</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Vai ai &amp;risultati</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Senza l&apos;indice, una ricerca percorre la cartella indicata in «Nella cartella», altrimenti la cartella personale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln oggetto</numerusform>
+            <numerusform>%1: %Ln oggetti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,14 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Nessun file manager ha potuto mostrare %1, e non è stato possibile aprire nemmeno la sua cartella.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Rin&amp;omina</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1025,7 +1056,7 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Trovati: %1 oggetti in %2 s</translation>
+        <translation type="vanished">Trovati: %1 oggetti in %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1041,11 +1072,48 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Il file è più lungo: vengono mostrati solo i primi %1 MiB.</translation>
+        <translation type="vanished">Il file è più lungo: vengono mostrati solo i primi %1 MiB.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Ricerca rifiutata: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Ricerca nella cartella personale (l&apos;indice è disattivato)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Annullata: %n oggetto trovato in %1 s</numerusform>
+            <numerusform>Annullata: %n oggetti trovati in %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Trovato: %n oggetto nella cartella personale in %1 s (l&apos;indice è disattivato)</numerusform>
+            <numerusform>Trovati: %n oggetti nella cartella personale in %1 s (l&apos;indice è disattivato)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Trovato: %n oggetto in %1 s</numerusform>
+            <numerusform>Trovati: %n oggetti in %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Il file è più lungo: viene mostrato solo il primo %n MiB.</numerusform>
+            <numerusform>Il file è più lungo: vengono mostrati solo i primi %n MiB.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -409,13 +409,35 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: %2 個のオブジェクト</translation>
+        <translation type="vanished">%1: %2 個のオブジェクト</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>結果を %1 に書き込めませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>検索フィールドへ移動(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>結果へ移動(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>インデックスを使わない場合、検索は「フォルダー内」で指定したフォルダーを、指定がなければホーム フォルダーをたどります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln 個のオブジェクト</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -765,6 +787,14 @@ Converted documents go to %2 for this run.</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>%1 を表示できるファイル マネージャーがなく、そのフォルダーも開けませんでした。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1022,7 +1052,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>%1 個のオブジェクトが見つかりました (%2 秒)</translation>
+        <translation type="vanished">%1 個のオブジェクトが見つかりました (%2 秒)</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1038,11 +1068,44 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>ファイルはこれより長いため、最初の %1 MiB だけを表示しています。</translation>
+        <translation type="vanished">ファイルはこれより長いため、最初の %1 MiB だけを表示しています。</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>検索が拒否されました: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>ホーム フォルダーを検索中 (インデックスは無効)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>キャンセルしました: %n 個のオブジェクトが見つかりました (%1 秒)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>ホーム フォルダーで %n 個のオブジェクトが見つかりました (%1 秒、インデックスは無効)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>%n 個のオブジェクトが見つかりました (%1 秒)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>ファイルはこれより長いため、最初の %n MiB だけを表示しています。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -411,13 +411,37 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: liczba obiektów: %2</translation>
+        <translation type="vanished">%1: liczba obiektów: %2</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Nie można zapisać wyników w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Zmień na&amp;zwę</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Prze&amp;jdź do pola wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Przejdź do wyni&amp;ków</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Bez indeksu wyszukiwanie przegląda folder podany w polu „W folderze”, a jeśli go nie podano – folder domowy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln obiekt</numerusform>
+            <numerusform>%1: %Ln obiekty</numerusform>
+            <numerusform>%1: %Ln obiektów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -771,6 +795,14 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Żaden menedżer plików nie mógł pokazać %1 i nie udało się też otworzyć jego folderu.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Zmień na&amp;zwę</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1028,7 +1060,7 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Znaleziono obiektów: %1 w %2 s</translation>
+        <translation type="vanished">Znaleziono obiektów: %1 w %2 s</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1044,11 +1076,52 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Plik jest dłuższy: pokazano tylko pierwsze %1 MiB.</translation>
+        <translation type="vanished">Plik jest dłuższy: pokazano tylko pierwsze %1 MiB.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Wyszukiwanie odrzucone: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Przeszukiwanie folderu domowego (indeks jest wyłączony)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Anulowano: znaleziono %n obiekt w %1 s</numerusform>
+            <numerusform>Anulowano: znaleziono %n obiekty w %1 s</numerusform>
+            <numerusform>Anulowano: znaleziono %n obiektów w %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Znaleziono %n obiekt w folderze domowym w %1 s (indeks jest wyłączony)</numerusform>
+            <numerusform>Znaleziono %n obiekty w folderze domowym w %1 s (indeks jest wyłączony)</numerusform>
+            <numerusform>Znaleziono %n obiektów w folderze domowym w %1 s (indeks jest wyłączony)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Znaleziono %n obiekt w %1 s</numerusform>
+            <numerusform>Znaleziono %n obiekty w %1 s</numerusform>
+            <numerusform>Znaleziono %n obiektów w %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Plik jest dłuższy: pokazano tylko pierwszy %n MiB.</numerusform>
+            <numerusform>Plik jest dłuższy: pokazano tylko pierwsze %n MiB.</numerusform>
+            <numerusform>Plik jest dłuższy: pokazano tylko pierwszych %n MiB.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

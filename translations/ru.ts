@@ -411,13 +411,37 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>%1: %2 objects</source>
-        <translation>%1: объектов: %2</translation>
+        <translation type="vanished">%1: объектов: %2</translation>
     </message>
     <message>
         <source>The results could not be written to %1:
 %2</source>
         <translation>Не удалось записать результаты в %1:
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>П&amp;ереименовать</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Search Field</source>
+        <translation>Перейти в поле пои&amp;ска</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Results</source>
+        <translation>Перейти к &amp;результатам</translation>
+    </message>
+    <message>
+        <source>Without the index, a search walks the folder named under &quot;In directory&quot;, or else your home folder.</source>
+        <translation>Без индекса поиск просматривает папку, указанную в поле «В папке», а если она не указана — вашу домашнюю папку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln objects</source>
+        <translation>
+            <numerusform>%1: %Ln объект</numerusform>
+            <numerusform>%1: %Ln объекта</numerusform>
+            <numerusform>%1: %Ln объектов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -771,6 +795,14 @@ Converted documents go to %2 for this run.</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>No file manager could show %1, and its folder could not be opened either.</source>
+        <translation>Ни один файловый менеджер не смог показать %1, и открыть его папку тоже не удалось.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>П&amp;ереименовать</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -1028,7 +1060,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Found: %1 objects in %2s</source>
-        <translation>Найдено объектов: %1 за %2 с</translation>
+        <translation type="vanished">Найдено объектов: %1 за %2 с</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -1044,11 +1076,52 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>The file is longer: only its first %1 MiB are shown.</source>
-        <translation>Файл длиннее: показаны только первые %1 МиБ.</translation>
+        <translation type="vanished">Файл длиннее: показаны только первые %1 МиБ.</translation>
     </message>
     <message>
         <source>Search refused: %1</source>
         <translation>Поиск отклонён: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a tab titled by its content query</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Searching your home folder (the index is off)...</source>
+        <translation>Идёт поиск в домашней папке (индекс отключён)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n objects found in %1s</source>
+        <translation>
+            <numerusform>Отменено: найден %n объект за %1 с</numerusform>
+            <numerusform>Отменено: найдено %n объекта за %1 с</numerusform>
+            <numerusform>Отменено: найдено %n объектов за %1 с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in your home folder in %1s (the index is off)</source>
+        <translation>
+            <numerusform>Найден %n объект в домашней папке за %1 с (индекс отключён)</numerusform>
+            <numerusform>Найдено %n объекта в домашней папке за %1 с (индекс отключён)</numerusform>
+            <numerusform>Найдено %n объектов в домашней папке за %1 с (индекс отключён)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %n objects in %1s</source>
+        <translation>
+            <numerusform>Найден %n объект за %1 с</numerusform>
+            <numerusform>Найдено %n объекта за %1 с</numerusform>
+            <numerusform>Найдено %n объектов за %1 с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is longer: only its first %n MiB are shown.</source>
+        <translation>
+            <numerusform>Файл длиннее: показан только первый %n МиБ.</numerusform>
+            <numerusform>Файл длиннее: показаны только первые %n МиБ.</numerusform>
+            <numerusform>Файл длиннее: показаны только первые %n МиБ.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

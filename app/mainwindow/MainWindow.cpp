@@ -42,19 +42,6 @@ namespace {
 const char* const kWindowTitle = "Quillonbeck v1.41";
 const int kBalloonMs = 10000;
 
-// The locale that writes numbers and dates for one of the program's language codes: the
-// system's own when it speaks that language (it knows the user's country), else the language's.
-// Two codes are the program's own: "cs" is Chinese, "cz" Czech.
-QLocale localeOf(const QString& code) {
-    QLocale chosen(code);
-    if (code == QLatin1String("cs"))
-        chosen = QLocale(QLocale::Chinese, QLocale::China);
-    else if (code == QLatin1String("cz"))
-        chosen = QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    const QLocale system = QLocale::system();
-    return system.language() == chosen.language() ? system : chosen;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), args(arguments) {
@@ -543,7 +530,7 @@ void MainWindow::setLanguage(const QString& lang) {
     const QString inForce = Languages::install(*appTranslator, *qtTranslator, folder, lang);
     settings()->setValue(Language, inForce);
     // Numbers, sizes and dates are written as the language writes them ("252,0 GB" in German).
-    QLocale::setDefault(localeOf(inForce));
+    QLocale::setDefault(Languages::localeOf(inForce));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -563,6 +550,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::updateTexts() {
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     newTabButton->setToolTip(QCoreApplication::translate("TabPage", "New search"));
+    if (searchParametersDock)
+        searchParametersDock->setWindowTitle(tr("Search Parameters"));
     setIndexState(indexState);
     for (int i = 0; i < ui->tabWidget->count(); ++i) {
         if (const auto* page = qobject_cast<TabPage*>(ui->tabWidget->widget(i)))

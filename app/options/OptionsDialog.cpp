@@ -370,7 +370,9 @@ void OptionsDialog::applyFolderVerb(QStringList& failures) {
 }
 
 void OptionsDialog::applySkipUAC(QStringList& failures) {
-    if (!skipUACOffered)
+    // Left alone when it is already as wanted: an elevated instance runs as its user, so each
+    // change goes through the password prompt, which an OK that changes nothing must not show.
+    if (!skipUACOffered || uiGeneral->skipUACCheckBox->isChecked() == TaskScheduler::isTaskEnabled())
         return;
     try {
         if (uiGeneral->skipUACCheckBox->isChecked())
@@ -463,9 +465,7 @@ QString OptionsDialog::programFile() {
 }
 
 QString OptionsDialog::formatCount(qint64 count) {
-    QString digits = QString::number(count);
-    const int firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (int i = digits.size() - 3; i > firstDigit; i -= 3)
-        digits.insert(i, QLatin1Char(' '));
-    return digits;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(count);
 }

@@ -48,7 +48,9 @@ public:
     // The program file the entries start.
     static QString programFile();
 
-    // Indexed object count with a blank before every group of three digits ("1 234 567").
+    // Indexed object count with its digits grouped as the current locale groups them
+    // ("1,234,567" in English, "1.234.567" in German), even where the locale would leave them
+    // ungrouped.
     static QString formatCount(qint64 count);
 
     void reject() override;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -54,6 +55,18 @@ std::vector<Record> parseRecords(const char* buffer, DWORD length) {
         offset += r.RecordLength;
     }
     return records;
+}
+
+// Starts the volume's journal; on a kernel that refuses fanotify on a whole file system, closes
+// the volume and gives the reason the test is skipped.
+std::string createJournal(Handle volume, const CREATE_USN_JOURNAL_DATA& create) {
+    DWORD returned = 0;
+    if (deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned))
+        return {};
+    const std::string refused = "Skipped: the kernel refuses fanotify on the whole file system (error " +
+                                std::to_string(lastError()) + ")";
+    closeHandle(volume);
+    return refused;
 }
 
 } // namespace
@@ -115,11 +128,8 @@ TEST_F(RealVolumeTest, JournalTurnsCreateRenameDeleteIntoClosedRecords) {
         deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_EQ(lastError(), ERROR_JOURNAL_NOT_ACTIVE);
     const CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
-    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
-        closeHandle(volume);
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
-                     << ")";
-    }
+    if (const std::string refused = createJournal(volume, create); !refused.empty())
+        GTEST_SKIP() << refused;
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     EXPECT_NE(data.UsnJournalID, 0u);
     EXPECT_EQ(data.MaximumSize, 0x800000u);
@@ -204,11 +214,8 @@ TEST_F(RealVolumeTest, RemountedVolumeGetsANewJournalThatSeesChanges) {
     USN_JOURNAL_DATA data{};
     DWORD returned = 0;
     Handle volume = openVolume(m_image.mountPoint(), false);
-    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
-        closeHandle(volume);
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
-                     << ")";
-    }
+    if (const std::string refused = createJournal(volume, create); !refused.empty())
+        GTEST_SKIP() << refused;
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     const std::uint64_t firstId = data.UsnJournalID;
     closeHandle(volume);
@@ -256,11 +263,8 @@ TEST_F(RealVolumeTest, JournalSizedFromTheVolumeKeepsABurstAsLargeAsTheVolume) {
     const Handle volume = openVolume(image.mountPoint(), false);
     const CREATE_USN_JOURNAL_DATA create{64 * 1024, 16 * 1024};
     DWORD returned = 0;
-    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
-        closeHandle(volume);
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
-                     << ")";
-    }
+    if (const std::string refused = createJournal(volume, create); !refused.empty())
+        GTEST_SKIP() << refused;
     USN_JOURNAL_DATA data{};
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     char renamed[64];
@@ -298,11 +302,8 @@ TEST_F(RealVolumeTest, JournalNamesOneLinkOfAFileAtATime) {
     ASSERT_NE(volume, INVALID_HANDLE_VALUE);
     DWORD returned = 0;
     const CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
-    if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned)) {
-        closeHandle(volume);
-        GTEST_SKIP() << "Skipped: the kernel refuses fanotify on the whole file system (error " << lastError()
-                     << ")";
-    }
+    if (const std::string refused = createJournal(volume, create); !refused.empty())
+        GTEST_SKIP() << refused;
     USN_JOURNAL_DATA data{};
     ASSERT_TRUE(deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));
     // A read waits for records up to 30 seconds: one that does not come ends the change's list.

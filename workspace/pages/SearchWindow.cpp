@@ -13,7 +13,9 @@
 
 #include "ui_SearchWindow.h"
 
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QLocale>
 #include <utility>
 
 namespace {
@@ -378,6 +380,13 @@ void SearchWindow::changeEvent(QEvent* event) {
         scope = ui->contentsScopeComboBox->currentIndex();
         sizeUnit = ui->sizeComboBox->currentIndex();
         ui->retranslateUi(this);
+        // The dates in the language's own form: the window makes the language's locale the
+        // default before the change reaches the form (a date field keeps the form of the locale
+        // it was made in otherwise).
+        for (QDateEdit* edit : {ui->minDateEdit, ui->maxDateEdit}) {
+            edit->setLocale(QLocale());
+            edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        }
         ui->fileNameComboBox->setCurrentText(fileNameText);
         ui->fileNameFormatComboBox->setCurrentIndex(fileNameFormat);
         ui->directoryComboBox->setCurrentText(pathText);

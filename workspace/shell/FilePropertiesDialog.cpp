@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -73,6 +75,42 @@ QLabel* pathLabel(const QString& objectName, const QString& path) {
     QLabel* label = valueLabel(objectName, path);
     label->setWordWrap(true);
     return label;
+}
+
+// The columns of the several items' list that show their names and their folders.
+constexpr int nameColumn = 0;
+constexpr int folderColumn = 1;
+
+// The width the columns of the several items' list need with the names and the folders cut down to
+// their titles (and a few pixels to spare: the laid-out list may come out a little narrower than
+// reckoned); every other column as wide as its contents.
+int leastColumnsWidth(const QTreeWidget* list) {
+    constexpr int slack = 8;
+    const QHeaderView* header = list->header();
+    int width = slack;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        width += column == nameColumn || column == folderColumn ? header->sectionSizeHint(column)
+                                                                : header->sectionSize(column);
+    }
+    return width;
+}
+
+// Sizes the columns of the several items' list, sized to their contents, for a list `room` pixels
+// wide: the folders take the room the others leave and lose their middle where that is too
+// little, and the names give way too (down to their title) when even that would not leave the
+// folders their title. So permissions and owner stay in view however deep the folders and however
+// long the names are.
+void fitColumns(QTreeWidget* list, int room) {
+    QHeaderView* header = list->header();
+    list->setTextElideMode(Qt::ElideMiddle);
+    header->setStretchLastSection(false);
+    for (int column = 0; column < list->columnCount(); ++column)
+        header->setSectionResizeMode(column, column == folderColumn ? QHeaderView::Stretch
+                                                                    : QHeaderView::Interactive);
+    const int nameHint = header->sectionSizeHint(nameColumn);
+    const int nameRoom = room - (leastColumnsWidth(list) - nameHint);
+    header->resizeSection(nameColumn,
+                          qBound(nameHint, nameRoom, qMax(nameHint, header->sectionSize(nameColumn))));
 }
 
 } // namespace
@@ -180,8 +218,11 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
         }
         commonFolder = i == 0 || commonFolder == info.path() ? info.path() : QString();
     }
-    for (int column = 0; column < list->columnCount(); ++column)
+    int columnsWidth = 0;
+    for (int column = 0; column < list->columnCount(); ++column) {
         list->resizeColumnToContents(column);
+        columnsWidth += list->header()->sectionSize(column);
+    }
 
     form->addRow(tr("Items:"), valueLabel(QStringLiteral("countValue"), QLocale().toString(files.size())));
     form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"),
@@ -191,7 +232,17 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
     static_cast<QVBoxLayout*>(layout())->addWidget(list, 1);
     if (!folders.isEmpty())
         startCount(folders, fileBytes);
-    resize(qMax(width(), 640), qMax(height(), 360));
+    // Wide enough for every column's contents where the screen has room for them, and in any case
+    // for every column's title.
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() +
+                       margins.left() + margins.right();
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().width() * 9 / 10 : columnsWidth + chrome;
+    const int least = leastColumnsWidth(list) + chrome;
+    const int dialogWidth = qMax(640, qMin(columnsWidth + chrome, qMax(room, least)));
+    fitColumns(list, dialogWidth - chrome);
+    resize(dialogWidth, qMax(height(), 360));
 }
 
 void FilePropertiesDialog::startCount(const QStringList& folders, qint64 fileBytes) {

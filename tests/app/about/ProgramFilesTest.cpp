@@ -53,29 +53,41 @@ TEST(ProgramFilesTest, EachLanguageHasItsTranslationUnderItsOwnCode) {
 }
 
 TEST(ProgramFilesTest, PluralsFollowEachLanguagesRules) {
-    // The plural forms a translation file holds follow the rules of the locale it names.
-    const char* const text = "Do you really want to move these %n items to the trash?";
+    // The plural forms a translation file holds follow the rules of the locale it names; English
+    // has its singular forms in its own file too, the sources giving only the plural.
+    const char* const trash = "Do you really want to move these %n items to the trash?";
+    const char* const found = "Found: %n objects in %1s";
     struct Case {
         const char* code;
+        const char* context;
+        const char* text;
         int n;
         QString shown;
     };
     const Case cases[] = {
-        {"en", 1, QStringLiteral("Do you really want to move 1 item to the trash?")},
-        {"en", 2, QStringLiteral("Do you really want to move these 2 items to the trash?")},
-        {"cz", 1, QString::fromUtf8("Opravdu chcete přesunout 1 položku do koše?")},
-        {"cz", 3, QString::fromUtf8("Opravdu chcete přesunout tyto 3 položky do koše?")},
-        {"cz", 5, QString::fromUtf8("Opravdu chcete přesunout těchto 5 položek do koše?")},
-        {"ru", 22, QString::fromUtf8("Действительно переместить эти 22 элемента в корзину?")},
-        {"cs", 7, QString::fromUtf8("确实要将这 7 个项目移到回收站吗？")},
+        {"en", "QObject", trash, 1, QStringLiteral("Do you really want to move 1 item to the trash?")},
+        {"en", "QObject", trash, 2, QStringLiteral("Do you really want to move these 2 items to the trash?")},
+        {"cz", "QObject", trash, 1, QString::fromUtf8("Opravdu chcete přesunout 1 položku do koše?")},
+        {"cz", "QObject", trash, 3, QString::fromUtf8("Opravdu chcete přesunout tyto 3 položky do koše?")},
+        {"cz", "QObject", trash, 5, QString::fromUtf8("Opravdu chcete přesunout těchto 5 položek do koše?")},
+        {"ru", "QObject", trash, 22,
+         QString::fromUtf8("Действительно переместить эти 22 элемента в корзину?")},
+        {"cs", "QObject", trash, 7, QString::fromUtf8("确实要将这 7 个项目移到回收站吗？")},
+        {"en", "TabPage", found, 1, QStringLiteral("Found: 1 object in %1s")},
+        {"en", "TabPage", found, 0, QStringLiteral("Found: 0 objects in %1s")},
+        {"de", "TabPage", found, 1, QStringLiteral("Gefunden: 1 Objekt in %1 s")},
+        {"fr", "TabPage", found, 0, QString::fromUtf8("Trouvé\u00a0: 0 objet en %1 s")},
+        {"pl", "TabPage", found, 12, QStringLiteral("Znaleziono 12 obiektów w %1 s")},
+        {"pl", "TabPage", found, 22, QStringLiteral("Znaleziono 22 obiekty w %1 s")},
+        {"en", "MainWindow", "%1: %Ln objects", 1, QStringLiteral("%1: 1 object")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.n));
+        SCOPED_TRACE(std::string(c.code) + " " + c.text + " " + std::to_string(c.n));
         QTranslator translator;
         ASSERT_TRUE(
             translator.load(programFolder() + QStringLiteral("/languages/%1.qm").arg(QLatin1String(c.code))));
         QCoreApplication::installTranslator(&translator);
-        EXPECT_EQ(QObject::tr(text, nullptr, c.n), c.shown);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.text, nullptr, c.n), c.shown);
         QCoreApplication::removeTranslator(&translator);
     }
 }

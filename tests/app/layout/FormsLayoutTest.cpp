@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTranslator>
 #include <functional>
@@ -91,12 +92,20 @@ protected:
         };
     }
 
-    // Installs the program's and Qt's translations of `language`, as the main window does.
+    void TearDown() override {
+        QLocale::setDefault(initialLocale);
+        MainWindowFixture::TearDown();
+    }
+
+    // Installs the program's and Qt's translations of `language` and makes its locale the one
+    // numbers and dates are written in, as the main window does.
     void translate(const QString& language) {
         Languages::install(appTranslator, qtTranslator, programFolder() + QStringLiteral("/languages"),
                            language);
+        QLocale::setDefault(Languages::localeOf(language));
     }
 
+    const QLocale initialLocale;
     QTranslator appTranslator;
     QTranslator qtTranslator;
 };
@@ -196,7 +205,11 @@ TEST_F(FormsLayout, OptionsDialogShowsItsTextsWhole) {
 
 TEST_F(FormsLayout, DialogsShowTheirTextsWhole) {
     const QString file = writeFile(QStringLiteral("tree/notes.txt"));
-    const QString other = writeFile(QStringLiteral("tree/more/list.csv"));
+    // A folder deeper than the screen is wide: its path gives way to the columns after it.
+    QString deep = QStringLiteral("tree");
+    for (int level = 0; level < 12; ++level)
+        deep += QStringLiteral("/a-folder-of-the-project-%1").arg(level);
+    const QString other = writeFile(deep + QStringLiteral("/list.csv"));
     QStringList cut;
     for (const char* code : kLanguages) {
         const QString language = QLatin1String(code);
@@ -231,11 +244,7 @@ TEST_F(FormsLayout, DialogsShowTheirTextsWhole) {
             FilePropertiesDialog dialog({file, QFileInfo(other).path()});
             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.countFinished(); }, 20000));
             dialog.show();
-            // Its file list gives the folders the room their paths need, so the last columns
-            // start behind the scroll bar; their titles themselves are checked.
-            cut << renderAndCheck(
-                &dialog, language, QStringLiteral("PropertiesOfSeveral"),
-                [](const QString& text) { return text.contains(QStringLiteral("\"(all columns)\"")); });
+            cut << renderAndCheck(&dialog, language, QStringLiteral("PropertiesOfSeveral"));
         }
     }
     EXPECT_EQ(cut, QStringList()) << cut.join(QLatin1Char('\n')).toStdString();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QSettings>
 
 using namespace testfiles;
@@ -168,6 +169,29 @@ TEST_F(OptionsDialogTest, SkipRuleFailureIsToldWhileTheOtherOptionsApply) {
     EXPECT_TRUE(storedFile()->value("RunInBackground").toBool());
 }
 
+TEST_F(OptionsDialogTest, SkipRuleIsWrittenOnlyWhenItsBoxChanges) {
+    // Writing the rule takes the password prompt in an elevated instance (it runs as its user):
+    // an OK that leaves the box as it was must not ask again.
+    QB_REQUIRE_ROOT();
+    open();
+    checkBox("skipUACCheckBox")->setChecked(true);
+    pressOk();
+    ASSERT_TRUE(QFile::exists(machine.ruleFile()));
+    const int writes = machine.visudoCalls().size();
+    EXPECT_EQ(writes, 1);
+
+    open();
+    EXPECT_TRUE(checkBox("skipUACCheckBox")->isChecked());
+    pressOk();
+    EXPECT_EQ(machine.visudoCalls().size(), writes) << "unchanged: the rule is left alone";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+
+    open();
+    checkBox("skipUACCheckBox")->setChecked(false);
+    pressOk();
+    EXPECT_FALSE(QFile::exists(machine.ruleFile()));
+}
+
 TEST_F(OptionsDialogTest, WithoutAdministratorRightsIndexingIsOnlyANotice) {
     elevated = false;
     open(OptionsDialog::FileHandlersPage);
@@ -200,7 +224,7 @@ TEST_F(OptionsDialogTest, DrivesShowMountPointKindSizeStateAndCount) {
     open(OptionsDialog::IndexingPage);
 
     QTableWidget* table = drivesTable();
-    const QStringList expected[] = {{"/", "ext4, fixed", "465.7 GB", "Indexed", "1 234 567"},
+    const QStringList expected[] = {{"/", "ext4, fixed", "465.7 GB", "Indexed", "1,234,567"},
                                     {"/media/usb stick", "vfat, removable", "14.9 GB", "Not indexed", ""},
                                     {"/data", "xfs, fixed", "", "Not indexed", ""}};
     ASSERT_EQ(table->rowCount(), 3);
@@ -408,14 +432,27 @@ TEST_F(OptionsDialogTest, ClearHistoryAsksFirstAndActsAtOnce) {
         EXPECT_EQ(history->rowCount(), 0) << "cleared, and Cancel does not bring it back";
 }
 
-TEST(OptionsDialogFormatTest, CountsAreGroupedByThreeDigits) {
-    const std::pair<qint64, const char*> rows[] = {{0, "0"},
-                                                   {7, "7"},
-                                                   {999, "999"},
-                                                   {1000, "1 000"},
-                                                   {65536, "65 536"},
-                                                   {1000000, "1 000 000"},
-                                                   {123456789, "123 456 789"}};
-    for (const auto& row : rows)
-        EXPECT_EQ(OptionsDialog::formatCount(row.first), row.second) << row.first;
+TEST(OptionsDialogFormatTest, CountsAreGroupedAsTheLanguageGroupsThem) {
+    // The window makes the chosen language's locale the default one; "C" groups no digits of its
+    // own and still gets them grouped.
+    struct Row {
+        QLocale locale;
+        qint64 count;
+        QString shown;
+    };
+    const QChar nbsp(0x00a0);
+    const Row rows[] = {{QLocale(QLocale::English), 999, QStringLiteral("999")},
+                        {QLocale(QLocale::English), 1000, QStringLiteral("1,000")},
+                        {QLocale(QLocale::English), 123456789, QStringLiteral("123,456,789")},
+                        {QLocale(QLocale::German), 1000000, QStringLiteral("1.000.000")},
+                        {QLocale(QLocale::Czech), 65536, QStringLiteral("65") + nbsp + QStringLiteral("536")},
+                        {QLocale::c(), 1000000, QStringLiteral("1,000,000")},
+                        {QLocale(QLocale::German), 0, QStringLiteral("0")}};
+    const QLocale before;
+    for (const Row& row : rows) {
+        QLocale::setDefault(row.locale);
+        EXPECT_EQ(OptionsDialog::formatCount(row.count), row.shown)
+            << row.locale.name().toStdString() << " " << row.count;
+    }
+    QLocale::setDefault(before);
 }

@@ -511,6 +511,22 @@ TEST_F(SearchWindowTest, LanguageChangeKeepsTextsAndChoices) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(SearchWindowTest, LanguageChangeWritesTheDatesInTheNewDefaultLocale) {
+    // The window sets the chosen language's locale as the default before the change arrives.
+    const QDate day(2026, 12, 15);
+    w<QDateEdit>("minDateEdit")->setDate(day);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Japanese)}) {
+        QLocale::setDefault(locale);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(form.get(), &change);
+        EXPECT_EQ(w<QDateEdit>("minDateEdit")->text(), locale.toString(day, QLocale::ShortFormat))
+            << locale.name().toStdString();
+        EXPECT_EQ(w<QDateEdit>("minDateEdit")->date(), day);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(SearchWindowTest, SettingsChooseThePathCompleterAndTheAdvancedOptions) {
     EXPECT_EQ(w<QComboBox>("directoryComboBox")->completer(), nullptr);
     EXPECT_EQ(w<QComboBox>("fileNameComboBox")->completer(), nullptr);
