@@ -8,7 +8,9 @@
 //   build the index (the drive alone)   vs  fd -u over the volume
 //   name searches (rare, regular expression, common, wildcard)  vs  plocate -b on its own database
 //   folder-limited name search over a folder of a few files
-//   content search of the text folder   vs  rg -uu -l -i -F
+//   content search of the text folder (a rare, a medium and a common term, the program's default
+//   content settings: PDFs converted, binary files skipped, the built-in text handlers)
+//                                        vs  rg -uu -l -i -F
 //   memory per entry (tables and the pool), and the longest wait of a journal change behind searches
 //
 // Needs root (loop mount, fanotify). The volume image is kept at $QB_BENCH_IMAGE when that is set
@@ -16,6 +18,7 @@
 //   build/bench/peers_bench
 
 #include "bench/BenchEngine.h"
+#include "bench/ContentBench.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/common/IndexingSettings.h"
@@ -24,6 +27,7 @@
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcher.h"
+#include "platform/Registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -410,14 +414,15 @@ void runOnce(benchmark::State& state) {
     // The engine over the index of the volume.
     QTemporaryDir work;
     QDir().mkpath(work.filePath(QStringLiteral("tmp")));
+    // The program's own text handlers go into a key store of the benchmark's own.
+    platform::setRegistryRoot(work.filePath(QStringLiteral("registry")));
     FileSearcher engine(work.filePath(QStringLiteral("tmp")), FileSearcher::UseIndex);
     IndexingSettings engineSettings;
     engineSettings.indexDrives = {NTFSUtils::volumeSerialNumber(root)};
     engineSettings.autoAddFixed = false;
     engineSettings.dbPath = work.path();
-    ContentSearchSettings contentSettings;
-    contentSettings.autoDetectEncoding = true;
-    contentSettings.skipBinary = true;
+    const ContentSearchSettings contentSettings =
+        contentbench::programContentSettings(engine, work.filePath(QStringLiteral("settings.ini")));
     {
         QEventLoop loop;
         QObject::connect(&engine, &FileSearcher::initFinished, &loop, &QEventLoop::quit);
@@ -462,7 +467,7 @@ void runOnce(benchmark::State& state) {
     struct ContentQuery {
         const char* label;
         const char* term;
-    } contentQueries[] = {{"rare term", "zanzibar"}, {"common term", "license"}};
+    } contentQueries[] = {{"rare term", "zanzibar"}, {"medium term", "licence"}, {"common term", "license"}};
     std::vector<Timed> contentOurs, contentTheirs;
     for (const ContentQuery& q : contentQueries) {
         contentOurs.push_back(timeSearch(engine, [&](FileSearchRequest& r) {
@@ -474,12 +479,7 @@ void runOnce(benchmark::State& state) {
                                    QStringLiteral("-F"), QString::fromUtf8(q.term), texts}));
     }
     qint64 textBytes = 0;
-    int textFiles = 0;
-    for (QDirIterator it(texts, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        it.next();
-        textBytes += it.fileInfo().size();
-        ++textFiles;
-    }
+    const QString textMix = contentbench::describeFolder(texts, &textBytes);
 
     std::printf("\nratios (engine / peer; %d cores)\n", QThread::idealThreadCount());
     for (std::size_t i = 0; i < std::size(queries); ++i)
@@ -502,7 +502,7 @@ void runOnce(benchmark::State& state) {
                 "%lld rows\n",
                 folderLimited.ms, folderLimited.worst, folderLimited.rows, folderLimitedContent.ms,
                 folderLimitedContent.rows);
-    std::printf("  text folder                %d files, %.1f MB\n", textFiles, textBytes / 1e6);
+    std::printf("  text folder                %s\n", qPrintable(textMix));
     for (std::size_t i = 0; i < std::size(contentQueries); ++i)
         std::printf("  content %-18s engine %7.1f ms [%7.1f] %6lld files; rg %7.1f ms [%7.1f] %6lld files\n",
                     contentQueries[i].label, contentOurs[i].ms, contentOurs[i].worst, contentOurs[i].rows,

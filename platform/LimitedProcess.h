@@ -1,25 +1,60 @@
 #pragma once
 
-#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <atomic>
 
-// A process whose child runs under resource limits set between fork and exec: an address-space
+// A program run once for the caller and waited for, under resource limits: an address-space
 // limit, so that a program fed hostile input fails its allocations instead of exhausting the
 // machine's memory, and a file-size limit, so that it cannot write files larger than that (the
-// kernel stops it with SIGXFSZ, which the parent sees as a crash). A limit of 0 is no limit.
+// kernel stops it with SIGXFSZ, which reads as a crash). A limit of 0 is no limit.
+//
+// The program is started without a shell and without copying the caller's memory (posix_spawn):
+// a search process that is large and busy on many threads pays for neither the copy nor the
+// faults that copy-on-write pages would cost all its threads afterwards. The limits are set on
+// the started program before it gets the first byte of its standard input, so a program that
+// reads its input there (`setInputFile`) never works on it unlimited. Standard output goes
+// nowhere, standard error is the caller's; no other descriptor of the caller is passed on.
+//
+// One run per object; the object belongs to one thread. Destroying it while the program runs
+// kills and reaps the program.
 namespace platform {
 
-class LimitedProcess : public QProcess {
+class LimitedProcess {
 public:
-    explicit LimitedProcess(qint64 addressSpaceBytes, qint64 fileSizeBytes, QObject* parent = nullptr)
-        : QProcess(parent), addressSpaceBytes(addressSpaceBytes), fileSizeBytes(fileSizeBytes) {}
+    enum class Result {
+        Finished,      // the program ended by itself; see exitCode
+        FailedToStart, // not found, not executable, or no resources to start it
+        Crashed,       // ended by a signal (a limit it went past among them)
+        TimedOut,      // still running at the time limit: killed
+        Canceled,      // the cancel flag was set: killed
+        InputError,    // the input file could not be read: killed
+    };
 
-protected:
-    // In the child, after fork: only async-signal-safe calls.
-    void setupChildProcess() override;
+    LimitedProcess(qint64 addressSpaceBytes, qint64 fileSizeBytes);
+    ~LimitedProcess();
+    LimitedProcess(const LimitedProcess&) = delete;
+    LimitedProcess& operator=(const LimitedProcess&) = delete;
+
+    // The file whose bytes the program reads as its standard input (none: an empty input).
+    void setInputFile(const QString& path) { m_inputFile = path; }
+
+    // Starts `program` with `arguments`, feeds it its input and waits for its end, looking at
+    // `canceled` (may be null) at least every `pollMs` milliseconds; a program still running after
+    // `timeLimitMs` (0: none) is killed.
+    Result run(const QString& program, const QStringList& arguments, const std::atomic<bool>* canceled,
+               int pollMs, qint64 timeLimitMs);
+    // The exit code after Result::Finished.
+    int exitCode() const { return m_exitCode; }
 
 private:
-    const qint64 addressSpaceBytes;
-    const qint64 fileSizeBytes;
+    void kill();
+
+    const qint64 m_addressSpaceBytes;
+    const qint64 m_fileSizeBytes;
+    QString m_inputFile;
+    qint64 m_pid = 0; // a started program not reaped yet, else 0
+    int m_exitCode = -1;
 };
 
 } // namespace platform

@@ -10,18 +10,30 @@ HRESULT PlainTextFilter::load(const QString& fileName) {
     // Only a regular file has a text: a FIFO would block the open, a device give bytes for ever.
     if (!openRegularFile(fileName, file))
         return QFileInfo::exists(fileName) ? FILTER_E_ACCESS : STG_E_FILENOTFOUND;
-    stream.setDevice(&file);
-    stream.setCodec("UTF-8");
-    stream.setAutoDetectUnicode(true);
     return S_OK;
+}
+
+bool PlainTextFilter::readMore() {
+    if (atEnd)
+        return false;
+    bytes.resize(kMaxChunkChars);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read <= 0) {
+        atEnd = true;
+        decoder.finish(&buffer);
+        return false;
+    }
+    decoder.decode(bytes.constData(), int(read), &buffer);
+    return true;
 }
 
 HRESULT PlainTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
     if (offset >= buffer.size() - 1) {
         // Keep a last character back so that a CR LF split between two reads stays together.
-        const QString rest = buffer.mid(offset);
-        buffer = rest + stream.read(kMaxChunkChars);
+        buffer.remove(0, offset);
         offset = 0;
+        while (buffer.size() < 2 && readMore()) {
+        }
         if (file.error() != QFile::NoError)
             return FILTER_E_ACCESS;
         if (buffer.isEmpty())

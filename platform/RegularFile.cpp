@@ -14,16 +14,25 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool openRegularFile(const QString& path, QFile& file) {
+int openRegularDescriptor(const QString& path, qint64* size) {
     // O_NONBLOCK: a FIFO put in the file's place opens at once instead of waiting for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    if (size)
+        *size = st.st_size;
+    return fd;
+}
+
+bool openRegularFile(const QString& path, QFile& file) {
+    const int fd = openRegularDescriptor(path);
+    if (fd < 0)
+        return false;
     // Reads of a regular file never wait; the flag is dropped only so that nothing downstream
     // sees an unusual descriptor.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -14,6 +14,11 @@ namespace platform {
 // `path` names a regular file, following links.
 bool isRegularFile(const QString& path);
 
+// Opens `path` for reading when it is a regular file (following links): the descriptor
+// (close-on-exec, non-blocking, which a regular file's reads ignore), or -1. The open itself
+// cannot block. `size`, when given, receives the file's size.
+int openRegularDescriptor(const QString& path, qint64* size = nullptr);
+
 // Opens `path` for reading when it is a regular file (following links) into `file`, which then
 // owns the descriptor. The open itself cannot block, and what is opened is checked, not what the
 // path named a moment before. False, with `file` left closed, for anything else. `file` has no

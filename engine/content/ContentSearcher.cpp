@@ -3,6 +3,7 @@
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/Logger.h"
 #include "engine/common/ScopedFileRemover.h"
+#include "engine/content/ConversionBudget.h"
 #include "engine/content/EPUBConverter.h"
 #include "engine/content/EncodingDetection.h"
 #include "engine/content/HtmlConverter.h"
@@ -14,10 +15,12 @@
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/FileSearchRequest.h"
 #include "platform/RegularFile.h"
+#include "platform/RegularFileDevice.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <mutex>
 
@@ -73,10 +76,33 @@ CompiledQuery& compiledQuery(const FileSearchRequest& request) {
     return compiled;
 }
 
+// Marks what became of a file in the caller's outcome, or, without one, logs it.
+void note(ContentOutcome* outcome, bool ContentOutcome::*what, int level, const QString& message) {
+    if (outcome)
+        outcome->*what = true;
+    else
+        Logger::instance()->log(level, kModule, message);
+}
+
+// Gives the reason to the caller's outcome, or, without one, to the log.
+void noteShortfall(ContentOutcome* outcome, const QString& fileName, const QString& reason) {
+    if (outcome)
+        outcome->shortfall = reason;
+    else
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("%1 could not be searched completely: %2").arg(fileName, reason));
+}
+
+const char* const kConversionFailed = "no converter could turn it into text, so its bytes were searched";
+
 } // namespace
 
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
-    : pdfConverter(new PDFConverter), ifilterConverter(new IFilterConverter),
+    : budget(
+          new ConversionBudget(ConversionBudget::kDefaultTotal,
+                               ConversionBudget::slotsFor(QThreadPool::globalInstance()->maxThreadCount()))),
+      pdfConverter(new PDFConverter), ifilterConverter(new IFilterConverter),
       ifilter64Converter(new IFilter64Converter(helper)), htmlConverter(new HtmlConverter),
       epubConverter(new EPUBConverter(htmlConverter.get())),
       mobiConverter(new MobiConverter(htmlConverter.get())) {
@@ -85,6 +111,7 @@ ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
                                               epubConverter.get(),      mobiConverter.get()};
     for (ToPlainTextConverter* converter : all)
         converter->setTempDir(tempDir);
+    pdfConverter->setBudget(budget.get());
 }
 
 ContentSearcher::~ContentSearcher() = default;
@@ -116,19 +143,28 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     converters.swap(table);
 }
 
-bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                              const std::atomic<bool>* canceled, QString* encoding) {
+ContentSearcher::ConverterList ContentSearcher::convertersFor(const QString& fileName) const {
     const QString key = ToPlainTextConverter::extensionKey(fileName);
     if (key.isEmpty())
+        return ConverterList();
+    std::shared_lock<std::shared_mutex> locker(lock);
+    // A shared copy: a concurrent setSettings replaces the lists, never edits them.
+    return converters.value(key);
+}
+
+bool ContentSearcher::isCostly(const QString& fileName) const {
+    return convertersFor(fileName).contains(pdfConverter.get());
+}
+
+bool ContentSearcher::hasConversionRoom() const {
+    return budget->inUse() < budget->slotCount();
+}
+
+bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
+                              const std::atomic<bool>* canceled, QString* encoding, bool* failed) {
+    const ConverterList list = convertersFor(fileName);
+    if (list.isEmpty())
         return false;
-    ConverterList list;
-    {
-        std::shared_lock<std::shared_mutex> locker(lock);
-        const auto it = converters.constFind(key);
-        if (it == converters.constEnd())
-            return false;
-        list = it.value(); // shared copy: a concurrent setSettings replaces, never edits, it
-    }
     const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
     for (ToPlainTextConverter* converter : list) {
         const qint64 outputBefore = output ? output->size() : 0;
@@ -155,34 +191,53 @@ bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString
         *encoding = converter->encoding();
         return true;
     }
+    *failed = !list.isEmpty();
     return false;
 }
 
-bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count) {
-    if (!platform::isRegularFile(fileName)) {
-        Logger::instance()->log(LOG_INFO, kModule,
-                                QStringLiteral("find - Not a regular file %1").arg(fileName));
-        return false;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count,
+                           ContentOutcome* outcome) {
     QString textPath;
     QString encoding;
-    const bool converted = convert(fileName, nullptr, &textPath, &buffer, &request.canceled, &encoding);
-    ScopedFileRemover remover(textPath);
-    if (converted && textPath.isEmpty()) {
-        buffer.seek(0);
-        return findInStream(request, fileName, &buffer, encoding, nullptr, count);
+    bool converted = false;
+    if (!convertersFor(fileName).isEmpty()) {
+        // Converters read the file by its name: a FIFO or device must not reach them.
+        if (!platform::isRegularFile(fileName))
+            return notRegular(fileName, outcome);
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        bool failed = false;
+        converted = convert(fileName, nullptr, &textPath, &buffer, &request.canceled, &encoding, &failed);
+        if (failed)
+            noteShortfall(outcome, fileName, QLatin1String(kConversionFailed));
+        if (converted && textPath.isEmpty()) {
+            buffer.seek(0);
+            return findInStream(request, fileName, &buffer, encoding, nullptr, count, outcome);
+        }
     }
-    buffer.close();
+    ScopedFileRemover remover(textPath);
     const QString textFile = converted ? textPath : fileName;
-    QFile file;
-    if (!platform::openRegularFile(textFile, file)) {
-        Logger::instance()->log(LOG_WARNING, kModule,
-                                QStringLiteral("find - Failed to open %1").arg(textFile));
+    platform::RegularFileDevice file;
+    if (!file.openFile(textFile)) {
+        // Asked only now, so that a file of text costs no look-up of its own.
+        if (!converted && !platform::isRegularFile(fileName))
+            return notRegular(fileName, outcome);
+        // A search names such files itself, up to a bound: a folder the user may not read must
+        // not put one line per file into the log.
+        if (outcome)
+            outcome->shortfall = QStringLiteral("it cannot be read");
+        else
+            Logger::instance()->log(LOG_WARNING, kModule,
+                                    QStringLiteral("find - Failed to open %1").arg(textFile));
         return false;
     }
-    return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count);
+    return findInStream(request, fileName, &file, converted ? encoding : QString(), nullptr, count, outcome);
+}
+
+bool ContentSearcher::notRegular(const QString& fileName, ContentOutcome* outcome) {
+    note(outcome, &ContentOutcome::notRegular, LOG_DEBUG,
+         QStringLiteral("find - Not a regular file %1").arg(fileName));
+    return false;
 }
 
 bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& fileName,
@@ -195,25 +250,30 @@ bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& f
     }
     QString textPath;
     QString encoding;
-    const bool converted = convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding);
+    bool failed = false;
+    const bool converted =
+        convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding, &failed);
+    if (failed)
+        noteShortfall(nullptr, fileName, QLatin1String(kConversionFailed));
     if (!textPath.isEmpty()) {
         matches->textFile = textPath;
         matches->removeTextFile = true;
     } else {
         matches->textFile = fileName;
     }
-    QFile file;
-    if (!platform::openRegularFile(matches->textFile, file)) {
+    platform::RegularFileDevice file;
+    if (!file.openFile(matches->textFile)) {
         Logger::instance()->log(LOG_WARNING, kModule,
                                 QStringLiteral("findAll - Failed to open %1").arg(matches->textFile));
         return false;
     }
-    return findInStream(request, fileName, &file, converted ? encoding : QString(), matches, nullptr);
+    return findInStream(request, fileName, &file, converted ? encoding : QString(), matches, nullptr,
+                        nullptr);
 }
 
 bool ContentSearcher::findInStream(const FileSearchRequest& request, const QString& fileName,
                                    QIODevice* device, const QString& givenEncoding, FileMatches* matches,
-                                   int* count) {
+                                   int* count, ContentOutcome* outcome) {
     bool autoDetect;
     bool skipBinary;
     {
@@ -221,19 +281,23 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
         autoDetect = settings.autoDetectEncoding;
         skipBinary = settings.skipBinary;
     }
+    TextReader reader(device, givenEncoding);
     QString encoding = givenEncoding;
     if (encoding.isEmpty() && (autoDetect || skipBinary)) {
-        const QString detected = detectEncoding(device);
+        bool more = false;
+        const QByteArray sample = reader.head(kEncodingSampleSize, &more);
+        const QString detected = detectEncoding(sample, more);
         if (detected == QLatin1String("BINARY") && skipBinary) {
-            Logger::instance()->log(LOG_INFO, kModule,
-                                    QStringLiteral("skip BINARY, file = %1").arg(fileName));
+            note(outcome, &ContentOutcome::skippedBinary, LOG_INFO,
+                 QStringLiteral("skip BINARY, file = %1").arg(fileName));
             return false;
         }
         if (autoDetect && detected != QLatin1String("BINARY"))
             encoding = detected;
     }
-
-    TextReader reader(device, encoding);
+    reader.setEncoding(encoding);
+    if (matches)
+        matches->encoding = encoding;
 
     const MatchOptions options = request.matchOptions(false);
     CompiledQuery& compiled = compiledQuery(request);
@@ -241,25 +305,29 @@ bool ContentSearcher::findInStream(const FileSearchRequest& request, const QStri
     verdictMatcher.setCancelFlag(&request.canceled);
     ExpressionMatcher* hitMatcher = nullptr;
     // A regular expression that stopped at its limit leaves the file undecided, not unmatched:
-    // the log says so, on every way out. The matchers serve file after file, so this file's
-    // stops are those counted from here on.
+    // that is said, on every way out. The matchers serve file after file, so this file's stops
+    // are those counted from here on.
     struct LimitReport {
         const ExpressionMatcher& verdict;
         ExpressionMatcher* const& hits;
         const QString& fileName;
+        ContentOutcome* outcome;
         const int verdictBefore;
         const int hitsBefore;
         ~LimitReport() {
             const int stops =
                 verdict.limitHits() - verdictBefore + (hits ? hits->limitHits() - hitsBefore : 0);
             if (stops > 0)
-                Logger::instance()->log(LOG_WARNING, kModule,
-                                        QStringLiteral("Regular expression stopped at its limit in %1 "
-                                                       "line(s) of %2: those lines are not searched")
-                                            .arg(stops)
-                                            .arg(fileName));
+                noteShortfall(outcome, fileName,
+                              QStringLiteral("the regular expression stopped at its limit in %1 line(s), "
+                                             "which were not searched")
+                                  .arg(stops));
         }
-    } limitReport{verdictMatcher, hitMatcher, fileName, verdictMatcher.limitHits(),
+    } limitReport{verdictMatcher,
+                  hitMatcher,
+                  fileName,
+                  outcome,
+                  verdictMatcher.limitHits(),
                   compiled.perLine ? compiled.perLine->limitHits() : 0};
     const auto checkCanceled = [&request] {
         if (request.canceled.load(std::memory_order_relaxed))

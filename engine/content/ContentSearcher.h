@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/common/ContentSearchSettings.h"
+#include "engine/content/ContentOutcome.h"
 #include "engine/content/FileMatches.h"
 #include "engine/content/TextReader.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <shared_mutex>
 
+class ConversionBudget;
 class EPUBConverter;
 class FileSearchRequest;
 class Helper64;
@@ -50,8 +52,16 @@ public:
     // True when the file's text matches `request.includeText`. With `count` the hits of every
     // term in the whole text are added to it (the file is then read to its end). A converted
     // temporary text file is deleted before returning. Throws FileSearchCancelException when the
-    // request is cancelled.
-    bool find(const FileSearchRequest& request, const QString& fileName, int* count = nullptr);
+    // request is cancelled. With `outcome` what became of the file is given there, for the caller
+    // to count and report, instead of being logged file by file.
+    bool find(const FileSearchRequest& request, const QString& fileName, int* count = nullptr,
+              ContentOutcome* outcome = nullptr);
+    // Whether converting the file runs a program of its own (the PDF extractor): the costliest
+    // checks, which a search starts first.
+    bool isCostly(const QString& fileName) const;
+    // Whether such a program could start now without waiting for the conversions running.
+    bool hasConversionRoom() const;
+
     // Fills `matches` with every line holding a term hit and the text file they come from (a
     // converted text file then belongs to `matches`); the result is the verdict of the whole text.
     bool findAll(const FileSearchRequest& request, const QString& fileName, FileMatches* matches);
@@ -59,11 +69,18 @@ public:
 private:
     using ConverterList = QList<ToPlainTextConverter*>;
 
+    // The converters listed for the file's extension, in order; empty when it has none.
+    ConverterList convertersFor(const QString& fileName) const;
+    static bool notRegular(const QString& fileName, ContentOutcome* outcome);
+    // False also when the file has no converter; `failed` is then set only when it had some and
+    // none of them made a text.
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const std::atomic<bool>* canceled, QString* encoding);
+                 const std::atomic<bool>* canceled, QString* encoding, bool* failed);
     bool findInStream(const FileSearchRequest& request, const QString& fileName, QIODevice* device,
-                      const QString& encoding, FileMatches* matches, int* count);
+                      const QString& encoding, FileMatches* matches, int* count, ContentOutcome* outcome);
 
+    // Shared by the conversions of every search (see ConversionBudget).
+    std::unique_ptr<ConversionBudget> budget;
     std::unique_ptr<PDFConverter> pdfConverter;
     std::unique_ptr<IFilterConverter> ifilterConverter;
     std::unique_ptr<IFilter64Converter> ifilter64Converter;

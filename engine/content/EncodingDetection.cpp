@@ -2,10 +2,11 @@
 
 #include <QChar>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
-constexpr qint64 kSampleSize = 128;
+constexpr qint64 kSampleSize = kEncodingSampleSize;
 
 enum class Utf8Verdict { Malformed, NoSequence, Valid };
 
@@ -81,6 +82,13 @@ QString detectEncoding(QIODevice* device) {
     if (!device->seek(0) && !device->isSequential())
         return QString();
     const QByteArray sample = device->read(kSampleSize);
+    return detectEncoding(sample, sample.size() == kSampleSize && !device->atEnd());
+}
+
+QString detectEncoding(const QByteArray& bytes, bool more) {
+    const QByteArray sample =
+        QByteArray::fromRawData(bytes.constData(), int(std::min<qint64>(bytes.size(), kSampleSize)));
+    more = more || bytes.size() > kSampleSize;
     const int size = sample.size();
     if (size <= 0)
         return QString();
@@ -124,7 +132,7 @@ QString detectEncoding(QIODevice* device) {
     }
 
     // A sample cut out of a longer text may end inside a sequence.
-    const bool cut = size == kSampleSize && !device->atEnd();
+    const bool cut = size == kSampleSize && more;
     if (checkUtf8(sample, cut) == Utf8Verdict::Valid)
         return QStringLiteral("UTF-8");
     if (sample.contains('\0'))

@@ -9,8 +9,13 @@
 // when nothing points anywhere (the reader keeps its default decoding, which honours a byte-order
 // mark). Free of shared state; any thread may call.
 
+constexpr int kEncodingSampleSize = 128;
+
 // Moves the device to 0 and reads up to 128 bytes; leaves the device after the bytes read.
 QString detectEncoding(QIODevice* device);
+// The verdict for the first bytes of a text (up to 128; more are not looked at); `more` tells
+// that the text goes on after them, so that a sequence cut at their end is no error.
+QString detectEncoding(const QByteArray& sample, bool more);
 // The verdict for a file; the empty text when it cannot be opened.
 QString detectFileEncoding(const QString& fileName);
 // At least one multi-byte UTF-8 sequence and no malformed one; a sequence that runs past the end

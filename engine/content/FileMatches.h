@@ -17,6 +17,10 @@ public:
 
     QList<LineMatch> lines; // in file order
     QString textFile;       // the converted text file, or the searched file itself
+    // The codec the lines were read with, for a view that shows `textFile` with the very
+    // positions of `lines`: empty for a byte-order mark's codec or the legacy decoding
+    // (TextReader).
+    QString encoding;
     bool removeTextFile = false;
     int lineCount = 0; // lines read from the text
 };

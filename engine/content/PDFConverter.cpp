@@ -2,13 +2,21 @@
 
 #include "engine/common/Logger.h"
 #include "engine/common/WinUtils.h"
+#include "engine/content/ConversionBudget.h"
 #include "platform/LimitedProcess.h"
 #include "platform/PdfExtractor.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryFile>
+
+namespace {
+
+// The process errors of the log lines, as the design numbers them.
+constexpr int kFailedToStart = 0;
+constexpr int kCrashed = 1;
+constexpr int kReadError = 3;
+
+} // namespace
 
 void PDFConverter::setExtractor(const QString& program) {
     extractor = program;
@@ -18,7 +26,7 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
                            const std::atomic<bool>* canceled) {
     platform::PdfExtractor program = platform::findPdfExtractor(WinUtils::applicationDirectory());
     if (!extractor.isEmpty())
-        program = {extractor, QFileInfo(extractor).fileName(), QStringLiteral("UTF-16")};
+        program = {extractor, QFileInfo(extractor).fileName(), QStringLiteral("UTF-16"), true};
     if (program.program.isEmpty() || !QFileInfo(program.program).isFile()) {
         Logger::instance()->log(LOG_WARNING, "PDFConverter",
                                 QStringLiteral("%1 not found")
@@ -35,45 +43,49 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
     temporary.close();
 
     // The extractor runs with bounded memory and output: a crafted PDF makes it fail, not take
-    // the machine's memory or fill the temporary folder. Either limit ends it as a crash.
-    platform::LimitedProcess process(kMaxAddressSpace, textCeiling(QFileInfo(fileName).size()));
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program.program,
-                  {fileName, QStringLiteral("-enc"), program.encodingArgument, temporary.fileName()});
-    QElapsedTimer clock;
-    clock.start();
-    while (true) {
-        if (canceled && *canceled) {
-            process.kill();
-            process.waitForFinished(1000);
-            return false;
-        }
-        if (process.waitForFinished(pollInterval))
-            break;
-        if (process.error() == QProcess::Timedout && process.state() != QProcess::NotRunning) {
-            if (clock.elapsed() < timeLimit)
-                continue;
-            process.kill();
-            process.waitForFinished(1000);
-            Logger::instance()->log(LOG_WARNING, "PDFConverter",
-                                    QStringLiteral("%1 took longer than %2 s on %3, stopped")
-                                        .arg(program.displayName)
-                                        .arg(timeLimit / 1000)
-                                        .arg(fileName));
-            return false;
-        }
-        Logger::instance()->log(
-            LOG_WARNING, "PDFConverter",
-            QStringLiteral("Failed to run %1, error %2").arg(program.displayName).arg(int(process.error())));
-        return false;
+    // the machine's memory or fill the temporary folder. Either limit ends it as a crash. Its
+    // memory is its share of the budget that all conversions share.
+    ConversionBudget::Lease lease;
+    if (budget) {
+        lease = budget->acquire(canceled);
+        if (!lease)
+            return false; // cancelled while waiting
     }
-    if (process.exitStatus() != QProcess::NormalExit) {
+    platform::LimitedProcess process(lease ? lease.share() : kMaxAddressSpace,
+                                     textCeiling(QFileInfo(fileName).size()));
+    // An extractor that reads the document from its standard input reads it in large blocks and
+    // gets it only once its limits are in force; the others are given its name.
+    QString input = fileName;
+    if (program.readsStandardInput) {
+        process.setInputFile(fileName);
+        input = QStringLiteral("-");
+    }
+    const platform::LimitedProcess::Result result = process.run(
+        program.program, {input, QStringLiteral("-enc"), program.encodingArgument, temporary.fileName()},
+        canceled, pollInterval, timeLimit);
+    using Result = platform::LimitedProcess::Result;
+    switch (result) {
+    case Result::Canceled:
+        return false;
+    case Result::TimedOut:
+        Logger::instance()->log(LOG_WARNING, "PDFConverter",
+                                QStringLiteral("%1 took longer than %2 s on %3, stopped")
+                                    .arg(program.displayName)
+                                    .arg(timeLimit / 1000)
+                                    .arg(fileName));
+        return false;
+    case Result::FailedToStart:
+    case Result::Crashed:
+    case Result::InputError:
         Logger::instance()->log(LOG_WARNING, "PDFConverter",
                                 QStringLiteral("Failed to run %1, error %2")
                                     .arg(program.displayName)
-                                    .arg(int(QProcess::Crashed)));
+                                    .arg(result == Result::FailedToStart ? kFailedToStart
+                                         : result == Result::Crashed     ? kCrashed
+                                                                         : kReadError));
         return false;
+    case Result::Finished:
+        break;
     }
     if (process.exitCode() != 0) {
         Logger::instance()->log(

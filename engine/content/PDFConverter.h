@@ -2,12 +2,15 @@
 
 #include "engine/content/ToPlainTextConverter.h"
 
+class ConversionBudget;
+
 // Reads PDF files by running the text extractor (pdftotext) once per file into a temporary file
 // of 16-bit big-endian units without byte-order mark. The extractor is polled so that a
 // cancelled search stops it within one poll interval, and it is killed after a time limit; on
 // every failure the temporary file is removed. The extractor runs under an address-space limit
-// (kMaxAddressSpace) and may write no more than the text ceiling of its PDF; a PDF that makes it
-// go past either fails.
+// and may write no more than the text ceiling of its PDF; a PDF that makes it go past either
+// fails. With a budget, each run first takes one of its slots (waiting while all are taken) and
+// is limited to the slot's share; without one, to kMaxAddressSpace.
 class PDFConverter : public ToPlainTextConverter {
 public:
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
@@ -20,10 +23,13 @@ public:
     // stand-in scripts). An empty path restores the search.
     void setExtractor(const QString& program);
     void setPollInterval(int milliseconds) { pollInterval = milliseconds; }
+    // The budget shared with the other conversions of the engine; not owned, may be null.
+    void setBudget(ConversionBudget* shared) { budget = shared; }
     void setTimeLimit(int milliseconds) { timeLimit = milliseconds; }
 
 private:
     QString extractor;
+    ConversionBudget* budget = nullptr;
     int pollInterval = 500;
     int timeLimit = 5 * 60 * 1000;
 };

@@ -1,8 +1,6 @@
 #include "engine/content/TextReader.h"
 
 #include <QIODevice>
-#include <QTextCodec>
-#include <QTextDecoder>
 #include <algorithm>
 
 #if defined(__SSE2__)
@@ -11,8 +9,9 @@
 
 namespace {
 
-// The UTF-8 decoder appends to the target string; every other one replaces it.
-constexpr int kMibUtf8 = 106;
+// A thread keeps buffers up to this size between readers; a larger one (a file of very long
+// lines) is given back.
+constexpr int kKeptCapacity = 4 << 20;
 
 int findLastLineFeed(const QChar* s, int size) {
     for (int i = size - 1; i >= 0; --i)
@@ -41,16 +40,51 @@ int TextReader::findLineFeed(const QChar* s, int size) {
     return -1;
 }
 
-TextReader::TextReader(QIODevice* device, const QString& encoding) : m_device(device) {
-    // Text is UTF-8 by default; the locale's codec is the one of file names (its bytes kept).
-    m_codec = QTextCodec::codecForName("UTF-8");
-    if (!encoding.isEmpty())
-        if (QTextCodec* named = QTextCodec::codecForName(encoding.toLatin1()))
-            m_codec = named;
-    m_device->seek(0);
+TextReader::Buffers* TextReader::takeBuffers() {
+    thread_local Buffers buffers;
+    if (buffers.taken)
+        return nullptr;
+    buffers.taken = true;
+    return &buffers;
 }
 
-TextReader::~TextReader() = default;
+TextReader::TextReader(QIODevice* device, const QString& encoding)
+    : m_device(device), m_encoding(encoding), m_shared(takeBuffers()) {
+    if (m_shared) {
+        m_bytes.swap(m_shared->bytes);
+        m_text.swap(m_shared->text);
+        m_text.resize(0); // keeps the capacity
+    }
+    if (m_device->pos() != 0)
+        m_device->seek(0);
+}
+
+QByteArray TextReader::head(int size, bool* more) {
+    if (!m_decoder && m_undecoded == 0 && !m_finished)
+        m_undecoded = readBlock();
+    const int given = std::min(size, m_undecoded);
+    *more = m_undecoded > given || !m_finished;
+    return QByteArray::fromRawData(m_bytes.constData(), given);
+}
+
+int TextReader::readBlock() {
+    m_bytes.resize(kReadSize);
+    const qint64 read = m_device->read(m_bytes.data(), kReadSize);
+    // A file or buffer gives less only at its end: no read is spent to hear it again.
+    if (read <= 0 || (read < kReadSize && !m_device->isSequential()))
+        m_finished = true;
+    return read > 0 ? int(read) : 0;
+}
+
+TextReader::~TextReader() {
+    if (!m_shared)
+        return;
+    if (m_text.capacity() <= kKeptCapacity)
+        m_shared->text.swap(m_text);
+    if (m_bytes.capacity() <= kKeptCapacity)
+        m_shared->bytes.swap(m_bytes);
+    m_shared->taken = false;
+}
 
 bool TextReader::readLine(QString* line) {
     const int bound = kMaxLineLength;
@@ -133,21 +167,18 @@ bool TextReader::fill() {
         m_text.remove(0, m_pos);
         m_pos = 0;
     }
-    m_bytes.resize(kReadSize);
-    const qint64 read = m_device->read(m_bytes.data(), kReadSize);
-    if (read <= 0)
-        return false;
-    if (!m_decoder) {
-        m_codec =
-            QTextCodec::codecForUtfText(QByteArray::fromRawData(m_bytes.constData(), int(read)), m_codec);
-        m_decoder.reset(m_codec->makeDecoder());
-        m_appends = m_codec->mibEnum() == kMibUtf8;
+    if (!m_decoder)
+        m_decoder.emplace(m_encoding);
+    int size = m_undecoded;
+    m_undecoded = 0;
+    if (size == 0 && !m_finished)
+        size = readBlock();
+    if (size == 0) {
+        // A character the text ended inside is text too.
+        const int before = m_text.size();
+        m_decoder->finish(&m_text);
+        return m_text.size() > before;
     }
-    if (m_appends) {
-        m_decoder->toUnicode(&m_text, m_bytes.constData(), int(read));
-    } else {
-        m_decoder->toUnicode(&m_decoded, m_bytes.constData(), int(read));
-        m_text.append(m_decoded);
-    }
+    m_decoder->decode(m_bytes.constData(), size, &m_text);
     return true;
 }

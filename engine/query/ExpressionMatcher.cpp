@@ -1,5 +1,6 @@
 #include "engine/query/ExpressionMatcher.h"
 
+#include <QRegExp>
 #include <algorithm>
 
 #include "engine/common/WinUtils.h"
@@ -27,6 +28,17 @@ ExpressionMatcher::ExpressionMatcher(const QString& text, const MatchOptions& op
         m_error = QStringLiteral("The query cannot be read: it holds too many different characters");
     }
     m_termCount = terms.size();
+    if (m_options.mode == 2 && m_error.isEmpty()) {
+        // An expression that cannot be read would never hit, silently.
+        for (const QString& term : qAsConst(terms)) {
+            const QRegExp expression(term, Qt::CaseSensitive, QRegExp::RegExp);
+            if (!expression.isValid()) {
+                m_error = QStringLiteral("The regular expression \"%1\" is not valid: %2")
+                              .arg(term, expression.errorString());
+                break;
+            }
+        }
+    }
     auto* parser = new ExpressionParser(tokens);
     m_parser.reset(parser);
     if (m_error.isEmpty())

@@ -21,8 +21,9 @@
 // safe together.
 //
 // Any number of terms is matched exactly: every term has a bit of its own. A query that cannot be
-// searched (too large for the expression engine, or a regular expression the bounded matcher
-// cannot run) matches nothing, and `error` says why, so that a search can refuse it.
+// searched (a boolean query that is not well formed, one too large for the expression engine, an
+// invalid regular expression, or one the bounded matcher cannot run) matches nothing, and `error`
+// says why, so that a search can refuse it.
 class ExpressionMatcher {
 public:
     enum Result { Undecided = 0, Match = 1, NoMatch = 2 };

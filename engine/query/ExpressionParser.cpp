@@ -96,7 +96,11 @@ ExpressionParser::ExpressionParser(const TokenList& tokens) : m_tokenCount(token
     const std::vector<std::uint32_t> none(std::size_t(m_wordCount), 0);
     const QString zeros = substituted(none.data());
     m_valid = QScriptEngine::checkSyntax(zeros).state() == QScriptSyntaxCheckResult::Valid;
-    if (m_valid && m_tokenCount > kProbeTokens) {
+    if (!m_valid) {
+        // Only a boolean query can be out of order: the list syntax always gives a sound one.
+        m_error = QStringLiteral("The boolean query is not well formed: terms are joined by \"and\" or "
+                                 "\"or\", \"not\" stands before a term, and parentheses come in pairs");
+    } else if (m_tokenCount > kProbeTokens) {
         const QString refusal = probe(zeros);
         if (!refusal.isEmpty()) {
             m_error = QStringLiteral("The query is too large to evaluate (%1 terms, %2 operators and "

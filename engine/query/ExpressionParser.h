@@ -13,8 +13,8 @@
 
 // The boolean expression of a query, written as a script for the process-wide script engine with
 // one placeholder "%N " per term N (from 1). The script's syntax check is the query's syntax check:
-// an invalid query answers false for every mask. A script that fails while running (a TypeError
-// from 'x (y)', say) also answers false.
+// an invalid query answers false for every mask, and `error` says it is not well formed. A script
+// that fails while running (a TypeError from 'x (y)', say) also answers false.
 //
 // A query may have any number of terms. One that the script engine cannot evaluate at all (it
 // refuses expressions nested or chained a few thousand deep) is refused: `error` says why, and
@@ -35,7 +35,8 @@ public:
     bool evaluate(const std::uint32_t* words, int wordCount) const override;
 
     bool isValid() const { return m_valid; }
-    // Why the script engine cannot evaluate this query; empty when it can.
+    // Why the script engine cannot evaluate this query (not well formed, or too large); empty
+    // when it can.
     const QString& error() const { return m_error; }
     const QString& script() const { return m_script; }
     // How often this parser ran the script engine; the cache keeps it at one per distinct mask.

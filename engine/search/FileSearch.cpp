@@ -3,16 +3,20 @@
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/FileUtils.h"
 #include "engine/common/Logger.h"
+#include "engine/content/ContentOutcome.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/index/NTFSFileSearcher.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
+#include "engine/search/DirWalker.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcherWorker.h"
+#include "platform/Volume.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QThreadPool>
@@ -91,12 +95,50 @@ void FileSearch::cancel() {
 }
 
 QString FileSearch::refusal(const FileSearchRequest& request) {
-    const ExpressionMatcher name(request.includeName, request.matchOptions(true));
+    // A name never holds "/": a query that asks for one is a path, which no name can match.
+    if (request.nameFormat != 2 && request.includeName.contains(QLatin1Char('/')))
+        return QStringLiteral("File name: A name cannot hold \"/\"; give the folder in \"In directory\"");
+    const ExpressionMatcher name(request.includeName, request.matchOptions(/*forName=*/true));
     if (!name.error().isEmpty())
-        return name.error();
+        return QStringLiteral("File name: %1").arg(name.error());
     if (!request.includeText.isEmpty()) {
-        const ExpressionMatcher content(request.includeText, request.matchOptions(false));
-        return content.error();
+        const ExpressionMatcher content(request.includeText, request.matchOptions(/*forName=*/false));
+        if (!content.error().isEmpty())
+            return QStringLiteral("In contents: %1").arg(content.error());
+    }
+    return folderRefusal(request);
+}
+
+QString FileSearch::folderRefusal(const FileSearchRequest& request) {
+    for (const QString& given : request.includePath) {
+        if (given.isEmpty())
+            continue;
+        if (!given.startsWith(QLatin1Char('/')))
+            return QStringLiteral(
+                       "In directory: \"%1\" is not a full path; a folder's path starts with \"/\"")
+                .arg(given);
+        const QString folder = QDir::cleanPath(given);
+        // Asked of the volume layer, which also answers for the volumes tests script.
+        bool isFolder = false;
+        if (platform::fileId(folder, &isFolder) == 0) {
+            const DWORD error = platform::lastError();
+            if (error != ERROR_FILE_NOT_FOUND)
+                return QStringLiteral("In directory: The folder \"%1\" cannot be examined: %2")
+                    .arg(given, platform::errorMessage(error));
+            // An unpaired double quote in the folder line joins the folders after it into one.
+            const bool quoting = given.contains(QLatin1Char('"')) || given.contains(QLatin1Char(';'));
+            return (quoting ? QStringLiteral("In directory: The folder \"%1\" does not exist (a double quote "
+                                             "without its pair joins the folders after it into one)")
+                            : QStringLiteral("In directory: The folder \"%1\" does not exist"))
+                .arg(given);
+        }
+        if (!isFolder)
+            return QStringLiteral("In directory: \"%1\" is not a folder").arg(given);
+        for (const QString& exclude : request.excludePath) {
+            if (DirWalker(QStringList(), QStringList{exclude}, false).isExcluded(folder))
+                return QStringLiteral("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
+                    .arg(given, exclude);
+        }
     }
     return QString();
 }
@@ -107,8 +149,8 @@ void FileSearch::run() {
     const QString error = refusal(*request);
     if (!error.isEmpty()) {
         request->error = error;
-        Logger::instance()->log(LOG_ERROR, kModule,
-                                QStringLiteral("File search refused: id = %1, %2").arg(id).arg(error));
+        Logger::instance()->log(LOG_WARNING, kModule,
+                                QStringLiteral("Search refused: %1 (id = %2)").arg(error).arg(id));
         if (!request->canceled.load())
             emit finished(id);
         return;
@@ -121,11 +163,36 @@ void FileSearch::run() {
         // Also after an error while queueing: the queued checks use this object.
         waitForTasks();
     }
+    reportOutcomes();
     Logger::instance()->log(
         LOG_INFO, kModule,
         QStringLiteral("File search finished: id = %1, %2 objects found").arg(id).arg(results->count()));
     if (!request->canceled.load())
         emit finished(id);
+}
+
+void FileSearch::reportOutcomes() {
+    const int binary = skippedBinary.load();
+    const int special = notRegular.load();
+    if (binary > 0 || special > 0)
+        Logger::instance()->log(
+            LOG_INFO, kModule,
+            QStringLiteral("File search %1: %2 binary files skipped, %3 special or vanished "
+                           "files passed over")
+                .arg(id)
+                .arg(binary)
+                .arg(special));
+    const int shortfalls = incomplete.load();
+    request->incompleteFiles = shortfalls;
+    if (shortfalls > 0)
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("File search %1: %2 files could not be searched completely%3")
+                .arg(id)
+                .arg(shortfalls)
+                .arg(shortfalls > kNamedIncompleteFiles
+                         ? QStringLiteral(" (the first %1 are named above)").arg(kNamedIncompleteFiles)
+                         : QString()));
 }
 
 void FileSearch::namePhase(FileSearchResults& target) {
@@ -146,6 +213,9 @@ void FileSearch::filterPhase() {
     candidateCount = candidates->count();
     candidateDirs = candidates->counts().dirs; // filter 0: the folders come first
     nextRow = 0;
+    claimed.reset(new std::atomic<bool>[std::size_t(candidateCount)]);
+    for (int row = 0; row < candidateCount; ++row)
+        claimed[row].store(false, std::memory_order_relaxed);
     try {
         if (request->canceled.load())
             throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(id), kModule, 143);
@@ -154,6 +224,49 @@ void FileSearch::filterPhase() {
             queueTask();
     } catch (const FileSearchCancelException& e) {
         Logger::instance()->log(LOG_INFO, kModule, e.what());
+    }
+    if (!request->includeText.isEmpty())
+        findCostlyCandidates();
+}
+
+void FileSearch::findCostlyCandidates() {
+    // From the end: the tasks take the rows from the front, so a costly file near the end is the
+    // one that would otherwise start last and hold the search up.
+    for (int row = candidateCount - 1; row >= candidateDirs; --row) {
+        if (request->canceled.load(std::memory_order_relaxed) ||
+            nextRow.load(std::memory_order_relaxed) > row)
+            break;
+        QString path = candidates->fullPath(row);
+        if (!contentSearcher->isCostly(path))
+            continue;
+        std::lock_guard<std::mutex> lock(costlyMutex);
+        costlyRows.push_back({row, std::move(path)});
+        costlyWaiting.store(true, std::memory_order_release);
+    }
+}
+
+int FileSearch::takeCandidate(QString* path) {
+    // A costly file while its converters have room; when they have none, the task checks other
+    // files meanwhile rather than waiting.
+    if (costlyWaiting.load(std::memory_order_acquire) && contentSearcher->hasConversionRoom()) {
+        std::lock_guard<std::mutex> lock(costlyMutex);
+        while (costlyTaken < costlyRows.size()) {
+            CostlyRow& costly = costlyRows[costlyTaken++];
+            if (!claimed[costly.row].exchange(true)) {
+                *path = std::move(costly.path);
+                return costly.row;
+            }
+        }
+        costlyWaiting.store(false, std::memory_order_relaxed);
+    }
+    for (;;) {
+        const int row = nextRow.fetch_add(1);
+        if (row >= candidateCount)
+            return -1;
+        if (!claimed[row].exchange(true)) {
+            *path = candidates->fullPath(row);
+            return row;
+        }
     }
 }
 
@@ -185,10 +298,10 @@ void FileSearch::runChecks() {
     for (int checks = 0; checks < kChecksPerTask; ++checks) {
         if (request->canceled.load(std::memory_order_relaxed))
             return;
-        const int row = nextRow.fetch_add(1);
-        if (row >= candidateCount)
+        QString path;
+        const int row = takeCandidate(&path);
+        if (row < 0)
             return;
-        const QString path = candidates->fullPath(row);
         const bool isDir = row < candidateDirs;
         FileSearcherWorker::runGuarded([&] { checkCandidate(path, isDir); }, kModule);
         processed.fetch_add(1, std::memory_order_relaxed);
@@ -201,7 +314,10 @@ void FileSearch::runChecks() {
 
 void FileSearch::checkCandidate(const QString& path, bool isDir) {
     int count = 0;
-    if (!checkFile(path, isDir, request->countMatches ? &count : nullptr))
+    ContentOutcome outcome;
+    const bool passed = checkFile(path, isDir, request->countMatches ? &count : nullptr, &outcome);
+    noteOutcome(path, outcome);
+    if (!passed)
         return;
     const QString name = FileUtils::fileName(path);
     QString folder = FileUtils::directoryName(path);
@@ -214,9 +330,23 @@ void FileSearch::checkCandidate(const QString& path, bool isDir) {
         results->addFile(name, folder, count);
 }
 
-bool FileSearch::checkFile(const QString& path, bool isDir, int* count) {
+void FileSearch::noteOutcome(const QString& path, const ContentOutcome& outcome) {
+    if (outcome.skippedBinary)
+        skippedBinary.fetch_add(1, std::memory_order_relaxed);
+    if (outcome.notRegular)
+        notRegular.fetch_add(1, std::memory_order_relaxed);
+    if (outcome.shortfall.isEmpty())
+        return;
+    // The log names them, up to a bound: a folder of damaged documents must not flood it.
+    if (incomplete.fetch_add(1, std::memory_order_relaxed) < kNamedIncompleteFiles)
+        Logger::instance()->log(
+            LOG_WARNING, kModule,
+            QStringLiteral("Could not search %1 completely: %2").arg(path, outcome.shortfall));
+}
+
+bool FileSearch::checkFile(const QString& path, bool isDir, int* count, ContentOutcome* outcome) {
     if (!request->includeText.isEmpty()) {
-        if (isDir || !contentSearcher->find(*request, path, count))
+        if (isDir || !contentSearcher->find(*request, path, count, outcome))
             return false;
     }
     const bool dates = request->minDate.isValid() || request->maxDate.isValid();

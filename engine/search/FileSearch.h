@@ -8,8 +8,10 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 class ContentSearcher;
+struct ContentOutcome;
 class ContentSearchWorker;
 class DirFileSearcher;
 class FileSearchResults;
@@ -66,22 +68,36 @@ public:
 
     // The bound on the tasks of one search that are queued or running at once.
     static int maxPendingTasks();
-    // Why the request's name or content query cannot be searched; empty when both can. A refused
-    // search finishes at once with no results and the reason in the request's `error`.
+    // Why the request cannot be searched: a name query that holds "/" (outside a regular
+    // expression), a name or content query the engine cannot evaluate (an invalid regular
+    // expression or boolean query among them), an include folder that is relative, missing, no
+    // folder, or left out by an exclude entry. Empty when it can. A refused search finishes at
+    // once with no results and the reason in the request's `error`, logged as a warning. Reads
+    // the file system (the include folders), so it runs on the search's thread.
     static QString refusal(const FileSearchRequest& request);
 
 signals:
     void finished(FileSearchRequest::Id requestId);
 
 private:
+    static QString folderRefusal(const FileSearchRequest& request);
     void run();
     void namePhase(FileSearchResults& target);
     void filterPhase();
     void queueTask();
+    // Hands the candidates whose conversion costs most (a program run per file) to the tasks
+    // ahead of the others, so that the slowest checks do not come last.
+    void findCostlyCandidates();
+    // The next candidate to check, claimed for the caller: its row and path; -1 when none is left.
+    int takeCandidate(QString* path);
     // A task's run of checks.
     void runChecks();
     void checkCandidate(const QString& path, bool isDir);
-    bool checkFile(const QString& path, bool isDir, int* count);
+    bool checkFile(const QString& path, bool isDir, int* count, ContentOutcome* outcome);
+    // Counts what became of a candidate's content check; names incomplete ones in the log.
+    void noteOutcome(const QString& path, const ContentOutcome& outcome);
+    // Logs the counts and hands the incomplete files' count to the request.
+    void reportOutcomes();
     void waitForTasks();
     void taskEnded();
     // Sets the cancel flag and takes the checks still queued back from the pool.
@@ -95,7 +111,24 @@ private:
     static constexpr int kChecksPerTask = 32;
     int candidateCount = 0;      // set before the first task is queued
     int candidateDirs = 0;       // likewise
-    std::atomic<int> nextRow{0}; // the next candidate to check
+    std::atomic<int> nextRow{0}; // the next candidate to check in row order
+    // Per candidate: taken by a task, in row order or ahead of it as a costly one.
+    std::unique_ptr<std::atomic<bool>[]> claimed;
+    struct CostlyRow {
+        int row;
+        QString path;
+    };
+    std::mutex costlyMutex;
+    std::vector<CostlyRow> costlyRows;      // guarded by costlyMutex; found by the "FIND" thread
+    std::size_t costlyTaken = 0;            // guarded by costlyMutex
+    std::atomic<bool> costlyWaiting{false}; // costly rows may wait in costlyRows
+    // What the content checks met, counted rather than logged file by file (a search over a
+    // system folder meets thousands of binary files).
+    std::atomic<int> skippedBinary{0};
+    std::atomic<int> notRegular{0};
+    std::atomic<int> incomplete{0}; // files whose text could not be searched whole
+    // Incomplete files the log names one by one; the rest are only counted.
+    static constexpr int kNamedIncompleteFiles = 100;
     NTFSFileSearcher* ntfsSearcher;
     const DirFileSearcher* dirSearcher;
     ContentSearcher* contentSearcher;

@@ -16,7 +16,7 @@ FileSearchRequest::FileSearchRequest(const FileSearchRequest& other)
       excludePath(other.excludePath), includeText(other.includeText), textFormat(other.textFormat),
       textCaseSensitive(other.textCaseSensitive), textScopeLine(other.textScopeLine), minSize(other.minSize),
       maxSize(other.maxSize), minDate(other.minDate), maxDate(other.maxDate),
-      countMatches(other.countMatches), error(other.error) {}
+      countMatches(other.countMatches), error(other.error), incompleteFiles(other.incompleteFiles) {}
 
 FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) {
     id = other.id;
@@ -37,6 +37,7 @@ FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) 
     maxDate = other.maxDate;
     countMatches = other.countMatches;
     error = other.error;
+    incompleteFiles = other.incompleteFiles;
     return *this;
 }
 

@@ -54,4 +54,8 @@ public:
     // search finishes with no results; the search page shows it. Written on the search's thread
     // before `findFinished`, read on the GUI thread after it.
     QString error;
+    // Set by the engine at the end of a content search: files whose text could not be searched
+    // whole (a conversion that failed, a file that cannot be read, lines a regular expression
+    // stopped in); the log names them. Written and read as `error` is.
+    int incompleteFiles = 0;
 };

@@ -1,6 +1,5 @@
 #include "workspace/pages/FileTextLoader.h"
 
-#include "engine/content/EncodingDetection.h"
 #include "engine/content/TextReader.h"
 #include "platform/RegularFile.h"
 #include "workspace/results/DocumentLineBreaks.h"
@@ -37,13 +36,14 @@ void FileTextLoader::cancel() {
     m_loading = false;
 }
 
-void FileTextLoader::load(const QString& path, const QVector<FileTextHit>& hits, const FileTextStyle& style) {
+void FileTextLoader::load(const QString& path, const QString& encoding, const QVector<FileTextHit>& hits,
+                          const FileTextStyle& style) {
     cancel();
     m_canceled = std::make_shared<std::atomic<bool>>(false);
     m_loading = true;
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        m_job = Job{path, hits, style, m_maximumBytes, m_generation, m_canceled, thread()};
+        m_job = Job{path, encoding, hits, style, m_maximumBytes, m_generation, m_canceled, thread()};
     }
     if (!m_worker.joinable())
         m_worker = std::thread(&FileTextLoader::work, this);
@@ -64,7 +64,7 @@ void FileTextLoader::work() {
             job = std::move(*m_job);
             m_job.reset();
         }
-        const LoadedText text = read(job.path, job.maximumBytes, *job.canceled);
+        const LoadedText text = read(job.path, job.encoding, job.maximumBytes, *job.canceled);
         if (job.canceled->load())
             continue;
         std::unique_ptr<QTextDocument> document = makeDocument(text, job.hits, job.style);
@@ -95,7 +95,8 @@ void FileTextLoader::deliver() {
     }
 }
 
-LoadedText FileTextLoader::read(const QString& path, qint64 maximumBytes, const std::atomic<bool>& canceled) {
+LoadedText FileTextLoader::read(const QString& path, const QString& encoding, qint64 maximumBytes,
+                                const std::atomic<bool>& canceled) {
     LoadedText result;
     // A FIFO or device would block the reader or never end.
     QFile file;
@@ -115,9 +116,6 @@ LoadedText FileTextLoader::read(const QString& path, qint64 maximumBytes, const 
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QString encoding = detectEncoding(&buffer);
-    if (encoding == QLatin1String("BINARY"))
-        encoding.clear();
     TextReader reader(&buffer, encoding);
 
     result.text.reserve(bytes.size());

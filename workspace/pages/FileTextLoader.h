@@ -59,19 +59,21 @@ public:
     explicit FileTextLoader(QObject* parent = nullptr);
     ~FileTextLoader() override;
 
-    // Reads `path` in the background, colours `hits` (clipped to their lines) and then emits
-    // `loaded`.
-    void load(const QString& path, const QVector<FileTextHit>& hits, const FileTextStyle& style);
+    // Reads `path` in the background with the codec `encoding` (the one the engine read it with,
+    // see FileMatches::encoding), colours `hits` (clipped to their lines) and then emits `loaded`.
+    void load(const QString& path, const QString& encoding, const QVector<FileTextHit>& hits,
+              const FileTextStyle& style);
     void cancel();
     bool isLoading() const { return m_loading; }
     qint64 maximumBytes() const { return m_maximumBytes; }
     void setMaximumBytes(qint64 bytes) { m_maximumBytes = bytes; }
 
-    // The reading itself: the encoding detected from the file's first bytes (none found: the
-    // locale's codec, a byte-order mark switching to the Unicode codec it names). An empty text for
-    // a file that cannot be opened or is no regular file. Stops early, with what it has, once
-    // `canceled` is set.
-    static LoadedText read(const QString& path, qint64 maximumBytes, const std::atomic<bool>& canceled);
+    // The reading itself, decoded as the engine decodes a text with that codec name (empty: a
+    // byte-order mark's codec, else the legacy decoding; see TextReader), so that the engine's
+    // hit positions index this text. An empty text for a file that cannot be opened or is no
+    // regular file. Stops early, with what it has, once `canceled` is set.
+    static LoadedText read(const QString& path, const QString& encoding, qint64 maximumBytes,
+                           const std::atomic<bool>& canceled);
     // The document of the File view for a text read (no layout yet; the view gives it one).
     static std::unique_ptr<QTextDocument>
     makeDocument(const LoadedText& text, const QVector<FileTextHit>& hits, const FileTextStyle& style);
@@ -89,6 +91,7 @@ private slots:
 private:
     struct Job {
         QString path;
+        QString encoding;
         QVector<FileTextHit> hits;
         FileTextStyle style;
         qint64 maximumBytes = 0;

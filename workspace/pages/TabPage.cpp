@@ -314,12 +314,20 @@ QString TabPage::endStatus() const {
     if (m_request && !m_request->error.isEmpty())
         return tr("Search refused: %1").arg(m_request->error);
     const int found = m_table->tableModel()->rowCount();
+    // Files the search could not read whole are said after the count; the log names them.
+    const int incomplete = m_request ? m_request->incompleteFiles : 0;
+    const auto withIncomplete = [incomplete](const QString& count) {
+        return incomplete == 0
+                   ? count
+                   : tr("%1; %n files could not be searched completely", nullptr, incomplete).arg(count);
+    };
     if (m_outcome == Outcome::Cancelled)
-        return tr("Cancelled: %n objects found in %1s", nullptr, found).arg(m_searchSeconds);
+        return withIncomplete(tr("Cancelled: %n objects found in %1s", nullptr, found).arg(m_searchSeconds));
     if (m_searchedHome)
-        return tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
-            .arg(m_searchSeconds);
-    return tr("Found: %n objects in %1s", nullptr, found).arg(m_searchSeconds);
+        return withIncomplete(
+            tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
+                .arg(m_searchSeconds));
+    return withIncomplete(tr("Found: %n objects in %1s", nullptr, found).arg(m_searchSeconds));
 }
 
 void TabPage::onRowsChanged() {
@@ -637,7 +645,7 @@ void TabPage::showFile() {
     ui->fileTextEdit->clear();
     m_fileLinesShown = -1;
     m_pendingJump = -1;
-    m_loader->load(m_matches->textFile, hits, style);
+    m_loader->load(m_matches->textFile, m_matches->encoding, hits, style);
 }
 
 void TabPage::onFileTextLoaded(QTextDocument* document, int lineCount) {

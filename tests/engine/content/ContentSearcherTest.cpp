@@ -455,8 +455,9 @@ TEST_F(ContentSearcherTest, ExpressionLimitOnALongLineIsLoggedWithTheFile) {
                        dir.filePath("child.log"));
     QStringList warnings;
     for (const QString& line : log)
-        if (line.contains(
-                QStringLiteral("\tWARNING\tContentSearcher\tRegular expression stopped at its limit")))
+        if (line.contains(QStringLiteral("\tWARNING\tContentSearcher\t")) &&
+            line.contains(QStringLiteral("could not be searched completely: the regular expression stopped "
+                                         "at its limit")))
             warnings << line;
     ASSERT_EQ(warnings.size(), 2) << log.join('\n').toStdString();
     EXPECT_TRUE(warnings[0].contains(QStringLiteral("long.txt")));

@@ -1,4 +1,5 @@
 #include "engine/content/PDFConverter.h"
+#include "engine/content/ConversionBudget.h"
 #include "tests/engine/content/ContentFixtures.h"
 
 #include <QDir>
@@ -124,7 +125,7 @@ TEST_F(PDFConverterTest, ExtractorRunsUnderMemoryAndOutputLimits) {
     EXPECT_TRUE(textFile.isEmpty());
     EXPECT_TRUE(tempDirEmpty());
 
-    converter.setExtractor(script("extractor", "{ ulimit -v; ulimit -f; } > \"$4\""));
+    converter.setExtractor(script("extractor", "cat > /dev/null\n{ ulimit -v; ulimit -f; } > \"$4\""));
     ASSERT_TRUE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
     QFile file(textFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -134,4 +135,37 @@ TEST_F(PDFConverterTest, ExtractorRunsUnderMemoryAndOutputLimits) {
     EXPECT_EQ(limits[0].toLongLong() * 1024, PDFConverter::kMaxAddressSpace); // KiB
     EXPECT_EQ(limits[1].toLongLong() * 512,                                   // blocks of 512 bytes
               ToPlainTextConverter::textCeiling(QFileInfo(pdfPath).size()));
+}
+
+// Found by the fault "eight hostile PDFs converted at once took 10 GB": every conversion takes a
+// slot of the one budget and its extractor runs limited to the slot's share, holding the slot
+// until it ends. The extractor gets the document through its standard input, after its limits
+// are set: the stand-in reads it first, as poppler does, and reports what it read and its limit.
+TEST_F(PDFConverterTest, ExtractorsRunOneBudgetsShareAndHoldTheirSlot) {
+    ConversionBudget budget(qint64(1) << 30, 1);
+    converter.setBudget(&budget);
+    const QString go = dir.filePath("go");
+    converter.setExtractor(script("extractor", "[ \"$1\" = - ] || exit 9\ncat > \"$4\"\nulimit -v >> \"$4\"\n"
+                                               "while [ ! -e '" +
+                                                   go.toUtf8() + "' ]; do sleep 0.01; done"));
+    QString textFile;
+    bool converted = false;
+    std::thread conversion(
+        [&] { converted = converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr); });
+    QElapsedTimer clock;
+    clock.start();
+    while (budget.inUse() == 0 && clock.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(budget.inUse(), 1);
+    EXPECT_FALSE(budget.tryAcquire()) << "a second conversion while the first runs";
+    QFile(go).open(QIODevice::WriteOnly);
+    conversion.join();
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(budget.inUse(), 0);
+    QFile file(textFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.remove();
+    EXPECT_TRUE(text.startsWith(minimalPdf()));
+    EXPECT_EQ(text.mid(minimalPdf().size()).trimmed().toLongLong() * 1024, qint64(1) << 30); // KiB
 }

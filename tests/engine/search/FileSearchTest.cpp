@@ -2,8 +2,11 @@
 
 #include "SearchTestUtils.h"
 #include "engine/content/ContentSearcher.h"
+#include "engine/query/IncludeExcludeList.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
+#include "tests/engine/content/ContentFixtures.h"
+#include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
 
 #include <QThreadPool>
@@ -350,3 +353,156 @@ TEST_F(FileSearchTest, CancelTakesItsQueuedChecksBackFromThePool) {
     EXPECT_EQ(finishedCount(queued.id), 0);
     pool->setMaxThreadCount(threads);
 }
+
+namespace {
+
+// Found by the fault "the slowest checks are queued last": a PDF, whose conversion runs a program
+// of its own, is checked ahead of its turn. Here it is the last candidate of the walk (the only
+// file below the first level) and one pool thread checks the candidates one after the other, so
+// the order of the results is the order of the checks.
+TEST_F(FileSearchTest, CostlyConversionsAreCheckedAheadOfTheirTurn) {
+    const int n = 600;
+    for (int i = 0; i < n; ++i)
+        tree.write(QStringLiteral("a/f%1.h").arg(i), "Hello\n");
+    // Found by its text once converted, or by its own bytes when no extractor is installed.
+    tree.write("a/b/c/late.pdf", minimalPdf());
+    ContentSearchSettings settings;
+    settings.useBuiltInPDF = true;
+    content->setSettings(settings);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "Hello");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    const bool ended = runToEnd(*search);
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(results.count(), n + 1);
+    int position = -1;
+    for (int row = 0; row < results.count(); ++row)
+        if (results.fullPath(row).endsWith(QLatin1String("late.pdf")))
+            position = row;
+    EXPECT_GE(position, 0);
+    EXPECT_LT(position, n / 2) << "the PDF was checked in its turn, last";
+}
+
+// A search that is refused, and one that meets binary files and a damaged document; run in a
+// child process whose log the next test reads.
+TEST_F(FileSearchTest, DISABLED_RefusedSearchAndFilesNotSearchedWhole) {
+    FileSearchRequest refused;
+    setRequest(refused, {tree.root}, "docs/report");
+    FileSearchResults none;
+    auto search = makeSearch(refused, none);
+    ASSERT_TRUE(runToEnd(*search));
+    EXPECT_FALSE(refused.error.isEmpty());
+
+    for (int i = 0; i < 3; ++i)
+        tree.write(QStringLiteral("bin%1.dat").arg(i), QByteArray("alpha\0\0\0\1\2", 10));
+    tree.write("broken.epub", "alpha, but no archive\n");
+    tree.write("good.txt", "alpha\n");
+    ContentSearchSettings settings;
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    content->setSettings(settings);
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    // The damaged book is searched as its own bytes, but its text was not.
+    EXPECT_EQ(tree.rows(results), QStringList({"F broken.epub", "F good.txt"}));
+    EXPECT_EQ(request.incompleteFiles, 1);
+}
+
+// Found by the faults "a refused search ends as 'Found: 0 objects' and an ERROR line", "a damaged
+// archive is only a line in the log", and "one INFO line per skipped binary file": the refusal is
+// a warning that names the reason, a file not searched whole is named with its reason and counted
+// at the end, and binary files are counted, not listed.
+TEST_F(FileSearchTest, RefusalsAndFilesNotSearchedWholeAreSaidOnceAndBinaryFilesCounted) {
+    const QStringList log =
+        logOfChildCase(QStringLiteral("FileSearchTest.DISABLED_RefusedSearchAndFilesNotSearchedWhole"),
+                       work.filePath("child.log"));
+    const auto lines = [&log](const QString& level, const QString& text) {
+        QStringList found;
+        for (const QString& line : log)
+            if (line.contains(QLatin1Char('\t') + level + QLatin1Char('\t')) && line.contains(text))
+                found << line;
+        return found;
+    };
+    EXPECT_EQ(lines("WARNING", "Search refused: File name: A name cannot hold \"/\"").size(), 1)
+        << log.join('\n').toStdString();
+    const QStringList named = lines("WARNING", "Could not search ");
+    ASSERT_EQ(named.size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(named[0].contains("broken.epub completely: no converter could turn it into text"));
+    EXPECT_EQ(lines("WARNING", ": 1 files could not be searched completely").size(), 1);
+    EXPECT_EQ(lines("INFO", ": 3 binary files skipped").size(), 1);
+    EXPECT_TRUE(lines("INFO", "skip BINARY").isEmpty());
+}
+
+// Every refusal names its field and what is wrong there; a search that can run is not refused.
+TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
+    struct Query {
+        const char* label;
+        QString name;
+        int nameFormat;
+        QString text;
+        int textFormat;
+        QString reason; // the start of the refusal; empty: none
+    } const queries[] = {
+        {"a path in the name", "docs/report", 0, "", 0, "File name: A name cannot hold \"/\""},
+        {"\"/\" inside a regular expression", "[^/]x", 2, "", 0, ""},
+        {"invalid name expression", "([a-z", 2, "", 0,
+         "File name: The regular expression \"([a-z\" is not valid"},
+        {"invalid content expression", "", 0, "([a-z", 2, "In contents: The regular expression"},
+        {"boolean terms not joined", "", 0, "alpha beta", 3,
+         "In contents: The boolean query is not well formed"},
+        {"boolean operator without a term", "x and", 3, "", 0,
+         "File name: The boolean query is not well formed"},
+        {"searchable queries", "x", 0, "alpha or beta", 3, ""},
+    };
+    for (const Query& q : queries) {
+        FileSearchRequest request;
+        setRequest(request, {tree.root}, q.name, q.text);
+        request.nameFormat = q.nameFormat;
+        request.textFormat = q.textFormat;
+        const QString refusal = FileSearch::refusal(request);
+        EXPECT_TRUE(q.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(q.reason))
+            << q.label << ": " << refusal.toStdString();
+    }
+
+    tree.write("file.txt", "x");
+    tree.mkdir("build");
+    // What a folder line with a double quote and no pair for it gives: one folder of both.
+    QStringList joined, none;
+    splitIncludeExclude(QLatin1Char('"') + tree.path("a") + QLatin1Char(';') + tree.path("b"), joined, none);
+    const QString folder = QStringLiteral("In directory: The folder \"%1\" ");
+    struct Folders {
+        const char* label;
+        QString include;
+        QString exclude;
+        QString reason;
+    } const folders[] = {
+        {"relative folder", "relative/dir", "", "In directory: \"relative/dir\" is not a full path"},
+        {"missing folder", tree.path("missing"), "", folder.arg(tree.path("missing")) + "does not exist"},
+        {"unpaired quote", joined.value(0), "",
+         folder.arg(joined.value(0)) + "does not exist (a double quote"},
+        {"a file", tree.path("file.txt"), "",
+         "In directory: \"" + tree.path("file.txt") + "\" is not a folder"},
+        {"left out", tree.path("build"), "build",
+         folder.arg(tree.path("build")) + "is left out by the exclusion \"!build\""},
+        {"searchable folder", tree.root, "build", ""},
+    };
+    for (const Folders& f : folders) {
+        FileSearchRequest request;
+        setRequest(request, {f.include}, "");
+        if (!f.exclude.isEmpty())
+            request.excludePath = QStringList{f.exclude};
+        const QString refusal = FileSearch::refusal(request);
+        EXPECT_TRUE(f.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(f.reason))
+            << f.label << ": " << refusal.toStdString();
+    }
+}
+
+} // namespace

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <list>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -59,8 +61,10 @@ protected:
             n += args.value(0).toInt() == id ? 1 : 0;
         return n;
     }
+    // Generous: a walk of a whole pseudo file system under a sanitizer on a busy machine takes
+    // many seconds, and a search given up on would outlive its request.
     bool waitFound(FileSearchRequest::Id id) {
-        return waitFor([&] { return count(*found, id) > 0; });
+        return waitFor([&] { return count(*found, id) > 0; }, 120000);
     }
 
     TestTree tree;
@@ -338,7 +342,9 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
     QDir().mkpath(outer.path("inner"));
     Ext4Image inner(32 * 1024 * 1024, {}, outer.path("inner"));
     ASSERT_TRUE(inner.mounted()) << inner.error().toStdString();
-    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume.
+    // A tmpfs to walk and a pseudo file system to leave alone, both below the outer volume. The
+    // pseudo one is a fresh instance of devpts (one entry, "ptmx"): small enough to walk at once
+    // when it is the include folder, even under a sanitizer on a busy machine.
     struct Mounts {
         QStringList points;
         ~Mounts() {
@@ -346,9 +352,12 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
                 QProcess::execute("umount", {point});
         }
     } mounts;
-    for (const auto& [type, name] : {std::pair<QString, QString>{"tmpfs", "scratch"}, {"proc", "proc"}}) {
+    for (const auto& [type, name, options] :
+         {std::tuple<QString, QString, QString>{"tmpfs", "scratch", "defaults"},
+          {"devpts", "pts", "newinstance"}}) {
         QDir().mkpath(outer.path(name));
-        ASSERT_EQ(QProcess::execute("mount", {"-t", type, type, outer.path(name)}), 0) << name.toStdString();
+        ASSERT_EQ(QProcess::execute("mount", {"-t", type, "-o", options, type, outer.path(name)}), 0)
+            << name.toStdString();
         mounts.points.prepend(outer.path(name));
     }
     const auto put = [](const QString& path) {
@@ -362,6 +371,8 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
 
     for (int options : {int(FileSearcher::UseIndex), 0}) {
         SCOPED_TRACE(options ? "with the index" : "without the index");
+        std::list<FileSearchRequest> requests;
+        std::list<FileSearchResults> answers;
         auto engine = makeEngine(options);
         IndexingSettings settings;
         settings.autoAddFixed = false;
@@ -386,15 +397,16 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
              {"F " + o + "/a-target.txt", "F " + o + "/inner/b-target.txt",
               "F " + o + "/scratch/c-target.txt"}},
             {"a mount point is a folder of its holder", o, "inner", {"D " + o + "/inner"}},
-            {"a pseudo file system is not entered", o, "cpuinfo", {}},
-            {"unless it is the include folder", o + "/proc", "cpuinfo", {"F " + o + "/proc/cpuinfo"}},
+            {"a pseudo file system is not entered", o, "ptmx", {}},
+            {"unless it is the include folder", o + "/pts", "ptmx", {"F " + o + "/pts/ptmx"}},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            FileSearchRequest request;
+            // Kept until the engine has gone: a search given up on still holds them.
+            FileSearchRequest& request = requests.emplace_back();
             setRequest(request, {row.include}, row.name);
             request.nameFormat = 1; // whole word: "target" in "a-target.txt"
-            FileSearchResults results;
+            FileSearchResults& results = answers.emplace_back();
             engine->find(&request, &results);
             ASSERT_TRUE(waitFound(request.id));
             EXPECT_EQ(tree.rows(results), row.expected);
@@ -553,3 +565,53 @@ TEST_F(FileSearcherTest, QueriesTheEngineCannotEvaluateRefuseTheSearch) {
         EXPECT_EQ(results.count(), c.refused ? 0 : 1) << c.label;
     }
 }
+
+namespace {
+
+// Found by the fault "a Latin-1 file holding 'die Größe in München' is never found by 'Größe'":
+// text whose encoding nothing names is read as UTF-8 where it is well-formed and as Windows-1252
+// byte by byte elsewhere, by the plain-text handler (".txt") as by the direct reading (".h"), in
+// the search and in the preview, whose hit positions index that text.
+TEST_F(FileSearcherTest, LegacyEightBitTextIsFoundAndPreviewedAsWritten) {
+    tree.write("latin1.txt", "Zeile eins\ndie Gr\xf6\xdf"
+                             "e in M\xfcnchen\n");
+    tree.write("latin1.h", "// die Gr\xf6\xdf"
+                           "e\n");
+    tree.write("cp1252.txt", "\x93Preis\x94 \x96 5 \x80\n");
+    tree.write("utf8.txt", QByteArray(200, 'a') + "\ndie Gr\xc3\xb6\xc3\x9f"
+                                                  "e\n");
+    auto engine = makeEngine(0);
+    ContentSearchSettings settings = contentSettings;
+    for (const IFilterInfo& filter : engine->getIFilters())
+        settings.filters << filter; // the program's plain-text handler for ".txt" among them
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    engine->init(IndexingSettings(), settings);
+    const struct {
+        QString text;
+        QStringList expected;
+    } searches[] = {
+        {QStringLiteral("Größe"), {"F latin1.h", "F latin1.txt", "F utf8.txt"}},
+        {QStringLiteral("“Preis” – 5 €"), {"F cp1252.txt"}},
+    };
+    for (const auto& search : searches) {
+        FileSearchRequest request;
+        setRequest(request, {tree.root}, "", search.text);
+        FileSearchResults results;
+        engine->find(&request, &results);
+        ASSERT_TRUE(waitFound(request.id));
+        EXPECT_EQ(tree.rows(results), search.expected) << search.text.toStdString();
+    }
+
+    FileSearchRequest preview = FileSearchRequest::createMatchesRequest(FileSearchRequest());
+    preview.includeText = QStringLiteral("München");
+    FileMatches matches;
+    engine->findMatches(&preview, tree.path("latin1.txt"), &matches);
+    ASSERT_TRUE(waitFor([&] { return count(*previewed, preview.id) == 1; }));
+    ASSERT_EQ(matches.lines.size(), 1);
+    EXPECT_EQ(matches.lines[0].lineNumber, 1);
+    EXPECT_EQ(matches.lines[0].text, QStringLiteral("die Größe in München"));
+    EXPECT_EQ(matches.lines[0].ranges, MatchRanges({{13, 7}}));
+}
+
+} // namespace

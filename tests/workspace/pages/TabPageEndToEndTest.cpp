@@ -37,20 +37,7 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     ASSERT_TRUE(ready.count() == 1 || ready.wait());
 
     PageWindow window;
-    auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
-    // No refresh tick before the end: a tick would preview the first row found so far, which the
-    // sort at the end can move from row 0 (the test would then depend on the machine's speed).
-    page->setTimerIntervals(60000, 500);
-    window.tabs->addTab(page, QString());
-    QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
-        if (page->requestId() == id)
-            page->setState(TabPage::Finished);
-    });
-    QObject::connect(engine.get(), &FileSearcher::findMatchesFinished, page,
-                     [page](FileSearchRequest::Id id) {
-                         if (page->matchesRequestId() == id)
-                             page->onFindMatchesFinished();
-                     });
+    TabPage* page = addRealEnginePage(window, engine);
     window.show();
 
     SearchWindow* form = window.form;

@@ -4,6 +4,7 @@
 #include "engine/content/FileMatches.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
+#include "engine/search/FileSearcher.h"
 #include "platform/shell/RecordingDesktopShell.h"
 #include "settings/Settings.h"
 #include "workspace/pages/ISearchEngine.h"
@@ -113,6 +114,26 @@ public:
     std::shared_ptr<RecordingEngine> engine = std::make_shared<RecordingEngine>();
     int tabCounter = 0;
 };
+
+// A page over the real engine, added to `window` as its first tab and wired as the main window
+// wires it: the engine's ends reach the page that holds their request id.
+inline TabPage* addRealEnginePage(PageWindow& window, const std::shared_ptr<FileSearcher>& engine) {
+    auto* page = new TabPage(window.tabs, window.form, window.bar, engine, 1);
+    // No refresh tick before the end: a tick would preview the first row found so far, which the
+    // sort at the end can move from row 0 (a test would then depend on the machine's speed).
+    page->setTimerIntervals(60000, 500);
+    window.tabs->addTab(page, QString());
+    QObject::connect(engine.get(), &FileSearcher::findFinished, page, [page](FileSearchRequest::Id id) {
+        if (page->requestId() == id)
+            page->setState(TabPage::Finished);
+    });
+    QObject::connect(engine.get(), &FileSearcher::findMatchesFinished, page,
+                     [page](FileSearchRequest::Id id) {
+                         if (page->matchesRequestId() == id)
+                             page->onFindMatchesFinished();
+                     });
+    return page;
+}
 
 // Waits, handling events, until `condition` holds. (QtTest's QTRY macros report to QtTest, which
 // these Google tests do not run.)

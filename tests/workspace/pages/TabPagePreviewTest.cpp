@@ -1,4 +1,7 @@
 #include "TabPageFixture.h"
+#include "engine/common/ContentSearchSettings.h"
+#include "engine/common/IndexingSettings.h"
+#include "engine/search/FileSearcher.h"
 #include "workspace/pages/FileTextLoader.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
@@ -47,21 +50,24 @@ TEST(FileTextLoaderTest, ReadsTheLinesTheEngineNumbers) {
     };
     for (const Row& row : rows) {
         const QString path = writeFile(dir.filePath(QStringLiteral("f.txt")), row.bytes);
-        const LoadedText loaded = FileTextLoader::read(path, FileTextLoader::kMaximumBytes, running);
+        const LoadedText loaded =
+            FileTextLoader::read(path, QString(), FileTextLoader::kMaximumBytes, running);
         EXPECT_EQ(loaded.text, row.text) << row.what;
         EXPECT_EQ(loaded.lineCount, row.lines) << row.what;
         EXPECT_FALSE(loaded.truncated) << row.what;
     }
 
     const QString path = writeFile(dir.filePath(QStringLiteral("long.txt")), "abc\ndef\nghi\n");
-    const LoadedText cut = FileTextLoader::read(path, 6, running);
+    const LoadedText cut = FileTextLoader::read(path, QString(), 6, running);
     EXPECT_EQ(cut.text, QStringLiteral("abc\nde"));
     EXPECT_EQ(cut.lineCount, 2);
     EXPECT_TRUE(cut.truncated);
 
     // A device is never read: it would never end.
-    EXPECT_EQ(FileTextLoader::read(QStringLiteral("/dev/zero"), 1 << 20, running).lineCount, 0);
-    EXPECT_EQ(FileTextLoader::read(dir.filePath(QStringLiteral("missing")), 1 << 20, running).lineCount, 0);
+    EXPECT_EQ(FileTextLoader::read(QStringLiteral("/dev/zero"), QString(), 1 << 20, running).lineCount, 0);
+    EXPECT_EQ(
+        FileTextLoader::read(dir.filePath(QStringLiteral("missing")), QString(), 1 << 20, running).lineCount,
+        0);
 }
 
 class TabPagePreviewTest : public ::testing::Test {
@@ -298,4 +304,66 @@ TEST_F(TabPagePreviewTest, ContextMenusSwitchWordWrapAndFullLinesAndStoreThem) {
     shell.chooseAction = nullptr; // closed without a choice: nothing changes
     emit matchesView->customContextMenuRequested(QPoint(5, 5));
     EXPECT_TRUE(Settings::instance()->value(ShowFullMatchedLine).toBool());
+}
+
+// Found by the fault "a Latin-1 file is previewed as 'Gr\uFFFD\uFFFDe'": through the real engine
+// (no index: the folder is walked) a Windows-1252 file is found by its text, its line is listed
+// and shown as written, and the hit is coloured on the characters the engine found. A damaged
+// document among the results is said at the end of the status.
+TEST(TabPageRealEngineTest, LegacyEightBitFileIsPreviewedAsWrittenAndAFileNotSearchedWholeIsSaid) {
+    freshSettings();
+    QTemporaryDir tree;
+    QTemporaryDir temp;
+    ASSERT_TRUE(tree.isValid() && temp.isValid());
+    writeFile(tree.filePath("cp1252.txt"), "Zeile eins\n\x93Gr\xf6\xdf"
+                                           "e\x94 in M\xfcnchen \x80\n");
+    writeFile(tree.filePath("z-damaged.epub"), "Gr\xc3\xb6\xc3\x9f"
+                                               "e, but no archive\n");
+
+    auto engine = std::make_shared<FileSearcher>(temp.path(), 0);
+    ContentSearchSettings settings;
+    for (const IFilterInfo& filter : engine->getIFilters())
+        settings.filters << filter;
+    settings.autoDetectEncoding = true;
+    settings.skipBinary = true;
+    engine->init(IndexingSettings(), settings);
+    PageWindow window;
+    TabPage* page = addRealEnginePage(window, engine);
+    window.show();
+    // The real engine's search and preview run on their own threads: slow under a sanitizer on a
+    // busy machine.
+    const auto waitFor = [](auto condition) { return QTest::qWaitFor(condition, 60000); };
+
+    auto request = std::make_shared<FileSearchRequest>();
+    request->includePath = QStringList{tree.path()};
+    request->includeText = QStringLiteral("Größe");
+    page->startInstantSearch(request);
+    ASSERT_TRUE(waitFor([&] { return page->state() == TabPage::Finished; }));
+    ASSERT_EQ(page->fileTable()->tableModel()->rowCount(), 2);
+    EXPECT_TRUE(page->statusText().startsWith(QStringLiteral("Found: 2 objects in ")));
+    EXPECT_TRUE(page->statusText().endsWith(QStringLiteral("; 1 files could not be searched completely")))
+        << page->statusText().toStdString();
+    EXPECT_EQ(page->fileTable()->fullPath(0), tree.filePath("cp1252.txt"));
+
+    // The preview of row 0, chosen at the end of the search.
+    auto* matches = child<MatchesTextView>(page, "matchesTextEdit");
+    ASSERT_TRUE(waitFor(
+        [&] { return matches->document()->firstBlock().text().endsWith(QStringLiteral("in München €")); }));
+    auto* fileView = child<QPlainTextEdit>(page, "fileTextEdit");
+    ASSERT_TRUE(waitFor([&] { return fileView->document()->blockCount() == 2; }));
+    const QTextBlock shown = fileView->document()->findBlockByNumber(1);
+    EXPECT_EQ(shown.text(), QStringLiteral("“Größe” in München €"));
+    const auto coloured = [&](int position) {
+        QTextCursor cursor(shown);
+        cursor.setPosition(shown.position() + position + 1);
+        return cursor.charFormat().background().color() == MatchesTextView::highlightColor();
+    };
+    EXPECT_FALSE(coloured(0)); // the opening quote
+    EXPECT_TRUE(coloured(1));
+    EXPECT_TRUE(coloured(5));
+    EXPECT_FALSE(coloured(6)); // the closing quote
+
+    delete page;
+    engine->stopAll();
+    Settings::release();
 }
