@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 
 #include "tests/helpers/ScopedEnv.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ bool writeScript(const QString& path, const QByteArray& body) {
 QByteArray readWhenThere(const QString& path) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
+    while (timer.elapsed() < kPatienceMs) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();

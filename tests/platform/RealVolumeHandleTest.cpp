@@ -6,6 +6,7 @@
 #include "engine/common/FileSearchException.h"
 #include "engine/index/ChangeJournal.h"
 #include "engine/index/ChangeJournalReader.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QFile>
@@ -61,8 +62,7 @@ TEST_F(RealVolumeHandleTest, PlainUnmountSucceedsUnderAReaderAndAWaitingMonitor)
                      [&](FRN, FRN, const QString&, bool) { ++delivered; });
     monitor->start(info.nextUsn);
     ASSERT_TRUE(touch(QStringLiteral("before-unmount")));
-    for (int i = 0; i < 500 && delivered == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitUntil([&] { return delivered > 0; });
     ASSERT_EQ(delivered, 1);
 
     // The other reader waits for records on a thread of its own, as the monitor does.

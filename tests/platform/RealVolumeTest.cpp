@@ -2,6 +2,7 @@
 
 #include "platform/Volume.h"
 
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -279,7 +280,7 @@ TEST_F(RealVolumeTest, JournalSizedFromTheVolumeKeepsABurstAsLargeAsTheVolume) {
     int records = 0;
     QElapsedTimer timer;
     timer.start();
-    while (records < kFiles && timer.elapsed() < 20000) {
+    while (records < kFiles && timer.elapsed() < kPatienceMs) {
         ASSERT_TRUE(deviceIoControl(volume, FSCTL_READ_USN_JOURNAL, &request, sizeof(request), buffer,
                                     sizeof(buffer), &returned))
             << "error " << lastError() << " after " << records << " records";

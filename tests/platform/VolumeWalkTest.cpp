@@ -4,6 +4,7 @@
 #include "platform/VolumeWalk.h"
 
 #include "tests/helpers/DeepTree.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,7 +250,7 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
                                           QStringLiteral("tmpfs"), path(QStringLiteral("outer/mounted"))});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+    if (!mount.waitForFinished(kPatienceMs) || mount.exitCode() != 0)
         GTEST_SKIP() << "Skipped: cannot mount a tmpfs here (" << mount.readAllStandardError().toStdString()
                      << ")";
     makeFile(QStringLiteral("outer/mounted/inside.txt"));

@@ -63,6 +63,7 @@ TEST(DISABLED_InstanceChild, Notify) {
 // reached it after each one.
 TEST(DISABLED_InstanceChild, Start) {
     // All starts wait for the same moment: the file QB_CHILD_GO appearing.
+    report(QStringLiteral("waiting"));
     while (!QFileInfo::exists(variable("QB_CHILD_GO")))
         QThread::usleep(200);
     InstanceSettlement settled = settleInstance({QStringLiteral("quillonbeck"), QStringLiteral("-path"),

@@ -3,6 +3,7 @@
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/InstanceRoles.h"
 #include "app/instances/MessageListenWidget.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,7 +97,7 @@ TEST(InstanceRolesTest, CompanionServesAndFollowsElevatedInstance) {
     machine.limitMs = 30000;
     std::unique_ptr<QProcess> elevated(startChild(
         QStringLiteral("Elevated"), {{"QB_CHILD_FOLDER", folder.path()}, {"QB_CHILD_OUTPUT", output}}));
-    ASSERT_TRUE(elevated->waitForStarted(10000));
+    ASSERT_TRUE(elevated->waitForStarted(kPatienceMs));
     const qint64 elevatedPid = elevated->processId();
 
     EXPECT_EQ(runUserInstance(&listener), 0);

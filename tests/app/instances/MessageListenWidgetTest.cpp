@@ -6,6 +6,7 @@
 #include "app/instances/ListenerClient.h"
 #include "app/instances/MessageListenWidget.h"
 #include "platform/shell/RecordingDesktopShell.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,11 +131,11 @@ TEST_F(MessageListenWidgetTest, BadPeerDroppedLiveListenerKept) {
 
     QLocalSocket garbage;
     garbage.connectToServer(path);
-    ASSERT_TRUE(garbage.waitForConnected(2000));
+    ASSERT_TRUE(garbage.waitForConnected(kPatienceMs));
     garbage.write(QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'x'));
     garbage.flush();
     QSignalSpy dropped(&garbage, &QLocalSocket::disconnected);
-    EXPECT_TRUE(dropped.wait(5000));
+    EXPECT_TRUE(dropped.wait(kPatienceMs));
 
     MessageListenWidget second(mainTitle(), folder.path());
     EXPECT_FALSE(second.isListening());
@@ -180,9 +181,10 @@ TEST_F(MessageListenWidgetTest, SimultaneousStartsMakeOneMainInstance) {
             startChild(QStringLiteral("Start"), {{"QB_CHILD_FOLDER", folder.path()},
                                                  {"QB_CHILD_PATH", QStringLiteral("/srv/%1").arg(i)},
                                                  {"QB_CHILD_GO", go}}));
-    for (auto& start : starts)
-        ASSERT_TRUE(start->waitForStarted(10000));
-    QThread::msleep(300); // every child is past its set-up and waiting
+    for (auto& start : starts) {
+        ASSERT_TRUE(start->waitForStarted(kPatienceMs));
+        ASSERT_EQ(nextResult(start.get()), QStringLiteral("waiting")); // past its set-up
+    }
     QFile(go).open(QIODevice::WriteOnly);
     QProcess* main = nullptr;
     int handedOver = 0;
@@ -204,7 +206,7 @@ TEST_F(MessageListenWidgetTest, SimultaneousStartsMakeOneMainInstance) {
     EXPECT_EQ(received, QStringLiteral("received %1").arg(kStarts - 1));
 
     main->kill();
-    ASSERT_TRUE(finished(main, 10000));
+    ASSERT_TRUE(finished(main));
     const QString path = ListenerClient::listenerPath(mainTitle(), folder.path());
     ASSERT_TRUE(QFileInfo::exists(path)) << "the dead instance left its socket";
     InstanceSettlement next = settleInstance({"quillonbeck", "-no-elevation"}, false, folder.path());
@@ -212,5 +214,5 @@ TEST_F(MessageListenWidgetTest, SimultaneousStartsMakeOneMainInstance) {
     ASSERT_TRUE(next.listener);
     EXPECT_TRUE(next.listener->isListening());
     for (auto& start : starts)
-        EXPECT_TRUE(finished(start.get(), 10000));
+        EXPECT_TRUE(finished(start.get()));
 }

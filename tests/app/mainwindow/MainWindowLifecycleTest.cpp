@@ -5,6 +5,8 @@
 #include "workspace/pages/InstantToolBar.h"
 #include "workspace/pages/RichComboBox.h"
 
+#include "tests/helpers/WaitUntil.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -77,7 +79,7 @@ TEST_F(MainWindowLifecycle, QuitPathsEndTheLoopWithZeroAndSave) {
         const int code = runLoop([&] {
             c.quit(window.get());
             // The signal's byte reaches the loop through the self-pipe.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->exitRequested(); }, 5000));
+            EXPECT_TRUE(waitUntil([&] { return window->exitRequested(); }));
             hiddenAtOnce = !window->isVisible();
         });
         EXPECT_EQ(code, 0);
@@ -206,7 +208,7 @@ TEST_F(MainWindowLifecycle, RefusedTemporaryFolderIsReplacedAndReported) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     QMessageBox* box = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>()) != nullptr; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return (box = window->findChild<QMessageBox*>()) != nullptr; }));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains(QStringLiteral("symbolic link"))) << qPrintable(box->text());
 
@@ -258,7 +260,7 @@ TEST_F(MainWindowLifecycle, OldDriveDatabasesAreRemovedWhenTheIndexStarts) {
     environment.elevated = true;
     open();
     QSignalSpy started(window->fileSearcher().get(), &FileSearcher::initFinished);
-    ASSERT_TRUE(started.wait(20000));
+    ASSERT_TRUE(started.wait(kPatienceMs));
     EXPECT_FALSE(QFile::exists(old));
     EXPECT_TRUE(QFile::exists(recent));
 }

@@ -3,6 +3,8 @@
 // brings them back; a start on a folder keeps the saved tabs; a desktop session manager that asks
 // and then cancels the end of the session leaves the program running.
 
+#include "tests/helpers/WaitUntil.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -366,6 +368,6 @@ TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
     EXPECT_EQ(program->exitCode(), 0);
     EXPECT_TRUE(run.log().contains(QStringLiteral("Application closing"))) << qPrintable(run.log());
     manager.closeWriteChannel();
-    EXPECT_TRUE(manager.waitForFinished(10000));
+    EXPECT_TRUE(manager.waitForFinished(kPatienceMs));
 #endif
 }

@@ -1,4 +1,5 @@
 #include "platform/TerminationSignals.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -16,8 +17,7 @@ TEST(TerminationSignals, DeliversTermAndHupToTheLoop) {
         QSignalSpy received(&termination, &platform::TerminationSignals::received);
         ::raise(SIGTERM);
         ::raise(SIGHUP);
-        for (int i = 0; i < 50 && received.size() < 2; ++i)
-            received.wait(100);
+        waitUntil([&] { return received.size() >= 2; });
         ASSERT_EQ(received.size(), 2);
         EXPECT_EQ(received.at(0).at(0).toInt(), SIGTERM);
         EXPECT_EQ(received.at(1).at(0).toInt(), SIGHUP);

@@ -2,6 +2,7 @@
 #include "app/TestFiles.h"
 
 #include "platform/SudoersRule.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -73,7 +74,7 @@ TEST(SudoersRuleTextTest, RealVisudoAcceptsTheRule) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(visudo, {"-cf", file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }
 
@@ -184,8 +185,7 @@ TEST_F(SudoersRuleTest, RunAsksSudoFirstAndStartsTheProgramWithoutArguments) {
     QString error;
     ASSERT_TRUE(SudoersRule::run(machine.program, &error)) << error.toStdString();
     // The start is detached: wait for the stand-in to write its line.
-    for (int i = 0; i < 100 && machine.sudoCalls().size() < 2; ++i)
-        QThread::msleep(20);
+    waitUntil([&] { return machine.sudoCalls().size() >= 2; });
     EXPECT_EQ(machine.sudoCalls(), QStringList({"-n -l " + machine.program, "-n " + machine.program}));
 
     // sudo refusing (no rule, a password needed) is reported and nothing is started.

@@ -1,5 +1,7 @@
 #include "engine/content/Helper64.h"
 
+#include "tests/helpers/WaitUntil.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,6 +38,10 @@ protected:
         // a hanging helper shorten it with `expectHangs`.
         settings.requestTimeoutMs = 10000;
         settings.connectTimeoutMs = 5000;
+        // The pipe thread, its I/O cancelled, ends at once, but on a loaded machine not always
+        // within the default wait, after which the client abandons it (and leaks it): the wait
+        // for its end gets the generous bound.
+        settings.threadStopWaitMs = kPatienceMs;
         qunsetenv("QB_HELPER64_MODE");
         qunsetenv("QB_HELPER64_DELAY_MS");
     }

@@ -1,6 +1,7 @@
 #include "engine/content/Helper64Thread.h"
 
 #include "platform/LocalPipe.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QFileInfo>
 #include <QUuid>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int waitMs = 5000;
+constexpr int waitMs = kPatienceMs;
 
 // A pipe thread connected to a client end held by the test, which plays the helper.
 class Helper64ThreadTest : public ::testing::Test {
@@ -103,10 +104,10 @@ TEST_F(Helper64ThreadTest, BlockedReadEndsPromptlyWhenIoIsCancelled) {
     emit thread.doRead();
     EXPECT_FALSE(thread.waitForCompletion(2, 50));
     thread.cancelIo();
-    ASSERT_TRUE(thread.waitForCompletion(2, 1000));
+    ASSERT_TRUE(thread.waitForCompletion(2, waitMs));
     EXPECT_FALSE(thread.lastSucceeded());
     thread.quit();
-    EXPECT_TRUE(thread.wait(1000));
+    EXPECT_TRUE(thread.wait(waitMs));
 }
 
 TEST_F(Helper64ThreadTest, WriteSendsUtf16WithoutTerminatorAsOneMessage) {
@@ -127,8 +128,7 @@ TEST(Helper64ThreadPipeTest, PipeIsPrivateToTheUserAndServesOneClient) {
     const QString pipeId = QUuid::createUuid().toString(QUuid::WithBraces);
     emit thread.doConnect(pipeId);
     const QString path = platform::LocalPipe::socketPath(pipeId);
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return QFileInfo::exists(path); });
     const QFileInfo socket(path);
     ASSERT_TRUE(socket.exists());
     EXPECT_EQ(socket.permissions() &

@@ -3,6 +3,7 @@
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/search/FileSearchRequest.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ protected:
         Helper64::Settings settings;
         settings.program = QStringLiteral(QB_HELPER64_STANDIN);
         settings.startWithoutWow64 = true;
-        settings.requestTimeoutMs = 2000;
+        settings.requestTimeoutMs = kPatienceMs; // an answer of a loaded machine is never taken for a hang
         helper = std::make_unique<Helper64>(temp.path(), settings);
         converter.setTempDir(temp.path());
     }

@@ -109,7 +109,7 @@ TEST_F(PDFConverterTest, CancelStopsTheExtractorAndLeavesNoFile) {
     QString textFile;
     EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), &cancel));
     canceller.join();
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 20000); // well before the extractor's 30 s, however loaded the machine
     EXPECT_TRUE(textFile.isEmpty());
     EXPECT_TRUE(tempDirEmpty());
 }

@@ -4,6 +4,7 @@
 #include "engine/index/NTFSUtils.h"
 #include "platform/ScriptableVolume.h"
 #include "platform/UsnJournal.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -368,13 +369,11 @@ TEST(ChangeJournalReaderRealTest, ChangesOnAnExt4ImageArriveWithInodeNumbersAndN
         reader->read(info.nextUsn, true);
         ended = true;
     });
-    for (int i = 0; i < 500 && recorder.count() < 4; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return recorder.count() >= 4; });
     // The folder's removal is made only now: fanotify merges the creation and the removal of
     // the same name while both are queued, into one record with both reasons.
     ASSERT_TRUE(QDir(image.mountPoint()).rmdir(QStringLiteral("folder")));
-    for (int i = 0; i < 500 && recorder.count() < 5; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return recorder.count() >= 5; });
     while (!reader->cancel() && !ended)
         QThread::msleep(1);
     monitor.join();

@@ -1,9 +1,11 @@
 #include "engine/index/DriveConnectionNotifier.h"
 
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -13,14 +15,11 @@ namespace {
 
 // Waits until `spy` holds an emission whose first argument is `mountPoint`.
 bool waitFor(QSignalSpy& spy, const QString& mountPoint) {
-    for (int i = 0; i < 100; ++i) {
-        for (const QList<QVariant>& emission : spy) {
-            if (emission.at(0).toString() == mountPoint)
-                return true;
-        }
-        spy.wait(50);
-    }
-    return false;
+    return waitUntil([&] {
+        return std::any_of(spy.cbegin(), spy.cend(), [&](const QList<QVariant>& emission) {
+            return emission.at(0).toString() == mountPoint;
+        });
+    });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
 #include "tests/helpers/StalledFuseMount.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QCoreApplication>
@@ -38,17 +39,6 @@ namespace {
 bool touch(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
-}
-
-// Runs the event loop (which delivers the mount watch's reports) until `done` holds.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 500; ++i) {
-        QCoreApplication::processEvents();
-        if (done())
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
 }
 
 QStringList found(NTFSDB& db, const QString& name) {
@@ -99,12 +89,12 @@ TEST(NTFSDBRealTest, Ext4ImageUnmountedAndMountedAgainWhileTheDriveSetRuns) {
     // The drive set's open volume handles and its monitor, waiting for records, must not keep the
     // user from unmounting the drive.
     EXPECT_TRUE(image.unmount()) << "the indexed drive was busy: only a lazy unmount got through";
-    ASSERT_TRUE(eventually([&] { return !indexed(db, mount); })) << "the removal was not handled";
+    ASSERT_TRUE(waitUntil([&] { return !indexed(db, mount); })) << "the removal was not handled";
     EXPECT_TRUE(QFile::exists(NTFSDriveDB::dbFilePath(data.path(), serial))) << "a removed drive is saved";
     EXPECT_TRUE(found(db, QStringLiteral("notes")).isEmpty());
 
     ASSERT_TRUE(image.mount());
-    ASSERT_TRUE(eventually([&] { return indexed(db, mount); })) << "the arrival was not handled";
+    ASSERT_TRUE(waitUntil([&] { return indexed(db, mount); })) << "the arrival was not handled";
     EXPECT_EQ(found(db, QStringLiteral("notes")), notes);
     EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{serial});
 }
@@ -130,7 +120,7 @@ bool seeMountReport(DriveConnectionNotifier& notifier, const QString& mountPoint
         &notifier,
         connected ? &DriveConnectionNotifier::driveConnected : &DriveConnectionNotifier::driveDisconnected,
         [&](const QString& drive) { seen = seen || drive == mountPoint; });
-    const bool ok = eventually([&] { return seen; });
+    const bool ok = waitUntil([&] { return seen; });
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     QObject::disconnect(connection);
@@ -175,7 +165,7 @@ TEST(NTFSDBRealTest, DISABLED_ChildDriveThatCannotBeIndexed) {
     std::atomic<bool> finished{false};
     QObject::connect(&search, &FileSearch::finished, [&] { finished = true; });
     search.start();
-    ASSERT_TRUE(eventually([&] { return finished.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return finished.load(); }));
     ASSERT_EQ(results.count(), 1);
     EXPECT_EQ(results.fullPath(0), image.path(QStringLiteral("docs/report.txt")));
 }
@@ -245,7 +235,7 @@ TEST(NTFSDBRealTest, MountDuringTheFirstLoadNeverWaitsForIt) {
     DriveConnectionNotifier notifier;
     notifier.start();
     std::thread init([&] { db->init(nullptr, settings); });
-    ASSERT_TRUE(eventually([&] { return slow->heldCalls() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return slow->heldCalls() == 1; }));
 
     QTemporaryDir dir;
     const QString point = dir.filePath(QStringLiteral("t"));

@@ -8,6 +8,7 @@
 #include "platform/ScriptableVolume.h"
 #include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -411,7 +412,7 @@ TEST_F(NTFSDBTest, UpdateSignalsAndCountsNeverWaitForADriveBeingRead) {
         }).detach();
         QElapsedTimer timer;
         timer.start();
-        while (!*done && timer.elapsed() < 2000)
+        while (!*done && timer.elapsed() < kPatienceMs)
             QThread::msleep(1);
         if (*done)
             ++*answered;
@@ -429,7 +430,7 @@ TEST_F(NTFSDBTest, UpdateSignalsAndCountsNeverWaitForADriveBeingRead) {
         [&] {
             QElapsedTimer timer;
             timer.start();
-            while (b->heldCalls() == 0 && timer.elapsed() < 10000)
+            while (b->heldCalls() == 0 && timer.elapsed() < kPatienceMs)
                 QCoreApplication::processEvents();
             db.objectCounts(during);
             heldWhenAnswered = b->heldCalls();
@@ -539,7 +540,7 @@ TEST_F(NTFSDBTest, DISABLED_ChildJournalThatLostRecords) {
     const QStringList late{kDriveA + QStringLiteral("/late.txt")};
     QElapsedTimer timer;
     timer.start();
-    while (found(QStringLiteral("late")) != late && timer.elapsed() < 10000) {
+    while (found(QStringLiteral("late")) != late && timer.elapsed() < kPatienceMs) {
         db.waitForQueuedWork();
         QThread::msleep(5);
     }
@@ -548,8 +549,7 @@ TEST_F(NTFSDBTest, DISABLED_ChildJournalThatLostRecords) {
     // The drive read again follows its journal from there on.
     a->appendRecord(31, 5, QStringLiteral("later.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
     timer.restart();
-    while (found(QStringLiteral("later")).isEmpty() && timer.elapsed() < 10000)
-        QThread::msleep(5);
+    waitUntil([&] { return !found(QStringLiteral("later")).isEmpty(); });
     EXPECT_EQ(found(QStringLiteral("later")), QStringList{kDriveA + QStringLiteral("/later.txt")});
 }
 

@@ -3,6 +3,7 @@
 #include "DriveDBTestUtils.h"
 #include "engine/common/FileSearchCancelException.h"
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,8 +191,7 @@ TEST_F(NTFSDriveDBFileTest, LoadReplaysTheJournalFromTheSavedUsn) {
     const QStringList expected{QStringLiteral("D /scripted/f/docs"),
                                QStringLiteral("F /scripted/f/docs/new.txt"),
                                QStringLiteral("F /scripted/f/\u00fcber.txt")};
-    for (int i = 0; i < 500 && searchRows(*db) != expected; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return searchRows(*db) == expected; });
     EXPECT_EQ(searchRows(*db), expected);
     std::atomic<bool> canceled{true};
     auto other = makeDB();

@@ -4,6 +4,7 @@
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
+#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -44,12 +45,7 @@ std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPa
 
 // Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
 bool eventually(NTFSDriveDB& db, const QString& query, const QStringList& rows) {
-    for (int i = 0; i < 500; ++i) {
-        if (searchRows(db, query) == rows)
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
+    return waitUntil([&] { return searchRows(db, query) == rows; });
 }
 
 } // namespace
@@ -154,13 +150,10 @@ QStringList differences(const Entries& a, const Entries& b) {
 // thread); false, with both in `indexed` and `expected`, when it does not within a minute.
 bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entries* indexed, Entries* expected) {
     *expected = volumeEntries(mount);
-    for (int i = 0; i < 3000; ++i) {
+    return waitUntil([&] {
         *indexed = indexEntries(db);
-        if (*indexed == *expected)
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+        return *indexed == *expected;
+    });
 }
 
 } // namespace

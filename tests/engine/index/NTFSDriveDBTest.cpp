@@ -4,6 +4,7 @@
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/FileSearchException.h"
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -252,7 +253,7 @@ TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
                                USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
     QElapsedTimer timer;
     timer.start();
-    while (db->fileCount() < before + kChanges && timer.elapsed() < 20000)
+    while (db->fileCount() < before + kChanges && timer.elapsed() < kPatienceMs)
         QThread::msleep(5);
     const int searchesMeanwhile = searches;
     stop = true;

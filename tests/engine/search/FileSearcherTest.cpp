@@ -380,7 +380,7 @@ TEST_F(FileSearcherTest, FileSystemsBelowAnIncludeFolderAreEachSearchedByTheirOw
                                 NTFSUtils::volumeSerialNumber(inner.mountPoint())};
         settings.dbPath = work.filePath("db");
         engine->init(settings, contentSettings);
-        ASSERT_TRUE(waitFor([&] { return inited->count() > 0; }, 30000));
+        ASSERT_TRUE(waitFor([&] { return inited->count() > 0; }));
         std::map<QString, int> counts;
         engine->objectCounts(counts);
         if (options && counts.size() != 2)
@@ -482,7 +482,7 @@ TEST_F(FileSearcherTest, EndToEndOnAnIndexedExt4Volume) {
     settings.autoAddFixed = false;
     settings.dbPath = work.filePath("db");
     engine->init(settings, contentSettings);
-    ASSERT_TRUE(waitFor([&] { return inited->count() == 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return inited->count() == 1; }));
     std::map<QString, int> counts;
     engine->objectCounts(counts);
     if (counts.count(mount) == 0)

@@ -63,7 +63,8 @@ protected:
         Helper64::Settings helperSettings;
         helperSettings.program = QStringLiteral(QB_HELPER64_STANDIN);
         helperSettings.startWithoutWow64 = true;
-        helperSettings.requestTimeoutMs = 5000;
+        helperSettings.requestTimeoutMs =
+            kPatienceMs; // an answer of a loaded machine is never taken for a hang
         helper = std::make_unique<Helper64>(tempDir, helperSettings);
         content = std::make_unique<ContentSearcher>(helper.get(), tempDir);
         settings.filters64 = {

@@ -9,6 +9,7 @@
 #include "engine/search/FileSearchResults.h"
 #include "platform/IFilter.h"
 #include "platform/Registry.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,16 +27,8 @@
 #include <vector>
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; the answer of `done` at the end.
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return done();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = kPatienceMs) {
+    return waitUntil(done, timeoutMs);
 }
 
 // Runs the event loop for `ms` milliseconds, delivering whatever was queued.

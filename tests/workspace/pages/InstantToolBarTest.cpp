@@ -1,6 +1,7 @@
 #include "workspace/pages/InstantToolBar.h"
 #include "PagesFixture.h"
 #include "engine/search/FileSearchRequest.h"
+#include "tests/helpers/WaitUntil.h"
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/RichLineEdit.h"
 
@@ -155,15 +156,13 @@ TEST_F(InstantToolBarTest, FieldCaretBlinksAtAnInjectedInterval) {
     edit->setCaretInterval(15);
     int toggles = 0;
     bool last = edit->isCaretVisible();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (edit->isCaretVisible() != last) {
-                last = edit->isCaretVisible();
-                ++toggles;
-            }
-            return toggles >= 3;
-        },
-        3000));
+    ASSERT_TRUE(waitUntil([&] {
+        if (edit->isCaretVisible() != last) {
+            last = edit->isCaretVisible();
+            ++toggles;
+        }
+        return toggles >= 3;
+    }));
 }
 
 namespace {

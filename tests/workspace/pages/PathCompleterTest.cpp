@@ -1,5 +1,6 @@
 #include "workspace/pages/PathCompleter.h"
 #include "PagesFixture.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ TEST(PathCompleterTest, OffersFoldersOnlyAndKeepsTheEarlierItems) {
     // The folders are read in the background; the completion is asked again once they are in.
     auto* folders = qobject_cast<QFileSystemModel*>(completer.model());
     ASSERT_NE(folders, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->rowCount(folders->index(root)) == 3; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return folders->rowCount(folders->index(root)) == 3; }));
     completer.setCompletionPrefix(typed);
     ASSERT_EQ(completer.completionCount(), 2);
     QStringList offered;

@@ -1,5 +1,6 @@
 #include "workspace/pages/RichLineEdit.h"
 #include "PagesFixture.h"
+#include "tests/helpers/WaitUntil.h"
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/SelectButtons.h"
 
@@ -205,8 +206,8 @@ TEST(RichLineEditTest, CaretBlinksAtItsIntervalAndTypingShowsIt) {
     RichLineEdit* edit = field.edit;
     edit->setCaretInterval(20);
     const bool first = edit->isCaretVisible();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isCaretVisible() != first; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->isCaretVisible(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return edit->isCaretVisible() != first; }));
+    ASSERT_TRUE(waitUntil([&] { return !edit->isCaretVisible(); }));
     QTest::keyClick(edit, Qt::Key_A);
     EXPECT_TRUE(edit->isCaretVisible());
 }

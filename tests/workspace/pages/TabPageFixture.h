@@ -12,6 +12,8 @@
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/TabPage.h"
 
+#include "tests/helpers/WaitUntil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,11 +135,11 @@ inline TabPage* addRealEnginePage(PageWindow& window, const std::shared_ptr<File
     return page;
 }
 
-// Waits, handling events, until `condition` holds; false after five seconds. (QtTest's QTRY macros
-// report to QtTest, which these Google tests do not run.)
+// Waits, handling events, until `condition` holds. (QtTest's QTRY macros report to QtTest, which
+// these Google tests do not run.)
 template <typename Condition>
 bool eventually(Condition condition) {
-    return QTest::qWaitFor(condition, 5000);
+    return waitUntil(condition);
 }
 
 // A fresh settings file for each test (the process keeps the store between tests).

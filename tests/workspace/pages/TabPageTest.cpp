@@ -228,10 +228,11 @@ TEST_F(TabPageTest, ProgressShowsForFilteredSearchesFromTheFirstTickThatCounted)
     windows->show();
     page->setTimerIntervals(5, 60000);
 
-    // A name-only search never asks.
+    // A name-only search never asks: not on the tick that shows its first row either.
     typeName(QStringLiteral("x"));
     clickFind();
-    QTest::qWait(40);
+    engineFinds({}, {file("x.txt")});
+    ASSERT_TRUE(eventually([&] { return page->fileTable()->tableModel()->rowCount() == 1; }));
     EXPECT_EQ(engine().progressAsked, 0);
     EXPECT_FALSE(progressShown());
 
@@ -239,8 +240,7 @@ TEST_F(TabPageTest, ProgressShowsForFilteredSearchesFromTheFirstTickThatCounted)
     engine().answerProgress = true;
     clickFind(); // cancels
     clickFind(); // starts the content search
-    ASSERT_TRUE(eventually([&] { return engine().progressAsked > 0; }));
-    QTest::qWait(20);
+    ASSERT_TRUE(eventually([&] { return engine().progressAsked > 1; }));
     EXPECT_FALSE(progressShown()); // nothing counted yet
     engine().processedAnswer = 5000;
     engine().totalAnswer = 20000;
@@ -261,7 +261,7 @@ TEST_F(TabPageTest, ContentSearchSelectsRowZeroForItsPreviewAndNameSearchKeepsTh
     typeName(QStringLiteral("*.txt"));
     clickFind();
     engineFinds({}, {first});
-    QTest::qWait(30);
+    ASSERT_TRUE(eventually([&] { return page->fileTable()->tableModel()->rowCount() == 1; })); // a tick ran
     page->setState(TabPage::Finished);
     EXPECT_TRUE(engine().previews.empty());
     EXPECT_FALSE(page->isMatchesPaneShown());
@@ -278,9 +278,11 @@ TEST_F(TabPageTest, ContentSearchSelectsRowZeroForItsPreviewAndNameSearchKeepsTh
     EXPECT_TRUE(page->isMatchesPaneShown());
     EXPECT_EQ(table(page)->currentIndex().row(), 0);
 
-    // A pane the user closed during the search stays closed; the row stays selected.
+    // A pane the user closed during the search stays closed, over later ticks too; the row stays
+    // selected.
     page->showMatchesPane(false);
-    QTest::qWait(30);
+    const int ticks = engine().progressAsked;
+    ASSERT_TRUE(eventually([&] { return engine().progressAsked > ticks; }));
     page->setState(TabPage::Finished);
     EXPECT_FALSE(page->isMatchesPaneShown());
     EXPECT_EQ(engine().previews.size(), 1u);

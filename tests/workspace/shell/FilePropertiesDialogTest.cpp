@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -78,7 +79,10 @@ TEST_F(FilePropertiesDialogTest, AddsUpFoldersAndSeveralItems) {
 TEST_F(FilePropertiesDialogTest, ClosingStopsARunningCount) {
     auto* dialog = new FilePropertiesDialog({QStringLiteral("/")});
     dialog->show();
-    QTest::qWait(300);
+    // Closed once the worker has handed over its first counts.
+    const QString counting = value(*dialog, "sizeValue");
+    ASSERT_TRUE(waitUntil([&] { return value(*dialog, "sizeValue") != counting; }));
+    const QPointer<FilePropertiesDialog> open(dialog);
     dialog->close(); // deletes itself, waiting for the worker
-    QTest::qWait(10);
+    EXPECT_TRUE(waitUntil([&] { return open.isNull(); }));
 }

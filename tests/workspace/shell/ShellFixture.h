@@ -5,7 +5,6 @@
 // entries cannot be moved.
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +12,7 @@
 #include <QTest>
 
 #include "tests/helpers/ScopedEnv.h"
+#include "tests/helpers/WaitUntil.h"
 
 #include <unistd.h>
 
@@ -53,18 +53,6 @@ private:
     ScopedEnv m_configEnv;
     QString m_oldCurrent;
 };
-
-// Runs the event loop until `condition` holds; false when it did not within the time-out.
-template <typename Condition>
-bool waitUntil(Condition condition, int timeoutMs = 20000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 inline bool runQuietly(const QString& program, const QStringList& arguments) {
     QProcess process;
