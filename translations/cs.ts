@@ -29,6 +29,34 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>正在导出 %n 行...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>导出结果</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v / %m 个文件</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -155,6 +183,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>无法将 &quot;%1&quot; 重命名为 &quot;%2&quot;。</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>正在按%1排序：读取每个文件的详细信息...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>正在按%1排序...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>正在查找具有执行权限的文件...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>正在挑选该类别的文件...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -198,6 +242,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>确实要对 %1 个项目排序吗？
 收集数据并排序可能需要几分钟。</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>程序</translation>
     </message>
 </context>
 <context>
@@ -423,7 +474,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>转到搜索框(&amp;G)</translation>
+        <translation type="vanished">转到搜索框(&amp;G)</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -438,6 +489,14 @@ Converted documents go to %2 for this run.</source>
         <translation>
             <numerusform>%1：%Ln 个对象</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>转到搜索框(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>搜索参数</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1164,12 @@ Converted documents go to %2 for this run.</source>
         <source>The file is longer: only its first %n MiB are shown.</source>
         <translation>
             <numerusform>文件更长：仅显示前 %n MiB。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1；%n 个文件未能完整搜索</numerusform>
         </translation>
     </message>
 </context>

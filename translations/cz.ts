@@ -29,6 +29,36 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Exportuje se %n řádek...</numerusform>
+            <numerusform>Exportují se %n řádky...</numerusform>
+            <numerusform>Exportuje se %n řádků...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportovat výsledky</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v z %m souborů</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -157,6 +187,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; nelze přejmenovat na &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Řazení podle %1: čtení podrobností každého souboru...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Řazení podle %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Hledání souborů s právem spuštění...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Výběr souborů kategorie...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -200,6 +246,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Opravdu chcete seřadit %1 položek?
 Shromáždění údajů a řazení může trvat několik minut.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
     </message>
 </context>
 <context>
@@ -425,7 +478,7 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Přejít do pole &amp;vyhledávání</translation>
+        <translation type="vanished">Přejít do pole &amp;vyhledávání</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -442,6 +495,14 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
             <numerusform>%1: %Ln objekty</numerusform>
             <numerusform>%1: %Ln objektů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Přejít do pole &amp;vyhledávání</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Parametry hledání</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1182,14 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
             <numerusform>Soubor je delší: zobrazuje se jen první %n MiB.</numerusform>
             <numerusform>Soubor je delší: zobrazují se jen první %n MiB.</numerusform>
             <numerusform>Soubor je delší: zobrazuje se jen prvních %n MiB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n soubor nešlo prohledat celý</numerusform>
+            <numerusform>%1; %n soubory nešlo prohledat celé</numerusform>
+            <numerusform>%1; %n souborů nešlo prohledat celých</numerusform>
         </translation>
     </message>
 </context>

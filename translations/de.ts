@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>%n Zeile wird exportiert...</numerusform>
+            <numerusform>%n Zeilen werden exportiert...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v von %m Dateien</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -156,6 +185,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>„%1“ kann nicht in „%2“ umbenannt werden.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Sortieren nach %1: die Details jeder Datei werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Sortieren nach %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Dateien mit Ausführungsrecht werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Die Dateien der Kategorie werden ausgewählt...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -199,6 +244,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Möchten Sie wirklich %1 Einträge sortieren?
 Das Sammeln der Daten und das Sortieren kann einige Minuten dauern.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
     </message>
 </context>
 <context>
@@ -424,7 +476,7 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>&amp;Zum Suchfeld</translation>
+        <translation type="vanished">&amp;Zum Suchfeld</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -440,6 +492,14 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
             <numerusform>%1: %Ln Objekt</numerusform>
             <numerusform>%1: %Ln Objekte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>&amp;Zum Suchfeld</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Suchparameter</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1173,13 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <translation>
             <numerusform>Die Datei ist länger: Nur das erste %n MiB wird angezeigt.</numerusform>
             <numerusform>Die Datei ist länger: Nur die ersten %n MiB werden angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n Datei konnte nicht vollständig durchsucht werden</numerusform>
+            <numerusform>%1; %n Dateien konnten nicht vollständig durchsucht werden</numerusform>
         </translation>
     </message>
 </context>

@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Εξαγωγή %n γραμμής...</numerusform>
+            <numerusform>Εξαγωγή %n γραμμών...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Εξαγωγή αποτελεσμάτων</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v από %m αρχεία</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -156,6 +185,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>Το &quot;%1&quot; δεν μπορεί να μετονομαστεί σε &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Ταξινόμηση κατά %1: ανάγνωση των στοιχείων κάθε αρχείου...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Ταξινόμηση κατά %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Αναζήτηση αρχείων με δικαίωμα εκτέλεσης...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Επιλογή των αρχείων της κατηγορίας...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -199,6 +244,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Θέλετε σίγουρα να ταξινομήσετε %1 στοιχεία;
 Η συλλογή των δεδομένων και η ταξινόμηση μπορεί να διαρκέσουν αρκετά λεπτά.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>πρόγραμμα</translation>
     </message>
 </context>
 <context>
@@ -424,7 +476,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Μετάβαση στο πεδίο &amp;αναζήτησης</translation>
+        <translation type="vanished">Μετάβαση στο πεδίο &amp;αναζήτησης</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -440,6 +492,14 @@ Converted documents go to %2 for this run.</source>
             <numerusform>%1: %Ln αντικείμενο</numerusform>
             <numerusform>%1: %Ln αντικείμενα</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Μετάβαση στο πεδίο &amp;αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Παράμετροι αναζήτησης</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1173,13 @@ Converted documents go to %2 for this run.</source>
         <translation>
             <numerusform>Το αρχείο είναι μεγαλύτερο: εμφανίζεται μόνο το πρώτο %n MiB.</numerusform>
             <numerusform>Το αρχείο είναι μεγαλύτερο: εμφανίζονται μόνο τα πρώτα %n MiB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1· %n αρχείο δεν ήταν δυνατό να αναζητηθεί πλήρως</numerusform>
+            <numerusform>%1· %n αρχεία δεν ήταν δυνατό να αναζητηθούν πλήρως</numerusform>
         </translation>
     </message>
 </context>

@@ -21,6 +21,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Exporting %n row...</numerusform>
+            <numerusform>Exporting %n rows...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -148,6 +177,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -189,6 +234,13 @@
     <message>
         <source>Do you really want to sort %1 items?
 Gathering data and sorting could take several minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,10 +460,6 @@ Converted documents go to %2 for this run.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go to &amp;Search Field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Go to &amp;Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,6 +473,14 @@ Converted documents go to %2 for this run.</source>
             <numerusform>%1: %Ln object</numerusform>
             <numerusform>%1: %Ln objects</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1126,13 @@ Converted documents go to %2 for this run.</source>
         <translation>
             <numerusform>The file is longer: only its first %n MiB is shown.</numerusform>
             <numerusform>The file is longer: only its first %n MiB are shown.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n file could not be searched completely</numerusform>
+            <numerusform>%1; %n files could not be searched completely</numerusform>
         </translation>
     </message>
 </context>

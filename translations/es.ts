@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Exportando %n fila...</numerusform>
+            <numerusform>Exportando %n filas...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v de %m archivos</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -156,6 +185,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>No se puede cambiar el nombre de &quot;%1&quot; a &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Ordenando por %1: leyendo los detalles de cada archivo...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Ordenando por %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Buscando archivos con permiso de ejecución...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Eligiendo los archivos de la categoría...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -199,6 +244,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>¿Seguro que desea ordenar %1 elementos?
 Reunir los datos y ordenarlos puede tardar varios minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
     </message>
 </context>
 <context>
@@ -424,7 +476,7 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Ir al &amp;campo de búsqueda</translation>
+        <translation type="vanished">Ir al &amp;campo de búsqueda</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -440,6 +492,14 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
             <numerusform>%1: %Ln objeto</numerusform>
             <numerusform>%1: %Ln objetos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Ir al &amp;campo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Parámetros de búsqueda</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1173,13 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <translation>
             <numerusform>El archivo es más largo: solo se muestra su primer %n MiB.</numerusform>
             <numerusform>El archivo es más largo: solo se muestran sus primeros %n MiB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n archivo no se pudo buscar por completo</numerusform>
+            <numerusform>%1; %n archivos no se pudieron buscar por completo</numerusform>
         </translation>
     </message>
 </context>

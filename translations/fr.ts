@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Exportation de %n ligne...</numerusform>
+            <numerusform>Exportation de %n lignes...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v sur %m fichiers</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -156,6 +185,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>Impossible de renommer &quot;%1&quot; en &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Tri par %1&#xa0;: lecture des détails de chaque fichier...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Tri par %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Recherche des fichiers ayant le droit d'exécution...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Sélection des fichiers de la catégorie...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -199,6 +244,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Voulez-vous vraiment trier %1 éléments&#xa0;?
 La collecte des données et le tri peuvent prendre plusieurs minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>programme</translation>
     </message>
 </context>
 <context>
@@ -424,7 +476,7 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Aller au &amp;champ de recherche</translation>
+        <translation type="vanished">Aller au &amp;champ de recherche</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -440,6 +492,14 @@ Les documents convertis vont dans %2 pour cette session.</translation>
             <numerusform>%1 : %Ln objet</numerusform>
             <numerusform>%1 : %Ln objets</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Aller au &amp;champ de recherche</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Paramètres de recherche</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1173,13 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <translation>
             <numerusform>Le fichier est plus long : seul %n Mio est affiché.</numerusform>
             <numerusform>Le fichier est plus long : seuls ses %n premiers Mio sont affichés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1&#xa0;; %n fichier n'a pas pu être entièrement parcouru</numerusform>
+            <numerusform>%1&#xa0;; %n fichiers n'ont pas pu être entièrement parcourus</numerusform>
         </translation>
     </message>
 </context>

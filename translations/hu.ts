@@ -29,6 +29,34 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>%n sor exportálása...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Találatok exportálása</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v / %m fájl</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -155,6 +183,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; nem nevezhető át erre: &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Rendezés %1 szerint: minden fájl adatainak beolvasása...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Rendezés %1 szerint...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Futtatási joggal rendelkező fájlok keresése...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>A kategória fájljainak kiválasztása...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -198,6 +242,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Biztosan rendezni szeretne %1 elemet?
 Az adatok összegyűjtése és a rendezés több percig is tarthat.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
     </message>
 </context>
 <context>
@@ -423,7 +474,7 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Ugrás a kereső&amp;mezőre</translation>
+        <translation type="vanished">Ugrás a kereső&amp;mezőre</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -438,6 +489,14 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <translation>
             <numerusform>%1: %Ln objektum</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Ugrás a kereső&amp;mezőre</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Keresési paraméterek</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1164,12 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <source>The file is longer: only its first %n MiB are shown.</source>
         <translation>
             <numerusform>A fájl hosszabb: csak az első %n MiB látható.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n fájlt nem sikerült teljesen átkeresni</numerusform>
         </translation>
     </message>
 </context>

@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Esportazione di %n riga...</numerusform>
+            <numerusform>Esportazione di %n righe...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Esporta risultati</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v di %m file</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -156,6 +185,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>Impossibile rinominare &quot;%1&quot; in &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Ordinamento per %1: lettura dei dettagli di ogni file...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Ordinamento per %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Ricerca dei file con permesso di esecuzione...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Selezione dei file della categoria...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -199,6 +244,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Ordinare davvero %1 elementi?
 La raccolta dei dati e l&apos;ordinamento potrebbero richiedere diversi minuti.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>programma</translation>
     </message>
 </context>
 <context>
@@ -424,7 +476,7 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Vai al &amp;campo di ricerca</translation>
+        <translation type="vanished">Vai al &amp;campo di ricerca</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -440,6 +492,14 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
             <numerusform>%1: %Ln oggetto</numerusform>
             <numerusform>%1: %Ln oggetti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Vai al &amp;campo di ricerca</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Parametri di ricerca</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1173,13 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <translation>
             <numerusform>Il file è più lungo: viene mostrato solo il primo %n MiB.</numerusform>
             <numerusform>Il file è più lungo: vengono mostrati solo i primi %n MiB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n file non è stato cercato completamente</numerusform>
+            <numerusform>%1; %n file non sono stati cercati completamente</numerusform>
         </translation>
     </message>
 </context>

@@ -29,6 +29,34 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>%n 行をエクスポートしています...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>結果のエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v / %m ファイル</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -155,6 +183,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; の名前を &quot;%2&quot; に変更できません。</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>%1 で並べ替えています: すべてのファイルの詳細を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>%1 で並べ替えています...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>実行権限のあるファイルを探しています...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>カテゴリのファイルを選んでいます...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -198,6 +242,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>%1 個の項目を並べ替えますか?
 データの収集と並べ替えには数分かかる場合があります。</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>プログラム</translation>
     </message>
 </context>
 <context>
@@ -423,7 +474,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>検索フィールドへ移動(&amp;G)</translation>
+        <translation type="vanished">検索フィールドへ移動(&amp;G)</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -438,6 +489,14 @@ Converted documents go to %2 for this run.</source>
         <translation>
             <numerusform>%1: %Ln 個のオブジェクト</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>検索フィールドへ移動(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>検索パラメーター</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1164,12 @@ Converted documents go to %2 for this run.</source>
         <source>The file is longer: only its first %n MiB are shown.</source>
         <translation>
             <numerusform>ファイルはこれより長いため、最初の %n MiB だけを表示しています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1、%n 個のファイルは完全には検索できませんでした</numerusform>
         </translation>
     </message>
 </context>

@@ -29,6 +29,36 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Eksportowanie %n wiersza...</numerusform>
+            <numerusform>Eksportowanie %n wierszy...</numerusform>
+            <numerusform>Eksportowanie %n wierszy...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Eksportuj wyniki</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v z %m plików</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -157,6 +187,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>Nie można zmienić nazwy &quot;%1&quot; na &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Sortowanie według %1: odczyt szczegółów każdego pliku...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Sortowanie według %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Szukanie plików z prawem wykonywania...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Wybieranie plików kategorii...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -200,6 +246,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Czy na pewno posortować %1 elementów?
 Zbieranie danych i sortowanie może potrwać kilka minut.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
     </message>
 </context>
 <context>
@@ -425,7 +478,7 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Prze&amp;jdź do pola wyszukiwania</translation>
+        <translation type="vanished">Prze&amp;jdź do pola wyszukiwania</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -442,6 +495,14 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
             <numerusform>%1: %Ln obiekty</numerusform>
             <numerusform>%1: %Ln obiektów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Prze&amp;jdź do pola wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Parametry wyszukiwania</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1182,14 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
             <numerusform>Plik jest dłuższy: pokazano tylko pierwszy %n MiB.</numerusform>
             <numerusform>Plik jest dłuższy: pokazano tylko pierwsze %n MiB.</numerusform>
             <numerusform>Plik jest dłuższy: pokazano tylko pierwszych %n MiB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n pliku nie udało się przeszukać w całości</numerusform>
+            <numerusform>%1; %n plików nie udało się przeszukać w całości</numerusform>
+            <numerusform>%1; %n plików nie udało się przeszukać w całości</numerusform>
         </translation>
     </message>
 </context>

@@ -29,6 +29,36 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message numerus="yes">
+        <source>Exporting %n rows...</source>
+        <translation>
+            <numerusform>Экспорт %n строки...</numerusform>
+            <numerusform>Экспорт %n строк...</numerusform>
+            <numerusform>Экспорт %n строк...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Экспорт результатов</translation>
+    </message>
+</context>
+<context>
+    <name>FactsProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v из %m файлов</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>%1 (%2 bytes)</source>
@@ -157,6 +187,22 @@
         <source>&quot;%1&quot; cannot be renamed to &quot;%2&quot;.</source>
         <translation>Не удаётся переименовать &quot;%1&quot; в &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Sorting by %1: reading the details of every file...</source>
+        <translation>Сортировка по %1: чтение сведений о каждом файле...</translation>
+    </message>
+    <message>
+        <source>Sorting by %1...</source>
+        <translation>Сортировка по %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files with an execute bit...</source>
+        <translation>Поиск файлов с правом на выполнение...</translation>
+    </message>
+    <message>
+        <source>Picking the files of the category...</source>
+        <translation>Выбор файлов категории...</translation>
+    </message>
 </context>
 <context>
     <name>FileTableColumns</name>
@@ -200,6 +246,13 @@
 Gathering data and sorting could take several minutes.</source>
         <translation>Действительно отсортировать элементы (%1)?
 Сбор данных и сортировка могут занять несколько минут.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeText</name>
+    <message>
+        <source>program</source>
+        <translation>программа</translation>
     </message>
 </context>
 <context>
@@ -425,7 +478,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Go to &amp;Search Field</source>
-        <translation>Перейти в поле пои&amp;ска</translation>
+        <translation type="vanished">Перейти в поле пои&amp;ска</translation>
     </message>
     <message>
         <source>Go to &amp;Results</source>
@@ -442,6 +495,14 @@ Converted documents go to %2 for this run.</source>
             <numerusform>%1: %Ln объекта</numerusform>
             <numerusform>%1: %Ln объектов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Go to S&amp;earch Field</source>
+        <translation>Перейти в поле пои&amp;ска</translation>
+    </message>
+    <message>
+        <source>Search Parameters</source>
+        <translation>Параметры поиска</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1182,14 @@ Converted documents go to %2 for this run.</source>
             <numerusform>Файл длиннее: показан только первый %n МиБ.</numerusform>
             <numerusform>Файл длиннее: показаны только первые %n МиБ.</numerusform>
             <numerusform>Файл длиннее: показаны только первые %n МиБ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n files could not be searched completely</source>
+        <translation>
+            <numerusform>%1; %n файл не удалось просмотреть полностью</numerusform>
+            <numerusform>%1; %n файла не удалось просмотреть полностью</numerusform>
+            <numerusform>%1; %n файлов не удалось просмотреть полностью</numerusform>
         </translation>
     </message>
 </context>
