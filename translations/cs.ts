@@ -496,7 +496,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>搜索参数</translation>
+        <translation type="vanished">搜索参数</translation>
     </message>
 </context>
 <context>

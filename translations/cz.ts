@@ -502,7 +502,7 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Parametry hledání</translation>
+        <translation type="vanished">Parametry hledání</translation>
     </message>
 </context>
 <context>

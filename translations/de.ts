@@ -499,7 +499,7 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Suchparameter</translation>
+        <translation type="vanished">Suchparameter</translation>
     </message>
 </context>
 <context>

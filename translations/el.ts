@@ -499,7 +499,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Παράμετροι αναζήτησης</translation>
+        <translation type="vanished">Παράμετροι αναζήτησης</translation>
     </message>
 </context>
 <context>

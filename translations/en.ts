@@ -478,10 +478,6 @@ Converted documents go to %2 for this run.</source>
         <source>Go to S&amp;earch Field</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Search Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MatchesTextView</name>

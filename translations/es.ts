@@ -499,7 +499,7 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Parámetros de búsqueda</translation>
+        <translation type="vanished">Parámetros de búsqueda</translation>
     </message>
 </context>
 <context>

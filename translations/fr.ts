@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Looking for files with an execute bit...</source>
-        <translation>Recherche des fichiers ayant le droit d'exécution...</translation>
+        <translation>Recherche des fichiers ayant le droit d&apos;exécution...</translation>
     </message>
     <message>
         <source>Picking the files of the category...</source>
@@ -499,7 +499,7 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Paramètres de recherche</translation>
+        <translation type="vanished">Paramètres de recherche</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1178,8 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <message numerus="yes">
         <source>%1; %n files could not be searched completely</source>
         <translation>
-            <numerusform>%1&#xa0;; %n fichier n'a pas pu être entièrement parcouru</numerusform>
-            <numerusform>%1&#xa0;; %n fichiers n'ont pas pu être entièrement parcourus</numerusform>
+            <numerusform>%1&#xa0;; %n fichier n&apos;a pas pu être entièrement parcouru</numerusform>
+            <numerusform>%1&#xa0;; %n fichiers n&apos;ont pas pu être entièrement parcourus</numerusform>
         </translation>
     </message>
 </context>

@@ -496,7 +496,7 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Keresési paraméterek</translation>
+        <translation type="vanished">Keresési paraméterek</translation>
     </message>
 </context>
 <context>

@@ -499,7 +499,7 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Parametri di ricerca</translation>
+        <translation type="vanished">Parametri di ricerca</translation>
     </message>
 </context>
 <context>

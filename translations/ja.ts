@@ -496,7 +496,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>検索パラメーター</translation>
+        <translation type="vanished">検索パラメーター</translation>
     </message>
 </context>
 <context>

@@ -502,7 +502,7 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Parametry wyszukiwania</translation>
+        <translation type="vanished">Parametry wyszukiwania</translation>
     </message>
 </context>
 <context>

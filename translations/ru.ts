@@ -502,7 +502,7 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>Search Parameters</source>
-        <translation>Параметры поиска</translation>
+        <translation type="vanished">Параметры поиска</translation>
     </message>
 </context>
 <context>

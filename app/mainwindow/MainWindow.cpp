@@ -550,8 +550,6 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::updateTexts() {
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     newTabButton->setToolTip(QCoreApplication::translate("TabPage", "New search"));
-    if (searchParametersDock)
-        searchParametersDock->setWindowTitle(tr("Search Parameters"));
     setIndexState(indexState);
     for (int i = 0; i < ui->tabWidget->count(); ++i) {
         if (const auto* page = qobject_cast<TabPage*>(ui->tabWidget->widget(i)))

@@ -58,7 +58,7 @@ void MainWindow::setupToolBars() {
 void MainWindow::createSearchParametersDock() {
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-    searchParametersDock = new QDockWidget(tr("Search Parameters"), this);
+    searchParametersDock = new QDockWidget(QStringLiteral("Search Parameters"), this);
     searchParametersDock->setObjectName(QStringLiteral("searchParametersDock"));
     searchWindow = new SearchWindow(searchParametersDock);
     searchParametersDock->setWidget(searchWindow);

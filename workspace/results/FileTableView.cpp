@@ -26,8 +26,9 @@ constexpr int QuietSortLimit = 1000;
 } // namespace
 
 int FileTableView::defaultColumnWidth(int kind) {
-    // Type holds a type's description ("shared library", "plain text document"), not an extension.
-    static const int widths[] = {180, 240, 70, 120, 120, 120, 150, 80};
+    // Type holds a type's description ("shared library", "plain text document"), not an extension,
+    // and room for the longer words of other languages ("Einfaches Textdokument").
+    static const int widths[] = {180, 240, 70, 120, 120, 120, 180, 80};
     return kind >= 0 && kind < 8 ? widths[kind] : 100;
 }
 
