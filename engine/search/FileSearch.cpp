@@ -183,7 +183,7 @@ void FileSearch::reportOutcomes() {
                 .arg(binary)
                 .arg(special));
     const int shortfalls = incomplete.load();
-    request->incompleteFiles = shortfalls;
+    request->incompleteFiles.store(shortfalls);
     if (shortfalls > 0)
         Logger::instance()->log(
             LOG_WARNING, kModule,

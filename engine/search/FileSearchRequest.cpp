@@ -16,7 +16,7 @@ FileSearchRequest::FileSearchRequest(const FileSearchRequest& other)
       excludePath(other.excludePath), includeText(other.includeText), textFormat(other.textFormat),
       textCaseSensitive(other.textCaseSensitive), textScopeLine(other.textScopeLine), minSize(other.minSize),
       maxSize(other.maxSize), minDate(other.minDate), maxDate(other.maxDate),
-      countMatches(other.countMatches), error(other.error), incompleteFiles(other.incompleteFiles) {}
+      countMatches(other.countMatches), error(other.error), incompleteFiles(other.incompleteFiles.load()) {}
 
 FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) {
     id = other.id;
@@ -37,7 +37,7 @@ FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) 
     maxDate = other.maxDate;
     countMatches = other.countMatches;
     error = other.error;
-    incompleteFiles = other.incompleteFiles;
+    incompleteFiles.store(other.incompleteFiles.load());
     return *this;
 }
 

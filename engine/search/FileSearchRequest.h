@@ -56,6 +56,7 @@ public:
     QString error;
     // Set by the engine at the end of a content search: files whose text could not be searched
     // whole (a conversion that failed, a file that cannot be read, lines a regular expression
-    // stopped in); the log names them. Written and read as `error` is.
-    int incompleteFiles = 0;
+    // stopped in); the log names them. Written on the search's thread at its end, while the page
+    // may still copy the request for a preview on the GUI thread; read after `findFinished`.
+    std::atomic<int> incompleteFiles{0};
 };

@@ -315,7 +315,7 @@ QString TabPage::endStatus() const {
         return tr("Search refused: %1").arg(m_request->error);
     const int found = m_table->tableModel()->rowCount();
     // Files the search could not read whole are said after the count; the log names them.
-    const int incomplete = m_request ? m_request->incompleteFiles : 0;
+    const int incomplete = m_request ? m_request->incompleteFiles.load() : 0;
     const auto withIncomplete = [incomplete](const QString& count) {
         return incomplete == 0
                    ? count

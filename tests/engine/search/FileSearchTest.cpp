@@ -413,7 +413,7 @@ TEST_F(FileSearchTest, DISABLED_RefusedSearchAndFilesNotSearchedWhole) {
     ASSERT_TRUE(runToEnd(*search));
     // The damaged book is searched as its own bytes, but its text was not.
     EXPECT_EQ(tree.rows(results), QStringList({"F broken.epub", "F good.txt"}));
-    EXPECT_EQ(request.incompleteFiles, 1);
+    EXPECT_EQ(request.incompleteFiles.load(), 1);
 }
 
 // Found by the faults "a refused search ends as 'Found: 0 objects' and an ERROR line", "a damaged
