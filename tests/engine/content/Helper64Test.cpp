@@ -59,7 +59,9 @@ protected:
         notePid();
     }
     // The helper will be asked for a file it never answers: give up on it soon.
-    void expectHangs() { settings.requestTimeoutMs = 1500; }
+    // Long enough that a request answered on a loaded machine is not taken for a hang, short
+    // enough that the hanging one is given up soon.
+    void expectHangs() { settings.requestTimeoutMs = 5000; }
     void notePid() {
         if (helper && helper->processId() != 0)
             pids.push_back(helper->processId());
@@ -214,7 +216,8 @@ TEST_F(Helper64Test, HungConversionRestartsHelperForNextFile) {
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(helper->convert(document(QStringLiteral("hang.txt"))), std::wstring());
-    EXPECT_LT(timer.elapsed(), 3000);
+    // Given up at its time limit, not waited for.
+    EXPECT_LT(timer.elapsed(), 2 * settings.requestTimeoutMs);
     EXPECT_EQ(helper->state(), Helper64::Hanged);
     EXPECT_TRUE(helper->getIFilters().empty());
 

@@ -438,6 +438,12 @@ TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
     db->create(nullptr);
     FileSearchRequest everything;
     const QStringList all = Oracle(model, *volume, IndexingSettings()).rows(everything);
+    // The sort that set the cancel reordered the rows: compared as sets.
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    const QStringList allSorted = sorted(all);
     // A cancel lands only when the canceller is scheduled before the scan ends, which a loaded
     // machine may deny a few times in a row: tries until three have landed.
     int cancelledMidway = 0;
@@ -466,15 +472,10 @@ TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
         }
         done = true;
         canceler.join();
-        // The sort that set the cancel reordered the rows: compared as sets.
-        const auto sorted = [](QStringList list) {
-            list.sort();
-            return list;
-        };
         const QStringList rows = orderedRows(results);
         const FileSearchResults::Counts counts = results.counts();
         if (!threw) {
-            EXPECT_EQ(sorted(rows), sorted(all));
+            EXPECT_EQ(sorted(rows), allSorted);
             continue;
         }
         ++cancelledMidway;

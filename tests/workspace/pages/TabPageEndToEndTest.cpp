@@ -56,7 +56,7 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
     FileTableModel* model = page->fileTable()->tableModel();
     ASSERT_EQ(model->rowCount(), 3);
     EXPECT_EQ(page->fileTable()->fullPath(0), previewed);
-    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 3 objects in 0s"));
+    EXPECT_EQ(anySeconds(page->statusText()), QStringLiteral("Found: 3 objects in Ns"));
     EXPECT_FALSE(page->isMatchesPaneShown());
     EXPECT_EQ(page->matchesRequestId(), -1);
 

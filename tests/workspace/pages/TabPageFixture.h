@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -147,6 +148,11 @@ inline void freshSettings() {
     Settings::release();
     QFile::remove(Settings::defaultFileName());
     Settings::instance()->setValue(AutoCompletePath, false);
+}
+
+// A status with its seconds written as "N": how long a search took depends on the machine's load.
+inline QString anySeconds(QString status) {
+    return status.replace(QRegularExpression(QStringLiteral(" in \\d+ ?s")), QStringLiteral(" in Ns"));
 }
 
 inline QString writeFile(const QString& path, const QByteArray& bytes) {

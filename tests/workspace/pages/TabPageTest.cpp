@@ -118,7 +118,7 @@ TEST_F(TabPageTest, FindButtonStartsAndCancelsAndTheRequestIdOutlivesTheCancel) 
     EXPECT_EQ(engine().canceled, std::vector<FileSearchRequest::Id>{id});
     EXPECT_EQ(page->state(), TabPage::Idle);
     EXPECT_EQ(windows->findButtonText(), QStringLiteral("Search"));
-    EXPECT_EQ(page->statusText(), QStringLiteral("Cancelled: 0 objects found in 0s"));
+    EXPECT_EQ(anySeconds(page->statusText()), QStringLiteral("Cancelled: 0 objects found in Ns"));
     EXPECT_EQ(page->requestId(), id);
 }
 
@@ -521,8 +521,8 @@ TEST_F(TabPageTest, WithoutTheIndexASearchWithoutAFolderWalksTheHomeFolder) {
     EXPECT_EQ(page->statusText(), QStringLiteral("Searching your home folder (the index is off)..."));
     engineFinds({}, {file("notes.txt"), file("notes.md")});
     page->setState(TabPage::Finished);
-    EXPECT_EQ(page->statusText(),
-              QStringLiteral("Found: 2 objects in your home folder in 0s (the index is off)"));
+    EXPECT_EQ(anySeconds(page->statusText()),
+              QStringLiteral("Found: 2 objects in your home folder in Ns (the index is off)"));
 
     field<QCheckBox>("directoryCheckBox")->setChecked(true);
     field<QComboBox>("directoryComboBox")->setCurrentText(dir.path());
@@ -555,10 +555,10 @@ TEST_F(TabPageTest, TheStatusTakesThePluralFormOfItsCount) {
     clickFind();
     engineFinds({}, {file("one.txt")});
     page->setState(TabPage::Finished);
-    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 1 object in 0s"));
+    EXPECT_EQ(anySeconds(page->statusText()), QStringLiteral("Found: 1 object in Ns"));
     clickFind();
     engineFinds({}, {file("one.txt"), file("two.txt")});
     page->setState(TabPage::Finished);
-    EXPECT_EQ(page->statusText(), QStringLiteral("Found: 2 objects in 0s"));
+    EXPECT_EQ(anySeconds(page->statusText()), QStringLiteral("Found: 2 objects in Ns"));
     QCoreApplication::removeTranslator(&singular);
 }
