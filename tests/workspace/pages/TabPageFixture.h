@@ -19,8 +19,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMainWindow>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
