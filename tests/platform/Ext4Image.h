@@ -91,7 +91,9 @@ private:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
-        if (!process.waitForFinished(30000)) {
+        // mount and umount can take long on a loaded machine: given the tests' generous bound of
+        // a minute (benchmarks use this image too, without the tests' helpers).
+        if (!process.waitForFinished(60000)) {
             *output = process.errorString();
             process.kill();
             process.waitForFinished();
