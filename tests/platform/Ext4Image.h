@@ -47,6 +47,8 @@ public:
 
     bool mounted() const { return m_mounted; }
     QString error() const { return m_error; }
+    // What the last mount printed (or why it did not end).
+    QString lastOutput() const { return m_lastOutput; }
     QString mountPoint() const { return m_mountPoint; }
     QString path(const QString& relative) const { return m_mountPoint + QLatin1Char('/') + relative; }
 
@@ -94,7 +96,16 @@ private:
         // mount and umount can take long on a loaded machine: given the tests' generous bound of
         // a minute (benchmarks use this image too, without the tests' helpers).
         if (!process.waitForFinished(60000)) {
-            *output = process.errorString();
+            // Where it waits, for the report: the kernel's stack of the process and its state.
+            *output = program + QStringLiteral(" did not end within a minute: ") + process.errorString();
+            const QString proc = QStringLiteral("/proc/%1/").arg(process.processId());
+            for (const QString& file :
+                 {QStringLiteral("status"), QStringLiteral("wchan"), QStringLiteral("stack")}) {
+                QFile info(proc + file);
+                if (info.open(QIODevice::ReadOnly))
+                    *output += QLatin1Char('\n') + file + QStringLiteral(": ") +
+                               QString::fromLocal8Bit(info.readAll());
+            }
             process.kill();
             process.waitForFinished();
             return false;

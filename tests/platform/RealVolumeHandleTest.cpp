@@ -151,7 +151,7 @@ TEST_F(RealVolumeHandleTest, HandleFailsOnceItsVolumeIsUnmountedOrMountedAnew) {
 
     // The same image mounted again is a new mounting: the old handle stays dead, a new one works
     // and finds no journal (the old one ended with the unmount).
-    ASSERT_TRUE(m_image.mount());
+    ASSERT_TRUE(m_image.mount()) << m_image.lastOutput().toStdString();
     expectInvalid(volume);
     const Handle fresh = openVolume(mount, true);
     ASSERT_NE(fresh, INVALID_HANDLE_VALUE);

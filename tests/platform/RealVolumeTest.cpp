@@ -221,7 +221,7 @@ TEST_F(RealVolumeTest, RemountedVolumeGetsANewJournalThatSeesChanges) {
     closeHandle(volume);
 
     m_image.unmount();
-    ASSERT_TRUE(m_image.mount());
+    ASSERT_TRUE(m_image.mount()) << m_image.lastOutput().toStdString();
     volume = openVolume(m_image.mountPoint(), false);
     EXPECT_FALSE(
         deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data), &returned));

@@ -61,7 +61,7 @@ TEST(DriveConnectionNotifierTest, LoopMountAndUnmountOfAnImageAreReported) {
     QSignalSpy connected(&notifier, &DriveConnectionNotifier::driveConnected);
     QSignalSpy disconnected(&notifier, &DriveConnectionNotifier::driveDisconnected);
     notifier.start();
-    ASSERT_TRUE(image.mount());
+    ASSERT_TRUE(image.mount()) << image.lastOutput().toStdString();
     EXPECT_TRUE(waitFor(connected, image.mountPoint()));
     image.unmount();
     EXPECT_TRUE(waitFor(disconnected, image.mountPoint()));

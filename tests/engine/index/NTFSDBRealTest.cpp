@@ -93,7 +93,7 @@ TEST(NTFSDBRealTest, Ext4ImageUnmountedAndMountedAgainWhileTheDriveSetRuns) {
     EXPECT_TRUE(QFile::exists(NTFSDriveDB::dbFilePath(data.path(), serial))) << "a removed drive is saved";
     EXPECT_TRUE(found(db, QStringLiteral("notes")).isEmpty());
 
-    ASSERT_TRUE(image.mount());
+    ASSERT_TRUE(image.mount()) << image.lastOutput().toStdString();
     ASSERT_TRUE(waitUntil([&] { return indexed(db, mount); })) << "the arrival was not handled";
     EXPECT_EQ(found(db, QStringLiteral("notes")), notes);
     EXPECT_EQ(db.indexingSettings().indexDrives, QList<std::uint32_t>{serial});

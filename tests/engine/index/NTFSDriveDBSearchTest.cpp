@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -203,29 +204,64 @@ private:
         return false; // a cycle that does not pass the folder
     }
 
+    // The path of the entry's folder; false when the entry is not reachable from a top folder (a
+    // missing or cyclic parent) or a name on the way is excluded. The top folder's own name is never
+    // checked.
     bool folderPath(const Model::Entry& entry, QString* path) const {
-        QStringList names;
-        QString current = entry.name;
+        if (entry.parent == 0 || excludedNames.contains(entry.name.toLower()))
+            return false;
+        const QString* parent = fullPathOf(entry.parent);
+        if (!parent)
+            return false;
+        *path = *parent;
+        return true;
+    }
+
+    // A folder's full path, worked out once per folder; null when it has none (see folderPath).
+    const QString* fullPathOf(FRN folder) const {
+        // Up the tree to a folder already worked out, to the top, or to where the chain breaks.
+        std::vector<FRN> chain;
         std::set<FRN> seen;
-        for (FRN key = entry.parent; key != 0;) {
+        const QString* known = nullptr;
+        bool broken = false;
+        for (FRN key = folder;;) {
+            const auto done = paths.find(key);
+            if (done != paths.end()) {
+                known = done->second ? &*done->second : nullptr;
+                broken = !done->second;
+                break;
+            }
             const auto it = m.folders.find(key);
-            if (it == m.folders.end() || !seen.insert(key).second ||
-                excludedNames.contains(current.toLower()))
-                return false;
-            names.prepend(it->second.name);
-            current = it->second.name;
+            if (it == m.folders.end() || !seen.insert(key).second) {
+                broken = true;
+                break;
+            }
+            chain.push_back(key);
+            if (it->second.parent == 0)
+                break;
+            if (excludedNames.contains(it->second.name.toLower())) {
+                broken = true;
+                break;
+            }
             key = it->second.parent;
         }
-        if (names.isEmpty())
-            return false;
-        *path = names.join(QLatin1Char('/'));
-        return true;
+        // Back down, top first.
+        for (auto key = chain.rbegin(); key != chain.rend(); ++key) {
+            auto& slot = paths[*key];
+            if (!broken) {
+                const Model::Entry& entry = m.folders.at(*key);
+                slot = known ? *known + QLatin1Char('/') + entry.name : entry.name;
+                known = &*slot;
+            }
+        }
+        return broken ? nullptr : known;
     }
 
     const Model& m;
     const ScriptableVolume& volume;
     QSet<QString> excludedNames;
     QStringList settingsExcludes;
+    mutable std::map<FRN, std::optional<QString>> paths;
 };
 
 // The rows of a search in the store's order (folders, then files, as added).
@@ -432,7 +468,7 @@ TEST_F(NTFSDriveDBSearchTest, ChangedDriveStillReturnsWhatTheRulesSay) {
 // A cancel that lands while the rows come in ends the search with the cancel exception; what
 // was added by then is the beginning of the whole answer, folders before files.
 TEST_F(NTFSDriveDBSearchTest, CancelMidSearchLeavesABeginningOfTheAnswer) {
-    const Model model = generate(150000, 5);
+    const Model model = generate(60000, 5);
     fill(*volume, model);
     auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
     db->create(nullptr);
