@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the translation sources translations/<code>.ts from the user-visible texts of the
-# program (workspace/, app/, forms/), one per language code. Texts already translated keep their
-# translation; a text that no longer occurs in the sources stays in the file marked "vanished"
+# program (engine/, workspace/, app/, forms/), one per language code. Texts already translated keep
+# their translation; a text that no longer occurs in the sources stays in the file marked "vanished"
 # (lrelease leaves it out), so its translation comes back if the text returns. New texts arrive
 # unfinished and show in English until translated (with Qt Linguist or by editing the file).
 # The build turns each source into languages/<code>.qm beside the program.
@@ -24,5 +24,5 @@ declare -A locales=(
 for code in $(printf '%s\n' "${!locales[@]}" | sort); do
   "$lupdate" -silent -locations none -extensions cpp,h,ui -I . \
     -source-language en -target-language "${locales[$code]}" \
-    workspace app forms -ts "translations/$code.ts"
+    engine workspace app forms -ts "translations/$code.ts"
 done

@@ -97,14 +97,14 @@ void FileSearch::cancel() {
 QString FileSearch::refusal(const FileSearchRequest& request) {
     // A name never holds "/": a query that asks for one is a path, which no name can match.
     if (request.nameFormat != 2 && request.includeName.contains(QLatin1Char('/')))
-        return QStringLiteral("File name: A name cannot hold \"/\"; give the folder in \"In directory\"");
+        return tr("File name: A name cannot hold \"/\"; give the folder in \"In directory\"");
     const ExpressionMatcher name(request.includeName, request.matchOptions(/*forName=*/true));
     if (!name.error().isEmpty())
-        return QStringLiteral("File name: %1").arg(name.error());
+        return tr("File name: %1").arg(name.error());
     if (!request.includeText.isEmpty()) {
         const ExpressionMatcher content(request.includeText, request.matchOptions(/*forName=*/false));
         if (!content.error().isEmpty())
-            return QStringLiteral("In contents: %1").arg(content.error());
+            return tr("In contents: %1").arg(content.error());
     }
     return folderRefusal(request);
 }
@@ -114,8 +114,7 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request) {
         if (given.isEmpty())
             continue;
         if (!given.startsWith(QLatin1Char('/')))
-            return QStringLiteral(
-                       "In directory: \"%1\" is not a full path; a folder's path starts with \"/\"")
+            return tr("In directory: \"%1\" is not a full path; a folder's path starts with \"/\"")
                 .arg(given);
         const QString folder = QDir::cleanPath(given);
         // Asked of the volume layer, which also answers for the volumes tests script.
@@ -123,20 +122,20 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request) {
         if (platform::fileId(folder, &isFolder) == 0) {
             const DWORD error = platform::lastError();
             if (error != ERROR_FILE_NOT_FOUND)
-                return QStringLiteral("In directory: The folder \"%1\" cannot be examined: %2")
+                return tr("In directory: The folder \"%1\" cannot be examined: %2")
                     .arg(given, platform::errorMessage(error));
             // An unpaired double quote in the folder line joins the folders after it into one.
             const bool quoting = given.contains(QLatin1Char('"')) || given.contains(QLatin1Char(';'));
-            return (quoting ? QStringLiteral("In directory: The folder \"%1\" does not exist (a double quote "
-                                             "without its pair joins the folders after it into one)")
-                            : QStringLiteral("In directory: The folder \"%1\" does not exist"))
+            return (quoting ? tr("In directory: The folder \"%1\" does not exist (a double quote "
+                                 "without its pair joins the folders after it into one)")
+                            : tr("In directory: The folder \"%1\" does not exist"))
                 .arg(given);
         }
         if (!isFolder)
-            return QStringLiteral("In directory: \"%1\" is not a folder").arg(given);
+            return tr("In directory: \"%1\" is not a folder").arg(given);
         for (const QString& exclude : request.excludePath) {
             if (DirWalker(QStringList(), QStringList{exclude}, false).isExcluded(folder))
-                return QStringLiteral("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
+                return tr("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
                     .arg(given, exclude);
         }
     }
