@@ -6,10 +6,20 @@
 // be mounted (no root, no loop devices, ...).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class Ext4Image {
 public:
@@ -88,32 +98,82 @@ public:
         return plain;
     }
 
-private:
+    // Runs a command to its end (at most a minute: mount and umount can take long on a loaded
+    // machine); true when it exited with 0. `output` receives what it printed, or why it failed.
+    // Started with posix_spawn rather than QProcess: QProcess starts its child with a raw clone
+    // system call that the thread sanitizer does not see, and a child cloned while another thread
+    // holds one of the sanitizer's locks spins on that lock for ever instead of running the command.
     static bool run(const QString& program, const QStringList& arguments, QString* output) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        // mount and umount can take long on a loaded machine: given the tests' generous bound of
-        // a minute (benchmarks use this image too, without the tests' helpers).
-        if (!process.waitForFinished(60000)) {
-            // Where it waits, for the report: the kernel's stack of the process and its state.
-            *output = program + QStringLiteral(" did not end within a minute: ") + process.errorString();
-            const QString proc = QStringLiteral("/proc/%1/").arg(process.processId());
-            for (const QString& file :
-                 {QStringLiteral("status"), QStringLiteral("wchan"), QStringLiteral("stack")}) {
-                QFile info(proc + file);
-                if (info.open(QIODevice::ReadOnly))
-                    *output += QLatin1Char('\n') + file + QStringLiteral(": ") +
-                               QString::fromLocal8Bit(info.readAll());
-            }
-            process.kill();
-            process.waitForFinished();
+        constexpr qint64 kLimitMs = 60000;
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0) {
+            *output = QStringLiteral("pipe: ") + QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
-        *output = QString::fromLocal8Bit(process.readAll());
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        std::vector<QByteArray> words{QFile::encodeName(program)};
+        for (const QString& argument : arguments)
+            words.push_back(QFile::encodeName(argument));
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+        pid_t pid = 0;
+        const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe[1]);
+        if (spawned != 0) {
+            ::close(pipe[0]);
+            *output = program + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(spawned));
+            return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray printed;
+        for (;;) {
+            pollfd ready{pipe[0], POLLIN, 0};
+            const int polled = ::poll(&ready, 1, int(qMax<qint64>(0, kLimitMs - timer.elapsed())));
+            if (polled < 0 && errno == EINTR)
+                continue;
+            if (polled <= 0)
+                break; // out of time
+            char buffer[4096];
+            const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break; // the command closed its output: it ends
+            printed.append(buffer, int(got));
+        }
+        ::close(pipe[0]);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (timer.elapsed() > kLimitMs) {
+                // Where it waits, for the report: the kernel's stack of the process and its state.
+                *output = program + QStringLiteral(" did not end within a minute");
+                const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+                for (const QString& file :
+                     {QStringLiteral("status"), QStringLiteral("wchan"), QStringLiteral("stack")}) {
+                    QFile info(proc + file);
+                    if (info.open(QIODevice::ReadOnly))
+                        *output += QLatin1Char('\n') + file + QStringLiteral(": ") +
+                                   QString::fromLocal8Bit(info.readAll());
+                }
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return false;
+            }
+            QThread::msleep(2);
+        }
+        *output = QString::fromLocal8Bit(printed);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+private:
     QTemporaryDir m_dir;
     QString m_image;
     QString m_mountPoint;

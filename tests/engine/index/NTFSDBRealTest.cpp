@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -196,10 +195,10 @@ TEST(NTFSDBRealTest, NetworkMountIsNeverAskedAnything) {
     NTFSDB db;
     DriveConnectionNotifier notifier;
     notifier.start();
-    std::unique_ptr<StalledFuseMount> server;
+    // Made before the watchdog thread starts, which may have to abort it.
+    const auto server = std::make_unique<StalledFuseMount>(point);
     const bool unblocked = returnsWithoutRescue(
         [&] {
-            server = std::make_unique<StalledFuseMount>(point);
             if (!server->mounted())
                 return;
             EXPECT_TRUE(seeMountReport(notifier, point, true));
@@ -243,13 +242,14 @@ TEST(NTFSDBRealTest, MountDuringTheFirstLoadNeverWaitsForIt) {
     bool mounted = false;
     const bool unblocked = returnsWithoutRescue(
         [&] {
-            mounted =
-                QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                            QStringLiteral("tmpfs"), point}) == 0;
+            QString output;
+            mounted = Ext4Image::run(
+                QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), point}, &output);
             if (!mounted)
                 return;
             EXPECT_TRUE(seeMountReport(notifier, point, true));
-            EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {point}), 0);
+            EXPECT_TRUE(Ext4Image::run(QStringLiteral("umount"), {point}, &output)) << output.toStdString();
             EXPECT_TRUE(seeMountReport(notifier, point, false));
             EXPECT_EQ(slow->heldCalls(), 1) << "the load is still going on";
         },
