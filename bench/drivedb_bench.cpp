@@ -6,6 +6,7 @@
 // Needs root (loop mount, fanotify on a whole file system). Run by hand:
 //   build/bench/drivedb_bench   (one run over 1,000,000 entries; the figures are printed as well)
 //   build/bench/drivedb_bench --benchmark_filter=Memory   (the memory of a build alone)
+//   build/bench/drivedb_bench --benchmark_filter=Load     (load against build, median of 7 rounds)
 
 #include "bench/BenchEngine.h"
 #include "engine/common/FileSearchException.h"
@@ -21,9 +22,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -199,6 +203,76 @@ void BM_DriveDatabase(benchmark::State& state) {
         runOnce(state, state.range(0));
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Loading a stored database against building it, on one tree: each round builds the drive
+// afresh, saves it once (the first round) and loads the file into a fresh pool and drive. The
+// medians of the rounds are printed, so that a noisy machine shows in the spread, not the figure.
+void runLoad(benchmark::State& state, long long target, int rounds) {
+    const std::unique_ptr<Ext4Image> image = makeImage(state, target);
+    if (!image)
+        return;
+    const QString root = image->mountPoint();
+    makeTree(root, target);
+    walk(root); // warm the caches
+    QTemporaryDir data;
+    IndexingSettings settings;
+    settings.dbPath = data.path();
+    const std::uint32_t serial = NTFSUtils::volumeSerialNumber(root);
+    std::vector<double> builds;
+    std::vector<double> loads;
+    std::vector<double> ratios;
+    std::vector<double> loadCpu; // the process's processor time: less swayed by a busy machine
+    long long entries = 0;
+    bool refused = false;
+    QElapsedTimer timer;
+    for (int round = 0; round < rounds; ++round) {
+        {
+            std::unique_ptr<NTFSDriveDB> db =
+                makeDrive(state, root, std::make_shared<StringPool>(), settings);
+            if (!db)
+                return;
+            timer.restart();
+            db->create(nullptr);
+            builds.push_back(timer.nsecsElapsed() / 1e9);
+            entries = db->folderCount() + db->fileCount();
+            if (round == 0)
+                db->save(serial);
+        }
+        auto loaded = std::make_unique<NTFSDriveDB>(root, std::make_shared<StringPool>(), settings);
+        const std::clock_t cpuBefore = std::clock();
+        timer.restart();
+        refused = refused || !loaded->load(nullptr);
+        loads.push_back(timer.nsecsElapsed() / 1e9);
+        loadCpu.push_back(double(std::clock() - cpuBefore) / CLOCKS_PER_SEC);
+        ratios.push_back(loads.back() / builds.back());
+        if (loaded->folderCount() + loaded->fileCount() != entries)
+            refused = true;
+    }
+    std::printf("\nload of a stored database of %lld entries, median of %d rounds\n", entries, rounds);
+    std::printf("  load / build          %.3f  (rounds %.3f to %.3f)%s\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), refused ? "  [load refused]" : "");
+    std::printf("  load                  %.3f s  (%.3f to %.3f)\n", median(loads),
+                *std::min_element(loads.begin(), loads.end()), *std::max_element(loads.begin(), loads.end()));
+    std::printf("  load, processor time  %.3f s  (%.3f to %.3f)\n", median(loadCpu),
+                *std::min_element(loadCpu.begin(), loadCpu.end()),
+                *std::max_element(loadCpu.begin(), loadCpu.end()));
+    std::printf("  build                 %.3f s  (%.3f to %.3f)\n", median(builds),
+                *std::min_element(builds.begin(), builds.end()),
+                *std::max_element(builds.begin(), builds.end()));
+    state.SetIterationTime(median(loads));
+    state.counters["load_per_build"] = median(ratios);
+}
+
+void BM_DatabaseLoad(benchmark::State& state) {
+    for (auto _ : state)
+        runLoad(state, state.range(0), 7);
+}
+
 // The memory a build leaves: the process's resident pages before and after one drive is read
 // (the heap's free pages handed back first, so that the build cannot hide in memory freed
 // earlier), and how much of it the tables and the names account for.
@@ -254,4 +328,5 @@ void BM_IndexMemory(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DriveDatabase)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DatabaseLoad)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexMemory)->Arg(1100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -573,8 +573,21 @@ bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN*
     m_pool->reserve(int(qMin<qint64>(count, (stored < 0 ? in.left() : stored) / kMinRecordSize)));
     std::unique_lock<IndexLock> locker(m_lock);
     // The pool's lock is held for runs of records rather than per name; the runs are short so
-    // that other drives' writers sharing the pool are not stalled for the whole file.
+    // that other drives' writers sharing the pool are not stalled for the whole file. Within a run
+    // the records are read in groups: each name is hashed and the place of the pool's index where
+    // its look-up starts is fetched while the rest of the group is read, so that the look-ups of
+    // a group wait on memory together rather than one after the other.
     constexpr qint32 kRun = 4096;
+    constexpr int kGroup = 16;
+    constexpr int kGroupBytes = kGroup * (8 + 8 + 4 + MaxNameLength + 1);
+    static_assert(kGroupBytes <= DriveFileReader::MaxRead, "a group is read into the buffer at once");
+    struct Pending {
+        FRN frn;
+        FRN parent;
+        StringPool::Prepared name; // points into the reader's buffer
+        bool isFolder;
+    };
+    Pending group[kGroup];
     for (qint32 start = 0; start < count; start += kRun) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             throw FileSearchCancelException("Canceled", kSource, 255);
@@ -582,29 +595,39 @@ bool NTFSDriveDB::parseFile(QFile& file, const std::atomic<bool>* canceled, USN*
         {
             StringPool::Batch names(*m_pool);
             const qint32 end = count - start > kRun ? start + kRun : count;
-            for (qint32 i = start; i < end; ++i) {
-                if (!in.ensure(8 + 8 + 4)) {
-                    damaged = true; // reported once the pool's lock is released
-                    break;
+            for (qint32 first = start; first < end && !damaged; first += kGroup) {
+                // The bytes of the whole group made readable at once: the buffer does not move
+                // until the group is stored. A short read shows at the record it cuts.
+                in.ensure(int(qMin<qint64>(in.left(), kGroupBytes)));
+                const int size = int(qMin<qint32>(kGroup, end - first));
+                int read = 0;
+                for (; read < size; ++read) {
+                    if (!in.ensure(8 + 8 + 4)) {
+                        damaged = true; // reported once the pool's lock is released
+                        break;
+                    }
+                    const qint64 parent = in.take<qint64>();
+                    const qint64 frn = in.take<qint64>();
+                    const qint32 length = in.take<qint32>();
+                    if (length < 1 || length > MaxNameLength || !in.ensure(length + 1)) {
+                        damaged = true;
+                        break;
+                    }
+                    // A NUL inside a name ends it; a name that ends before its first byte is damage.
+                    const char* bytes = in.current();
+                    const qint8 isFolder = qint8(bytes[length]);
+                    if (bytes[0] == '\0') {
+                        damaged = true;
+                        break;
+                    }
+                    group[read] = Pending{FRN(frn), FRN(parent), names.prepare(bytes, length), isFolder != 0};
+                    in.skip(length + 1);
                 }
-                const qint64 parent = in.take<qint64>();
-                const qint64 frn = in.take<qint64>();
-                const qint32 length = in.take<qint32>();
-                if (length < 1 || length > MaxNameLength || !in.ensure(length + 1)) {
-                    damaged = true;
-                    break;
-                }
-                // A NUL inside a name ends it; a name that ends before its first byte is damage.
-                const char* bytes = in.current();
-                const qint8 isFolder = qint8(bytes[length]);
-                if (bytes[0] == '\0') {
-                    damaged = true;
-                    break;
-                }
-                const char* pooled = names.intern(bytes, length);
-                in.skip(length + 1);
                 // Saved files hold each table in ascending order: appended without a search.
-                m_entries.bulkAdd(DriveEntries::Record{FRN(frn), FRN(parent), pooled}, isFolder != 0);
+                for (int k = 0; k < read; ++k)
+                    m_entries.bulkAdd(
+                        DriveEntries::Record{group[k].frn, group[k].parent, names.intern(group[k].name)},
+                        group[k].isFolder);
             }
         }
         if (damaged) {

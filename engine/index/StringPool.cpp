@@ -119,11 +119,21 @@ const char* StringPool::intern(const char* data, int length) {
 }
 
 const char* StringPool::internLocked(const char* data, int length) {
+    return internPrepared(prepare(data, length));
+}
+
+StringPool::Prepared StringPool::prepare(const char* data, int length) const {
     length = textLength(data, length);
     const std::uint32_t tag = tagOf(hash(data, length));
-    if (const char* found = find(data, std::size_t(length), tag))
+    if (capacity != 0)
+        __builtin_prefetch(&table[slotOf(tag, capacity)]);
+    return Prepared{data, length, tag};
+}
+
+const char* StringPool::internPrepared(const Prepared& text) {
+    if (const char* found = find(text.data, std::size_t(text.length), text.tag))
         return found;
-    return add(data, std::size_t(length), tag);
+    return add(text.data, std::size_t(text.length), text.tag);
 }
 
 const char* StringPool::insert(const char* text, uint hash) {

@@ -42,12 +42,24 @@ public:
     // fill, which may have doubled it (or reserved it) for more than came.
     void fit();
 
+    // A text whose look-up has begun: its bytes (up to the first NUL) and its tag.
+    struct Prepared {
+        const char* data;
+        int length;
+        std::uint32_t tag;
+    };
+
     // Holds the pool's write lock for its lifetime and interns without taking it per string: for
     // bulk fills (a database file's names), in runs short enough not to stall other writers.
     class Batch {
     public:
         explicit Batch(StringPool& pool) : pool(pool), locker(pool.lock) {}
         const char* intern(const char* data, int length) { return pool.internLocked(data, length); }
+        // Hashes a text and starts fetching the place of the index where its look-up begins, so
+        // that the look-ups of a run of texts prepared ahead overlap their waits on memory. The
+        // bytes must stay in place until `intern` of the result.
+        Prepared prepare(const char* data, int length) const { return pool.prepare(data, length); }
+        const char* intern(const Prepared& text) { return pool.internPrepared(text); }
 
     private:
         StringPool& pool;
@@ -80,6 +92,8 @@ private:
     const char* find(const char* data, std::size_t length, std::uint32_t tag) const;
     const char* add(const char* data, std::size_t length, std::uint32_t tag);
     const char* internLocked(const char* data, int length);
+    Prepared prepare(const char* data, int length) const;
+    const char* internPrepared(const Prepared& text);
     void rehash(std::size_t capacity);
 
     BlockAllocator allocator;          // guarded by lock

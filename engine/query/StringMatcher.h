@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/query/AsciiRegExp.h"
 #include "engine/query/IStringMatcher.h"
 #include "engine/query/MatchOptions.h"
+#include "engine/query/TermNeedle.h"
 
 #include <QByteArray>
 #include <QRegExp>
@@ -44,23 +46,14 @@ public:
     // match() over `size` units at `data`, without ranges; tests the terms of `mask`.
     std::uint32_t matchUnits(const QChar* data, int size, std::uint32_t mask, int* count = nullptr);
 
-    // `pattern` (QRegExp syntax) rewritten for QRegularExpression when the rewrite hits exactly the
-    // ASCII texts QRegExp hits, with the same case flag; else a null string. Accepts only a
-    // conservative subset: ASCII literals, ".", anchors, \d \w \s and their negations, escaped
-    // punctuation, simple classes, groups, alternation and greedy quantifiers, no quantifier inside a
-    // quantified group (so no run can backtrack without bound).
-    // With `literals`, also the literal runs every hit must hold: runs of unquantified literals in
-    // the top-level sequence of an expression without top-level alternation, each marked when it
-    // must open or close the text. Lower-cased unless `caseSensitive`.
-    struct RequiredLiteral {
-        QByteArray bytes;
-        bool atStart = false;
-        bool atEnd = false;
-    };
+    // A literal run every hit holds; see AsciiRegExp.
+    using RequiredLiteral = AsciiRegExp::RequiredLiteral;
+    // The rewrite of a regular expression for PCRE2 and its literal runs (AsciiRegExp::pattern).
     static QString asciiRegExpPattern(const QString& pattern, bool caseSensitive = true,
                                       QVector<RequiredLiteral>* literals = nullptr);
 
-    // Whole-text match of `pattern` ("*" any run, "?" any one character but ".").
+    // Whole-text match of `pattern` ("*" any run, "?" any one character but "."); see
+    // WildcardPattern.
     static bool wildcardMatch(const QString& pattern, const QString& text, bool caseSensitive);
     // A letter, a digit (ASCII or another decimal digit) or "_".
     static bool isWordCharacter(QChar c);
@@ -88,7 +81,6 @@ private:
     void compile();
     bool testTerm(int i, const QString& text, MatchRanges* termRanges, int* count);
     bool testOccurrences(int i, const ushort* text, int size, MatchRanges* termRanges, int* count) const;
-    int indexOf(int i, const ushort* text, int size, int from) const;
     bool testRegExp(int i, const QString& text, MatchRanges* termRanges, int* count);
     bool testBoundedRegExp(int i, const QString& text, MatchRanges* termRanges, int* count);
 
@@ -109,7 +101,6 @@ private:
     QVector<QRegularExpression> m_asciiRegExps;
     QVector<bool> m_useAsciiRegExp; // per term: m_asciiRegExps[i] answers for ASCII texts
     QVector<QVector<RequiredLiteral>> m_requiredLiterals; // per term, for m_asciiRegExps[i]
-    bool holdsRequiredLiterals(int i, const uchar* text, int size) const;
 
     QVector<Kind> m_kinds; // per term, decided once
     // Per term: the term as ASCII bytes (lower-cased unless case-sensitive) when a byte search of
@@ -117,16 +108,5 @@ private:
     QVector<QByteArray> m_asciiTerms;
     QString m_decoded; // reused by matchUtf8
 
-    // Per plain or whole-word term: the units to compare (case-folded unless case-sensitive), the
-    // position of its rarest unit and every text unit that can stand there (at most four). A term
-    // without candidates (a case-insensitive term holding surrogates, or a unit with more than four
-    // case variants) is searched by QString.
-    struct Needle {
-        QVector<ushort> units;
-        int anchor = 0;
-        int candidateCount = 0;
-        ushort candidates[4] = {};
-    };
-    QVector<Needle> m_needles;
-    static Needle makeNeedle(const QString& term, bool caseSensitive);
+    QVector<TermNeedle> m_needles; // per plain or whole-word term: its compiled search
 };

@@ -302,6 +302,35 @@ TEST_F(NTFSDriveDBFileTest, LargeFilesLoadAcrossRunsInAnyOrder) {
     EXPECT_STREQ(pool->intern("after"), "after"); // the pool's lock was released
 }
 
+// Names of every length up to the cap, in a file of several mebibytes: groups of records are read
+// ahead of their storing, and every name must arrive whole however the reader's buffer refills.
+TEST_F(NTFSDriveDBFileTest, NamesOfEveryLengthLoadWholeAcrossBufferRefills) {
+    constexpr int Files = 4000;
+    const auto nameOf = [](int i) {
+        const int length = 1 + (i * 389) % NTFSDriveDB::MaxNameLength;
+        QByteArray name = QByteArray::number(i) + '_';
+        while (name.size() < length)
+            name += char('a' + (i + name.size()) % 26);
+        return name.left(qMax(length, int(QByteArray::number(i).size()) + 1));
+    };
+    QByteArray records = recordBytes(0, 5, "/scripted/f", true);
+    for (int i = 1; i <= Files; ++i)
+        records += recordBytes(5, 100 + i, nameOf(i), false);
+    ASSERT_GT(records.size(), 2 << 20);
+    QDir().mkpath(m_settings.dbPath + QStringLiteral("/DB"));
+    writeFile(header(kJournalId, 5000, Files + 1) + records);
+
+    auto db = makeDB();
+    ASSERT_TRUE(db->load(nullptr));
+    EXPECT_EQ(db->fileCount(), Files);
+    int wrong = 0;
+    db->forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
+        if (!isFolder && QByteArray(entry.name) != nameOf(int(frn) - 100))
+            ++wrong;
+    });
+    EXPECT_EQ(wrong, 0);
+}
+
 // A sparse file whose length could hold the count its header claims, but whose records are holes:
 // the first (empty) name refuses it, and no room was made for the claimed records beforehand.
 TEST_F(NTFSDriveDBFileTest, SparseFileClaimingMillionsOfRecordsIsRefusedUpFront) {
