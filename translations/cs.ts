@@ -46,6 +46,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>无法读取查询：其中包含的不同字符过多</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>正则表达式 "%1" 无效：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>布尔查询格式不正确：各项用 "and" 或 "or" 连接，"not" 放在某项之前，括号必须成对</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>查询过大，无法求值（%1 个项，%2 个运算符和括号）：%3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -159,6 +181,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1（正在统计...）</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>文件名：名称中不能包含 "/"；请在"在文件夹中"里指定文件夹</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>文件名：%1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>在文件内容中：%1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>在文件夹中："%1" 不是完整路径；文件夹路径以 "/" 开头</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>在文件夹中：无法检查文件夹 "%1"：%2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>在文件夹中：文件夹 "%1" 不存在（未配对的双引号会把其后的文件夹连成一个）</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>在文件夹中：文件夹 "%1" 不存在</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>在文件夹中："%1" 不是文件夹</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>在文件夹中：文件夹 "%1" 被排除项 "!%2" 排除</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1122,17 @@ Converted documents go to %2 for this run.</source>
         <translation>在此指定要在哪些文件夹中搜索。
 • 每行输入一个文件夹路径。
 • 文件位于某个包含的文件夹中，且不在任何排除的文件夹中时，即符合条件。</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>无法在文件内容中搜索正则表达式 "%1"</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>无法在文件内容中搜索正则表达式 "%1"：%2</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Dotaz nelze přečíst: obsahuje příliš mnoho různých znaků</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>Regulární výraz "%1" není platný: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>Logický dotaz není správně sestaven: výrazy se spojují slovy "and" nebo "or", "not" stojí před výrazem a závorky jsou v párech</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>Dotaz je příliš velký na vyhodnocení (výrazů: %1, operátorů a závorek: %2): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -163,6 +185,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (počítá se...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Název souboru: název nemůže obsahovat "/"; složku zadejte do pole "Ve složce"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Název souboru: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>V obsahu: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Ve složce: "%1" není úplná cesta; cesta ke složce začíná znakem "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Ve složce: složku "%1" nelze prozkoumat: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Ve složce: složka "%1" neexistuje (dvojitá uvozovka bez své dvojice spojí složky za ní do jedné)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Ve složce: složka "%1" neexistuje</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Ve složce: "%1" není složka</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Ve složce: složka "%1" je vynechána vyloučením "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <translation>Zde můžete zadat, ve kterých složkách se má hledat.
 • Cestu ke každé složce zadejte na samostatný řádek.
 • Soubor vyhovuje, pokud leží v některé ze zahrnutých složek a v žádné z vyloučených.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>Regulární výraz "%1" nelze hledat v obsahu souborů</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>Regulární výraz "%1" nelze hledat v obsahu souborů: %2</translation>
     </message>
 </context>
 <context>

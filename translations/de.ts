@@ -47,6 +47,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Die Abfrage kann nicht gelesen werden: Sie enthält zu viele verschiedene Zeichen</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>Der reguläre Ausdruck „%1“ ist ungültig: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>Die boolesche Abfrage ist nicht wohlgeformt: Begriffe werden mit "and" oder "or" verbunden, "not" steht vor einem Begriff, und Klammern kommen paarweise</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>Die Abfrage ist zu groß für die Auswertung (%1 Begriffe, %2 Operatoren und Klammern): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -161,6 +183,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (wird gezählt...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Dateiname: Ein Name kann kein „/“ enthalten; geben Sie den Ordner unter „Im Ordner“ an</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>Im Inhalt: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Im Ordner: „%1“ ist kein vollständiger Pfad; der Pfad eines Ordners beginnt mit „/“</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Im Ordner: Der Ordner „%1“ kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Im Ordner: Der Ordner „%1“ existiert nicht (ein doppeltes Anführungszeichen ohne sein Gegenstück verbindet die folgenden Ordner zu einem)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Im Ordner: Der Ordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Im Ordner: „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Im Ordner: Der Ordner „%1“ wird durch den Ausschluss „!%2“ ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1127,17 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <translation>Hier legen Sie fest, in welchen Ordnern gesucht wird.
 • Geben Sie jeden Ordnerpfad in eine eigene Zeile ein.
 • Eine Datei erfüllt die Bedingung, wenn sie in einem der einzuschließenden und in keinem der auszuschließenden Ordner liegt.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>Der reguläre Ausdruck „%1“ kann nicht in Dateiinhalten gesucht werden</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>Der reguläre Ausdruck „%1“ kann nicht in Dateiinhalten gesucht werden: %2</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Το ερώτημα δεν μπορεί να διαβαστεί: περιέχει πάρα πολλούς διαφορετικούς χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>Η κανονική έκφραση "%1" δεν είναι έγκυρη: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>Το λογικό ερώτημα δεν είναι σωστά δομημένο: οι όροι ενώνονται με "and" ή "or", το "not" μπαίνει πριν από έναν όρο και οι παρενθέσεις είναι ανά ζεύγη</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>Το ερώτημα είναι πολύ μεγάλο για να αξιολογηθεί (%1 όροι, %2 τελεστές και παρενθέσεις): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -161,6 +183,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (καταμέτρηση...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Όνομα αρχείου: Ένα όνομα δεν μπορεί να περιέχει "/"· δώστε τον φάκελο στο "Στον φάκελο"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Όνομα αρχείου: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>Στο περιεχόμενο: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Στον φάκελο: Το "%1" δεν είναι πλήρης διαδρομή· η διαδρομή ενός φακέλου αρχίζει με "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Στον φάκελο: Ο φάκελος "%1" δεν μπορεί να εξεταστεί: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Στον φάκελο: Ο φάκελος "%1" δεν υπάρχει (ένα διπλό εισαγωγικό χωρίς το ζευγάρι του ενώνει τους φακέλους που ακολουθούν σε έναν)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Στον φάκελο: Ο φάκελος "%1" δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Στον φάκελο: Το "%1" δεν είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Στον φάκελο: Ο φάκελος "%1" παραλείπεται λόγω της εξαίρεσης "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1127,17 @@ Converted documents go to %2 for this run.</source>
         <translation>Εδώ ορίζετε σε ποιους φακέλους θα γίνει η αναζήτηση.
 • Γράψτε κάθε διαδρομή φακέλου σε ξεχωριστή γραμμή.
 • Ένα αρχείο πληροί τα κριτήρια αν βρίσκεται σε έναν από τους φακέλους συμπερίληψης και σε κανέναν από τους φακέλους εξαίρεσης.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>Η κανονική έκφραση "%1" δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>Η κανονική έκφραση "%1" δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων: %2</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -152,6 +174,45 @@
     </message>
     <message>
         <source>%1 (counting...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1022,6 +1083,17 @@ Converted documents go to %2 for this run.</source>
         <source>Here you can specify in what folders to search.
 • Enter each folder path on a separate line.
 • File satisfies the criteria if it is present in one of include folders and isn&apos;t present in any exclude folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

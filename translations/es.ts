@@ -47,6 +47,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>No se puede leer la consulta: contiene demasiados caracteres distintos</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>La expresión regular "%1" no es válida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>La consulta booleana no está bien formada: los términos se unen con "and" u "or", "not" va delante de un término y los paréntesis van en pares</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>La consulta es demasiado grande para evaluarla (%1 términos, %2 operadores y paréntesis): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -161,6 +183,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (contando...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Nombre de archivo: un nombre no puede contener "/"; indique la carpeta en "En la carpeta"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nombre de archivo: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>En el contenido: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>En la carpeta: "%1" no es una ruta completa; la ruta de una carpeta empieza por "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>En la carpeta: no se puede examinar la carpeta "%1": %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>En la carpeta: la carpeta "%1" no existe (unas comillas dobles sin su pareja unen en una sola las carpetas que les siguen)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>En la carpeta: la carpeta "%1" no existe</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>En la carpeta: "%1" no es una carpeta</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>En la carpeta: la carpeta "%1" queda fuera por la exclusión "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1127,17 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <translation>Aquí puede indicar en qué carpetas buscar.
 • Escriba la ruta de cada carpeta en una línea distinta.
 • Un archivo cumple el criterio si está en una de las carpetas incluidas y en ninguna de las excluidas.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>La expresión regular "%1" no se puede buscar en el contenido de los archivos</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>La expresión regular "%1" no se puede buscar en el contenido de los archivos: %2</translation>
     </message>
 </context>
 <context>

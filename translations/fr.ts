@@ -47,6 +47,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>La requête ne peut pas être lue&#xa0;: elle contient trop de caractères différents</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>L'expression régulière "%1" n'est pas valide&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>La requête booléenne est mal formée&#xa0;: les termes sont reliés par "and" ou "or", "not" se place devant un terme et les parenthèses vont par paires</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>La requête est trop grande pour être évaluée (%1 termes, %2 opérateurs et parenthèses)&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -161,6 +183,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (décompte en cours...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Nom de fichier&#xa0;: un nom ne peut pas contenir "/"&#xa0;; indiquez le dossier dans "Dans le dossier"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nom de fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>Dans le contenu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Dans le dossier&#xa0;: "%1" n'est pas un chemin complet&#xa0;; le chemin d'un dossier commence par "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Dans le dossier&#xa0;: le dossier "%1" ne peut pas être examiné&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Dans le dossier&#xa0;: le dossier "%1" n'existe pas (un guillemet double sans son pendant réunit les dossiers qui le suivent en un seul)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Dans le dossier&#xa0;: le dossier "%1" n'existe pas</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Dans le dossier&#xa0;: "%1" n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Dans le dossier&#xa0;: le dossier "%1" est écarté par l'exclusion "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1127,17 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <translation>Indiquez ici les dossiers dans lesquels rechercher.
 • Saisissez le chemin de chaque dossier sur une ligne distincte.
 • Un fichier répond aux critères s&apos;il se trouve dans l&apos;un des dossiers à inclure et dans aucun des dossiers à exclure.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>L'expression régulière "%1" ne peut pas être recherchée dans le contenu des fichiers</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>L'expression régulière "%1" ne peut pas être recherchée dans le contenu des fichiers&#xa0;: %2</translation>
     </message>
 </context>
 <context>

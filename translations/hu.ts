@@ -46,6 +46,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>A lekérdezés nem olvasható: túl sok különböző karaktert tartalmaz</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>A(z) "%1" reguláris kifejezés érvénytelen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>A logikai lekérdezés hibás: a kifejezéseket "and" vagy "or" köti össze, a "not" egy kifejezés előtt áll, a zárójelek pedig párosak</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>A lekérdezés túl nagy a kiértékeléshez (%1 kifejezés, %2 operátor és zárójel): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -159,6 +181,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (számolás...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Fájlnév: A név nem tartalmazhat "/" jelet; a mappát a "Mappában" mezőben adja meg</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Fájlnév: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>Tartalomban: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Mappában: "%1" nem teljes elérési út; egy mappa útvonala "/" jellel kezdődik</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Mappában: A(z) "%1" mappa nem vizsgálható: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Mappában: A(z) "%1" mappa nem létezik (a pár nélküli idézőjel egybe vonja az utána következő mappákat)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Mappában: A(z) "%1" mappa nem létezik</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Mappában: "%1" nem mappa</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Mappában: A(z) "%1" mappát kihagyja a(z) "!%2" kizárás</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1122,17 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <translation>Itt adhatja meg, mely mappákban keressen a program.
 • Minden mappa elérési útját külön sorba írja.
 • Egy fájl akkor felel meg, ha valamelyik felveendő mappában van, és egyik kizárandó mappában sincs.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>A(z) "%1" reguláris kifejezés nem kereshető a fájlok tartalmában</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>A(z) "%1" reguláris kifejezés nem kereshető a fájlok tartalmában: %2</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Impossibile leggere la query: contiene troppi caratteri diversi</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>L'espressione regolare "%1" non è valida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>La query booleana non è ben formata: i termini sono uniti da "and" o "or", "not" precede un termine e le parentesi vanno in coppia</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>La query è troppo grande per essere valutata (%1 termini, %2 operatori e parentesi): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -161,6 +183,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (conteggio in corso...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Nome file: un nome non può contenere "/"; indicare la cartella in "Nella cartella"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nome file: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>Nel contenuto: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>Nella cartella: "%1" non è un percorso completo; il percorso di una cartella inizia con "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>Nella cartella: impossibile esaminare la cartella "%1": %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>Nella cartella: la cartella "%1" non esiste (una virgoletta doppia senza la sua compagna unisce in una sola le cartelle che la seguono)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>Nella cartella: la cartella "%1" non esiste</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>Nella cartella: "%1" non è una cartella</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>Nella cartella: la cartella "%1" è esclusa dall'esclusione "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1127,17 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <translation>Qui è possibile indicare in quali cartelle cercare.
 • Inserire il percorso di ogni cartella su una riga separata.
 • Un file soddisfa i criteri se si trova in una delle cartelle da includere e in nessuna delle cartelle da escludere.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>L'espressione regolare "%1" non può essere cercata nel contenuto dei file</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>L'espressione regolare "%1" non può essere cercata nel contenuto dei file: %2</translation>
     </message>
 </context>
 <context>

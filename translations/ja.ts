@@ -46,6 +46,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>クエリを読み取れません: 異なる文字が多すぎます</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>正規表現 "%1" は無効です: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>ブール クエリの形式が正しくありません: 語は "and" または "or" でつなぎ、"not" は語の前に置き、かっこは対にしてください</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>クエリが大きすぎて評価できません (語 %1 個、演算子とかっこ %2 個): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -159,6 +181,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (集計中...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>ファイル名: 名前に "/" は使えません。フォルダーは "フォルダー内" に指定してください</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>ファイル名: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>ファイルの内容: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>フォルダー内: "%1" は完全なパスではありません。フォルダーのパスは "/" で始まります</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>フォルダー内: フォルダー "%1" を調べられません: %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>フォルダー内: フォルダー "%1" は存在しません (対になっていない二重引用符は、その後のフォルダーを 1 つにつなげます)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>フォルダー内: フォルダー "%1" は存在しません</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>フォルダー内: "%1" はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>フォルダー内: フォルダー "%1" は除外 "!%2" によって除かれています</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1122,17 @@ Converted documents go to %2 for this run.</source>
         <translation>検索するフォルダーを指定します。
 • フォルダーのパスは 1 行に 1 つずつ入力します。
 • 含めるフォルダーのいずれかにあり、除外するフォルダーのどれにもないファイルが条件を満たします。</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>正規表現 "%1" はファイルの内容では検索できません</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>正規表現 "%1" はファイルの内容では検索できません: %2</translation>
     </message>
 </context>
 <context>

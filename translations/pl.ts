@@ -48,6 +48,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Nie można odczytać zapytania: zawiera zbyt wiele różnych znaków</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>Wyrażenie regularne "%1" jest nieprawidłowe: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>Zapytanie logiczne jest niepoprawne: terminy łączy się słowem "and" lub "or", "not" stoi przed terminem, a nawiasy występują parami</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>Zapytanie jest zbyt duże, by je obliczyć (terminy: %1, operatory i nawiasy: %2): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -163,6 +185,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (liczenie...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Nazwa pliku: nazwa nie może zawierać "/"; podaj folder w polu "W folderze"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Nazwa pliku: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>W zawartości: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>W folderze: "%1" nie jest pełną ścieżką; ścieżka folderu zaczyna się od "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>W folderze: nie można zbadać folderu "%1": %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>W folderze: folder "%1" nie istnieje (cudzysłów bez pary łączy następujące po nim foldery w jeden)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>W folderze: folder "%1" nie istnieje</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>W folderze: "%1" nie jest folderem</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>W folderze: folder "%1" jest pominięty przez wykluczenie "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <translation>Tutaj możesz określić, w jakich folderach szukać.
 • Ścieżkę każdego folderu wpisz w osobnym wierszu.
 • Plik spełnia kryteria, jeśli znajduje się w jednym z uwzględnianych folderów i w żadnym z wykluczanych.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>Wyrażenia regularnego "%1" nie można szukać w zawartości plików</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>Wyrażenia regularnego "%1" nie można szukać w zawartości plików: %2</translation>
     </message>
 </context>
 <context>

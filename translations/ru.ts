@@ -48,6 +48,28 @@
     </message>
 </context>
 <context>
+    <name>ExpressionMatcher</name>
+    <message>
+        <source>The query cannot be read: it holds too many different characters</source>
+        <translation>Не удаётся прочитать запрос: в нём слишком много разных символов</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2</source>
+        <translation>Регулярное выражение "%1" недопустимо: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionParser</name>
+    <message>
+        <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
+        <translation>Логический запрос составлен неверно: условия соединяются словами "and" или "or", "not" ставится перед условием, а скобки должны быть парными</translation>
+    </message>
+    <message>
+        <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
+        <translation>Запрос слишком велик для вычисления (условий: %1, операторов и скобок: %2): %3</translation>
+    </message>
+</context>
+<context>
     <name>FactsProgress</name>
     <message>
         <source>Cancel</source>
@@ -163,6 +185,45 @@
     <message>
         <source>%1 (counting...)</source>
         <translation>%1 (подсчёт...)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSearch</name>
+    <message>
+        <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
+        <translation>Имя файла: имя не может содержать "/"; укажите папку в поле "В папке"</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Имя файла: %1</translation>
+    </message>
+    <message>
+        <source>In contents: %1</source>
+        <translation>В содержимом: %1</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
+        <translation>В папке: "%1" не является полным путём; путь к папке начинается с "/"</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
+        <translation>В папке: не удаётся проверить папку "%1": %2</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
+        <translation>В папке: папка "%1" не существует (двойная кавычка без пары объединяет следующие за ней папки в одну)</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; does not exist</source>
+        <translation>В папке: папка "%1" не существует</translation>
+    </message>
+    <message>
+        <source>In directory: &quot;%1&quot; is not a folder</source>
+        <translation>В папке: "%1" не является папкой</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation>В папке: папка "%1" исключена правилом "!%2"</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@ Converted documents go to %2 for this run.</source>
         <translation>Здесь можно указать, в каких папках искать.
 • Вводите путь к каждой папке в отдельной строке.
 • Файл подходит, если он находится в одной из включаемых папок и ни в одной из исключаемых.</translation>
+    </message>
+</context>
+<context>
+    <name>StringMatcher</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
+        <translation>Регулярное выражение "%1" нельзя искать в содержимом файлов</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
+        <translation>Регулярное выражение "%1" нельзя искать в содержимом файлов: %2</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ ExpressionMatcher::ExpressionMatcher(const QString& text, const MatchOptions& op
     if (!m_lexer->tokenize(text, m_options.booleanSyntax, tokens, terms)) {
         tokens.clear();
         terms.clear();
-        m_error = QStringLiteral("The query cannot be read: it holds too many different characters");
+        m_error = tr("The query cannot be read: it holds too many different characters");
     }
     m_termCount = terms.size();
     if (m_options.mode == 2 && m_error.isEmpty()) {
@@ -33,8 +33,8 @@ ExpressionMatcher::ExpressionMatcher(const QString& text, const MatchOptions& op
         for (const QString& term : qAsConst(terms)) {
             const QRegExp expression(term, Qt::CaseSensitive, QRegExp::RegExp);
             if (!expression.isValid()) {
-                m_error = QStringLiteral("The regular expression \"%1\" is not valid: %2")
-                              .arg(term, expression.errorString());
+                m_error =
+                    tr("The regular expression \"%1\" is not valid: %2").arg(term, expression.errorString());
                 break;
             }
         }

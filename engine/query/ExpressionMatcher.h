@@ -6,6 +6,7 @@
 #include "engine/query/MatchOptions.h"
 #include "engine/query/StringMatcher.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -25,6 +26,8 @@
 // invalid regular expression, or one the bounded matcher cannot run) matches nothing, and `error`
 // says why, so that a search can refuse it.
 class ExpressionMatcher {
+    Q_DECLARE_TR_FUNCTIONS(ExpressionMatcher)
+
 public:
     enum Result { Undecided = 0, Match = 1, NoMatch = 2 };
 

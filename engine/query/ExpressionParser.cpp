@@ -98,13 +98,13 @@ ExpressionParser::ExpressionParser(const TokenList& tokens) : m_tokenCount(token
     m_valid = QScriptEngine::checkSyntax(zeros).state() == QScriptSyntaxCheckResult::Valid;
     if (!m_valid) {
         // Only a boolean query can be out of order: the list syntax always gives a sound one.
-        m_error = QStringLiteral("The boolean query is not well formed: terms are joined by \"and\" or "
-                                 "\"or\", \"not\" stands before a term, and parentheses come in pairs");
+        m_error = tr("The boolean query is not well formed: terms are joined by \"and\" or "
+                     "\"or\", \"not\" stands before a term, and parentheses come in pairs");
     } else if (m_tokenCount > kProbeTokens) {
         const QString refusal = probe(zeros);
         if (!refusal.isEmpty()) {
-            m_error = QStringLiteral("The query is too large to evaluate (%1 terms, %2 operators and "
-                                     "parentheses): %3")
+            m_error = tr("The query is too large to evaluate (%1 terms, %2 operators and "
+                         "parentheses): %3")
                           .arg(m_termCount)
                           .arg(m_tokenCount - m_termCount)
                           .arg(refusal);

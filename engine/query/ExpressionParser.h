@@ -4,6 +4,7 @@
 #include "engine/query/TokenKind.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <atomic>
@@ -25,6 +26,8 @@
 // number of threads may read and fill at once. The script engine is created once, by the first
 // parser, and every use of it is serialised by one process-wide mutex.
 class ExpressionParser : public IExpressionParser {
+    Q_DECLARE_TR_FUNCTIONS(ExpressionParser)
+
 public:
     explicit ExpressionParser(const TokenList& tokens);
     ~ExpressionParser() override;

@@ -44,8 +44,8 @@ void StringMatcher::compile() {
                 if (pattern.isNull()) {
                     kind = Kind::Never;
                     if (m_error.isEmpty())
-                        m_error = QStringLiteral("The regular expression \"%1\" cannot be searched in file "
-                                                 "contents")
+                        m_error = tr("The regular expression \"%1\" cannot be searched in file "
+                                     "contents")
                                       .arg(term);
                 } else {
                     // The match limit stays PCRE2's; the heap its interpreter may take is capped.
@@ -58,8 +58,8 @@ void StringMatcher::compile() {
                     if (!bounded.isValid()) {
                         kind = Kind::Never;
                         if (m_error.isEmpty())
-                            m_error = QStringLiteral("The regular expression \"%1\" cannot be searched in "
-                                                     "file contents: %2")
+                            m_error = tr("The regular expression \"%1\" cannot be searched in "
+                                         "file contents: %2")
                                           .arg(term, bounded.errorString());
                     }
                 }

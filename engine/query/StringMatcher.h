@@ -6,6 +6,7 @@
 #include "engine/query/TermNeedle.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegExp>
 #include <QRegularExpression>
 #include <QStringList>
@@ -28,6 +29,8 @@
 // One object is used by one thread at a time: regular expressions and the decoding buffer change
 // state while matching. Every search and every result table builds its own.
 class StringMatcher : public IStringMatcher {
+    Q_DECLARE_TR_FUNCTIONS(StringMatcher)
+
 public:
     StringMatcher(const QStringList& terms, const MatchOptions& options);
 

@@ -10,6 +10,7 @@
 #include "tests/helpers/Rescue.h"
 
 #include <QThreadPool>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -503,6 +504,42 @@ TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
         EXPECT_TRUE(f.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(f.reason))
             << f.label << ": " << refusal.toStdString();
     }
+}
+
+// The reasons reach the user in the window's language: every refusal, the query's own reasons
+// included, comes through the translator.
+TEST_F(FileSearchTest, RefusalsComeThroughTheTranslator) {
+    class Marking : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return QLatin1Char('<') + QLatin1String(context) + QLatin1Char('|') + QString::fromUtf8(source) +
+                   QLatin1Char('>');
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    struct Case {
+        const char* label;
+        QString name;
+        int nameFormat;
+        QString folder;
+        QString reason;
+    } const cases[] = {
+        {"a path in the name", "a/b", 0, tree.root, "<FileSearch|File name: A name cannot hold"},
+        {"invalid expression", "([a-z", 2, tree.root,
+         "<FileSearch|File name: <ExpressionMatcher|The regular expression"},
+        {"boolean query", "x and", 3, tree.root,
+         "<FileSearch|File name: <ExpressionParser|The boolean query"},
+        {"missing folder", "x", 0, tree.path("missing"), "<FileSearch|In directory: The folder"},
+    };
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        setRequest(request, {c.folder}, c.name);
+        request.nameFormat = c.nameFormat;
+        const QString refusal = FileSearch::refusal(request);
+        EXPECT_TRUE(refusal.startsWith(c.reason)) << c.label << ": " << refusal.toStdString();
+    }
+    QCoreApplication::removeTranslator(&marking);
 }
 
 } // namespace
