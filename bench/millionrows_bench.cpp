@@ -10,6 +10,8 @@
 //
 //   millionrows_bench            the image is made in a temporary folder and dropped at the end
 //   QB_BENCH_IMAGE=/path/x.img   keeps the image (and its tree) for the next run
+//   --finishing                  only the name searches (for a profile of the finishing work)
+//   --runs N                     searches of the same name in a row (5); medians are printed
 //
 // Not a Google Benchmark program: the figures are bytes per row and the longest stalls.
 
@@ -45,6 +47,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -212,6 +215,9 @@ struct SearchFigures {
     double finishingStallMs = 0;
     double bytesPerRow = 0;
     double ownBytesPerRow = 0;
+    double guiMs = 0; // of the finishing: the GUI thread's share, the longest event handled
+    // The processor time the finishing took on all threads: what a loaded machine stretches.
+    double finishingCpuMs = 0;
 };
 
 // One name search through the page, ended as the main window ends it.
@@ -223,6 +229,7 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     processEventsFor(200);
     bool finished = false;
     QElapsedTimer clock;
+    std::clock_t cpuAtEnd = 0;
     StallProbe probe;
     const QMetaObject::Connection connection =
         QObject::connect(engine.get(), &FileSearcher::findFinished, w.page, [&](FileSearchRequest::Id id) {
@@ -230,6 +237,7 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
                 return;
             figures.engineMs = clock.nsecsElapsed() / 1e6;
             clock.restart();
+            cpuAtEnd = std::clock();
             probe.start();
             w.page->setState(TabPage::Finished);
             w.view().viewport()->repaint();
@@ -243,7 +251,9 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     waitFor([&] { return finished; });
     w.settle();
     figures.finishingMs = clock.nsecsElapsed() / 1e6;
+    figures.finishingCpuMs = double(std::clock() - cpuAtEnd) * 1000.0 / CLOCKS_PER_SEC;
     figures.finishingStallMs = probe.stop();
+    figures.guiMs = TimingApplication::slowest.ms;
     std::fprintf(stderr, "  slowest event %.1f ms: %s\n", TimingApplication::slowest.ms,
                  TimingApplication::slowest.what.constData());
     QObject::disconnect(connection);
@@ -268,14 +278,44 @@ double stallOf(Window& w, const std::function<void()>& step) {
     return stall;
 }
 
-void printSearch(const char* label, const SearchFigures& f) {
-    std::printf(
-        "  %-34s %7d rows  engine %7.1f ms  finishing %7.1f ms (longest stall %7.1f ms)\n"
-        "  %-34s resident since before the first search %6.1f bytes/row, held by the page %6.1f bytes/row\n",
-        label, f.rows, f.engineMs, f.finishingMs, f.finishingStallMs, "", f.bytesPerRow, f.ownBytesPerRow);
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int run() {
+// The median of each figure over the searches.
+SearchFigures medianOf(const std::vector<SearchFigures>& runs) {
+    const auto of = [&runs](double SearchFigures::*field) {
+        std::vector<double> values;
+        for (const SearchFigures& run : runs)
+            values.push_back(run.*field);
+        return median(values);
+    };
+    SearchFigures m;
+    m.rows = runs.empty() ? 0 : runs.back().rows;
+    m.engineMs = of(&SearchFigures::engineMs);
+    m.finishingMs = of(&SearchFigures::finishingMs);
+    m.finishingStallMs = of(&SearchFigures::finishingStallMs);
+    m.bytesPerRow = of(&SearchFigures::bytesPerRow);
+    m.ownBytesPerRow = of(&SearchFigures::ownBytesPerRow);
+    m.guiMs = of(&SearchFigures::guiMs);
+    m.finishingCpuMs = of(&SearchFigures::finishingCpuMs);
+    return m;
+}
+
+void printSearch(const char* label, const SearchFigures& f) {
+    std::printf(
+        "  %-34s %7d rows  engine %7.1f ms  finishing %7.1f ms (longest stall %7.1f ms, event %7.1f ms)\n"
+        "  %-34s finishing used %7.1f ms of processor time on all threads\n"
+        "  %-34s resident since before the first search %6.1f bytes/row, held by the page %6.1f bytes/row\n",
+        label, f.rows, f.engineMs, f.finishingMs, f.finishingStallMs, f.guiMs, "", f.finishingCpuMs, "",
+        f.bytesPerRow, f.ownBytesPerRow);
+}
+
+int run(bool finishingOnly, int runs) {
     const QString kept = qEnvironmentVariable("QB_BENCH_IMAGE");
     std::unique_ptr<Ext4Image> image;
     QTemporaryDir keptMount;
@@ -350,7 +390,37 @@ int run() {
     processEventsFor(200);
     const long long baseline = platform::ProcessMemory::residentBytes();
     const SearchFigures first = search(engine, w, QStringLiteral("e"), baseline);
-    const SearchFigures second = search(engine, w, QStringLiteral("e"), baseline);
+    std::vector<SearchFigures> again;
+    for (int i = 1; i < runs; ++i)
+        again.push_back(search(engine, w, QStringLiteral("e"), baseline));
+    std::vector<double> finishing;
+    std::vector<double> finishingCpu;
+    for (const SearchFigures& f : again) {
+        finishing.push_back(f.finishingMs);
+        finishingCpu.push_back(f.finishingCpuMs);
+    }
+    const auto printNameSearches = [&] {
+        std::printf("\nname search \"e\" over the index, sorted by name\n");
+        printSearch("first search", first);
+        printSearch(qPrintable(QStringLiteral("median of the %1 after it").arg(again.size())),
+                    medianOf(again));
+        std::printf("  %-34s", "finishing of each, ms");
+        for (double ms : finishing)
+            std::printf(" %.1f", ms);
+        std::printf("\n  %-34s", "processor time of each, ms");
+        for (double ms : finishingCpu)
+            std::printf(" %.1f", ms);
+        std::printf("\n");
+    };
+    if (finishingOnly) {
+        std::printf("\ngoals: finishing <= 300 ms, every stall < 50 ms\n");
+        std::printf("the machine's noise: an idle event loop waited up to %.1f ms (load average %s)\n",
+                    idleStall, qPrintable(loadAverage()));
+        printNameSearches();
+        std::fflush(stdout);
+        delete w.page;
+        return 0;
+    }
 
     // Sorted by size: the click, the end of the next search, and the filter bar under that sort.
     QHeaderView* header = w.view().horizontalHeader();
@@ -375,9 +445,7 @@ int run() {
     std::printf("\ngoals: <= 80 bytes per row held, finishing <= 300 ms, every stall < 50 ms\n");
     std::printf("the machine's noise: an idle event loop waited up to %.1f ms (load average %s)\n", idleStall,
                 qPrintable(loadAverage()));
-    std::printf("\nname search \"e\" over the index, sorted by name\n");
-    printSearch("first search", first);
-    printSearch("the same again (replaces the first)", second);
+    printNameSearches();
     std::printf("\nsorted by size (file details read for every row)\n");
     std::printf("  %-34s longest stall %8.1f ms\n", "click on the Size header", sizeClick);
     printSearch("search ending with a resort by size", bySize);
@@ -400,7 +468,10 @@ int main(int argc, char** argv) {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, QFile::encodeName(home.path()));
     TimingApplication app(argc, argv);
-    const int status = run();
+    const QStringList arguments = app.arguments();
+    const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 ? std::max(2, arguments.value(runsAt + 1).toInt()) : 5;
+    const int status = run(arguments.contains(QStringLiteral("--finishing")), runs);
     Settings::release();
     return status;
 }

@@ -60,25 +60,30 @@ public:
 
     TextKeys(const char* const* texts, std::size_t n, Kind kind) : texts(texts), textCount(n), kind(kind) {}
 
-    // The key of text i: one pass over its bytes (or over its type suffix).
-    Ranked make(quint32 i) {
+    // The key of an ASCII text i: one pass over its bytes (or over its type suffix). False for a
+    // text that is not ASCII, whose key `make` decodes. Several threads may make keys at once.
+    bool makeAscii(quint32 i, Ranked* made) const {
         Ranked key{{0, 0, 0}, i, 0};
         int length = 0;
         const char* text = bytes(i, &length);
-        bool ascii = true;
         quint32 count = 0;
         for (const char* c = text; length < 0 ? *c != '\0' : c < text + length; ++c, ++count) {
-            if (static_cast<unsigned char>(*c) >= 0x80) {
-                ascii = false;
-                break;
-            }
+            if (static_cast<unsigned char>(*c) >= 0x80)
+                return false;
             if (count < kPacked)
                 key.packed[count / 4] |= quint64(foldAscii(*c)) << (16 * (3 - count % 4));
         }
-        if (ascii) {
-            key.length = count;
+        key.length = count;
+        *made = key;
+        return true;
+    }
+    // The key of text i, any text. One thread at a time.
+    Ranked make(quint32 i) {
+        Ranked key{{0, 0, 0}, i, 0};
+        if (makeAscii(i, &key))
             return key;
-        }
+        int length = 0;
+        const char* text = bytes(i, &length);
         if (length < 0)
             length = int(std::strlen(text));
         const QString decoded = QFile::decodeName(QByteArray::fromRawData(text, length));
@@ -165,13 +170,54 @@ auto watching(Less less, const std::atomic<bool>* canceled) {
     };
 }
 
+constexpr std::size_t kAlone = 1 << 16; // below this many items a thread costs more than it saves
+
+int sortThreads() {
+    return std::min(4, QThread::idealThreadCount());
+}
+
+// Runs each piece of work on a thread of its own (the first on this one); a cancel raised in one
+// is raised again here once all have ended.
+void inParallel(const std::vector<std::function<void()>>& work) {
+    std::atomic<bool> stopped{false};
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < work.size(); ++i)
+        threads.emplace_back([&work, &stopped, i] {
+            try {
+                work[i]();
+            } catch (const Canceled&) {
+                stopped = true;
+            }
+        });
+    try {
+        if (!work.empty())
+            work[0]();
+    } catch (const Canceled&) {
+        stopped = true;
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (stopped)
+        throw Canceled{};
+}
+
+// [0, n) cut into as many pieces as a sort uses threads (one below kAlone), each run as
+// `work(from, to)` on a thread of its own.
+template <typename Work>
+void inPieces(std::size_t n, Work work) {
+    const std::size_t pieces = n < kAlone ? 1 : std::size_t(std::max(1, sortThreads()));
+    std::vector<std::function<void()>> all;
+    for (std::size_t p = 0; p < pieces; ++p)
+        all.push_back([=] { work(n * p / pieces, n * (p + 1) / pieces); });
+    inParallel(all);
+}
+
 // Sorts [data, data + n): large ranges in pieces on a few threads, then merged pairwise through a
 // second table. Unstable, as std::sort is. Raises Canceled once `canceled` is set.
 template <typename T, typename Less>
 void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool>* canceled) {
     const auto less = watching(plainLess, canceled);
-    constexpr std::size_t kAlone = 1 << 16; // below this a thread costs more than it saves
-    const int threads = std::min(4, QThread::idealThreadCount());
+    const int threads = sortThreads();
     if (n < kAlone || threads < 2) {
         std::sort(data, data + n, less);
         return;
@@ -180,28 +226,6 @@ void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool
     std::vector<std::size_t> bounds(pieces + 1);
     for (std::size_t i = 0; i <= pieces; ++i)
         bounds[i] = n * i / pieces;
-    std::atomic<bool> stopped{false};
-    // Each thread runs one piece of work; a cancel raised in one is raised again here.
-    const auto inParallel = [&stopped](std::vector<std::function<void()>>& work) {
-        std::vector<std::thread> threads;
-        for (std::size_t i = 1; i < work.size(); ++i)
-            threads.emplace_back([&work, &stopped, i] {
-                try {
-                    work[i]();
-                } catch (const Canceled&) {
-                    stopped = true;
-                }
-            });
-        try {
-            work[0]();
-        } catch (const Canceled&) {
-            stopped = true;
-        }
-        for (std::thread& thread : threads)
-            thread.join();
-        if (stopped)
-            throw Canceled{};
-    };
     std::vector<std::function<void()>> sorts;
     for (std::size_t i = 0; i < pieces; ++i)
         sorts.push_back([&, i] { std::sort(data + bounds[i], data + bounds[i + 1], less); });
@@ -240,6 +264,18 @@ bool allDigits(const char* from, const char* to) {
 }
 
 } // namespace
+
+void ItemOrder::gather(const ResultItem* items, const quint32* order, std::size_t n, ResultItem* out) {
+    // In the new order the items are scattered: each is fetched a few ahead.
+    inPieces(n, [=](std::size_t from, std::size_t to) {
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i + ahead < to)
+                __builtin_prefetch(&items[order[i + ahead]]);
+            out[i] = items[order[i]];
+        }
+    });
+}
 
 const char* ItemOrder::typeSuffix(const char* name, int* length) {
     const char* dot = std::strrchr(name, '.');
@@ -336,15 +372,35 @@ bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, b
     }
     // Names are mostly distinct: every text is keyed and the keys are sorted directly. The texts
     // lie scattered over their pool: each is fetched a few ahead.
+    // The ASCII keys are made side by side; the few others are decoded afterwards, one at a time.
     TextKeys keys(texts, n, kind == Type ? TextKeys::Type : TextKeys::Name);
     Ranked* out = n ? mappedRoom(ranked, n) : nullptr;
-    constexpr std::size_t ahead = 16;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed))
-            return false;
-        if (i + ahead < n)
-            __builtin_prefetch(texts[i + ahead]);
-        out[i] = keys.make(quint32(i));
+    std::atomic<std::size_t> others{0};
+    std::atomic<bool> stopped{false};
+    inPieces(n, [&](std::size_t from, std::size_t to) {
+        constexpr std::size_t ahead = 16;
+        std::size_t decoded = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
+            }
+            if (i + ahead < to)
+                __builtin_prefetch(texts[i + ahead]);
+            if (!keys.makeAscii(quint32(i), &out[i])) {
+                out[i].length = kDecoded; // marks the key to make below
+                ++decoded;
+            }
+        }
+        others += decoded;
+    });
+    if (stopped)
+        return false;
+    for (std::size_t i = 0; others != 0 && i < n; ++i) {
+        if (out[i].length == kDecoded) {
+            out[i] = keys.make(quint32(i));
+            --others;
+        }
     }
     try {
         parallelSort(

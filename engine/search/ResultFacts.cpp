@@ -81,13 +81,7 @@ bool ResultFacts::arrange(const std::atomic<bool>* canceled) {
     for (int part = 0; part < 2; ++part) {
         const auto [first, count] = parts[part];
         ResultItem* out = mappedRoom(part == 0 ? arrangedDirs : arrangedFiles, count);
-        // The items are fetched a few ahead: in a new order they are scattered.
-        constexpr std::size_t ahead = 16;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + ahead < count)
-                __builtin_prefetch(&items[first + order[first + i + ahead]]);
-            out[i] = items[first + order[first + i]];
-        }
+        ItemOrder::gather(items.data() + first, order + first, count, out);
     }
     return true;
 }

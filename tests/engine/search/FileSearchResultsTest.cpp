@@ -202,9 +202,11 @@ TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
 TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
     StringPool index;
     FileSearchResults results;
-    // Enough that the sort works in pieces on several threads and merges them.
+    // Enough that the sort makes its keys and sorts in pieces on several threads and merges them;
+    // every seventh name is not ASCII, so its key is decoded apart from the others.
     for (int i = 0; i < 70000; ++i) {
-        const QByteArray name = "N" + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
+        const QByteArray start = i % 7 ? "N" : (i % 14 ? "\xc3\x84" : "\xc3\xa4"); // "Ä", "ä"
+        const QByteArray name = start + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
         results.addFile(index.intern(name.constData()), QStringLiteral("/p%1").arg(i % 1500), 0);
     }
     for (ColumnType column : {ColumnType::Name, ColumnType::Path}) {
