@@ -155,6 +155,12 @@ private:
     double worst = 0;
 };
 
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // The first figure of /proc/loadavg.
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -169,10 +175,14 @@ void processEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Handles events until `done` holds.
+// Handles events until `done` holds, sleeping between them as the program's own event loop does.
+// (processEvents with a time limit never sleeps: it would spin a core and inflate the processor
+// time measured.) A slow timer wakes the loop for conditions that no event announces.
 void waitFor(const std::function<bool()>& done) {
+    QTimer wake;
+    wake.start(20);
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The main window's arrangement of one search page over the engine: the form in the "Search
@@ -218,6 +228,9 @@ struct SearchFigures {
     double guiMs = 0; // of the finishing: the GUI thread's share, the longest event handled
     // The processor time the finishing took on all threads: what a loaded machine stretches.
     double finishingCpuMs = 0;
+    // The GUI thread's steps at the engine's end: the page's state change, the first paint.
+    double setStateMs = 0;
+    double firstPaintMs = 0;
 };
 
 // One name search through the page, ended as the main window ends it.
@@ -230,6 +243,7 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     bool finished = false;
     QElapsedTimer clock;
     std::clock_t cpuAtEnd = 0;
+    double markFrom = 0;
     StallProbe probe;
     const QMetaObject::Connection connection =
         QObject::connect(engine.get(), &FileSearcher::findFinished, w.page, [&](FileSearchRequest::Id id) {
@@ -238,9 +252,15 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
             figures.engineMs = clock.nsecsElapsed() / 1e6;
             clock.restart();
             cpuAtEnd = std::clock();
+            markFrom = monotonicSeconds();
             probe.start();
+            QElapsedTimer step;
+            step.start();
             w.page->setState(TabPage::Finished);
+            figures.setStateMs = step.nsecsElapsed() / 1e6;
+            step.restart();
             w.view().viewport()->repaint();
+            figures.firstPaintMs = step.nsecsElapsed() / 1e6;
             finished = true;
         });
     auto request = std::make_shared<FileSearchRequest>();
@@ -251,6 +271,8 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     waitFor([&] { return finished; });
     w.settle();
     figures.finishingMs = clock.nsecsElapsed() / 1e6;
+    // For a profile of the finishing alone (perf record -k CLOCK_MONOTONIC, perf report --time).
+    std::fprintf(stderr, "  finishing from %.6f to %.6f s (monotonic clock)\n", markFrom, monotonicSeconds());
     figures.finishingCpuMs = double(std::clock() - cpuAtEnd) * 1000.0 / CLOCKS_PER_SEC;
     figures.finishingStallMs = probe.stop();
     figures.guiMs = TimingApplication::slowest.ms;

@@ -72,7 +72,12 @@ void orderOf(const quint32* from, std::size_t sorted, std::size_t size, std::vec
 
 using Item = FileSearchResults::Item;
 
-FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {}
+FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {
+    // A large result's lists are read whole by every sort and filter.
+    dirs.useLargePages();
+    files.useLargePages();
+    filteredFiles.useLargePages();
+}
 
 FileSearchResults::~FileSearchResults() = default;
 

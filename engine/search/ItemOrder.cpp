@@ -35,25 +35,49 @@ QString foldedKey(const QString& decoded) {
 
 // QChar::toCaseFolded, QString::toLower and every ASCII-compatible file-name codec agree on ASCII:
 // only A-Z change.
-inline ushort foldAscii(char c) {
+inline unsigned char foldAscii(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
 }
 
-// What the sort moves for one text: its first twelve code units packed for quick comparisons
-// (names often share a long start: "IMG_20190612_..."), the text's index, and its length, whose top
-// bit marks a key decoded into the table of keys (a text that is not ASCII).
+// A key is a text's folded UTF-16 code units, each written as UTF-8 writes a code point of that
+// value (one byte below 0x80, two below 0x800, else three). The bytes of two keys compare as their
+// code units do, and a text of ASCII is its own key: the bytes of the name, folded.
+int appendUnit(ushort unit, unsigned char* out) {
+    if (unit < 0x80) {
+        out[0] = static_cast<unsigned char>(unit);
+        return 1;
+    }
+    if (unit < 0x800) {
+        out[0] = static_cast<unsigned char>(0xC0 | (unit >> 6));
+        out[1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<unsigned char>(0xE0 | (unit >> 12));
+    out[1] = static_cast<unsigned char>(0x80 | ((unit >> 6) & 0x3F));
+    out[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+    return 3;
+}
+
+// What the sort moves for one text: the first 24 bytes of its key packed for quick comparisons
+// (names often share a long start: "IMG_20190612_..."), the text's index, and the key's length,
+// whose top bit marks a key written into the table of keys (a text that is not ASCII).
 struct Ranked {
-    quint64 packed[3]; // code units 0-3, 4-7 and 8-11, the first of each in the high bits; 0 past the end
+    quint64 packed[3]; // key bytes 0-7, 8-15 and 16-23, the first of each in the high bits; 0 past the end
     quint32 index;
     quint32 length;
 };
 
 constexpr quint32 kDecoded = 0x80000000u;
-constexpr quint32 kPacked = 12;
+constexpr quint32 kPacked = 24;
 
-// The keys of the texts of one sort. An ASCII key is folded on the fly from the text itself; the
-// others are decoded and folded once into one table that goes back to the system with the sort.
+inline void pack(Ranked* key, quint32 at, unsigned char byte) {
+    key->packed[at / 8] |= quint64(byte) << (8 * (7 - at % 8));
+}
+
+// The keys of the texts of one sort. An ASCII key is the text itself, folded on the fly; the
+// others are decoded, folded and written once into one table that goes back to the system with the
+// sort.
 class TextKeys {
 public:
     enum Kind { Name, Type };
@@ -61,7 +85,7 @@ public:
     TextKeys(const char* const* texts, std::size_t n, Kind kind) : texts(texts), textCount(n), kind(kind) {}
 
     // The key of an ASCII text i: one pass over its bytes (or over its type suffix). False for a
-    // text that is not ASCII, whose key `make` decodes. Several threads may make keys at once.
+    // text that is not ASCII, whose key `make` writes. Several threads may make keys at once.
     bool makeAscii(quint32 i, Ranked* made) const {
         Ranked key{{0, 0, 0}, i, 0};
         int length = 0;
@@ -71,7 +95,7 @@ public:
             if (static_cast<unsigned char>(*c) >= 0x80)
                 return false;
             if (count < kPacked)
-                key.packed[count / 4] |= quint64(foldAscii(*c)) << (16 * (3 - count % 4));
+                pack(&key, count, foldAscii(*c));
         }
         key.length = count;
         *made = key;
@@ -88,20 +112,22 @@ public:
             length = int(std::strlen(text));
         const QString decoded = QFile::decodeName(QByteArray::fromRawData(text, length));
         const QString folded = kind == Type ? decoded.toLower() : foldedKey(decoded);
-        const quint32 size = quint32(folded.size());
         if (starts.empty())
             mappedRoom(starts, textCount); // read only for the keys written here
-        starts[i] = quint32(units.size());
+        const quint32 start = quint32(keyBytes.size());
+        starts[i] = start;
+        unsigned char* out = mappedRoom(keyBytes, std::size_t(folded.size()) * 3);
+        quint32 size = 0;
+        for (const QChar unit : folded)
+            size += quint32(appendUnit(unit.unicode(), out + size));
+        keyBytes.truncate(start + size);
+        for (quint32 b = 0; b < kPacked && b < size; ++b)
+            pack(&key, b, out[b]);
         key.length = size | kDecoded;
-        if (size != 0)
-            std::memcpy(mappedRoom(units, size), folded.utf16(), size * sizeof(ushort));
-        key.packed[0] = key.packed[1] = key.packed[2] = 0;
-        for (quint32 u = 0; u < kPacked && u < size; ++u)
-            key.packed[u / 4] |= quint64(folded.at(int(u)).unicode()) << (16 * (3 - u % 4));
         return key;
     }
-    // Code-unit order. Names hold no NUL, so equal packed units mean equal first twelve units (or
-    // an end within them); the rest is compared only for the keys that share those.
+    // Byte order of the keys. Names hold no NUL, so equal packed bytes mean equal first 24 bytes
+    // (or an end within them); the rest is compared only for the keys that share those.
     bool less(const Ranked& a, const Ranked& b) const {
         if (a.packed[0] != b.packed[0])
             return a.packed[0] < b.packed[0];
@@ -117,29 +143,26 @@ public:
     }
 
 private:
-    // Keys that share their first twelve units and are longer.
+    // Keys that share their first 24 bytes and are longer.
     __attribute__((noinline)) bool lessAfterPacked(const Ranked& a, const Ranked& b, quint32 lengthA,
                                                    quint32 lengthB) const {
         const quint32 common = std::min(lengthA, lengthB);
-        int unused = 0;
-        const char* textA = a.length & kDecoded ? nullptr : bytes(a.index, &unused);
-        const char* textB = b.length & kDecoded ? nullptr : bytes(b.index, &unused);
-        if (textA && textB) {
-            for (quint32 i = kPacked; i < common; ++i) {
-                const ushort ua = foldAscii(textA[i]);
-                const ushort ub = foldAscii(textB[i]);
-                if (ua != ub)
-                    return ua < ub;
-            }
-        } else {
-            for (quint32 i = kPacked; i < common; ++i) {
-                const ushort ua = textA ? foldAscii(textA[i]) : units[starts[a.index] + i];
-                const ushort ub = textB ? foldAscii(textB[i]) : units[starts[b.index] + i];
-                if (ua != ub)
-                    return ua < ub;
-            }
+        const unsigned char* keyA = keyOf(a);
+        const unsigned char* keyB = keyOf(b);
+        for (quint32 i = kPacked; i < common; ++i) {
+            const unsigned char ua = a.length & kDecoded ? keyA[i] : foldAscii(char(keyA[i]));
+            const unsigned char ub = b.length & kDecoded ? keyB[i] : foldAscii(char(keyB[i]));
+            if (ua != ub)
+                return ua < ub;
         }
         return lengthA < lengthB;
+    }
+    // The written key of a text that is not ASCII; the text itself (to be folded) otherwise.
+    const unsigned char* keyOf(const Ranked& key) const {
+        if (key.length & kDecoded)
+            return keyBytes.data() + starts[key.index];
+        int unused = 0;
+        return reinterpret_cast<const unsigned char*>(bytes(key.index, &unused));
     }
     // The bytes the key of text i is made of; `length` -1 for a whole text up to its NUL.
     const char* bytes(quint32 i, int* length) const {
@@ -153,8 +176,8 @@ private:
     const char* const* texts;
     std::size_t textCount;
     Kind kind;
-    platform::MappedArray<ushort> units;
-    platform::MappedArray<quint32> starts; // per text, where its decoded key starts in `units`
+    platform::MappedArray<unsigned char> keyBytes;
+    platform::MappedArray<quint32> starts; // per text, where its written key starts in `keyBytes`
 };
 
 // Raised by a comparison once the sort is cancelled: a sort cannot be stopped otherwise.
@@ -231,6 +254,7 @@ void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool
         sorts.push_back([&, i] { std::sort(data + bounds[i], data + bounds[i + 1], less); });
     inParallel(sorts);
     platform::MappedArray<T> spare;
+    spare.useLargePages();
     T* from = data;
     T* to = mappedRoom(spare, n);
     while (bounds.size() > 2) {
@@ -309,6 +333,7 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
         quint32 from;
     };
     platform::MappedArray<Keyed> keyed;
+    keyed.useLargePages();
     Keyed* keys = n ? mappedRoom(keyed, n) : nullptr;
     for (std::size_t i = 0; i < n; ++i)
         keys[i] = Keyed{values[i], quint32(i)};
@@ -330,12 +355,14 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
 bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, bool descending,
                        quint32* positions, const std::atomic<bool>* canceled) {
     platform::MappedArray<Ranked> ranked;
+    ranked.useLargePages();
     if (kind == Path) {
         // Few distinct folders hold many items: each distinct path is keyed and ranked once, and
         // the items are placed by counting.
         std::unordered_map<const char*, quint32> slotOf;
         std::vector<const char*> distinct;
         platform::MappedArray<quint32> slotTable;
+        slotTable.useLargePages();
         quint32* slotOfItem = n ? mappedRoom(slotTable, n) : nullptr;
         for (std::size_t i = 0; i < n; ++i) {
             const auto [it, added] = slotOf.emplace(texts[i], quint32(distinct.size()));
