@@ -325,6 +325,8 @@ SearchFigures medianOf(const std::vector<SearchFigures>& runs) {
     m.ownBytesPerRow = of(&SearchFigures::ownBytesPerRow);
     m.guiMs = of(&SearchFigures::guiMs);
     m.finishingCpuMs = of(&SearchFigures::finishingCpuMs);
+    m.setStateMs = of(&SearchFigures::setStateMs);
+    m.firstPaintMs = of(&SearchFigures::firstPaintMs);
     return m;
 }
 
@@ -332,9 +334,10 @@ void printSearch(const char* label, const SearchFigures& f) {
     std::printf(
         "  %-34s %7d rows  engine %7.1f ms  finishing %7.1f ms (longest stall %7.1f ms, event %7.1f ms)\n"
         "  %-34s finishing used %7.1f ms of processor time on all threads\n"
+        "  %-34s at the engine's end: page state change %6.1f ms, first paint %6.1f ms\n"
         "  %-34s resident since before the first search %6.1f bytes/row, held by the page %6.1f bytes/row\n",
         label, f.rows, f.engineMs, f.finishingMs, f.finishingStallMs, f.guiMs, "", f.finishingCpuMs, "",
-        f.bytesPerRow, f.ownBytesPerRow);
+        f.setStateMs, f.firstPaintMs, "", f.bytesPerRow, f.ownBytesPerRow);
 }
 
 int run(bool finishingOnly, int runs) {
