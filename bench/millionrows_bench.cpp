@@ -10,6 +10,8 @@
 //
 //   millionrows_bench            the image is made in a temporary folder and dropped at the end
 //   QB_BENCH_IMAGE=/path/x.img   keeps the image (and its tree) for the next run
+//   --finishing                  only the name searches (for a profile of the finishing work)
+//   --runs N                     searches of the same name in a row (5); medians are printed
 //
 // Not a Google Benchmark program: the figures are bytes per row and the longest stalls.
 
@@ -45,6 +47,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -152,6 +155,12 @@ private:
     double worst = 0;
 };
 
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // The first figure of /proc/loadavg.
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -166,10 +175,14 @@ void processEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Handles events until `done` holds.
+// Handles events until `done` holds, sleeping between them as the program's own event loop does.
+// (processEvents with a time limit never sleeps: it would spin a core and inflate the processor
+// time measured.) A slow timer wakes the loop for conditions that no event announces.
 void waitFor(const std::function<bool()>& done) {
+    QTimer wake;
+    wake.start(20);
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The main window's arrangement of one search page over the engine: the form in the "Search
@@ -212,6 +225,12 @@ struct SearchFigures {
     double finishingStallMs = 0;
     double bytesPerRow = 0;
     double ownBytesPerRow = 0;
+    double guiMs = 0; // of the finishing: the GUI thread's share, the longest event handled
+    // The processor time the finishing took on all threads: what a loaded machine stretches.
+    double finishingCpuMs = 0;
+    // The GUI thread's steps at the engine's end: the page's state change, the first paint.
+    double setStateMs = 0;
+    double firstPaintMs = 0;
 };
 
 // One name search through the page, ended as the main window ends it.
@@ -223,6 +242,8 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     processEventsFor(200);
     bool finished = false;
     QElapsedTimer clock;
+    std::clock_t cpuAtEnd = 0;
+    double markFrom = 0;
     StallProbe probe;
     const QMetaObject::Connection connection =
         QObject::connect(engine.get(), &FileSearcher::findFinished, w.page, [&](FileSearchRequest::Id id) {
@@ -230,9 +251,16 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
                 return;
             figures.engineMs = clock.nsecsElapsed() / 1e6;
             clock.restart();
+            cpuAtEnd = std::clock();
+            markFrom = monotonicSeconds();
             probe.start();
+            QElapsedTimer step;
+            step.start();
             w.page->setState(TabPage::Finished);
+            figures.setStateMs = step.nsecsElapsed() / 1e6;
+            step.restart();
             w.view().viewport()->repaint();
+            figures.firstPaintMs = step.nsecsElapsed() / 1e6;
             finished = true;
         });
     auto request = std::make_shared<FileSearchRequest>();
@@ -243,7 +271,11 @@ SearchFigures search(const std::shared_ptr<FileSearcher>& engine, Window& w, con
     waitFor([&] { return finished; });
     w.settle();
     figures.finishingMs = clock.nsecsElapsed() / 1e6;
+    // For a profile of the finishing alone (perf record -k CLOCK_MONOTONIC, perf report --time).
+    std::fprintf(stderr, "  finishing from %.6f to %.6f s (monotonic clock)\n", markFrom, monotonicSeconds());
+    figures.finishingCpuMs = double(std::clock() - cpuAtEnd) * 1000.0 / CLOCKS_PER_SEC;
     figures.finishingStallMs = probe.stop();
+    figures.guiMs = TimingApplication::slowest.ms;
     std::fprintf(stderr, "  slowest event %.1f ms: %s\n", TimingApplication::slowest.ms,
                  TimingApplication::slowest.what.constData());
     QObject::disconnect(connection);
@@ -268,14 +300,47 @@ double stallOf(Window& w, const std::function<void()>& step) {
     return stall;
 }
 
-void printSearch(const char* label, const SearchFigures& f) {
-    std::printf(
-        "  %-34s %7d rows  engine %7.1f ms  finishing %7.1f ms (longest stall %7.1f ms)\n"
-        "  %-34s resident since before the first search %6.1f bytes/row, held by the page %6.1f bytes/row\n",
-        label, f.rows, f.engineMs, f.finishingMs, f.finishingStallMs, "", f.bytesPerRow, f.ownBytesPerRow);
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int run() {
+// The median of each figure over the searches.
+SearchFigures medianOf(const std::vector<SearchFigures>& runs) {
+    const auto of = [&runs](double SearchFigures::*field) {
+        std::vector<double> values;
+        for (const SearchFigures& run : runs)
+            values.push_back(run.*field);
+        return median(values);
+    };
+    SearchFigures m;
+    m.rows = runs.empty() ? 0 : runs.back().rows;
+    m.engineMs = of(&SearchFigures::engineMs);
+    m.finishingMs = of(&SearchFigures::finishingMs);
+    m.finishingStallMs = of(&SearchFigures::finishingStallMs);
+    m.bytesPerRow = of(&SearchFigures::bytesPerRow);
+    m.ownBytesPerRow = of(&SearchFigures::ownBytesPerRow);
+    m.guiMs = of(&SearchFigures::guiMs);
+    m.finishingCpuMs = of(&SearchFigures::finishingCpuMs);
+    m.setStateMs = of(&SearchFigures::setStateMs);
+    m.firstPaintMs = of(&SearchFigures::firstPaintMs);
+    return m;
+}
+
+void printSearch(const char* label, const SearchFigures& f) {
+    std::printf(
+        "  %-34s %7d rows  engine %7.1f ms  finishing %7.1f ms (longest stall %7.1f ms, event %7.1f ms)\n"
+        "  %-34s finishing used %7.1f ms of processor time on all threads\n"
+        "  %-34s at the engine's end: page state change %6.1f ms, first paint %6.1f ms\n"
+        "  %-34s resident since before the first search %6.1f bytes/row, held by the page %6.1f bytes/row\n",
+        label, f.rows, f.engineMs, f.finishingMs, f.finishingStallMs, f.guiMs, "", f.finishingCpuMs, "",
+        f.setStateMs, f.firstPaintMs, "", f.bytesPerRow, f.ownBytesPerRow);
+}
+
+int run(bool finishingOnly, int runs) {
     const QString kept = qEnvironmentVariable("QB_BENCH_IMAGE");
     std::unique_ptr<Ext4Image> image;
     QTemporaryDir keptMount;
@@ -350,7 +415,37 @@ int run() {
     processEventsFor(200);
     const long long baseline = platform::ProcessMemory::residentBytes();
     const SearchFigures first = search(engine, w, QStringLiteral("e"), baseline);
-    const SearchFigures second = search(engine, w, QStringLiteral("e"), baseline);
+    std::vector<SearchFigures> again;
+    for (int i = 1; i < runs; ++i)
+        again.push_back(search(engine, w, QStringLiteral("e"), baseline));
+    std::vector<double> finishing;
+    std::vector<double> finishingCpu;
+    for (const SearchFigures& f : again) {
+        finishing.push_back(f.finishingMs);
+        finishingCpu.push_back(f.finishingCpuMs);
+    }
+    const auto printNameSearches = [&] {
+        std::printf("\nname search \"e\" over the index, sorted by name\n");
+        printSearch("first search", first);
+        printSearch(qPrintable(QStringLiteral("median of the %1 after it").arg(again.size())),
+                    medianOf(again));
+        std::printf("  %-34s", "finishing of each, ms");
+        for (double ms : finishing)
+            std::printf(" %.1f", ms);
+        std::printf("\n  %-34s", "processor time of each, ms");
+        for (double ms : finishingCpu)
+            std::printf(" %.1f", ms);
+        std::printf("\n");
+    };
+    if (finishingOnly) {
+        std::printf("\ngoals: finishing <= 300 ms, every stall < 50 ms\n");
+        std::printf("the machine's noise: an idle event loop waited up to %.1f ms (load average %s)\n",
+                    idleStall, qPrintable(loadAverage()));
+        printNameSearches();
+        std::fflush(stdout);
+        delete w.page;
+        return 0;
+    }
 
     // Sorted by size: the click, the end of the next search, and the filter bar under that sort.
     QHeaderView* header = w.view().horizontalHeader();
@@ -375,9 +470,7 @@ int run() {
     std::printf("\ngoals: <= 80 bytes per row held, finishing <= 300 ms, every stall < 50 ms\n");
     std::printf("the machine's noise: an idle event loop waited up to %.1f ms (load average %s)\n", idleStall,
                 qPrintable(loadAverage()));
-    std::printf("\nname search \"e\" over the index, sorted by name\n");
-    printSearch("first search", first);
-    printSearch("the same again (replaces the first)", second);
+    printNameSearches();
     std::printf("\nsorted by size (file details read for every row)\n");
     std::printf("  %-34s longest stall %8.1f ms\n", "click on the Size header", sizeClick);
     printSearch("search ending with a resort by size", bySize);
@@ -400,7 +493,10 @@ int main(int argc, char** argv) {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, QFile::encodeName(home.path()));
     TimingApplication app(argc, argv);
-    const int status = run();
+    const QStringList arguments = app.arguments();
+    const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 ? std::max(2, arguments.value(runsAt + 1).toInt()) : 5;
+    const int status = run(arguments.contains(QStringLiteral("--finishing")), runs);
     Settings::release();
     return status;
 }

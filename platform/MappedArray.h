@@ -14,9 +14,9 @@ namespace platform {
 
 namespace detail {
 // Anonymous private pages: mapped, grown or moved (contents kept), and handed back. Null when the
-// system refuses.
-void* mapPages(std::size_t bytes);
-void* remapPages(void* pages, std::size_t oldBytes, std::size_t newBytes);
+// system refuses. `large`: a mapping of a few megabytes or more asks for huge pages.
+void* mapPages(std::size_t bytes, bool large = false);
+void* remapPages(void* pages, std::size_t oldBytes, std::size_t newBytes, bool large = false);
 void unmapPages(void* pages, std::size_t bytes);
 } // namespace detail
 
@@ -37,9 +37,17 @@ public:
             std::swap(m_size, other.m_size);
             std::swap(m_capacity, other.m_capacity);
             std::swap(m_bytes, other.m_bytes);
+            std::swap(m_large, other.m_large);
         }
         return *this;
     }
+
+    // Large tables that are filled at once and read all over (a sort's tables, a result's rows):
+    // their mappings ask for huge pages. The first touch of each small page is what costs most in
+    // filling a fresh table of many megabytes, above all in a virtual machine; a huge page takes
+    // 512 of them at once. An array that stays small, or grows a little at a time, is better off
+    // without: a huge page is resident whole.
+    void useLargePages() { m_large = true; }
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -59,8 +67,8 @@ public:
             return true;
         const std::size_t page = 4096;
         const std::size_t bytes = (count * sizeof(T) + page - 1) / page * page;
-        void* mapped =
-            m_data == nullptr ? detail::mapPages(bytes) : detail::remapPages(m_data, m_bytes, bytes);
+        void* mapped = m_data == nullptr ? detail::mapPages(bytes, m_large)
+                                         : detail::remapPages(m_data, m_bytes, bytes, m_large);
         if (mapped == nullptr)
             return false;
         m_data = static_cast<T*>(mapped);
@@ -104,6 +112,7 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_bytes = 0; // mapped, a whole number of pages
+    bool m_large = false;
 };
 
 } // namespace platform

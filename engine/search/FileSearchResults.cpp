@@ -14,8 +14,9 @@ namespace {
 
 using Items = ResultItems;
 
-// Items copied per holding of the lock when a list is taken: a fraction of a millisecond.
-constexpr std::size_t kPiece = 1 << 15;
+// Items copied per holding of the lock when a list is taken: some tens of microseconds, so that a
+// paint of the window, which takes the lock for each row it shows, hardly waits.
+constexpr std::size_t kPiece = 1 << 12;
 
 QByteArray joinPathBytes(const char* path, const char* name, int nameLength = -1) {
     const int pathLength = int(std::strlen(path));
@@ -72,21 +73,26 @@ void orderOf(const quint32* from, std::size_t sorted, std::size_t size, std::vec
 
 using Item = FileSearchResults::Item;
 
-FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {}
+FileSearchResults::FileSearchResults() : keyReader(&FileSearchResults::readFileKey) {
+    // A large result's lists are read whole by every sort and filter.
+    dirs.useLargePages();
+    files.useLargePages();
+    filteredFiles.useLargePages();
+}
 
 FileSearchResults::~FileSearchResults() = default;
 
 void FileSearchResults::addDir(const QString& name, const QString& path) {
     const QByteArray nameBytes = QFile::encodeName(name);
     const QByteArray pathBytes = QFile::encodeName(path);
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     mappedRoom(dirs, 1)[0] = Item{namePool.intern(nameBytes.constData(), nameBytes.size()),
                                   pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
 void FileSearchResults::addDir(const char* name, const QString& path) {
     const QByteArray pathBytes = QFile::encodeName(path);
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     mappedRoom(dirs, 1)[0] = Item{name, pathPool.intern(pathBytes.constData(), pathBytes.size()), 0};
 }
 
@@ -95,7 +101,7 @@ void FileSearchResults::addFile(const QString& name, const QString& path, int ma
     const QByteArray pathBytes = QFile::encodeName(path);
     Item item{nullptr, pathPool.intern(pathBytes.constData(), pathBytes.size()), matchCount};
     {
-        std::lock_guard<std::mutex> locker(lock);
+        std::lock_guard<std::shared_mutex> locker(lock);
         item.name = namePool.intern(nameBytes.constData(), nameBytes.size());
     }
     appendFiles(&item, 1);
@@ -112,13 +118,13 @@ const char* FileSearchResults::internPath(const char* bytes, int length) {
 }
 
 void FileSearchResults::appendDirs(const Item* items, std::size_t count) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     mappedAppend(dirs, items, count);
 }
 
 void FileSearchResults::appendFiles(const Item* items, std::size_t count) {
     if (!checksExecuteBits.load(std::memory_order_acquire)) {
-        std::lock_guard<std::mutex> locker(lock);
+        std::lock_guard<std::shared_mutex> locker(lock);
         if (!active.takesExecutables()) {
             appendFilesLocked(items, count, nullptr);
             return;
@@ -147,7 +153,7 @@ void FileSearchResults::appendCheckedFiles(const Item* items, std::size_t count)
         CategoryMatch category;
         quint64 seen = 0;
         {
-            std::lock_guard<std::mutex> locker(lock);
+            std::lock_guard<std::shared_mutex> locker(lock);
             if (!active.takesExecutables()) {
                 appendFilesLocked(items, count, nullptr);
                 return;
@@ -157,7 +163,7 @@ void FileSearchResults::appendCheckedFiles(const Item* items, std::size_t count)
         }
         for (std::size_t i = 0; i < count; ++i)
             taken[i] = category.takes(items[i]);
-        std::lock_guard<std::mutex> locker(lock);
+        std::lock_guard<std::shared_mutex> locker(lock);
         if (filterChanges != seen)
             continue;
         appendFilesLocked(items, count, taken.data());
@@ -181,7 +187,7 @@ void FileSearchResults::setFilterLocked(int newFilter, const QList<Category>& ne
 
 void FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories) {
     if (newFilter < 2) {
-        std::lock_guard<std::mutex> locker(lock);
+        std::lock_guard<std::shared_mutex> locker(lock);
         setFilterLocked(newFilter, newCategories);
         return;
     }
@@ -202,7 +208,7 @@ void FileSearchResults::takeFilterItems(int newFilter, const QList<Category>& ne
     if (more) {
         // The files appended since are the last of the list: a removal would have changed the
         // layout, and appends keep the order of the rest.
-        std::lock_guard<std::mutex> locker(lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         if (facts->layout == layout && facts->filesAdded <= filesAdded &&
             filesAdded - facts->filesAdded <= files.size()) {
             const std::size_t added = std::size_t(filesAdded - facts->filesAdded);
@@ -219,7 +225,7 @@ void FileSearchResults::takeFilterItems(int newFilter, const QList<Category>& ne
 }
 
 bool FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newCategories, Facts& facts) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     if (facts.purpose != Facts::Filter || facts.layout != layout || facts.filter != newFilter ||
         facts.filesAdded > filesAdded)
         return false;
@@ -237,17 +243,17 @@ bool FileSearchResults::setTypeFilter(int newFilter, const QList<Category>& newC
 }
 
 int FileSearchResults::typeFilter() const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return filter;
 }
 
 bool FileSearchResults::matchesTypeFilter(const char* name) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return active.byExtension(name);
 }
 
 int FileSearchResults::count() const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return countLocked();
 }
 
@@ -260,12 +266,12 @@ int FileSearchResults::countLocked() const {
 }
 
 int FileSearchResults::totalCount() const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return static_cast<int>(dirs.size() + files.size());
 }
 
 FileSearchResults::Counts FileSearchResults::counts() const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     Counts result;
     if (filter < 2)
         result.dirs = static_cast<int>(dirs.size());
@@ -277,7 +283,7 @@ FileSearchResults::Counts FileSearchResults::counts() const {
 }
 
 bool FileSearchResults::isDir(int row) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return filter < 2 && row >= 0 && row < static_cast<int>(dirs.size());
 }
 
@@ -286,12 +292,12 @@ QString FileSearchResults::fullPathOf(const Item& item) {
 }
 
 QString FileSearchResults::fullPath(int row, int* matchCount) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return fullPathLocked(row, matchCount);
 }
 
 QString FileSearchResults::shownFullPath(int row, int dirsShown, int* matchCount) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     return fullPathLocked(storeRowLocked(row, dirsShown), matchCount);
 }
 
@@ -316,14 +322,14 @@ QString FileSearchResults::fullPathLocked(int row, int* matchCount) const {
 }
 
 QString FileSearchResults::dirFullPath(int i) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     if (i < 0 || i >= static_cast<int>(dirs.size()))
         return QString();
     return fullPathOf(dirs[std::size_t(i)]);
 }
 
 QString FileSearchResults::fileFullPath(int i) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     const Items& shown = shownFilesLocked();
     if (i < 0 || i >= static_cast<int>(shown.size()))
         return QString();
@@ -341,7 +347,7 @@ void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
         std::size_t dirCount = 0;
         std::size_t fileCount = 0;
         {
-            std::lock_guard<std::mutex> locker(lock);
+            std::shared_lock<std::shared_mutex> locker(lock);
             facts->layout = layout;
             facts->filesAdded = filesAdded;
             if (lists == Lists::AllFiles) {
@@ -358,12 +364,16 @@ void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
         Item* out = mappedRoom(facts->items, total);
         bool intact = true;
         for (std::size_t done = 0; done < total && intact;) {
-            std::lock_guard<std::mutex> locker(lock);
+            const std::size_t end = std::min(total, done + kPiece);
+            // The fresh pages are touched first, without the lock: a first write to a page costs
+            // far more than the copy (above all in a virtual machine), and the window's paint
+            // waits for the lock.
+            std::memset(static_cast<void*>(out + done), 0, (end - done) * sizeof(Item));
+            std::shared_lock<std::shared_mutex> locker(lock);
             if (layout != facts->layout) {
                 intact = false; // sorted, filtered or removed meanwhile: taken again
                 break;
             }
-            const std::size_t end = std::min(total, done + kPiece);
             for (; done < end && done < dirCount; ++done)
                 out[done] = dirs[done];
             if (done < end) {
@@ -379,7 +389,7 @@ void FileSearchResults::copyInPieces(Lists lists, Facts* facts) const {
 }
 
 int FileSearchResults::findFile(const char* name, const char* path) const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     const int i = findFileLocked(name, path);
     return i < 0 ? -1 : static_cast<int>(dirs.size()) + i;
 }
@@ -393,12 +403,12 @@ int FileSearchResults::findFileLocked(const char* name, const char* path) const 
 }
 
 void FileSearchResults::remove(const QList<int>& rows) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     removeLocked(rows);
 }
 
 void FileSearchResults::removeShown(const QList<int>& rows, int dirsShown) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     QList<int> storeRows;
     storeRows.reserve(rows.size());
     for (int row : rows)
@@ -449,12 +459,12 @@ void FileSearchResults::removeLocked(const QList<int>& rows) {
 }
 
 void FileSearchResults::rename(int row, const QString& newName) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     renameLocked(row, newName);
 }
 
 void FileSearchResults::renameShown(int row, int dirsShown, const QString& newName) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     renameLocked(storeRowLocked(row, dirsShown), newName);
 }
 
@@ -506,7 +516,7 @@ void FileSearchResults::renamePathsBelow(const QByteArray& oldPath, const QByteA
 }
 
 void FileSearchResults::setKeyReader(KeyReader reader) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     keyReader = reader ? std::move(reader) : KeyReader(&FileSearchResults::readFileKey);
 }
 
@@ -542,14 +552,14 @@ void FileSearchResults::takeSortItems(ColumnType column, bool descending, Facts*
     facts->values.release();
     facts->positions.release();
     {
-        std::lock_guard<std::mutex> locker(lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         facts->reader = keyReader;
     }
     copyInPieces(Lists::Shown, facts);
 }
 
 bool FileSearchResults::applyOrder(Facts& facts) {
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     if (facts.purpose != Facts::Sort || facts.layout != layout || facts.filter != filter ||
         facts.positions.size() != facts.items.size() ||
         facts.arrangedDirs.size() + facts.arrangedFiles.size() != facts.items.size())
@@ -579,7 +589,7 @@ void FileSearchResults::sort(ColumnType column, bool descending, std::vector<int
         if (order)
             order->clear();
     }
-    std::lock_guard<std::mutex> locker(lock);
+    std::lock_guard<std::shared_mutex> locker(lock);
     if (facts.filter < 2)
         orderOf(facts.positions.data(), facts.dirCount, dirs.size(), dirOrder);
     if (facts.filter != 1)
@@ -588,7 +598,7 @@ void FileSearchResults::sort(ColumnType column, bool descending, std::vector<int
 }
 
 long long FileSearchResults::bytesHeld() const {
-    std::lock_guard<std::mutex> locker(lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     const auto pages = [](std::size_t count) {
         const std::size_t bytes = count * sizeof(Item);
         return static_cast<long long>((bytes + 4095) / 4096 * 4096);

@@ -13,11 +13,14 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 // The result set of one search. The engine's threads append folders and files while the GUI
-// thread reads, sorts, filters, removes and renames; one mutex serialises every operation, and
-// nothing else is locked while it is held except the store's own pools. The file system is never
+// thread reads, sorts, filters, removes and renames; one lock serialises every operation that
+// changes the store against every other operation (those that only read share it: a paint of the
+// window need not wait while a sort takes the items), and nothing else is locked while it is held
+// except the store's own pools. The file system is never
 // read, and no long work done, under it.
 //
 // Rows under the filter: 0 shows the folders, then the files; 1 the folders only; n >= 2 the files
@@ -185,5 +188,5 @@ private:
     KeyReader keyReader;        // guarded by lock
     // Set under the lock while the filter takes executables: appends read execute bits first.
     std::atomic<bool> checksExecuteBits{false};
-    mutable std::mutex lock;
+    mutable std::shared_mutex lock; // shared by the operations that only read
 };

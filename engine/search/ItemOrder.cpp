@@ -35,68 +35,99 @@ QString foldedKey(const QString& decoded) {
 
 // QChar::toCaseFolded, QString::toLower and every ASCII-compatible file-name codec agree on ASCII:
 // only A-Z change.
-inline ushort foldAscii(char c) {
+inline unsigned char foldAscii(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
 }
 
-// What the sort moves for one text: its first twelve code units packed for quick comparisons
-// (names often share a long start: "IMG_20190612_..."), the text's index, and its length, whose top
-// bit marks a key decoded into the table of keys (a text that is not ASCII).
+// A key is a text's folded UTF-16 code units, each written as UTF-8 writes a code point of that
+// value (one byte below 0x80, two below 0x800, else three). The bytes of two keys compare as their
+// code units do, and a text of ASCII is its own key: the bytes of the name, folded.
+int appendUnit(ushort unit, unsigned char* out) {
+    if (unit < 0x80) {
+        out[0] = static_cast<unsigned char>(unit);
+        return 1;
+    }
+    if (unit < 0x800) {
+        out[0] = static_cast<unsigned char>(0xC0 | (unit >> 6));
+        out[1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<unsigned char>(0xE0 | (unit >> 12));
+    out[1] = static_cast<unsigned char>(0x80 | ((unit >> 6) & 0x3F));
+    out[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+    return 3;
+}
+
+// What the sort moves for one text: the first 24 bytes of its key packed for quick comparisons
+// (names often share a long start: "IMG_20190612_..."), the text's index, and the key's length,
+// whose top bit marks a key written into the table of keys (a text that is not ASCII).
 struct Ranked {
-    quint64 packed[3]; // code units 0-3, 4-7 and 8-11, the first of each in the high bits; 0 past the end
+    quint64 packed[3]; // key bytes 0-7, 8-15 and 16-23, the first of each in the high bits; 0 past the end
     quint32 index;
     quint32 length;
 };
 
 constexpr quint32 kDecoded = 0x80000000u;
-constexpr quint32 kPacked = 12;
+constexpr quint32 kPacked = 24;
 
-// The keys of the texts of one sort. An ASCII key is folded on the fly from the text itself; the
-// others are decoded and folded once into one table that goes back to the system with the sort.
+inline void pack(Ranked* key, quint32 at, unsigned char byte) {
+    key->packed[at / 8] |= quint64(byte) << (8 * (7 - at % 8));
+}
+
+// The keys of the texts of one sort. An ASCII key is the text itself, folded on the fly; the
+// others are decoded, folded and written once into one table that goes back to the system with the
+// sort.
 class TextKeys {
 public:
     enum Kind { Name, Type };
 
     TextKeys(const char* const* texts, std::size_t n, Kind kind) : texts(texts), textCount(n), kind(kind) {}
 
-    // The key of text i: one pass over its bytes (or over its type suffix).
-    Ranked make(quint32 i) {
+    // The key of an ASCII text i: one pass over its bytes (or over its type suffix). False for a
+    // text that is not ASCII, whose key `make` writes. Several threads may make keys at once.
+    bool makeAscii(quint32 i, Ranked* made) const {
         Ranked key{{0, 0, 0}, i, 0};
         int length = 0;
         const char* text = bytes(i, &length);
-        bool ascii = true;
         quint32 count = 0;
         for (const char* c = text; length < 0 ? *c != '\0' : c < text + length; ++c, ++count) {
-            if (static_cast<unsigned char>(*c) >= 0x80) {
-                ascii = false;
-                break;
-            }
+            if (static_cast<unsigned char>(*c) >= 0x80)
+                return false;
             if (count < kPacked)
-                key.packed[count / 4] |= quint64(foldAscii(*c)) << (16 * (3 - count % 4));
+                pack(&key, count, foldAscii(*c));
         }
-        if (ascii) {
-            key.length = count;
+        key.length = count;
+        *made = key;
+        return true;
+    }
+    // The key of text i, any text. One thread at a time.
+    Ranked make(quint32 i) {
+        Ranked key{{0, 0, 0}, i, 0};
+        if (makeAscii(i, &key))
             return key;
-        }
+        int length = 0;
+        const char* text = bytes(i, &length);
         if (length < 0)
             length = int(std::strlen(text));
         const QString decoded = QFile::decodeName(QByteArray::fromRawData(text, length));
         const QString folded = kind == Type ? decoded.toLower() : foldedKey(decoded);
-        const quint32 size = quint32(folded.size());
         if (starts.empty())
             mappedRoom(starts, textCount); // read only for the keys written here
-        starts[i] = quint32(units.size());
+        const quint32 start = quint32(keyBytes.size());
+        starts[i] = start;
+        unsigned char* out = mappedRoom(keyBytes, std::size_t(folded.size()) * 3);
+        quint32 size = 0;
+        for (const QChar unit : folded)
+            size += quint32(appendUnit(unit.unicode(), out + size));
+        keyBytes.truncate(start + size);
+        for (quint32 b = 0; b < kPacked && b < size; ++b)
+            pack(&key, b, out[b]);
         key.length = size | kDecoded;
-        if (size != 0)
-            std::memcpy(mappedRoom(units, size), folded.utf16(), size * sizeof(ushort));
-        key.packed[0] = key.packed[1] = key.packed[2] = 0;
-        for (quint32 u = 0; u < kPacked && u < size; ++u)
-            key.packed[u / 4] |= quint64(folded.at(int(u)).unicode()) << (16 * (3 - u % 4));
         return key;
     }
-    // Code-unit order. Names hold no NUL, so equal packed units mean equal first twelve units (or
-    // an end within them); the rest is compared only for the keys that share those.
+    // Byte order of the keys. Names hold no NUL, so equal packed bytes mean equal first 24 bytes
+    // (or an end within them); the rest is compared only for the keys that share those.
     bool less(const Ranked& a, const Ranked& b) const {
         if (a.packed[0] != b.packed[0])
             return a.packed[0] < b.packed[0];
@@ -112,29 +143,26 @@ public:
     }
 
 private:
-    // Keys that share their first twelve units and are longer.
+    // Keys that share their first 24 bytes and are longer.
     __attribute__((noinline)) bool lessAfterPacked(const Ranked& a, const Ranked& b, quint32 lengthA,
                                                    quint32 lengthB) const {
         const quint32 common = std::min(lengthA, lengthB);
-        int unused = 0;
-        const char* textA = a.length & kDecoded ? nullptr : bytes(a.index, &unused);
-        const char* textB = b.length & kDecoded ? nullptr : bytes(b.index, &unused);
-        if (textA && textB) {
-            for (quint32 i = kPacked; i < common; ++i) {
-                const ushort ua = foldAscii(textA[i]);
-                const ushort ub = foldAscii(textB[i]);
-                if (ua != ub)
-                    return ua < ub;
-            }
-        } else {
-            for (quint32 i = kPacked; i < common; ++i) {
-                const ushort ua = textA ? foldAscii(textA[i]) : units[starts[a.index] + i];
-                const ushort ub = textB ? foldAscii(textB[i]) : units[starts[b.index] + i];
-                if (ua != ub)
-                    return ua < ub;
-            }
+        const unsigned char* keyA = keyOf(a);
+        const unsigned char* keyB = keyOf(b);
+        for (quint32 i = kPacked; i < common; ++i) {
+            const unsigned char ua = a.length & kDecoded ? keyA[i] : foldAscii(char(keyA[i]));
+            const unsigned char ub = b.length & kDecoded ? keyB[i] : foldAscii(char(keyB[i]));
+            if (ua != ub)
+                return ua < ub;
         }
         return lengthA < lengthB;
+    }
+    // The written key of a text that is not ASCII; the text itself (to be folded) otherwise.
+    const unsigned char* keyOf(const Ranked& key) const {
+        if (key.length & kDecoded)
+            return keyBytes.data() + starts[key.index];
+        int unused = 0;
+        return reinterpret_cast<const unsigned char*>(bytes(key.index, &unused));
     }
     // The bytes the key of text i is made of; `length` -1 for a whole text up to its NUL.
     const char* bytes(quint32 i, int* length) const {
@@ -148,8 +176,8 @@ private:
     const char* const* texts;
     std::size_t textCount;
     Kind kind;
-    platform::MappedArray<ushort> units;
-    platform::MappedArray<quint32> starts; // per text, where its decoded key starts in `units`
+    platform::MappedArray<unsigned char> keyBytes;
+    platform::MappedArray<quint32> starts; // per text, where its written key starts in `keyBytes`
 };
 
 // Raised by a comparison once the sort is cancelled: a sort cannot be stopped otherwise.
@@ -165,13 +193,54 @@ auto watching(Less less, const std::atomic<bool>* canceled) {
     };
 }
 
+constexpr std::size_t kAlone = 1 << 16; // below this many items a thread costs more than it saves
+
+int sortThreads() {
+    return std::min(4, QThread::idealThreadCount());
+}
+
+// Runs each piece of work on a thread of its own (the first on this one); a cancel raised in one
+// is raised again here once all have ended.
+void inParallel(const std::vector<std::function<void()>>& work) {
+    std::atomic<bool> stopped{false};
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < work.size(); ++i)
+        threads.emplace_back([&work, &stopped, i] {
+            try {
+                work[i]();
+            } catch (const Canceled&) {
+                stopped = true;
+            }
+        });
+    try {
+        if (!work.empty())
+            work[0]();
+    } catch (const Canceled&) {
+        stopped = true;
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (stopped)
+        throw Canceled{};
+}
+
+// [0, n) cut into as many pieces as a sort uses threads (one below kAlone), each run as
+// `work(from, to)` on a thread of its own.
+template <typename Work>
+void inPieces(std::size_t n, Work work) {
+    const std::size_t pieces = n < kAlone ? 1 : std::size_t(std::max(1, sortThreads()));
+    std::vector<std::function<void()>> all;
+    for (std::size_t p = 0; p < pieces; ++p)
+        all.push_back([=] { work(n * p / pieces, n * (p + 1) / pieces); });
+    inParallel(all);
+}
+
 // Sorts [data, data + n): large ranges in pieces on a few threads, then merged pairwise through a
 // second table. Unstable, as std::sort is. Raises Canceled once `canceled` is set.
 template <typename T, typename Less>
 void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool>* canceled) {
     const auto less = watching(plainLess, canceled);
-    constexpr std::size_t kAlone = 1 << 16; // below this a thread costs more than it saves
-    const int threads = std::min(4, QThread::idealThreadCount());
+    const int threads = sortThreads();
     if (n < kAlone || threads < 2) {
         std::sort(data, data + n, less);
         return;
@@ -180,33 +249,12 @@ void parallelSort(T* data, std::size_t n, Less plainLess, const std::atomic<bool
     std::vector<std::size_t> bounds(pieces + 1);
     for (std::size_t i = 0; i <= pieces; ++i)
         bounds[i] = n * i / pieces;
-    std::atomic<bool> stopped{false};
-    // Each thread runs one piece of work; a cancel raised in one is raised again here.
-    const auto inParallel = [&stopped](std::vector<std::function<void()>>& work) {
-        std::vector<std::thread> threads;
-        for (std::size_t i = 1; i < work.size(); ++i)
-            threads.emplace_back([&work, &stopped, i] {
-                try {
-                    work[i]();
-                } catch (const Canceled&) {
-                    stopped = true;
-                }
-            });
-        try {
-            work[0]();
-        } catch (const Canceled&) {
-            stopped = true;
-        }
-        for (std::thread& thread : threads)
-            thread.join();
-        if (stopped)
-            throw Canceled{};
-    };
     std::vector<std::function<void()>> sorts;
     for (std::size_t i = 0; i < pieces; ++i)
         sorts.push_back([&, i] { std::sort(data + bounds[i], data + bounds[i + 1], less); });
     inParallel(sorts);
     platform::MappedArray<T> spare;
+    spare.useLargePages();
     T* from = data;
     T* to = mappedRoom(spare, n);
     while (bounds.size() > 2) {
@@ -241,6 +289,18 @@ bool allDigits(const char* from, const char* to) {
 
 } // namespace
 
+void ItemOrder::gather(const ResultItem* items, const quint32* order, std::size_t n, ResultItem* out) {
+    // In the new order the items are scattered: each is fetched a few ahead.
+    inPieces(n, [=](std::size_t from, std::size_t to) {
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i + ahead < to)
+                __builtin_prefetch(&items[order[i + ahead]]);
+            out[i] = items[order[i]];
+        }
+    });
+}
+
 const char* ItemOrder::typeSuffix(const char* name, int* length) {
     const char* dot = std::strrchr(name, '.');
     if (!dot) {
@@ -273,6 +333,7 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
         quint32 from;
     };
     platform::MappedArray<Keyed> keyed;
+    keyed.useLargePages();
     Keyed* keys = n ? mappedRoom(keyed, n) : nullptr;
     for (std::size_t i = 0; i < n; ++i)
         keys[i] = Keyed{values[i], quint32(i)};
@@ -294,12 +355,14 @@ bool ItemOrder::byValues(const qint64* values, std::size_t n, bool descending, q
 bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, bool descending,
                        quint32* positions, const std::atomic<bool>* canceled) {
     platform::MappedArray<Ranked> ranked;
+    ranked.useLargePages();
     if (kind == Path) {
         // Few distinct folders hold many items: each distinct path is keyed and ranked once, and
         // the items are placed by counting.
         std::unordered_map<const char*, quint32> slotOf;
         std::vector<const char*> distinct;
         platform::MappedArray<quint32> slotTable;
+        slotTable.useLargePages();
         quint32* slotOfItem = n ? mappedRoom(slotTable, n) : nullptr;
         for (std::size_t i = 0; i < n; ++i) {
             const auto [it, added] = slotOf.emplace(texts[i], quint32(distinct.size()));
@@ -336,15 +399,35 @@ bool ItemOrder::byText(const char* const* texts, std::size_t n, TextKind kind, b
     }
     // Names are mostly distinct: every text is keyed and the keys are sorted directly. The texts
     // lie scattered over their pool: each is fetched a few ahead.
+    // The ASCII keys are made side by side; the few others are decoded afterwards, one at a time.
     TextKeys keys(texts, n, kind == Type ? TextKeys::Type : TextKeys::Name);
     Ranked* out = n ? mappedRoom(ranked, n) : nullptr;
-    constexpr std::size_t ahead = 16;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed))
-            return false;
-        if (i + ahead < n)
-            __builtin_prefetch(texts[i + ahead]);
-        out[i] = keys.make(quint32(i));
+    std::atomic<std::size_t> others{0};
+    std::atomic<bool> stopped{false};
+    inPieces(n, [&](std::size_t from, std::size_t to) {
+        constexpr std::size_t ahead = 16;
+        std::size_t decoded = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            if (canceled && (i & 0xFFFF) == 0 && canceled->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
+            }
+            if (i + ahead < to)
+                __builtin_prefetch(texts[i + ahead]);
+            if (!keys.makeAscii(quint32(i), &out[i])) {
+                out[i].length = kDecoded; // marks the key to make below
+                ++decoded;
+            }
+        }
+        others += decoded;
+    });
+    if (stopped)
+        return false;
+    for (std::size_t i = 0; others != 0 && i < n; ++i) {
+        if (out[i].length == kDecoded) {
+            out[i] = keys.make(quint32(i));
+            --others;
+        }
     }
     try {
         parallelSort(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/search/ResultItem.h"
+
 #include <QtGlobal>
 #include <atomic>
 #include <cstddef>
@@ -23,6 +25,9 @@ public:
     // The same by 64-bit values.
     static bool byValues(const qint64* values, std::size_t n, bool descending, quint32* positions,
                          const std::atomic<bool>* canceled = nullptr);
+
+    // out[i] = items[order[i]] for i in [0, n), a large table on a few threads.
+    static void gather(const ResultItem* items, const quint32* order, std::size_t n, ResultItem* out);
 
     // The bytes after the last "." that tell a file's type: the extension, except that a versioned
     // shared library ("libc.so.6", "libz.so.1.2.13") is of the type "so". Null (and a length of 0)

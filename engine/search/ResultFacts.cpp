@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+ResultFacts::ResultFacts() {
+    // Tables of a large result, each filled in one go.
+    items.useLargePages();
+    values.useLargePages();
+    positions.useLargePages();
+    arrangedDirs.useLargePages();
+    arrangedFiles.useLargePages();
+}
+
 bool ResultFacts::readsFileSystem() const {
     return purpose == Sort ? FileSearchResults::readsFileSystem(column) : category.takesExecutables();
 }
@@ -51,6 +60,7 @@ bool ResultFacts::arrange(const std::atomic<bool>* canceled) {
     quint32* order = mappedRoom(positions, n);
     const bool byValues = FileSearchResults::readsFileSystem(column) || column == ColumnType::Matches;
     platform::MappedArray<qint64> counts;
+    counts.useLargePages();
     if (column == ColumnType::Matches) {
         qint64* count = mappedRoom(counts, n);
         for (std::size_t i = 0; i < n; ++i)
@@ -58,6 +68,7 @@ bool ResultFacts::arrange(const std::atomic<bool>* canceled) {
     }
     const qint64* keys = column == ColumnType::Matches ? counts.data() : values.data();
     platform::MappedArray<const char*> texts;
+    texts.useLargePages();
     if (!byValues) {
         const char** text = mappedRoom(texts, n);
         for (std::size_t i = 0; i < n; ++i)
@@ -81,13 +92,7 @@ bool ResultFacts::arrange(const std::atomic<bool>* canceled) {
     for (int part = 0; part < 2; ++part) {
         const auto [first, count] = parts[part];
         ResultItem* out = mappedRoom(part == 0 ? arrangedDirs : arrangedFiles, count);
-        // The items are fetched a few ahead: in a new order they are scattered.
-        constexpr std::size_t ahead = 16;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + ahead < count)
-                __builtin_prefetch(&items[first + order[first + i + ahead]]);
-            out[i] = items[first + order[first + i]];
-        }
+        ItemOrder::gather(items.data() + first, order + first, count, out);
     }
     return true;
 }

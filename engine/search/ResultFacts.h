@@ -22,6 +22,8 @@ class ResultFacts {
 public:
     enum Purpose { Sort, Filter };
 
+    ResultFacts();
+
     Purpose purpose = Sort;
     ColumnType column = ColumnType::Name; // a sort's column
     bool descending = false;

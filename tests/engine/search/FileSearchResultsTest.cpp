@@ -178,12 +178,16 @@ TEST(FileSearchResultsTest, SortsByEveryTextColumn) {
 // The sort ranks precomputed keys; its order must be that of QString::compare ignoring case, also
 // beyond ASCII.
 TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
-    const QStringList names = {"Zebra", "ärger", "Ärger2", "apfel", "Ωmega", "ωmega", "straße", "STRASSE",
-                               "İstanbul", "istanbul", "\xf0\x90\x90\x80", "\xf0\x90\x90\xa8", "_x", "~y",
-                               "a", "A", "", "Ǆ", "ǆ", "résumé", "RESUME",
-                               // Longer starts than the sort keeps with each key.
-                               "IMG_20190612_123456_b.jpg", "img_20190612_123456_A.JPG", "IMG_20190612_12345",
-                               "IMG_20190612_1234ä.jpg", "IMG_20190612_1234Ä", "IMG_20190612_1234z"};
+    const QStringList names = {
+        "Zebra", "ärger", "Ärger2", "apfel", "Ωmega", "ωmega", "straße", "STRASSE", "İstanbul", "istanbul",
+        "\xf0\x90\x90\x80", "\xf0\x90\x90\xa8", "_x", "~y", "a", "A", "", "Ǆ", "ǆ", "résumé", "RESUME",
+        // Longer starts than the sort keeps with each key.
+        "IMG_20190612_123456_b.jpg", "img_20190612_123456_A.JPG", "IMG_20190612_12345",
+        "IMG_20190612_1234ä.jpg", "IMG_20190612_1234Ä", "IMG_20190612_1234z",
+        // Differing only after the 24th byte, in ASCII and beyond it.
+        "Holiday_2019_Seaside_Trip_b", "holiday_2019_seaside_trip_A", "Holiday_2019_Seaside_Trip",
+        "Holiday_2019_Seaside_TripÄ", "Holiday_2019_Seaside_Tripz", "Holiday_2019_Seaside_TriP_ä",
+        "Ärger_über_Öl_und_Äpfel_b", "ärger_über_öl_und_äpfel_A", "Ärger_über_Öl_und_Äpfel"};
     for (bool descending : {false, true}) {
         FileSearchResults results;
         for (const QString& name : names)
@@ -202,9 +206,11 @@ TEST(FileSearchResultsTest, NameOrderIsThatOfCaseInsensitiveCompare) {
 TEST(FileSearchResultsTest, ManyNamesSharedWithTheIndexSortInOrder) {
     StringPool index;
     FileSearchResults results;
-    // Enough that the sort works in pieces on several threads and merges them.
+    // Enough that the sort makes its keys and sorts in pieces on several threads and merges them;
+    // every seventh name is not ASCII, so its key is decoded apart from the others.
     for (int i = 0; i < 70000; ++i) {
-        const QByteArray name = "N" + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
+        const QByteArray start = i % 7 ? "N" : (i % 14 ? "\xc3\x84" : "\xc3\xa4"); // "Ä", "ä"
+        const QByteArray name = start + QByteArray::number((i * 7919) % 2500) + (i % 2 ? ".a" : ".B");
         results.addFile(index.intern(name.constData()), QStringLiteral("/p%1").arg(i % 1500), 0);
     }
     for (ColumnType column : {ColumnType::Name, ColumnType::Path}) {
