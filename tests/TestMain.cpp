@@ -80,7 +80,8 @@ public:
         const QByteArray homePath = QFile::encodeName(m_dir.path());
         for (std::size_t i = 0; i < std::size(kVariables); ++i) {
             m_previous[i] = qgetenv(kVariables[i]);
-            const QByteArray folder = i == 0 ? homePath : homePath + '/' + QByteArray(kVariables[i]).toLower();
+            const QByteArray folder =
+                i == 0 ? homePath : homePath + '/' + QByteArray(kVariables[i]).toLower();
             if (i > 0) {
                 QDir().mkpath(QFile::decodeName(folder));
                 QFile::setPermissions(QFile::decodeName(folder),
@@ -166,8 +167,8 @@ private:
             } else if (std::chrono::steady_clock::now() < m_deadline) {
                 m_changed.wait_until(lock, m_deadline);
             } else {
-                std::fprintf(stderr, "%s ran longer than its limit of %d s: the process ends.\n", m_case.c_str(),
-                             m_limit);
+                std::fprintf(stderr, "%s ran longer than its limit of %d s: the process ends.\n",
+                             m_case.c_str(), m_limit);
                 std::fflush(stderr);
                 std::abort();
             }
