@@ -37,7 +37,9 @@ protected:
         // Generous for answers (a loaded machine running a sanitizer build is slow); the tests of
         // a hanging helper shorten it with `expectHangs`.
         settings.requestTimeoutMs = 10000;
-        settings.connectTimeoutMs = 5000;
+        // A sanitizer build of the stand-in, started on a loaded machine, can take seconds to
+        // connect: the tests of a helper that never connects set their own limit.
+        settings.connectTimeoutMs = kPatienceMs;
         // The pipe thread, its I/O cancelled, ends at once, but on a loaded machine not always
         // within the default wait, after which the client abandons it (and leaks it): the wait
         // for its end gets the generous bound.
@@ -229,12 +231,14 @@ TEST_F(Helper64Test, HungConversionRestartsHelperForNextFile) {
 }
 
 TEST_F(Helper64Test, CrashedHelperFailsRequestAtOnceAndIsRestarted) {
-    settings.requestTimeoutMs = 8000;
+    // A limit far above what noticing the crash takes, even on a loaded machine: the request
+    // must fail at once, not when the limit runs out.
+    settings.requestTimeoutMs = kPatienceMs;
     startHelper();
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(helper->convert(document(QStringLiteral("crash.txt"))), std::wstring());
-    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_LT(timer.elapsed(), settings.requestTimeoutMs / 2);
     EXPECT_EQ(helper->state(), Helper64::Hanged);
     expectTextFile(helper->convert(document(QStringLiteral("after.txt"), "after")), QStringLiteral("after"));
     notePid();
