@@ -141,8 +141,10 @@ void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const Indexin
 
     // The owned settings are the caller's plus the drives added automatically; deciding with the
     // caller's alone would drop a drive that was just added.
+    // Read without the settings' lock, which only writers and copies for other threads take: a
+    // loop over the lists must not detach them (a write another thread's copy would race with).
     QList<std::uint32_t> add;
-    for (std::uint32_t serial : m_settings.indexDrives) {
+    for (std::uint32_t serial : qAsConst(m_settings.indexDrives)) {
         if (!m_settings.noIndexDrives.contains(serial) && !add.contains(serial) &&
             m_drives.find(serial) == m_drives.end())
             add.append(serial);
@@ -157,7 +159,7 @@ void NTFSDB::updateIndexingLocked(const std::atomic<bool>* cancel, const Indexin
             if (!connected || !m_settings.indexDrives.contains(drive.first))
                 remove.append(drive.first);
         }
-        for (std::uint32_t serial : m_settings.noIndexDrives) {
+        for (std::uint32_t serial : qAsConst(m_settings.noIndexDrives)) {
             if (m_drives.find(serial) != m_drives.end() && !drop.contains(serial))
                 drop.append(serial);
         }
