@@ -318,13 +318,16 @@ void NTFSDriveDB::checkRenamedOver() {
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
-    m_excludedNames.clear();
+    std::set<std::uint32_t> excludedNames;
     for (const QString& entry : settings.excludePaths) {
         if (entry.contains(QLatin1Char('/')))
             continue; // a path: resolved by the search
         const QByteArray bytes = QFile::encodeName(entry.toLower());
-        m_excludedNames.insert(StringPool::hash(bytes.constData(), bytes.size()));
+        excludedNames.insert(StringPool::hash(bytes.constData(), bytes.size()));
     }
+    // The monitor thread reads the names while it applies the journal's changes.
+    std::unique_lock<IndexLock> locker(m_lock);
+    m_excludedNames.swap(excludedNames);
     m_settings = settings;
 }
 

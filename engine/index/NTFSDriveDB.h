@@ -186,7 +186,7 @@ private:
     // Changes made to the tables; written under m_lock. A search keeps the folder paths it built
     // while this stays the same.
     std::atomic<std::uint64_t> m_changes{0};
-    std::set<std::uint32_t> m_excludedNames;
+    std::set<std::uint32_t> m_excludedNames; // written under m_lock, as is m_settings
     JournalInfo m_journalInfo;
     std::unique_ptr<ChangeJournal> m_journal;
     std::shared_ptr<StringPool> m_pool;

@@ -330,9 +330,14 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     m_volume->addFile(30, 10, QStringLiteral("a.txt"), false);
     m_volume->addFile(20, 11, QStringLiteral("p.txt"), false);
     m_volume->releaseCalls(FSCTL_READ_USN_JOURNAL);
+    // Meanwhile the drive set hands its settings over, as it does to every drive it has just
+    // built: the check reads the excluded names on the monitor thread.
+    IndexingSettings settings;
+    settings.excludePaths = QStringList{QStringLiteral("node_modules")};
     const QStringList expected{f("docs/a.txt"), f("docs/sub/p.txt")};
     QStringList rows;
     for (int i = 0; i < 500 && rows != expected; ++i) {
+        db->setIndexingSettings(settings);
         QThread::msleep(10);
         FileSearchRequest request;
         request.includeName = QStringLiteral("a.txt;p.txt");
