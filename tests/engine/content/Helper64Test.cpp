@@ -274,11 +274,12 @@ TEST_F(Helper64Test, HelperThatNeverConnectsLeavesClientUnstarted) {
 }
 
 TEST_F(Helper64Test, HelperThatFailsToStartIsNoticedWithoutWaitingForTimeLimit) {
-    settings.connectTimeoutMs = 8000;
+    // The limit to connect is far above what starting and noticing the exit take, even on a
+    // loaded machine: the start must fail as soon as the helper is gone.
     QElapsedTimer timer;
     timer.start();
     startHelper("exit-at-start");
-    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_LT(timer.elapsed(), settings.connectTimeoutMs / 2);
     EXPECT_EQ(helper->state(), Helper64::NotStarted);
 
     settings.program = temp.path() + QStringLiteral("/missing-helper");
@@ -305,17 +306,19 @@ TEST_F(Helper64Test, ShutdownWhileHelperHangsEndsPromptly) {
     QElapsedTimer timer;
     timer.start();
     helper.reset();
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Not the wait for the thread's end, which is long.
+    EXPECT_LT(timer.elapsed(), settings.threadStopWaitMs / 2);
 }
 
 TEST_F(Helper64Test, ShutdownSendsExitAndHelperEndsByItself) {
-    settings.exitWaitMs = 5000;
+    settings.exitWaitMs = kPatienceMs;
     startHelper();
     const qint64 pid = helper->processId();
     QElapsedTimer timer;
     timer.start();
     helper.reset();
-    EXPECT_LT(timer.elapsed(), 4000);
+    // Ended by itself, not killed when the wait ran out.
+    EXPECT_LT(timer.elapsed(), settings.exitWaitMs / 2);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
 }
 
