@@ -4,6 +4,7 @@
 // folder of text by the kinds of its files, ripgrep's answer and time, and CPU time read from
 // /proc.
 
+#include "bench/Median.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/search/FileSearchResults.h"
 #include "engine/search/FileSearcher.h"
@@ -16,8 +17,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
-#include <vector>
 
 namespace contentbench {
 
@@ -69,11 +68,6 @@ inline double cpuMs(bool children) {
     // utime and stime are fields 14 and 15 of the line, cutime and cstime 16 and 17.
     const int first = children ? 13 : 11;
     return (fields.value(first).toDouble() + fields.value(first + 1).toDouble()) * 10.0;
-}
-
-inline double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The files `rg -uu -l -i -F` finds, sorted; its time from start to end in `ms`.

@@ -9,6 +9,7 @@
 //   build/bench/drivedb_bench --benchmark_filter=Load     (load against build, median of 7 rounds)
 
 #include "bench/BenchEngine.h"
+#include "bench/Median.h"
 #include "engine/common/FileSearchException.h"
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSDriveDB.h"
@@ -201,11 +202,6 @@ void runOnce(benchmark::State& state, long long target) {
 void BM_DriveDatabase(benchmark::State& state) {
     for (auto _ : state)
         runOnce(state, state.range(0));
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // Loading a stored database against building it, on one tree: each round builds the drive
