@@ -3,9 +3,11 @@
 #include "platform/ByteNameCodec.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -28,6 +30,13 @@ constexpr int kFileIdBtrfsLast = 0x4f;
 
 // Bounds of what the drain thread remembers (deleted objects, folder moves).
 constexpr std::size_t kMaxRemembered = 1 << 20;
+// Names noted in one drain before those seen twice are looked up at once (a queue that never
+// empties): past the bound, a merged event whose later twin is read after the look-up is missed.
+constexpr std::size_t kMaxSeenNames = 1 << 18;
+
+std::uint64_t nameKey(std::uint64_t folder, const char* name) {
+    return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
+}
 
 std::uint64_t randomJournalId() {
     std::random_device device;
@@ -200,6 +209,9 @@ void FanotifyJournal::drain() {
             break; // EAGAIN: drained
         handleEvents(buffer, length);
     }
+    // Every change a merged event stands for was made before the queue emptied: the disk holds
+    // them all, and changes made since come in the next drain, after these records.
+    checkNames();
     if (m_batchMountFd >= 0) {
         ::close(m_batchMountFd);
         m_batchMountFd = -1;
@@ -279,6 +291,7 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         const QString name = ByteNameCodec::instance()->toUnicode(named.name); // every byte kept
 
         if (endsPending) {
+            noteName(named.handle, named.name, object, isFolder, false);
             m_pendingEnd = 0;
             recordDeleted(object, isFolder, parent, name);
             m_deleted.erase(object); // its end came already
@@ -287,15 +300,19 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         if ((event->mask & FAN_RENAME) && newNamed.handle && newNamed.name) {
             // One name of the object changed (a file keeps its other links): the old name, not
             // closed, then the new one.
+            noteName(named.handle, named.name, object, isFolder, false);
+            noteName(newNamed.handle, newNamed.name, object, isFolder, true);
             m_journal->append(object, parent, name, USN_REASON_RENAME_OLD_NAME, attributes);
             recordNewName(object, isFolder, newNamed.handle, newNamed.name, target.handle);
             continue;
         }
         if (event->mask & FAN_MOVED_FROM) { // kernels before FAN_RENAME: the two halves apart
+            noteName(named.handle, named.name, object, isFolder, false);
             m_journal->append(object, parent, name, USN_REASON_RENAME_OLD_NAME, attributes);
             continue;
         }
         if (event->mask & FAN_MOVED_TO) {
+            noteName(named.handle, named.name, object, isFolder, true);
             recordNewName(object, isFolder, named.handle, named.name, target.handle);
             continue;
         }
@@ -310,6 +327,8 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             else
                 created = false;
         }
+        if (created || removed)
+            noteName(named.handle, named.name, object, isFolder, created);
         if (removed) {
             if (isFolder) {
                 recordDeleted(object, true, parent, name);
@@ -373,6 +392,83 @@ void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uin
         m_deleted.insert(inode);
     m_journal->append(inode, parent, name, USN_REASON_FILE_DELETE | USN_REASON_CLOSE,
                       isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+}
+
+void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::uint64_t object,
+                               bool isFolder, bool holds) {
+    const std::uint64_t folder = inodeOf(folderHandle);
+    const auto seen = m_seenNames.emplace(nameKey(folder, name), SeenName{folder, object, isFolder, 0, -1});
+    SeenName& entry = seen.first->second;
+    if (!seen.second) {
+        if (entry.folder != folder)
+            return; // two names of one hash: the second is not followed
+        if (entry.check < 0) {
+            entry.check = int(m_nameChecks.size());
+            const auto* handle = static_cast<const file_handle*>(folderHandle);
+            NameCheck check{seen.first->first,
+                            QByteArray(reinterpret_cast<const char*>(handle),
+                                       int(sizeof(file_handle) + handle->handle_bytes)),
+                            folder,
+                            QByteArray(name),
+                            {}};
+            if (!entry.firstIsFolder && entry.firstObject != 0)
+                check.files.push_back(entry.firstObject);
+            m_nameChecks.push_back(std::move(check));
+        }
+        std::vector<std::uint64_t>& files = m_nameChecks[std::size_t(entry.check)].files;
+        if (!isFolder && object != 0 && std::find(files.begin(), files.end(), object) == files.end())
+            files.push_back(object);
+    }
+    // What the records made so far leave under the name.
+    if (holds)
+        entry.holder = object;
+    else if (entry.holder == object)
+        entry.holder = 0;
+    if (seen.second && m_seenNames.size() >= kMaxSeenNames)
+        checkNames();
+}
+
+void FanotifyJournal::checkNames() {
+    for (NameCheck& check : m_nameChecks) {
+        if (mountFd() < 0)
+            break;
+        const int fd =
+            open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(check.folderHandle.data()),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 && errno != ESTALE && errno != ENOENT)
+            continue; // not known (out of descriptors): the records stand as they came
+        std::uint64_t onDisk = 0;
+        bool isFolder = false;
+        if (fd >= 0) {
+            struct stat folder, st;
+            if (::fstat(fd, &folder) == 0 &&
+                ::fstatat(fd, check.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                // A file system mounted on the name hides what this one holds there: left alone.
+                if (st.st_dev != folder.st_dev) {
+                    ::close(fd);
+                    continue;
+                }
+                onDisk = st.st_ino;
+                isFolder = S_ISDIR(st.st_mode);
+            }
+            ::close(fd);
+        }
+        if (m_seenNames.at(check.key).holder == onDisk)
+            continue; // the records leave what the disk holds
+        const QString name = ByteNameCodec::instance()->toUnicode(check.name.constData());
+        // A folder has one name, which the record of its new name sets; a file loses the names
+        // it no longer holds here.
+        for (std::uint64_t file : check.files) {
+            if (file != onDisk)
+                m_journal->append(file, check.folder, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
+                                  FILE_ATTRIBUTE_NORMAL);
+        }
+        if (onDisk != 0)
+            m_journal->append(onDisk, check.folder, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+                              isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+    }
+    m_nameChecks.clear();
+    m_seenNames.clear();
 }
 
 int FanotifyJournal::mountFd() {

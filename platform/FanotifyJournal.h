@@ -14,9 +14,14 @@
 //   another object is renamed over its last name (the kernel reports no removal of the name then,
 //   only the end of the object).
 // Events the kernel merged (a name made and removed, or removed and made again, on one object)
-// are told apart by a look at the disk. Folder renames are remembered (with the folder's own file
-// handle), so that a walk of the volume can read again the folders moved while it ran (see
-// folderMovesSince).
+// are told apart by a look at the disk. The kernel merges an event into an equal one still queued,
+// however many others came between, so a merged event can stand where the first of its changes
+// was, ahead of later changes of the same name: a name that two events of one drain of the queue
+// name is looked up on the disk once the queue is drained, and where the disk holds something else
+// there than the records leave, records made up from what it holds follow (the name removed from
+// the files that no longer hold it, a new name for what holds it). Folder renames are remembered
+// (with the folder's own file handle), so that a walk of the volume can read again the folders
+// moved while it ran (see folderMovesSince).
 
 #include "platform/UsnJournal.h"
 
@@ -28,6 +33,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +80,13 @@ private:
     void recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle, const char* name,
                        const void* objectHandle);
     void flushPendingEnd();
+    // Notes a name a record is made of (`holds`: the record leaves `object` there, or takes it
+    // away); a name noted twice in one drain is looked up at its end.
+    void noteName(const void* folderHandle, const char* name, std::uint64_t object, bool isFolder,
+                  bool holds);
+    // Where the disk holds something else under a name noted twice than the records leave there,
+    // records what it holds; forgets the names noted.
+    void checkNames();
 
     const int m_fanotifyFd;
     const int m_wakeFd;
@@ -94,6 +107,24 @@ private:
     // The object whose end was the last event, not recorded yet; 0 for none.
     std::uint64_t m_pendingEnd = 0;
     DWORD m_pendingEndAttributes = 0;
+    // The names the events of this drain carried (keyed by a hash of folder and name), and those
+    // carried more than once, to be looked up on the disk.
+    struct SeenName {
+        std::uint64_t folder;
+        std::uint64_t firstObject;
+        bool firstIsFolder;
+        std::uint64_t holder; // what the records leave under the name; 0 for nothing
+        int check;            // in m_nameChecks, -1 while seen once
+    };
+    struct NameCheck {
+        std::uint64_t key;       // in m_seenNames
+        QByteArray folderHandle; // struct file_handle, bytes
+        std::uint64_t folder;
+        QByteArray name;
+        std::vector<std::uint64_t> files; // the files the events named there
+    };
+    std::unordered_map<std::uint64_t, SeenName> m_seenNames;
+    std::vector<NameCheck> m_nameChecks;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_synced;

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -429,5 +430,78 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterMixedChangesWithHardLinks) {
                            << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
                            << "; not on the volume: "
                            << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+    }
+}
+
+// Regression: the kernel merges an event into an equal one still queued, however many others
+// came between, so quick changes of one name arrived out of order (a name made, removed and made
+// again reads as one event, ahead of what happened between): names the disk no longer held stayed
+// in the index, and names it held were missing. Each case runs many times over, fast enough that
+// the journal's thread finds several changes queued at once.
+TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) {
+    Ext4Image image(64 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("65536")});
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    for (const char* folder : {"a", "b", "keep"})
+        ASSERT_TRUE(QDir(mount).mkpath(QLatin1String(folder)));
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+    db->create(nullptr);
+    const QByteArray root = QFile::encodeName(mount);
+    const auto make = [](const QByteArray& path) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    const auto link = [](const QByteArray& from, const QByteArray& to) {
+        return ::link(from.constData(), to.constData()) == 0;
+    };
+    const auto rename = [](const QByteArray& from, const QByteArray& to) {
+        return ::rename(from.constData(), to.constData()) == 0;
+    };
+    const auto unlink = [](const QByteArray& path) { return ::unlink(path.constData()) == 0; };
+    struct Case {
+        const char* label;
+        // Changes of round `i`, under names made from `i`; false when one fails.
+        std::function<bool(const QByteArray& i)> change;
+    };
+    const Case cases[] = {
+        {"a link made and removed, then the file renamed onto that name and removed there",
+         [&](const QByteArray& i) {
+             const QByteArray file = root + "/a/z" + i, name = root + "/b/n" + i;
+             return make(file) && link(file, root + "/keep/k" + i) && link(file, name) && unlink(name) &&
+                    rename(file, name) && unlink(name);
+         }},
+        {"a link taken by another file that moves on, then made again",
+         [&](const QByteArray& i) {
+             const QByteArray file = root + "/a/y" + i, name = root + "/b/m" + i, other = root + "/a/x" + i;
+             return make(file) && make(other) && link(file, name) && rename(other, name) &&
+                    rename(name, other) && link(file, name);
+         }},
+        {"a file renamed, back and once more",
+         [&](const QByteArray& i) {
+             const QByteArray from = root + "/a/r" + i, to = root + "/b/r" + i;
+             return make(from) && rename(from, to) && rename(to, from) && rename(from, to);
+         }},
+        {"a folder renamed, back and once more",
+         [&](const QByteArray& i) {
+             const QByteArray from = root + "/a/f" + i, to = root + "/b/f" + i;
+             return ::mkdir(from.constData(), 0755) == 0 && rename(from, to) && rename(to, from) &&
+                    rename(from, to);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        for (int i = 0; i < 500; ++i)
+            ASSERT_TRUE(test.change(QByteArray::number(i)));
+        Entries expected;
+        Entries indexed;
+        EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected))
+            << indexed.size() << " names indexed, " << expected.size() << " on the volume; not indexed: "
+            << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
+            << "; not on the volume: " << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
     }
 }
