@@ -30,9 +30,10 @@ constexpr int kFileIdBtrfsLast = 0x4f;
 
 // Bounds of what the drain thread remembers (deleted objects, folder moves).
 constexpr std::size_t kMaxRemembered = 1 << 20;
-// Names noted in one drain before those seen twice are looked up at once (a queue that never
-// empties): past the bound, a merged event whose later twin is read after the look-up is missed.
+// Names noted in one drain (a queue that never empties) before those seen once are forgotten.
 constexpr std::size_t kMaxSeenNames = 1 << 18;
+// How long names looked up wait for events of changes made before the look-up.
+constexpr int kLookUpSettleMs = 20;
 
 std::uint64_t nameKey(std::uint64_t folder, const char* name) {
     return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
@@ -168,7 +169,9 @@ void FanotifyJournal::run() {
     pollfd fds[4] = {
         {m_fanotifyFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {m_unmountFd, POLLIN, 0}, {m_syncFd, POLLIN, 0}};
     for (;;) {
-        if (::poll(fds, 4, -1) < 0) {
+        // Names looked up wait for the events of changes made before the look-up, which the
+        // kernel may queue a moment after the change shows on the disk.
+        if (::poll(fds, 4, m_nameChecks.empty() ? -1 : kLookUpSettleMs) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -209,9 +212,13 @@ void FanotifyJournal::drain() {
             break; // EAGAIN: drained
         handleEvents(buffer, length);
     }
-    // Every change a merged event stands for was made before the queue emptied: the disk holds
-    // them all, and changes made since come in the next drain, after these records.
-    checkNames();
+    // Every change a merged event stands for was made before the queue emptied, so the disk holds
+    // them all: the names to be looked up are looked up now. What a look-up found is recorded
+    // once a later drain brought no event of that name: a change made while the names were
+    // looked up may show on the disk a moment before its event is queued, and records of what
+    // was seen must not go ahead of it.
+    recordLookUps();
+    lookUpNames();
     if (m_batchMountFd >= 0) {
         ::close(m_batchMountFd);
         m_batchMountFd = -1;
@@ -319,16 +326,27 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
 
         bool created = (event->mask & FAN_CREATE) != 0;
         bool removed = (event->mask & FAN_DELETE) != 0;
+        bool goneSince = false;
         if (created && removed) {
             // Merged by the kernel: made and removed, or removed and made again; the order is
             // lost, the disk tells which came last.
-            if (nameIsObject(named.handle, named.name, object))
+            if (nameIsObject(named.handle, named.name, object)) {
                 removed = false;
-            else
+            } else if (isFolder) {
                 created = false;
+            } else {
+                // A link of a file, gone now. While it was there the file had one name more,
+                // which decides what a rename over another of its names takes away (the file's
+                // name, when it has several): the name is recorded, and its removal left to the
+                // look-up once the queue is drained. An object whose end came first is gone.
+                if (object != 0 && m_deleted.erase(object) != 0)
+                    continue;
+                removed = false;
+                goneSince = true;
+            }
         }
         if (created || removed)
-            noteName(named.handle, named.name, object, isFolder, created);
+            noteName(named.handle, named.name, object, isFolder, created, goneSince);
         if (removed) {
             if (isFolder) {
                 recordDeleted(object, true, parent, name);
@@ -395,80 +413,117 @@ void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uin
 }
 
 void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::uint64_t object,
-                               bool isFolder, bool holds) {
+                               bool isFolder, bool holds, bool lookUp) {
     const std::uint64_t folder = inodeOf(folderHandle);
-    const auto seen = m_seenNames.emplace(nameKey(folder, name), SeenName{folder, object, isFolder, 0, -1});
+    const auto seen =
+        m_seenNames.emplace(nameKey(folder, name), SeenName{folder, object, isFolder, 0, false, -1});
     SeenName& entry = seen.first->second;
-    if (!seen.second) {
-        if (entry.folder != folder)
-            return; // two names of one hash: the second is not followed
-        if (entry.check < 0) {
-            entry.check = int(m_nameChecks.size());
-            const auto* handle = static_cast<const file_handle*>(folderHandle);
-            NameCheck check{seen.first->first,
-                            QByteArray(reinterpret_cast<const char*>(handle),
-                                       int(sizeof(file_handle) + handle->handle_bytes)),
-                            folder,
-                            QByteArray(name),
-                            {}};
-            if (!entry.firstIsFolder && entry.firstObject != 0)
-                check.files.push_back(entry.firstObject);
-            m_nameChecks.push_back(std::move(check));
-        }
+    if (!seen.second && entry.folder != folder)
+        return; // two names of one hash: the second is not followed
+    if (entry.check < 0 && (!seen.second || lookUp)) {
+        entry.check = int(m_nameChecks.size());
+        const auto* handle = static_cast<const file_handle*>(folderHandle);
+        NameCheck check{seen.first->first,
+                        QByteArray(reinterpret_cast<const char*>(handle),
+                                   int(sizeof(file_handle) + handle->handle_bytes)),
+                        folder,
+                        QByteArray(name),
+                        {}};
+        if (!entry.firstIsFolder && entry.firstObject != 0)
+            check.files.push_back(entry.firstObject);
+        m_nameChecks.push_back(std::move(check));
+    }
+    if (entry.check >= 0)
+        m_nameChecks[std::size_t(entry.check)].lookedUp = false;
+    if (entry.check >= 0 && !isFolder && object != 0) {
         std::vector<std::uint64_t>& files = m_nameChecks[std::size_t(entry.check)].files;
-        if (!isFolder && object != 0 && std::find(files.begin(), files.end(), object) == files.end())
+        if (std::find(files.begin(), files.end(), object) == files.end())
             files.push_back(object);
     }
     // What the records made so far leave under the name.
-    if (holds)
+    if (holds) {
+        if (entry.holder != 0 && entry.holder != object)
+            entry.replaced = true;
         entry.holder = object;
-    else if (entry.holder == object)
+    } else if (entry.holder == object) {
         entry.holder = 0;
-    if (seen.second && m_seenNames.size() >= kMaxSeenNames)
-        checkNames();
+    }
+    if (seen.second && m_seenNames.size() >= kMaxSeenNames) {
+        // Past the bound, the names seen once are forgotten: a merged event whose later twin is
+        // read after that is missed.
+        for (auto it = m_seenNames.begin(); it != m_seenNames.end();)
+            it = it->second.check < 0 ? m_seenNames.erase(it) : std::next(it);
+    }
 }
 
-void FanotifyJournal::checkNames() {
+void FanotifyJournal::lookUpNames() {
     for (NameCheck& check : m_nameChecks) {
+        if (check.lookedUp)
+            continue;
+        check.lookedUp = true;
+        check.known = false;
         if (mountFd() < 0)
-            break;
+            return;
         const int fd =
             open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(check.folderHandle.data()),
                               O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0 && errno != ESTALE && errno != ENOENT)
             continue; // not known (out of descriptors): the records stand as they came
-        std::uint64_t onDisk = 0;
-        bool isFolder = false;
-        if (fd >= 0) {
-            struct stat folder, st;
-            if (::fstat(fd, &folder) == 0 &&
-                ::fstatat(fd, check.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                // A file system mounted on the name hides what this one holds there: left alone.
-                if (st.st_dev != folder.st_dev) {
-                    ::close(fd);
-                    continue;
-                }
-                onDisk = st.st_ino;
-                isFolder = S_ISDIR(st.st_mode);
-            }
+        check.onDisk = 0;
+        check.onDiskIsFolder = false;
+        check.known = true;
+        if (fd < 0)
+            continue; // the folder is gone, and the name with it
+        struct stat folder, st;
+        if (::fstat(fd, &folder) == 0 &&
+            ::fstatat(fd, check.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            // A file system mounted on the name hides what this one holds there: left alone.
+            check.known = st.st_dev == folder.st_dev;
+            check.onDisk = st.st_ino;
+            check.onDiskIsFolder = S_ISDIR(st.st_mode);
+        } else
             ::close(fd);
+    }
+}
+
+void FanotifyJournal::recordLookUps() {
+    std::vector<NameCheck> waiting;
+    for (NameCheck& check : m_nameChecks) {
+        // Named again since its look-up (or never looked up): looked up again after this drain.
+        if (!check.lookedUp) {
+            waiting.push_back(std::move(check));
+            continue;
         }
-        if (m_seenNames.at(check.key).holder == onDisk)
-            continue; // the records leave what the disk holds
+        if (!check.known)
+            continue;
+        const SeenName& seen = m_seenNames.at(check.key);
+        // The records leave what the disk holds; but a file put in the place of another takes
+        // that one's name only where the index knows it for a file of several names.
+        if (seen.holder == check.onDisk && !seen.replaced)
+            continue;
         const QString name = ByteNameCodec::instance()->toUnicode(check.name.constData());
         // A folder has one name, which the record of its new name sets; a file loses the names
         // it no longer holds here.
         for (std::uint64_t file : check.files) {
-            if (file != onDisk)
+            // A file whose end is recorded (its number not used again since) has no names left.
+            if (file != check.onDisk && m_deleted.count(file) == 0)
                 m_journal->append(file, check.folder, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
                                   FILE_ATTRIBUTE_NORMAL);
         }
-        if (onDisk != 0)
-            m_journal->append(onDisk, check.folder, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
-                              isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+        if (check.onDisk != 0 && seen.holder != check.onDisk)
+            m_journal->append(check.onDisk, check.folder, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+                              check.onDiskIsFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
     }
-    m_nameChecks.clear();
-    m_seenNames.clear();
+    // The names that wait keep what the events said of them; the others are forgotten (a merge
+    // spans only the events queued together).
+    std::unordered_map<std::uint64_t, SeenName> kept;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        SeenName entry = m_seenNames.at(waiting[i].key);
+        entry.check = int(i);
+        kept.emplace(waiting[i].key, entry);
+    }
+    m_seenNames.swap(kept);
+    m_nameChecks.swap(waiting);
 }
 
 int FanotifyJournal::mountFd() {

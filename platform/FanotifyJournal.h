@@ -19,9 +19,12 @@
 // was, ahead of later changes of the same name: a name that two events of one drain of the queue
 // name is looked up on the disk once the queue is drained, and where the disk holds something else
 // there than the records leave, records made up from what it holds follow (the name removed from
-// the files that no longer hold it, a new name for what holds it). Folder renames are remembered
-// (with the folder's own file handle), so that a walk of the volume can read again the folders
-// moved while it ran (see folderMovesSince).
+// the files that no longer hold it, a new name for what holds it), once a later drain brought no
+// event of that name (a change shows on the disk a moment before its event is queued). A link of
+// a file made and removed so is recorded as made, and its removal follows that look-up: the file
+// had that name more meanwhile, which decides what a rename over another of its names takes away.
+// Folder renames are remembered (with the folder's own file handle), so that a walk of the volume
+// can read again the folders moved while it ran (see folderMovesSince).
 
 #include "platform/UsnJournal.h"
 
@@ -81,12 +84,15 @@ private:
                        const void* objectHandle);
     void flushPendingEnd();
     // Notes a name a record is made of (`holds`: the record leaves `object` there, or takes it
-    // away); a name noted twice in one drain is looked up at its end.
-    void noteName(const void* folderHandle, const char* name, std::uint64_t object, bool isFolder,
-                  bool holds);
-    // Where the disk holds something else under a name noted twice than the records leave there,
-    // records what it holds; forgets the names noted.
-    void checkNames();
+    // away); a name noted twice in one drain, or with `lookUp`, is looked up at its end.
+    void noteName(const void* folderHandle, const char* name, std::uint64_t object, bool isFolder, bool holds,
+                  bool lookUp = false);
+    // Looks up on the disk the names to be looked up that are not yet.
+    void lookUpNames();
+    // Where the disk held something else under a name looked up (and named by no event since)
+    // than the records leave there, records what it held; keeps the names still to be looked up
+    // and forgets the others.
+    void recordLookUps();
 
     const int m_fanotifyFd;
     const int m_wakeFd;
@@ -114,7 +120,8 @@ private:
         std::uint64_t firstObject;
         bool firstIsFolder;
         std::uint64_t holder; // what the records leave under the name; 0 for nothing
-        int check;            // in m_nameChecks, -1 while seen once
+        bool replaced;        // an object was put there in the place of another
+        int check;            // in m_nameChecks, -1 while not to be looked up
     };
     struct NameCheck {
         std::uint64_t key;       // in m_seenNames
@@ -122,6 +129,12 @@ private:
         std::uint64_t folder;
         QByteArray name;
         std::vector<std::uint64_t> files; // the files the events named there
+        // What the last look-up found: the object there (0 for none) and whether it is a folder;
+        // not `known` when the folder could not be opened or another file system is mounted there.
+        std::uint64_t onDisk = 0;
+        bool onDiskIsFolder = false;
+        bool known = false;
+        bool lookedUp = false; // and named by no event since
     };
     std::unordered_map<std::uint64_t, SeenName> m_seenNames;
     std::vector<NameCheck> m_nameChecks;

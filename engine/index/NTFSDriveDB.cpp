@@ -205,6 +205,16 @@ const char* NTFSDriveDB::intern(StringPool::Batch& pool, const QString& name) {
 }
 
 void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldName) {
+    if (!m_gone.empty()) {
+        // A name a record names is the records' to keep or take.
+        m_gone.erase(std::remove_if(m_gone.begin(), m_gone.end(),
+                                    [&](const GoneName& gone) {
+                                        return gone.frn == change.frn &&
+                                               ((gone.parent == change.parent && gone.name == name) ||
+                                                (gone.parent == change.oldParent && gone.name == oldName));
+                                    }),
+                     m_gone.end());
+    }
     if (change.kind == Change::Delete) {
         if (change.isDir)
             m_entries.removeFolder(change.frn);
@@ -231,9 +241,12 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
 }
 
 void NTFSDriveDB::applyPending(USN nextUsn) {
+    m_appliedUsn = nextUsn;
     if (m_pending.empty()) {
         if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
             checkRenamedOver();
+        if (!m_gone.empty() && nextUsn >= m_goneUsn)
+            removeGone();
         return;
     }
     // Names are interned before the drive's lock is taken, so searches wait only for the tables.
@@ -267,6 +280,8 @@ void NTFSDriveDB::applyPending(USN nextUsn) {
         if (nextUsn >= m_catchUpUsn)
             checkRenamedOver();
     }
+    if (!m_gone.empty() && nextUsn >= m_goneUsn)
+        removeGone();
     m_pending.clear();
 }
 
@@ -310,11 +325,26 @@ void NTFSDriveDB::checkRenamedOver() {
     m_renamedTo.shrink_to_fit();
     if (gone.empty())
         return;
+    for (const Held& entry : gone)
+        m_gone.push_back(GoneName{entry.frn, entry.parent, entry.name});
+    JournalInfo info = m_journalInfo;
+    try {
+        ChangeJournalReader::queryJournal(m_drive, &info);
+        m_goneUsn = info.nextUsn;
+    } catch (const FileSearchException&) {
+        m_goneUsn = 0; // the journal's end is not known: taken at once
+    }
+    if (m_goneUsn <= m_appliedUsn)
+        removeGone();
+}
+
+void NTFSDriveDB::removeGone() {
     std::unique_lock<IndexLock> locker(m_lock);
     m_changes.fetch_add(1, std::memory_order_relaxed);
-    for (const Held& entry : gone)
+    for (const GoneName& entry : m_gone)
         m_entries.removeFileName(entry.frn, entry.parent, entry.name);
     updateCounts();
+    m_gone.clear();
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {

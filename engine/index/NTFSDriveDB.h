@@ -158,6 +158,8 @@ private:
     // The names a rename gave while the journal was replayed over the enumeration are checked
     // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn).
     void checkRenamedOver();
+    // Takes from the index the names found gone that no record named since (see m_gone).
+    void removeGone();
     void updateCounts();
     struct PathScratch {
         std::vector<const char*> names;
@@ -203,5 +205,17 @@ private:
     // replayed) are checked against the disk then. Both the monitor thread's alone once it runs.
     USN m_catchUpUsn = 0;
     std::vector<std::pair<FRN, const char*>> m_renamedTo;
+    // The names of those the disk no longer gives their file. The look-up is later than the
+    // records applied: the records up to `m_goneUsn` (the journal's end after the look-up) are
+    // applied first, with the names the index had then (a rename over another name of such a file
+    // must find it linked), and the names no record named meanwhile are taken after.
+    struct GoneName {
+        FRN frn;
+        FRN parent;
+        const char* name;
+    };
+    std::vector<GoneName> m_gone;
+    USN m_goneUsn = 0;
+    USN m_appliedUsn = 0; // where the records applied end
     IndexingSettings m_settings;
 };

@@ -467,6 +467,8 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
         const char* label;
         // Changes of round `i`, under names made from `i`; false when one fails.
         std::function<bool(const QByteArray& i)> change;
+        // Made for every round, and indexed, before the changes (optional).
+        std::function<bool(const QByteArray& i)> before = nullptr;
     };
     const Case cases[] = {
         {"a link made and removed, then the file renamed onto that name and removed there",
@@ -492,13 +494,27 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
              return ::mkdir(from.constData(), 0755) == 0 && rename(from, to) && rename(to, from) &&
                     rename(from, to);
          }},
+        // The file lives on through the link made again, so nothing reports that it lost the
+        // name renamed over; the index knew it for a file of one name.
+        {"a file renamed over while a link made, removed and made again holds it",
+         [&](const QByteArray& i) {
+             const QByteArray file = root + "/a/v" + i, link1 = root + "/b/l" + i;
+             return link(file, link1) && unlink(link1) && link(file, link1) &&
+                    rename(root + "/a/w" + i, file) && link(link1, root + "/keep/v" + i) && unlink(link1);
+         },
+         [&](const QByteArray& i) { return make(root + "/a/v" + i) && make(root + "/a/w" + i); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
-        for (int i = 0; i < 500; ++i)
-            ASSERT_TRUE(test.change(QByteArray::number(i)));
         Entries expected;
         Entries indexed;
+        if (test.before) {
+            for (int i = 0; i < 500; ++i)
+                ASSERT_TRUE(test.before(QByteArray::number(i)));
+            ASSERT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected));
+        }
+        for (int i = 0; i < 500; ++i)
+            ASSERT_TRUE(test.change(QByteArray::number(i)));
         EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected))
             << indexed.size() << " names indexed, " << expected.size() << " on the volume; not indexed: "
             << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
