@@ -339,8 +339,10 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
                 // which decides what a rename over another of its names takes away (the file's
                 // name, when it has several): the name is recorded, and its removal left to the
                 // look-up once the queue is drained. An object whose end came first is gone.
-                if (object != 0 && m_deleted.erase(object) != 0)
+                if (object != 0 && m_deleted.erase(object) != 0) {
+                    noteName(named.handle, named.name, object, isFolder, false);
                     continue;
+                }
                 removed = false;
                 goneSince = true;
             }
