@@ -147,6 +147,16 @@ QStringList differences(const Entries& a, const Entries& b) {
     return out;
 }
 
+// How the index and the volume differ (the first few names each lacks), for a failure message.
+std::string mismatch(const Entries& indexed, const Entries& expected) {
+    return QStringLiteral("%1 names indexed, %2 on the volume; not indexed: %3; not on the volume: %4")
+        .arg(indexed.size())
+        .arg(expected.size())
+        .arg(differences(expected, indexed).mid(0, 10).join(QStringLiteral(", ")),
+             differences(indexed, expected).mid(0, 10).join(QStringLiteral(", ")))
+        .toStdString();
+}
+
 // Polls until the index holds what the volume holds (the monitor applies the changes on its own
 // thread); false, with both in `indexed` and `expected`, when it does not within a minute.
 bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entries* indexed, Entries* expected) {
@@ -224,10 +234,7 @@ TEST(NTFSDriveDBRealTest, IndexBuiltWhileFoldersMoveEqualsTheVolumeAfterTheRepla
     Entries indexed;
     indexEqualsVolume(*db, mount, &indexed, &expected);
     EXPECT_EQ(indexed.size(), expected.size());
-    EXPECT_TRUE(indexed == expected) << "not indexed: "
-                                     << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
-                                     << "; not on the volume: "
-                                     << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+    EXPECT_TRUE(indexed == expected) << mismatch(indexed, expected);
 }
 
 // Regression: a file replaced by a rename (how editors, package managers and git save) stayed in
@@ -424,12 +431,7 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterMixedChangesWithHardLinks) {
 
         Entries expected;
         Entries indexed;
-        const bool equal = indexEqualsVolume(*db, mount, &indexed, &expected);
-        EXPECT_TRUE(equal) << indexed.size() << " names indexed, " << expected.size()
-                           << " on the volume; not indexed: "
-                           << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
-                           << "; not on the volume: "
-                           << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+        EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
     }
 }
 
@@ -515,9 +517,6 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
         }
         for (int i = 0; i < 500; ++i)
             ASSERT_TRUE(test.change(QByteArray::number(i)));
-        EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected))
-            << indexed.size() << " names indexed, " << expected.size() << " on the volume; not indexed: "
-            << differences(expected, indexed).mid(0, 10).join(", ").toStdString()
-            << "; not on the volume: " << differences(indexed, expected).mid(0, 10).join(", ").toStdString();
+        EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
     }
 }
