@@ -483,8 +483,8 @@ void FanotifyJournal::lookUpNames() {
             check.known = st.st_dev == folder.st_dev;
             check.onDisk = st.st_ino;
             check.onDiskIsFolder = S_ISDIR(st.st_mode);
-        } else
-            ::close(fd);
+        }
+        ::close(fd);
     }
 }
 

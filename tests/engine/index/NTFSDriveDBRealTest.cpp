@@ -506,6 +506,8 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
          },
          [&](const QByteArray& i) { return make(root + "/a/v" + i) && make(root + "/a/w" + i); }},
     };
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const uint descriptorsBefore = openDescriptors();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
         Entries expected;
@@ -519,4 +521,6 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
             ASSERT_TRUE(test.change(QByteArray::number(i)));
         EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
     }
+    // The look-ups of thousands of names keep no descriptor open.
+    EXPECT_LT(openDescriptors(), descriptorsBefore + 20);
 }
