@@ -415,22 +415,22 @@ void FanotifyJournal::recordDeleted(std::uint64_t inode, bool isFolder, std::uin
 }
 
 void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::uint64_t object,
-                               bool isFolder, bool holds, bool lookUp) {
+                               bool isFolder, bool holds, bool mustLookUp) {
     const std::uint64_t folder = inodeOf(folderHandle);
     const auto seen =
         m_seenNames.emplace(nameKey(folder, name), SeenName{folder, object, isFolder, 0, false, -1});
     SeenName& entry = seen.first->second;
     if (!seen.second && entry.folder != folder)
         return; // two names of one hash: the second is not followed
-    if (entry.check < 0 && (!seen.second || lookUp)) {
+    if (entry.check < 0 && (!seen.second || mustLookUp)) {
         entry.check = int(m_nameChecks.size());
         const auto* handle = static_cast<const file_handle*>(folderHandle);
-        NameCheck check{seen.first->first,
-                        QByteArray(reinterpret_cast<const char*>(handle),
-                                   int(sizeof(file_handle) + handle->handle_bytes)),
-                        folder,
-                        QByteArray(name),
-                        {}};
+        NameCheck check;
+        check.key = seen.first->first;
+        check.folderHandle = QByteArray(reinterpret_cast<const char*>(handle),
+                                        int(sizeof(file_handle) + handle->handle_bytes));
+        check.folder = folder;
+        check.name = QByteArray(name);
         if (!entry.firstIsFolder && entry.firstObject != 0)
             check.files.push_back(entry.firstObject);
         m_nameChecks.push_back(std::move(check));
@@ -460,31 +460,10 @@ void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::
 
 void FanotifyJournal::lookUpNames() {
     for (NameCheck& check : m_nameChecks) {
-        if (check.lookedUp)
-            continue;
-        check.lookedUp = true;
-        check.known = false;
-        if (mountFd() < 0)
-            return;
-        const int fd =
-            open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(check.folderHandle.data()),
-                              O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 && errno != ESTALE && errno != ENOENT)
-            continue; // not known (out of descriptors): the records stand as they came
-        check.onDisk = 0;
-        check.onDiskIsFolder = false;
-        check.known = true;
-        if (fd < 0)
-            continue; // the folder is gone, and the name with it
-        struct stat folder, st;
-        if (::fstat(fd, &folder) == 0 &&
-            ::fstatat(fd, check.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            // A file system mounted on the name hides what this one holds there: left alone.
-            check.known = st.st_dev == folder.st_dev;
-            check.onDisk = st.st_ino;
-            check.onDiskIsFolder = S_ISDIR(st.st_mode);
+        if (!check.lookedUp) {
+            check.lookedUp = true;
+            check.onDisk = lookUp(check.folderHandle, check.name.constData());
         }
-        ::close(fd);
     }
 }
 
@@ -496,35 +475,40 @@ void FanotifyJournal::recordLookUps() {
             waiting.push_back(std::move(check));
             continue;
         }
-        if (!check.known)
-            continue;
+        if (!check.onDisk.known)
+            continue; // the records stand as they came
         const SeenName& seen = m_seenNames.at(check.key);
         // The records leave what the disk holds; but a file put in the place of another takes
         // that one's name only where the index knows it for a file of several names.
-        if (seen.holder == check.onDisk && !seen.replaced)
+        const OnDisk& onDisk = check.onDisk;
+        if (seen.holder == onDisk.object && !seen.replaced)
             continue;
         const QString name = ByteNameCodec::instance()->toUnicode(check.name.constData());
         // A folder has one name, which the record of its new name sets; a file loses the names
         // it no longer holds here.
         for (std::uint64_t file : check.files) {
             // A file whose end is recorded (its number not used again since) has no names left.
-            if (file != check.onDisk && m_deleted.count(file) == 0)
+            if (file != onDisk.object && m_deleted.count(file) == 0)
                 m_journal->append(file, check.folder, name, USN_REASON_HARD_LINK_CHANGE | USN_REASON_CLOSE,
                                   FILE_ATTRIBUTE_NORMAL);
         }
-        if (check.onDisk != 0 && seen.holder != check.onDisk)
-            m_journal->append(check.onDisk, check.folder, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
-                              check.onDiskIsFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+        if (onDisk.object != 0 && seen.holder != onDisk.object)
+            m_journal->append(onDisk.object, check.folder, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE,
+                              onDisk.isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
     }
     // The names that wait keep what the events said of them; the others are forgotten (a merge
     // spans only the events queued together).
-    std::unordered_map<std::uint64_t, SeenName> kept;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        SeenName entry = m_seenNames.at(waiting[i].key);
-        entry.check = int(i);
-        kept.emplace(waiting[i].key, entry);
+    if (waiting.empty()) {
+        m_seenNames.clear(); // keeps its buckets for the next drain
+    } else {
+        std::unordered_map<std::uint64_t, SeenName> kept;
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            SeenName entry = m_seenNames.at(waiting[i].key);
+            entry.check = int(i);
+            kept.emplace(waiting[i].key, entry);
+        }
+        m_seenNames.swap(kept);
     }
-    m_seenNames.swap(kept);
     m_nameChecks.swap(waiting);
 }
 
@@ -535,19 +519,38 @@ int FanotifyJournal::mountFd() {
     return m_batchMountFd;
 }
 
-bool FanotifyJournal::nameIsObject(const void* folderHandle, const char* name, std::uint64_t object) {
-    if (object == 0 || mountFd() < 0)
-        return false;
-    const auto* handle = static_cast<const file_handle*>(folderHandle);
-    QByteArray copy(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes));
-    const int fd = open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()),
+FanotifyJournal::OnDisk FanotifyJournal::lookUp(const QByteArray& folderHandle, const char* name) {
+    OnDisk found;
+    if (mountFd() < 0)
+        return found;
+    QByteArray handle = folderHandle; // the kernel takes a handle it may write
+    const int fd = open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(handle.data()),
                                      O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false; // the folder is gone: so is the name
-    struct stat st;
-    const bool found = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == object;
+    if (fd < 0) {
+        // Gone (and the name with it), or not known (out of descriptors).
+        found.known = errno == ESTALE || errno == ENOENT;
+        return found;
+    }
+    found.known = true;
+    struct stat folder, st;
+    if (::fstat(fd, &folder) == 0 && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A file system mounted on the name hides what this one holds there: not known.
+        found.known = st.st_dev == folder.st_dev;
+        found.object = st.st_ino;
+        found.isFolder = S_ISDIR(st.st_mode);
+    }
     ::close(fd);
     return found;
+}
+
+bool FanotifyJournal::nameIsObject(const void* folderHandle, const char* name, std::uint64_t object) {
+    if (object == 0)
+        return false;
+    const auto* handle = static_cast<const file_handle*>(folderHandle);
+    const OnDisk found = lookUp(
+        QByteArray(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes)),
+        name);
+    return found.known && found.object == object;
 }
 
 std::uint64_t FanotifyJournal::inodeOf(const void* fileHandle) {

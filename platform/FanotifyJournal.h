@@ -76,6 +76,15 @@ private:
     std::uint64_t inodeOf(const void* fileHandle);
     // The descriptor of the mount point for one batch of events (opened on first use).
     int mountFd();
+    // What a name holds on the disk now: the object there (0 for none) and whether it is a folder;
+    // not `known` when the folder could not be opened for another cause than being gone, or when
+    // another file system is mounted on the name.
+    struct OnDisk {
+        bool known = false;
+        std::uint64_t object = 0;
+        bool isFolder = false;
+    };
+    OnDisk lookUp(const QByteArray& folderHandle, const char* name);
     // Whether `name` in the folder `folderHandle` names `object` now.
     bool nameIsObject(const void* folderHandle, const char* name, std::uint64_t object);
     void recordDeleted(std::uint64_t inode, bool isFolder, std::uint64_t parent, const QString& name);
@@ -84,9 +93,9 @@ private:
                        const void* objectHandle);
     void flushPendingEnd();
     // Notes a name a record is made of (`holds`: the record leaves `object` there, or takes it
-    // away); a name noted twice in one drain, or with `lookUp`, is looked up at its end.
+    // away); a name noted twice in one drain, or with `mustLookUp`, is looked up at its end.
     void noteName(const void* folderHandle, const char* name, std::uint64_t object, bool isFolder, bool holds,
-                  bool lookUp = false);
+                  bool mustLookUp = false);
     // Looks up on the disk the names to be looked up that are not yet.
     void lookUpNames();
     // Where the disk held something else under a name looked up (and named by no event since)
@@ -124,17 +133,13 @@ private:
         int check;            // in m_nameChecks, -1 while not to be looked up
     };
     struct NameCheck {
-        std::uint64_t key;       // in m_seenNames
+        std::uint64_t key = 0;   // in m_seenNames
         QByteArray folderHandle; // struct file_handle, bytes
-        std::uint64_t folder;
+        std::uint64_t folder = 0;
         QByteArray name;
         std::vector<std::uint64_t> files; // the files the events named there
-        // What the last look-up found: the object there (0 for none) and whether it is a folder;
-        // not `known` when the folder could not be opened or another file system is mounted there.
-        std::uint64_t onDisk = 0;
-        bool onDiskIsFolder = false;
-        bool known = false;
-        bool lookedUp = false; // and named by no event since
+        OnDisk onDisk;                    // what the last look-up found
+        bool lookedUp = false;            // and named by no event since
     };
     std::unordered_map<std::uint64_t, SeenName> m_seenNames;
     std::vector<NameCheck> m_nameChecks;

@@ -241,10 +241,9 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
 }
 
 void NTFSDriveDB::applyPending(USN nextUsn) {
-    m_appliedUsn = nextUsn;
     if (m_pending.empty()) {
         if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
-            checkRenamedOver();
+            checkRenamedOver(nextUsn);
         if (!m_gone.empty() && nextUsn >= m_goneUsn)
             removeGone();
         return;
@@ -278,14 +277,14 @@ void NTFSDriveDB::applyPending(USN nextUsn) {
                 m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
         }
         if (nextUsn >= m_catchUpUsn)
-            checkRenamedOver();
+            checkRenamedOver(nextUsn);
     }
     if (!m_gone.empty() && nextUsn >= m_goneUsn)
         removeGone();
     m_pending.clear();
 }
 
-void NTFSDriveDB::checkRenamedOver() {
+void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
     m_catchUpUsn = 0;
     std::sort(m_renamedTo.begin(), m_renamedTo.end());
     m_renamedTo.erase(std::unique(m_renamedTo.begin(), m_renamedTo.end()), m_renamedTo.end());
@@ -334,7 +333,7 @@ void NTFSDriveDB::checkRenamedOver() {
     } catch (const FileSearchException&) {
         m_goneUsn = 0; // the journal's end is not known: taken at once
     }
-    if (m_goneUsn <= m_appliedUsn)
+    if (m_goneUsn <= appliedUsn)
         removeGone();
 }
 

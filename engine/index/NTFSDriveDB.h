@@ -156,8 +156,9 @@ private:
     // Applies the batch's records under one holding of the lock; reading goes on from `nextUsn`.
     void applyPending(USN nextUsn);
     // The names a rename gave while the journal was replayed over the enumeration are checked
-    // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn).
-    void checkRenamedOver();
+    // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn);
+    // the records applied end at `appliedUsn`.
+    void checkRenamedOver(USN appliedUsn);
     // Takes from the index the names found gone that no record named since (see m_gone).
     void removeGone();
     void updateCounts();
@@ -216,6 +217,5 @@ private:
     };
     std::vector<GoneName> m_gone;
     USN m_goneUsn = 0;
-    USN m_appliedUsn = 0; // where the records applied end
     IndexingSettings m_settings;
 };
