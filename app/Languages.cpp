@@ -20,12 +20,28 @@ namespace {
 
 } // namespace
 
+const QStringList& codes() {
+    static const QStringList shipped{
+        QStringLiteral("cs"), QStringLiteral("cz"), QStringLiteral("en"), QStringLiteral("fr"),
+        QStringLiteral("de"), QStringLiteral("el"), QStringLiteral("hu"), QStringLiteral("it"),
+        QStringLiteral("ja"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("es"),
+    };
+    return shipped;
+}
+
+bool isShipped(const QString& code) {
+    return codes().contains(code);
+}
+
 QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QString& folder,
-                const QString& code) {
+                const QString& givenCode) {
+    // The setting is the user's to write: anything but a code of the program's is English, so no
+    // file name is ever built from it (a root copy of the program loads these translations too).
+    const QString code = isShipped(givenCode) ? givenCode : QStringLiteral("en");
     const QString qtFile = QStringLiteral("%1/qt_%2.qm").arg(folder, code);
     QString inForce = code;
     QString appFile = QStringLiteral("%1/%2.qm").arg(folder, code);
-    if (code.isEmpty() || !QFileInfo(appFile).isFile()) {
+    if (!QFileInfo(appFile).isFile()) {
         inForce = QStringLiteral("en");
         appFile = QStringLiteral("%1/%2.qm").arg(folder, inForce);
     }

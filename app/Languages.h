@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -12,9 +13,16 @@ class QTranslator;
 // the user's language.
 namespace Languages {
 
-// Loads and installs the translations of `code` into the two translators. A code without a
-// program translation falls back to "en"; Qt's translation is the one of the code as asked and
-// is uninstalled when there is none. Returns the code in force.
+// The codes of the program's languages, in the order of the Language menu's entries: "cs", "cz",
+// "en", "fr", "de", "el", "hu", "it", "ja", "pl", "ru", "es".
+const QStringList& codes();
+// `code` is exactly one of `codes()` (case-sensitive).
+bool isShipped(const QString& code);
+
+// Loads and installs the translations of `code` into the two translators. A code that is not one
+// of the program's is taken as "en" before any file name is built from it; a code without a
+// program translation falls back to "en"; Qt's translation is the one of the code as asked and is
+// uninstalled when there is none. Returns the code in force.
 QString install(QTranslator& appTranslator, QTranslator& qtTranslator, const QString& folder,
                 const QString& code);
 

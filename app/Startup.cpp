@@ -31,6 +31,14 @@ Logger* logger() {
     return Logger::instance();
 }
 
+// The arguments as given, before an application object exists.
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 QString yesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
@@ -50,10 +58,7 @@ bool Startup::takeUserContext() {
     const platform::InvokingUser user = platform::InvokingUser::current();
     if (!platform::Privileges::isRoot() || !user.differsFromProcess())
         return true; // a user's own start, or root's without a user behind it
-    QStringList arguments;
-    for (int i = 1; i < m_argc; ++i)
-        arguments << QString::fromLocal8Bit(m_argv[i]);
-    if (hasMaintenanceSwitch(arguments)) {
+    if (hasMaintenanceSwitch(argumentsOf(m_argc, m_argv))) {
         platform::UserFolders::useInvokingUserDataLocation();
         m_filesAsUser = std::make_unique<platform::Privileges::FileSystemUser>(user);
         return true;
@@ -67,6 +72,9 @@ bool Startup::takeUserContext() {
     qputenv("HOME", QFile::encodeName(user.home));
     qputenv("USER", user.name.toLocal8Bit());
     qputenv("LOGNAME", user.name.toLocal8Bit());
+    // Not root's home, where pkexec leaves it: the file dialogs start here.
+    if (!QDir::setCurrent(user.home))
+        QDir::setCurrent(QStringLiteral("/"));
     if (!SessionEnvironment::takeFromCompanion(StartupEnvironment::current().waitLimitMs(), &error))
         m_contextNote = QStringLiteral("The user's session environment was not handed over: %1").arg(error);
     return true;
@@ -98,8 +106,14 @@ bool Startup::initServices() {
     return true;
 }
 
-QApplication* Startup::createApplication() {
-    m_application = std::make_unique<QApplication>(m_argc, m_argv);
+QCoreApplication* Startup::createApplication() {
+    // A maintenance switch shows nothing: it runs without a display (pkexec clears DISPLAY), and a
+    // GUI application would refuse to start or, as root, make a Qt runtime folder in the temporary
+    // folder with the user's file-system rights (root's own Qt programs then refuse it).
+    if (hasMaintenanceSwitch(argumentsOf(m_argc, m_argv)))
+        m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
+    else
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
     m_arguments = QCoreApplication::arguments();
 
     int major = 0;

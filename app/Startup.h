@@ -9,7 +9,7 @@
 #include <memory>
 
 class MessageListenWidget;
-class QApplication;
+class QCoreApplication;
 
 // The process's start-up and shut-down, step by step, for `main`:
 //   0   `initServices` first takes the user's context: a process that pkexec or sudo started as
@@ -20,7 +20,8 @@ class QApplication;
 //       after that;
 //   1-5 `initServices`: the data folder, the settings store, the log ("Log file created."), the
 //       crash dump handler and the COM stand-in (failing: exit code 1, straight to `shutDown`);
-//   6-7 `createApplication`: the Qt application and the banner in the log;
+//   6-7 `createApplication`: the Qt application (without a GUI for a maintenance switch) and the
+//       banner in the log;
 //   8-10 `settle`: a maintenance switch (its code ends the process), the hand-over to a running
 //       instance (code 0), or this process's role and listener; the companion role runs here to
 //       its end. True when the process goes on to its main window;
@@ -39,7 +40,8 @@ public:
     static QString dataFolder();
 
     bool initServices();
-    QApplication* createApplication();
+    // A QApplication; a QCoreApplication for a maintenance switch, which needs no display.
+    QCoreApplication* createApplication();
     bool settle();
 
     // The arguments the main window starts from: the companion's when it sent them, else this
@@ -64,7 +66,7 @@ private:
     char** m_argv;
     QStringList m_arguments;
     QStringList m_forwarded;
-    std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<QCoreApplication> m_application;
     std::unique_ptr<MessageListenWidget> m_listener;
     InstanceRole m_role = InstanceRole::Plain;
     int m_exitCode = 0;

@@ -12,6 +12,11 @@ namespace platform {
 // by addr2line) and a copy of /proc/self/maps. Afterwards the signal is raised again with its
 // default action, so the process still ends as it would have (core dump, exit status).
 //
+// A signal another process sent (si_code <= 0: kill, tgkill, sigqueue) takes its default action
+// without a dump: a dump is for a fault of this process, and its sender could otherwise read what
+// it holds. A process that holds capabilities writes no memory map into the dump: the map shows
+// where everything lies, which the kernel hides from the user who reads the dump.
+//
 // The handler uses only async-signal-safe calls on storage prepared at installation; the unwinder
 // behind the backtrace is loaded at installation so that taking it allocates nothing. It runs on
 // an alternate stack on the thread that installed it, so a stack overflow there is reported too;

@@ -1,5 +1,7 @@
 #include "platform/LocalPipe.h"
 
+#include "platform/UserFolders.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -16,23 +18,6 @@
 namespace platform {
 
 namespace {
-
-// The folder of the user's pipes: the runtime folder when it is private to the user, else a
-// folder of our own under /tmp that must be ours and private.
-QString pipeFolder() {
-    const uid_t uid = ::getuid();
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat st;
-    if (!runtime.isEmpty() && ::stat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        st.st_uid == uid && (st.st_mode & 0077) == 0)
-        return QFile::decodeName(runtime);
-    const QByteArray folder = QByteArray("/tmp/quillonbeck-pipes-") + QByteArray::number(uid);
-    ::mkdir(folder.constData(), 0700);
-    if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid ||
-        (st.st_mode & 0077) != 0)
-        return QString();
-    return QFile::decodeName(folder);
-}
 
 bool makeAddress(const QString& path, sockaddr_un& address) {
     const QByteArray bytes = QFile::encodeName(path);
@@ -85,7 +70,8 @@ LocalPipe::~LocalPipe() {
 }
 
 QString LocalPipe::socketPath(const QString& name) {
-    const QString folder = pipeFolder();
+    // Private to the user; never a folder in /tmp that another user could have made first.
+    const QString folder = UserFolders::runtimeFolder();
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("/quillonbeck-pipe-") + name;

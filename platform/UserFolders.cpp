@@ -3,10 +3,12 @@
 #include "platform/InvokingUser.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,16 +24,80 @@ bool isPrivateFolderOf(const QByteArray& path, uid_t uid) {
            st.st_uid == uid && (st.st_mode & 0077) == 0;
 }
 
+// The longest folder a listener's socket fits in: sun_path holds 108 bytes with its NUL, and a
+// listener's name is 48 characters after the "/".
+constexpr int kMaxSocketFolderBytes = 107 - 1 - 48;
+
+thread_local QString fallbackReason;
+
+// `path` exists as a folder of `uid`'s that nobody else may write into (with `make`, made private
+// when missing); with `narrow`, one nobody else may enter either (narrowed when it is wider).
+bool ownFolder(const QByteArray& path, uid_t uid, bool make, bool narrow) {
+    if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        fallbackReason = QStringLiteral("%1 cannot be made: %2")
+                             .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // Looked at without the right to list it, which another user's folder may not give.
+    const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    const char* reason = nullptr;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        reason = "%1 is not a folder";
+    else if (st.st_uid != uid)
+        reason = "%1 belongs to another user";
+    else if (narrow && (st.st_mode & 07077) != 0 &&
+             ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), 0700) != 0)
+        reason = "%1 cannot be made private";
+    else if (!narrow && (st.st_mode & 0022) != 0)
+        reason = "others may write into %1";
+    if (fd >= 0)
+        ::close(fd);
+    if (reason)
+        fallbackReason = QString::fromLatin1(reason).arg(QFile::decodeName(path));
+    return !reason;
+}
+
+// The fallback of the meeting folder: in the user's own home from the user database (whatever
+// HOME says), where another user cannot make it first, unlike anything in /tmp. Named by the
+// machine too, for a home shared between machines, where another machine's sockets would look
+// alive here and be replaced.
+QString homeMeetingFolder(uid_t uid) {
+    const struct passwd* entry = ::getpwuid(uid);
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/') {
+        fallbackReason = QStringLiteral("the user database names no home folder");
+        return QString();
+    }
+    const QByteArray home(entry->pw_dir);
+    const QByteArray cache = home + "/.cache";
+    const QByteArray folder = cache + "/quillonbeck-" + QSysInfo::machineHostName().toLatin1().left(24);
+    if (folder.size() > kMaxSocketFolderBytes) {
+        fallbackReason = QStringLiteral("%1 is too long a path for a socket").arg(QFile::decodeName(folder));
+        return QString();
+    }
+    if (!ownFolder(home, uid, false, false) || !ownFolder(cache, uid, true, false) ||
+        !ownFolder(folder, uid, true, true))
+        return QString();
+    return QFile::decodeName(folder);
+}
+
 } // namespace
+
+bool isPrivateFolder(const QString& path) {
+    return isPrivateFolderOf(QFile::encodeName(path), ::geteuid());
+}
 
 QString meetingFolder() {
     const uid_t uid = ::geteuid();
     const QByteArray standard = QByteArray("/run/user/") + QByteArray::number(uid);
     if (isPrivateFolderOf(standard, uid))
         return QFile::decodeName(standard);
-    const QByteArray fallback = QByteArray("/tmp/quillonbeck-") + QByteArray::number(uid);
-    ::mkdir(fallback.constData(), 0700);
-    return isPrivateFolderOf(fallback, uid) ? QFile::decodeName(fallback) : QString();
+    fallbackReason.clear();
+    return homeMeetingFolder(uid);
+}
+
+QString whyNoMeetingFolder() {
+    return fallbackReason;
 }
 
 QString runtimeFolder() {

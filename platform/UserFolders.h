@@ -13,10 +13,17 @@ namespace UserFolders {
 QString runtimeFolder();
 
 // The user's private folder that depends on the uid alone: /run/user/<uid> when it is such a
-// folder, else /tmp/quillonbeck-<uid>, made private when missing; empty when neither is safe. An
-// elevated instance starts with the environment cleared by pkexec or sudo, so it meets the
-// instance that started it here first, whatever XDG_RUNTIME_DIR that instance has.
+// folder, else "~/.cache/quillonbeck-<host name>" in the home folder the user database names
+// (made private when missing), where no other user can make it first. Empty when neither is safe
+// (`whyNoMeetingFolder` says why): the instances then go on without listeners. An elevated
+// instance starts with the environment cleared by pkexec or sudo, so it meets the instance that
+// started it here first, whatever XDG_RUNTIME_DIR that instance has.
 QString meetingFolder();
+// Why the calling thread's last `meetingFolder()` found no fallback folder; empty when it did.
+QString whyNoMeetingFolder();
+
+// `path` is a folder of this process's effective user that no one else may enter (not a link).
+bool isPrivateFolder(const QString& path);
 
 // In a root process started by a user that stays root for its work (a maintenance switch): points
 // the generic data location (XDG_DATA_HOME) at that user's ~/.local/share, so that the data folder,

@@ -12,15 +12,15 @@
 
 #include <QCoreApplication>
 #include <QLocalSocket>
+#include <QTimer>
 
 using namespace InstanceProtocol;
 
 namespace {
 
 const char* const kModule = "main";
-// The received bytes of a connection wait here until a whole frame has come.
-const char* const kBufferProperty = "qbReceived";
-const char* const kPidProperty = "qbPeerPid";
+// What Qt reads ahead from the kernel for one connection, on top of what this listener holds.
+constexpr qint64 kReadAheadBytes = 64 * 1024;
 
 } // namespace
 
@@ -34,7 +34,8 @@ MessageListenWidget::MessageListenWidget(const QString& title, const QString& fo
     connect(&m_alsoServer, &QLocalServer::newConnection, this, [this] { onNewConnection(&m_alsoServer); });
     const QString path = ListenerClient::listenerPath(title, m_folder);
     if (path.isEmpty()) {
-        m_error = QStringLiteral("no private runtime folder for the listener");
+        m_error = QStringLiteral("no private runtime folder for the listener: %1")
+                      .arg(platform::UserFolders::whyNoMeetingFolder());
     } else if (ListenerClient::exists(path)) {
         m_error = QStringLiteral("another instance listens at %1").arg(path);
     } else {
@@ -47,6 +48,8 @@ MessageListenWidget::MessageListenWidget(const QString& title, const QString& fo
 }
 
 MessageListenWidget::~MessageListenWidget() {
+    while (!m_connections.empty())
+        drop(m_connections.begin()->first, QString());
     m_alsoServer.close();
     m_server.close();
 }
@@ -70,44 +73,106 @@ void MessageListenWidget::setMainWindow(QWidget* window) {
 
 void MessageListenWidget::onNewConnection(QLocalServer* server) {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const platform::PeerCredentials peer = platform::PeerCredentials::of(socket->socketDescriptor());
+        const auto refuse = [socket] {
+            socket->abort();
+            socket->deleteLater();
+        };
         if (!peer.valid || !platform::isTrustedPeer(peer.uid)) {
             Logger::instance()->log(LOG_WARNING, kModule,
                                     QStringLiteral("Refused a message from process %1 of user %2")
                                         .arg(peer.pid)
                                         .arg(peer.valid ? QString::number(peer.uid) : QStringLiteral("?")));
-            socket->abort();
-            socket->deleteLater();
+            refuse();
             continue;
         }
-        socket->setProperty(kPidProperty, peer.pid);
+        if (int(m_connections.size()) >= m_limits.connections) {
+            // Once per run of refusals: a flood must not fill the log instead.
+            if (!m_fullLogged)
+                Logger::instance()->log(LOG_WARNING, kModule,
+                                        QStringLiteral("Refused a connection from process %1: %2 connections "
+                                                       "are open")
+                                            .arg(peer.pid)
+                                            .arg(m_connections.size()));
+            m_fullLogged = true;
+            refuse();
+            continue;
+        }
+        socket->setReadBufferSize(kReadAheadBytes);
+        Connection& connection = m_connections[socket];
+        connection.pid = peer.pid;
+        connection.partialTimer = new QTimer(socket);
+        connection.partialTimer->setSingleShot(true);
+        connection.partialTimer->setInterval(m_limits.partialFrameMs);
+        connect(connection.partialTimer, &QTimer::timeout, this, [this, socket] {
+            drop(socket, QStringLiteral("Dropped a connection whose message stayed incomplete"));
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket, QString()); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         if (socket->bytesAvailable() > 0)
             onReadyRead(socket);
     }
 }
 
+void MessageListenWidget::drop(QLocalSocket* socket, const QString& reason) {
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end())
+        return;
+    if (!reason.isEmpty())
+        Logger::instance()->log(LOG_WARNING, kModule, reason);
+    m_heldBytes -= found->second.received.size();
+    found->second.partialTimer->stop();
+    m_connections.erase(found);
+    if (int(m_connections.size()) < m_limits.connections)
+        m_fullLogged = false;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
-    QByteArray buffer = socket->property(kBufferProperty).toByteArray() + socket->readAll();
+    auto found = m_connections.find(socket);
+    if (found == m_connections.end())
+        return;
+    const QByteArray arrived = socket->readAll();
+    if (m_heldBytes + arrived.size() > m_limits.heldBytes) {
+        drop(socket,
+             QStringLiteral("Dropped a connection: the listener holds %1 bytes of incomplete messages")
+                 .arg(m_heldBytes));
+        return;
+    }
+    found->second.received += arrived;
+    m_heldBytes += arrived.size();
     for (;;) {
+        QByteArray& buffer = found->second.received;
+        const int before = buffer.size();
         InstanceMessage message;
         const InstanceMessage::Read read = InstanceMessage::takeFrame(buffer, &message);
+        m_heldBytes -= before - buffer.size();
         if (read == InstanceMessage::Read::Incomplete)
             break;
         if (read == InstanceMessage::Read::Bad) {
-            Logger::instance()->log(LOG_WARNING, kModule, "Dropped a malformed message");
-            socket->abort();
+            drop(socket, QStringLiteral("Dropped a malformed message"));
             return;
         }
         InstanceMessage answer;
-        const bool handled = dispatch(message, socket->property(kPidProperty).toLongLong(), &answer.data);
+        const bool handled = dispatch(message, found->second.pid, &answer.data);
+        // Handling may have run the event loop, which may have seen the connection end.
+        found = m_connections.find(socket);
+        if (found == m_connections.end())
+            return;
         answer.message = kAnswerMessage;
         answer.dataKind = handled ? 1 : 0;
         if (socket->state() == QLocalSocket::ConnectedState)
             socket->write(answer.toFrame());
     }
-    socket->setProperty(kBufferProperty, buffer);
+    Connection& connection = found->second;
+    if (connection.received.isEmpty()) {
+        connection.received = QByteArray(); // gives the memory back
+        connection.partialTimer->stop();
+    } else if (!connection.partialTimer->isActive()) {
+        connection.partialTimer->start();
+    }
 }
 
 bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 senderPid, QStringList* answer) {

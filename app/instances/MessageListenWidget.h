@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <map>
 
 class QLocalSocket;
+class QTimer;
 
 // The hidden listener of an instance: a window that is never shown, owning the local socket named
 // by the instance's title (see InstanceProtocol) through which the other instances reach it. It
@@ -21,12 +23,23 @@ class QLocalSocket;
 // and, in the companion, for its session environment; and opening a file in the user's context,
 // which only a process that is not elevated does.
 //
+// What connections may hold is bounded, so that no peer, trusted or not, can make the process keep
+// memory: a number of connections at once (more are dropped unread), the bytes held in all of
+// them while frames are incomplete (the connection that goes past it is dropped), and the time a
+// frame may stay incomplete (the connection is then dropped). Each drop is logged.
+//
 // Construction makes the socket: the caller holds the instance lock (InstanceGate) so that the
 // check for a running listener and the listening are one step. A socket left by an instance that
 // died is replaced; a live one never is (`isListening` is false then). GUI thread only.
 class MessageListenWidget : public QWidget {
     Q_OBJECT
 public:
+    struct Limits {
+        int connections = 32;
+        qint64 heldBytes = 4 << 20;
+        int partialFrameMs = 10000;
+    };
+
     // Listens as `title` in `folder`; the user's runtime folder when `folder` is empty.
     explicit MessageListenWidget(const QString& title, const QString& folder = QString());
     ~MessageListenWidget() override;
@@ -43,14 +56,27 @@ public:
     // The window that `kShowWindowMessage` and a search folder bring to the front.
     void setMainWindow(QWidget* window);
 
+    // Tests make the limits small; they apply to connections made afterwards.
+    void setLimits(const Limits& limits) { m_limits = limits; }
+    int connectionCount() const { return int(m_connections.size()); }
+    qint64 heldBytes() const { return m_heldBytes; }
+
 signals:
     void argumentsReceived(const QStringList& arguments);
     void pidReceived(qint64 pid);
     void newSearchRequested(const QString& path);
 
 private:
+    struct Connection {
+        qint64 pid = 0;
+        QByteArray received; // bytes of frames not yet whole
+        QTimer* partialTimer = nullptr;
+    };
+
     void onNewConnection(QLocalServer* server);
     void onReadyRead(QLocalSocket* socket);
+    // Forgets a connection and closes it; `reason` is logged when not empty.
+    void drop(QLocalSocket* socket, const QString& reason);
     // True when the message was handled; `answer` receives the data the answer carries.
     bool dispatch(const InstanceMessage& message, qint64 senderPid, QStringList* answer);
     void showMainWindow();
@@ -62,4 +88,8 @@ private:
     QLocalServer m_server;
     QLocalServer m_alsoServer;
     QPointer<QWidget> m_mainWindow;
+    Limits m_limits;
+    std::map<QLocalSocket*, Connection> m_connections;
+    qint64 m_heldBytes = 0; // the sum of the connections' `received`
+    bool m_fullLogged = false;
 };

@@ -5,6 +5,7 @@
 #include "app/instances/ListenerClient.h"
 #include "platform/InvokingUser.h"
 #include "platform/LocalRequest.h"
+#include "platform/PinnedFile.h"
 #include "platform/UserFolders.h"
 
 #include <QProcessEnvironment>
@@ -12,18 +13,71 @@
 
 namespace SessionEnvironment {
 
-bool isSessionVariable(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(HOME|DISPLAY|WAYLAND_DISPLAY|XAUTHORITY|DBUS_SESSION_BUS_ADDRESS|QT_QPA_PLATFORM|"
-                       "LANG|LANGUAGE|XDG_[A-Z0-9_]+|LC_[A-Z_]+)$"));
-    return pattern.match(name).hasMatch();
+namespace {
+
+enum class Kind { Socket, Platform, Folder, Name, Locale, AuthorityFile };
+
+struct Variable {
+    const char* name;
+    Kind kind;
+};
+
+const Variable kVariables[] = {
+    {"DISPLAY", Kind::Socket},
+    {"WAYLAND_DISPLAY", Kind::Socket},
+    {"DBUS_SESSION_BUS_ADDRESS", Kind::Socket},
+    {"XAUTHORITY", Kind::AuthorityFile},
+    {"QT_QPA_PLATFORM", Kind::Platform},
+    {"XDG_RUNTIME_DIR", Kind::Folder},
+    {"XDG_SESSION_TYPE", Kind::Name},
+    {"XDG_CURRENT_DESKTOP", Kind::Name},
+    {"XDG_SESSION_DESKTOP", Kind::Name},
+    {"LANG", Kind::Locale},
+    {"LANGUAGE", Kind::Locale},
+};
+
+const Variable* variable(const QString& name) {
+    for (const Variable& row : kVariables) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    static const QRegularExpression localeCategory(QStringLiteral("^LC_[A-Z]+$"));
+    static const Variable category{"LC_*", Kind::Locale};
+    return localeCategory.match(name).hasMatch() ? &category : nullptr;
+}
+
+bool matches(const char* pattern, const QString& value) {
+    return QRegularExpression(QString::fromLatin1(pattern)).match(value).hasMatch();
+}
+
+} // namespace
+
+bool takes(const QString& name, const QString& value) {
+    const Variable* row = variable(name);
+    if (!row || value.contains(QChar(0)))
+        return false;
+    switch (row->kind) {
+    case Kind::Socket:
+    case Kind::AuthorityFile:
+        return !value.isEmpty();
+    case Kind::Platform:
+        return value == QLatin1String("xcb") || value == QLatin1String("wayland");
+    case Kind::Folder:
+        return platform::UserFolders::isPrivateFolder(value);
+    case Kind::Name:
+        return matches("^[A-Za-z0-9_:.-]{1,64}$", value);
+    case Kind::Locale:
+        // "de_DE.UTF-8", "sr_RS@latin", LANGUAGE's "de:en"; never a path.
+        return matches("^[A-Za-z0-9_.@:+-]{0,128}$", value);
+    }
+    return false;
 }
 
 QStringList toHandOver() {
     QStringList entries;
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys()) {
-        if (isSessionVariable(name))
+        if (takes(name, environment.value(name)))
             entries << name + QLatin1Char('=') + environment.value(name);
     }
     return entries;
@@ -34,9 +88,14 @@ int apply(const QStringList& entries) {
     for (const QString& entry : entries) {
         const int equals = entry.indexOf(QLatin1Char('='));
         const QString name = entry.left(equals);
-        const QString value = entry.mid(equals + 1);
-        if (equals <= 0 || !isSessionVariable(name) || value.contains(QChar(0)))
+        QString value = entry.mid(equals + 1);
+        if (equals <= 0 || !takes(name, value))
             continue;
+        if (name == QLatin1String("XAUTHORITY")) {
+            value = platform::pinOwnFile(value, nullptr);
+            if (value.isEmpty())
+                continue;
+        }
         qputenv(name.toLatin1().constData(), value.toLocal8Bit());
         ++set;
     }

@@ -15,6 +15,7 @@
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
 #include "tests/helpers/ThrowawayUser.h"
+#include "tests/helpers/VirtualDisplay.h"
 #include "workspace/pages/CsvExport.h"
 #include "workspace/pages/SavedTabs.h"
 #include "workspace/shell/ShellUtils.h"
@@ -208,12 +209,18 @@ TEST(DISABLED_ElevatedChild, Companion) {
 // and takes the companion's environment; then a session's work, each step through the code the
 // program uses for it.
 TEST(DISABLED_ElevatedChild, Session) {
+    // As sudo leaves it: none of the folders this test program's main set (the user's data is
+    // found from the home folder, which the session does not hand over).
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        qunsetenv(name);
     int argc = 1;
     char name[] = "quillonbeck";
     char* argv[] = {name, nullptr};
     Startup startup(argc, argv);
     ASSERT_TRUE(startup.initServices());
     const QString home = QDir::homePath();
+    EXPECT_EQ(QDir::currentPath(), home) << "not the folder sudo started it in";
 
     Settings::instance()->setValue(SaveAllTabs, true);
     QTabWidget tabs;
@@ -351,6 +358,13 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
                 ::kill(pid_t(pid), SIGKILL);
         }
     } ender{program, user.uid()};
+    // The elevated program takes only a real display from the session, not the offscreen one.
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Skipped: Xvfb is not installed";
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start()) << "Xvfb did not start";
+    session.insert(QStringLiteral("DISPLAY"), display.name);
+    session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess companion;
     companion.setProcessEnvironment(session);
     companion.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -8,6 +8,7 @@
 #include "app/instances/ListenerClient.h"
 #include "app/instances/MessageListenWidget.h"
 #include "platform/CrashHandler.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,11 +100,28 @@ TEST(DISABLED_InstanceChild, Elevated) {
     output.write(forwarded.join(QLatin1Char('\n')).toUtf8());
 }
 
-// Crashes with the crash handler writing to QB_CHILD_DUMP: a bad write ("segv") or an exception
-// nobody catches ("terminate").
+// Settles as the main instance without a runtime folder of its own: reports the meeting folder
+// ("folder <path>"), why there is none ("reason <text>") and the listener's state.
+TEST(DISABLED_InstanceChild, Meeting) {
+    qunsetenv("XDG_RUNTIME_DIR");
+    report(QStringLiteral("folder ") + platform::UserFolders::meetingFolder());
+    report(QStringLiteral("reason ") + platform::UserFolders::whyNoMeetingFolder());
+    MessageListenWidget listener(QString::fromLatin1(InstanceProtocol::kMainListenerTitle));
+    report(listener.isListening() ? QStringLiteral("listening in ") + listener.folder()
+                                  : QStringLiteral("not listening: ") + listener.errorString());
+}
+
+// Crashes with the crash handler writing to QB_CHILD_DUMP: a bad write ("segv"), an exception
+// nobody catches ("terminate"), or a signal another process sends ("wait": reports "ready" and
+// waits for it).
 TEST(DISABLED_InstanceChild, Crash) {
     platform::installCrashHandler(variable("QB_CHILD_DUMP"));
     if (variable("QB_CHILD_CRASH") == QLatin1String("terminate"))
         failInsideNoexcept();
+    if (variable("QB_CHILD_CRASH") == QLatin1String("wait")) {
+        report(QStringLiteral("ready"));
+        QThread::sleep(120);
+        return;
+    }
     writeNowhere();
 }

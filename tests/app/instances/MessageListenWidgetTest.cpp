@@ -144,6 +144,62 @@ TEST_F(MessageListenWidgetTest, BadPeerDroppedLiveListenerKept) {
     EXPECT_EQ(requested.size(), 1);
 }
 
+// What connections hold is bounded: a connection that would take the bytes held in all past the
+// limit is dropped, one more than the number allowed is dropped unread, and a frame left
+// incomplete for longer than allowed drops its connection; the memory is given back and the
+// listener serves again once the others are gone.
+TEST_F(MessageListenWidgetTest, ConnectionsBytesAndWaitAreBounded) {
+    MessageListenWidget listener(mainTitle(), folder.path());
+    ASSERT_TRUE(listener.isListening());
+    QWidget window;
+    listener.setMainWindow(&window);
+    listener.setLimits({/*connections=*/3, /*heldBytes=*/1000, /*partialFrameMs=*/600000});
+    const QString path = ListenerClient::listenerPath(mainTitle(), folder.path());
+
+    std::vector<std::unique_ptr<QLocalSocket>> peers;
+    // A peer that sends the start of a frame of 600 bytes: its size field and `bytes` of its body.
+    const auto partial = [&](int bytes) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(path);
+        EXPECT_TRUE(socket->waitForConnected(kPatienceMs));
+        if (bytes >= 0) {
+            socket->write(QByteArray("\0\0\x02\x58", 4) + QByteArray(bytes, '\0'));
+            EXPECT_TRUE(socket->waitForBytesWritten(kPatienceMs));
+        }
+        peers.push_back(std::move(socket));
+        return peers.back().get();
+    };
+    const auto isDropped = [](QLocalSocket* socket) {
+        return waitUntil([socket] { return socket->state() == QLocalSocket::UnconnectedState; });
+    };
+
+    partial(300);
+    partial(300);
+    ASSERT_TRUE(waitUntil([&] { return listener.heldBytes() == 608; })) << listener.heldBytes();
+    EXPECT_TRUE(isDropped(partial(500))) << "1112 bytes would be held";
+    EXPECT_TRUE(waitUntil([&] { return listener.connectionCount() == 2; }));
+    EXPECT_EQ(listener.heldBytes(), 608);
+
+    QLocalSocket* third = partial(-1);
+    ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == 3; }));
+    EXPECT_TRUE(isDropped(partial(-1))) << "a fourth connection";
+    EXPECT_FALSE(notifyAnotherInstance(path, {"quillonbeck"})) << "no room for a start either";
+    EXPECT_FALSE(window.isVisible());
+    third->abort();
+    ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == 2; }));
+
+    listener.setLimits({3, 1000, /*partialFrameMs=*/100});
+    EXPECT_TRUE(isDropped(partial(10))) << "its frame stayed incomplete";
+    EXPECT_EQ(listener.heldBytes(), 608);
+    EXPECT_EQ(peers[0]->state(), QLocalSocket::ConnectedState) << "the older ones keep their own time";
+
+    peers[0]->abort();
+    peers[1]->abort();
+    EXPECT_TRUE(waitUntil([&] { return listener.connectionCount() == 0 && listener.heldBytes() == 0; }));
+    EXPECT_TRUE(notifyAnotherInstance(path, {"quillonbeck"}));
+    EXPECT_TRUE(window.isVisible());
+}
+
 // The sender check with a real second user: a start run as "nobody" reaches the socket (the
 // folder lets it) but is refused and nothing reaches the instance; the same start as root (this
 // process's user) is served.

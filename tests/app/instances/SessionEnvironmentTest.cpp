@@ -1,60 +1,146 @@
-// The session environment an elevated instance takes from its companion: only the session's own
-// variables travel, never one that names code to load or programs to find.
+// The session environment an elevated instance takes from its companion: only what the display and
+// the session need travels, never a value that names code to load, programs or files to read, or a
+// display that listens on the network.
 
 #include "app/instances/SessionEnvironment.h"
 
 #include "tests/helpers/ScopedEnv.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
+    QTemporaryDir fixture;
+    const QString privateFolder = fixture.filePath(QStringLiteral("runtime"));
+    const QString openFolder = fixture.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(privateFolder) && QDir().mkpath(openFolder));
+    QFile::setPermissions(privateFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(openFolder, QFileDevice::Permissions(0x7755));
+
     struct Row {
         const char* name;
-        bool session;
+        QString value;
+        bool taken;
     } rows[] = {
-        {"HOME", true},
-        {"DISPLAY", true},
-        {"WAYLAND_DISPLAY", true},
-        {"XAUTHORITY", true},
-        {"DBUS_SESSION_BUS_ADDRESS", true},
-        {"QT_QPA_PLATFORM", true},
-        {"LANG", true},
-        {"LANGUAGE", true},
-        {"LC_ALL", true},
-        {"LC_TIME", true},
-        {"XDG_RUNTIME_DIR", true},
-        {"XDG_DATA_DIRS", true},
-        {"LD_PRELOAD", false},
-        {"LD_LIBRARY_PATH", false},
-        {"QT_PLUGIN_PATH", false},
-        {"QT_QPA_PLATFORM_PLUGIN_PATH", false},
-        {"GTK_PATH", false},
-        {"PATH", false},
-        {"SUDO_UID", false},
-        {"PKEXEC_UID", false},
-        {"HOMEX", false},
-        {"XDG_", false},
-        {"home", false},
+        {"DISPLAY", QStringLiteral(":0"), true},
+        {"DISPLAY", QString(), false},
+        {"WAYLAND_DISPLAY", QStringLiteral("wayland-0"), true},
+        {"DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/run/user/1000/bus"), true},
+        {"XAUTHORITY", QStringLiteral("/home/u/.Xauthority"), true},
+        {"QT_QPA_PLATFORM", QStringLiteral("xcb"), true},
+        {"QT_QPA_PLATFORM", QStringLiteral("wayland"), true},
+        {"QT_QPA_PLATFORM", QStringLiteral("vnc:port=5977"), false},
+        {"QT_QPA_PLATFORM", QStringLiteral("xcb:nomousegrab"), false},
+        {"QT_QPA_PLATFORM", QStringLiteral("wayland;xcb"), false},
+        {"QT_QPA_PLATFORM", QStringLiteral("offscreen"), false},
+        {"QT_QPA_PLATFORM", QStringLiteral("XCB"), false},
+        {"XDG_RUNTIME_DIR", privateFolder, true},
+        {"XDG_RUNTIME_DIR", openFolder, false},
+        {"XDG_RUNTIME_DIR", fixture.filePath(QStringLiteral("missing")), false},
+        {"XDG_SESSION_TYPE", QStringLiteral("x11"), true},
+        {"XDG_CURRENT_DESKTOP", QStringLiteral("ubuntu:GNOME"), true},
+        {"XDG_CURRENT_DESKTOP", QStringLiteral("../../tmp/x"), false},
+        {"LANG", QStringLiteral("de_DE.UTF-8"), true},
+        {"LANGUAGE", QStringLiteral("de:en"), true},
+        {"LC_ALL", QStringLiteral("C"), true},
+        {"LC_MESSAGES", QStringLiteral("sr_RS@latin"), true},
+        {"LC_TIME", QStringLiteral("/home/u/evil-locale"), false},
+        {"LANG", QStringLiteral("../../home/u/evil"), false},
+        {"XDG_DATA_DIRS", QStringLiteral("/home/u/share:/usr/share"), false},
+        {"XDG_CONFIG_DIRS", QStringLiteral("/home/u/etc"), false},
+        {"XDG_DATA_HOME", QStringLiteral("/root/.local/share"), false},
+        {"XDG_CONFIG_HOME", QStringLiteral("/home/u/.config"), false},
+        {"HOME", QStringLiteral("/root"), false},
+        {"LD_PRELOAD", QStringLiteral("/tmp/evil.so"), false},
+        {"LD_LIBRARY_PATH", QStringLiteral("/tmp"), false},
+        {"QT_PLUGIN_PATH", QStringLiteral("/tmp"), false},
+        {"QT_QPA_PLATFORM_PLUGIN_PATH", QStringLiteral("/tmp"), false},
+        {"QT_QPA_PLATFORMTHEME", QStringLiteral("gtk3"), false},
+        {"QT_QPA_FONTDIR", QStringLiteral("/home/u/fonts"), false},
+        {"QT_STYLE_OVERRIDE", QStringLiteral("fusion"), false},
+        {"FONTCONFIG_FILE", QStringLiteral("/home/u/fonts.conf"), false},
+        {"GTK_THEME", QStringLiteral("Adwaita"), false},
+        {"XCURSOR_PATH", QStringLiteral("/home/u/cursors"), false},
+        {"ICEAUTHORITY", QStringLiteral("/home/u/.ICEauthority"), false},
+        {"PATH", QStringLiteral("/tmp"), false},
+        {"LOCPATH", QStringLiteral("/tmp"), false},
+        {"SUDO_UID", QStringLiteral("0"), false},
+        {"PKEXEC_UID", QStringLiteral("0"), false},
+        {"LC_", QStringLiteral("C"), false},
+        {"lang", QStringLiteral("C"), false},
+        {"DISPLAY", QStringLiteral(":0") + QChar(0) + QStringLiteral("x"), false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(SessionEnvironment::isSessionVariable(QString::fromLatin1(row.name)), row.session)
-            << row.name;
+        EXPECT_EQ(SessionEnvironment::takes(QString::fromLatin1(row.name), row.value), row.taken)
+            << row.name << "=" << qPrintable(row.value);
 
     const ScopedEnv display("DISPLAY", ":61");
+    const ScopedEnv platform("QT_QPA_PLATFORM", "vnc:port=5977");
     const ScopedEnv preload("LD_PRELOAD", "/tmp/evil.so");
     const QStringList handed = SessionEnvironment::toHandOver();
     EXPECT_TRUE(handed.contains(QStringLiteral("DISPLAY=:61")));
-    EXPECT_FALSE(handed.filter(QStringLiteral("LD_PRELOAD")).size());
+    EXPECT_TRUE(handed.filter(QStringLiteral("LD_PRELOAD")).isEmpty());
+    EXPECT_TRUE(handed.filter(QStringLiteral("QT_QPA_PLATFORM")).isEmpty());
 
     const ScopedEnv lang("LANG", "C");
     const ScopedEnv path("PATH", "/usr/bin:/bin");
     EXPECT_EQ(SessionEnvironment::apply({QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("PATH=/tmp/evil"),
                                          QStringLiteral("LD_PRELOAD=/tmp/other.so"), QStringLiteral("=x"),
                                          QStringLiteral("DISPLAY"), QStringLiteral("DISPLAY=:9=a"),
-                                         QStringLiteral("XAUTHORITY=/a") + QChar(0) + QStringLiteral("/b")}),
+                                         QStringLiteral("QT_QPA_PLATFORM=xcb:nomousegrab")}),
               2);
     EXPECT_EQ(qgetenv("LANG"), QByteArray("de_DE.UTF-8"));
     EXPECT_EQ(qgetenv("DISPLAY"), QByteArray(":9=a")) << "a value may hold \"=\"";
     EXPECT_EQ(qgetenv("PATH"), QByteArray("/usr/bin:/bin"));
     EXPECT_EQ(qgetenv("LD_PRELOAD"), QByteArray("/tmp/evil.so"));
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("vnc:port=5977")) << "left as it was";
+}
+
+// The X authority file is read through a descriptor of the user's own file, taken when it is
+// handed over: another user's file, a link to one or a folder is refused, and a link put in place
+// of the file later changes nothing.
+TEST(SessionEnvironmentTest, AuthorityFileOnlyTheUsersOwn) {
+    QTemporaryDir fixture;
+    const QString own = fixture.filePath(QStringLiteral("own"));
+    const QString foreign = fixture.filePath(QStringLiteral("foreign"));
+    for (const QString& name : {own, foreign}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+    const QString link = fixture.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(own, link));
+
+    const ScopedEnv authority("XAUTHORITY", "/unchanged");
+    const struct {
+        QString value;
+        bool taken;
+    } rows[] = {
+        {link, false},
+        {fixture.path(), false},
+        {fixture.filePath(QStringLiteral("missing")), false},
+        {own, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SessionEnvironment::apply({QStringLiteral("XAUTHORITY=") + row.value}), row.taken ? 1 : 0)
+            << qPrintable(row.value);
+    if (root) {
+        EXPECT_EQ(SessionEnvironment::apply({QStringLiteral("XAUTHORITY=") + foreign}), 0);
+    }
+
+    const QString pinned = qEnvironmentVariable("XAUTHORITY");
+    EXPECT_TRUE(pinned.startsWith(QStringLiteral("/proc/self/fd/"))) << qPrintable(pinned);
+    ASSERT_TRUE(QFile::remove(own));
+    ASSERT_TRUE(QFile::link(foreign, own));
+    QFile read(pinned);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), own.toUtf8());
 }

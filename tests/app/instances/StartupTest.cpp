@@ -5,12 +5,14 @@
 #include "app/instances/MessageListenWidget.h"
 #include "platform/Process.h"
 #include "settings/Settings.h"
+#include "tests/helpers/ThrowawayUser.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,32 +59,64 @@ TEST(StartupTest, SecondStartHandsOverAndEndsWithZero) {
     EXPECT_FALSE(log.contains(QStringLiteral("Application closing")));
 }
 
-// A maintenance switch in a process that is not elevated: the program, run as "nobody", ends
-// with 5 after writing its banner, before looking for a running instance.
-TEST(StartupTest, MaintenanceSwitchWithoutElevationEndsWithFive) {
-    if (!platform::isProcessElevated())
-        GTEST_SKIP() << "needs root to run the program as another user";
-    SharedFolder home;
-    QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777));
-    QProcess program;
-    QProcessEnvironment environment = programEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                   QStringLiteral("--clear-groups"), programPath(), QStringLiteral("-enable-skip-uac")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 5);
-    const QString log = readLog(home.path());
-    EXPECT_TRUE(log.contains(QStringLiteral("Is process admin: no")));
-    EXPECT_TRUE(log.contains(QStringLiteral("kEnableSkipUACArgument")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Exit with code 5")));
-    EXPECT_FALSE(log.contains(QStringLiteral("notifyAnotherInstance")));
+// The maintenance switches run in the environment pkexec leaves: no display, no session, only
+// PKEXEC_UID, HOME (root's) and PATH. The real program, as the user (not elevated: 5) and as root
+// for the user (the options dialog's elevated copy: done, 0), acts on its switch before any window
+// could need a display, logs it into the user's data folder, and makes no Qt runtime folder in the
+// temporary folder (root's "runtime-root", which would be the user's).
+TEST(StartupTest, MaintenanceSwitchesRunWithoutADisplay) {
+    ThrowawayUser user;
+    if (!user.isValid())
+        GTEST_SKIP() << "Skipped: no throwaway user: " << qPrintable(user.error());
+    const QString tmp = user.fixture() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ::chmod(QFile::encodeName(tmp).constData(), 01777);
+    const QString uid = QString::number(user.uid());
+    const QString path = QStringLiteral("/usr/bin:/bin:/usr/sbin:/sbin");
+
+    const struct {
+        const char* name;
+        bool asRoot;
+        const char* argument;
+        int code;
+        const char* logged;
+    } rows[] = {
+        {"as the user", false, "-enable-shell-integration", 5, "kEnableShellIntegration"},
+        {"as the user", false, "-enable-skip-uac", 5, "Exit with code 5"},
+        {"as root for the user", true, "-disable-skip-uac", 0, "Exit with code 0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(user.dataFolder() + QStringLiteral("/Quillonbeck.log"));
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), path);
+        environment.insert(QStringLiteral("TMPDIR"), tmp);
+        for (const char* kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(kept))
+                environment.insert(QString::fromLatin1(kept), qEnvironmentVariable(kept));
+        }
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (row.asRoot) {
+            environment.insert(QStringLiteral("PKEXEC_UID"), uid);
+            environment.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+            program.setProcessEnvironment(environment);
+            program.start(programPath(), {QString::fromLatin1(row.argument)});
+        } else {
+            environment.insert(QStringLiteral("HOME"), user.home());
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral("setpriv"),
+                          user.asUser() + QStringList{programPath(), QString::fromLatin1(row.argument)});
+        }
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), row.code);
+        const QString log = readLog(user.home() + QStringLiteral("/.local/share"));
+        EXPECT_TRUE(log.contains(QString::fromLatin1(row.logged))) << qPrintable(log);
+        EXPECT_FALSE(log.contains(QStringLiteral("notifyAnotherInstance")));
+        EXPECT_EQ(QFileInfo(user.dataFolder() + QStringLiteral("/Quillonbeck.log")).ownerId(), user.uid());
+        EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 }
 
 // COM failing at start ends with 1 before any application exists.

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "app/Languages.h"
+
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -67,7 +69,9 @@ protected:
 };
 
 // The language choice and its fallbacks: a code without a program translation falls back to
-// English (and English is stored), Qt's own translation follows the code as asked, the Language
+// English (and English is stored), Qt's own translation follows the code as asked, anything but
+// one of the program's codes is English without a look at any file (the setting is the user's
+// to write, and a root copy of the program loads the translation too), the Language
 // menu checks the code in lower case, and the Manual opens the language's manual or the English
 // one.
 TEST_F(MainWindowLanguage, TranslationsAndTheirFallbacks) {
@@ -94,7 +98,9 @@ TEST_F(MainWindowLanguage, TranslationsAndTheirFallbacks) {
         {"Japanese without ja.qm", "ja", "en", "&File", "Home", {"en"}},
         {"empty: the first start", "", "en", "&File", "Home", {"en"}},
         {"upper case DE: DE.qm is looked up as written", "DE", "en", "&File", "Home", {"en"}},
-        {"only Qt's file for the code", "xx", "en", "&File", "Maison", {"en"}},
+        {"no code of the program's: not even Qt's file is looked up", "xx", "en", "&File", "Home", {"en"}},
+        {"a path to a translation: none is loaded", "../languages/de", "en", "&File", "Home", {"en"}},
+        {"a code with more around it", "de ", "en", "&File", "Home", {"en"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +128,10 @@ TEST_F(MainWindowLanguage, SwitchingRetranslatesTheWindow) {
     makeManual(QStringLiteral("en"));
     makeManual(QStringLiteral("de"));
     open();
+    QStringList menuCodes;
+    for (QAction* a : menu("menu_Language")->actions())
+        menuCodes << a->property("id").toString();
+    EXPECT_EQ(menuCodes, Languages::codes()) << "the setting accepts exactly the menu's codes";
     window->addTab()->setTitle(QStringLiteral("report"));
     auto* indexLabel = window->findChild<QLabel*>(QStringLiteral("indexStateLabel"));
     auto* cornerButton = window->findChild<QToolButton*>(QStringLiteral("newTabButton"));

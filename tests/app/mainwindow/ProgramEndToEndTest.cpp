@@ -3,6 +3,7 @@
 // brings them back; a start on a folder keeps the saved tabs; a desktop session manager that asks
 // and then cancels the end of the session leaves the program running.
 
+#include "tests/helpers/VirtualDisplay.h"
 #include "tests/helpers/WaitUntil.h"
 
 #include <QDir>
@@ -224,40 +225,6 @@ public:
 
     QProcess& process;
     QStringList lines;
-};
-
-// An X server of the test's own on a free display, for a program that needs the real X platform.
-class VirtualDisplay {
-public:
-    bool start() {
-        server.setProgram(QStringLiteral("Xvfb"));
-        // -displayfd: the server picks a free display and writes its number to standard output.
-        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-        server.start();
-        if (!server.waitForStarted())
-            return false;
-        LineReader reader(server);
-        QElapsedTimer clock;
-        clock.start();
-        while (reader.lines.isEmpty() && clock.elapsed() < 30000 && server.state() == QProcess::Running) {
-            server.waitForReadyRead(100);
-            while (server.canReadLine())
-                reader.lines << QString::fromUtf8(server.readLine()).trimmed();
-        }
-        if (reader.lines.isEmpty())
-            return false;
-        name = QLatin1Char(':') + reader.lines.first();
-        return true;
-    }
-    ~VirtualDisplay() {
-        server.terminate();
-        server.waitForFinished(10000);
-    }
-
-    QProcess server;
-    QString name;
 };
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+// An X server of the test's own on a free display, for a program that needs the real X platform
+// (an elevated program takes only "xcb" or "wayland" from its session). Local connections only.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+
+class VirtualDisplay {
+public:
+    bool start() {
+        server.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server picks a free display and writes its number to standard output.
+        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        server.start();
+        if (!server.waitForStarted())
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        QString number;
+        while (number.isEmpty() && clock.elapsed() < 30000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(100);
+            if (server.canReadLine())
+                number = QString::fromUtf8(server.readLine()).trimmed();
+        }
+        if (number.isEmpty())
+            return false;
+        name = QLatin1Char(':') + number;
+        return true;
+    }
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished(10000);
+    }
+
+    QProcess server;
+    QString name;
+};
