@@ -4,6 +4,7 @@
 #include "app/StartupEnvironment.h"
 #include "app/instances/InstanceGate.h"
 #include "app/instances/MessageListenWidget.h"
+#include "app/instances/NoIndexReason.h"
 #include "app/instances/SessionEnvironment.h"
 #include "engine/common/FileUtils.h"
 #include "engine/common/Logger.h"
@@ -149,8 +150,13 @@ bool Startup::settle() {
     }
     m_role = settlement.role;
     m_listener = std::move(settlement.listener);
+    // Taken in every role, so that no program this one starts inherits it.
+    const NoIndexReason::Reason noIndex = NoIndexReason::takeHandedOver();
     switch (m_role) {
     case InstanceRole::Plain:
+        if (noIndex != NoIndexReason::None)
+            logger()->log(LOG_WARNING, kModule,
+                          QStringLiteral("The index is disabled: %1").arg(NoIndexReason::logText(noIndex)));
         return true;
     case InstanceRole::Elevated:
         initAdminInstance(m_listener.get(), m_forwarded);

@@ -44,8 +44,8 @@ bool StartupEnvironment::runTask() {
     return TaskScheduler::runTask();
 }
 
-bool StartupEnvironment::runElevated(const QString& program) {
-    return WinUtils::runElevated(program, QStringList());
+platform::ElevationResult StartupEnvironment::runElevated(const QString& program) {
+    return platform::runElevated(program, QStringList());
 }
 
 bool StartupEnvironment::startProgram(const QString& program, const QStringList& arguments) {

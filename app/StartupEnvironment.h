@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Process.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +26,9 @@ public:
     virtual QString programFile();
     // Starts the program elevated through the rule that skips the password prompt.
     virtual bool runTask();
-    // Starts the program elevated through the password prompt; true when the user authorised it
-    // and it was started.
-    virtual bool runElevated(const QString& program);
+    // Starts the program elevated through the password prompt: started when the user authorised
+    // it, else why not.
+    virtual platform::ElevationResult runElevated(const QString& program);
     // Starts a program with an argument list in the user's context, detached.
     virtual bool startProgram(const QString& program, const QStringList& arguments);
 

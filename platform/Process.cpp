@@ -136,7 +136,7 @@ ElevationResult runElevated(const QString& program, const QStringList& arguments
     QString pkexec;
     QStringList args;
     if (!elevatedCommand(program, arguments, &pkexec, &args))
-        return ElevationResult::NotAvailable;
+        return ElevationResult::Missing;
     const ArgumentVector argv(pkexec, args);
     pid_t child = 0;
     if (::posix_spawn(&child, argv.program(), nullptr, nullptr, argv.argv(), environ) != 0)

@@ -19,9 +19,9 @@ bool userInAdminGroup(bool& member);
 void kernelVersion(int& major, int& minor);
 
 // How an elevated start ended: the user authorised it and the program runs, the user refused
-// (dismissed the prompt), or elevation is not available here (no pkexec, no authentication agent,
-// not allowed by the policy, or pkexec failed).
-enum class ElevationResult { Started, Refused, NotAvailable };
+// (dismissed the prompt), pkexec is missing, or elevation is not available here otherwise (no
+// authentication agent, not allowed by the policy, or pkexec failed).
+enum class ElevationResult { Started, Refused, Missing, NotAvailable };
 
 // Starts `program` with `arguments` with administrator rights through pkexec run on the program
 // itself, so that the password prompt names it (and the program's polkit action, where one is

@@ -4,6 +4,7 @@
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/ListenerClient.h"
 #include "app/instances/MessageListenWidget.h"
+#include "app/instances/NoIndexReason.h"
 #include "app/instances/WaitAdminProcessThread.h"
 #include "engine/common/Logger.h"
 #include "platform/UserFolders.h"
@@ -135,8 +136,27 @@ int runUserInstance(MessageListenWidget* listener) {
     } else {
         logger()->log(LOG_DEBUG, kModule, "Running task failed.");
         const QString program = environment.programFile();
-        started = environment.isUserAdmin() && environment.runElevated(program);
+        NoIndexReason::Reason reason = NoIndexReason::NotAdministrator;
+        if (environment.isUserAdmin()) {
+            switch (environment.runElevated(program)) {
+            case platform::ElevationResult::Started:
+                started = true;
+                break;
+            case platform::ElevationResult::Refused:
+                reason = NoIndexReason::PromptRefused;
+                break;
+            case platform::ElevationResult::Missing:
+                reason = NoIndexReason::PromptMissing;
+                break;
+            case platform::ElevationResult::NotAvailable:
+                reason = NoIndexReason::PromptUnavailable;
+                break;
+            }
+        }
         if (!started) {
+            logger()->log(LOG_WARNING, kModule,
+                          QStringLiteral("The index is disabled: %1").arg(NoIndexReason::logText(reason)));
+            NoIndexReason::handOver(reason);
             // Every argument stays one argument, whatever blanks or quotes it holds.
             QStringList arguments = QCoreApplication::arguments().mid(1);
             arguments << QStringLiteral("-no-elevation");

@@ -2,6 +2,7 @@
 
 #include "app/Languages.h"
 #include "app/Startup.h"
+#include "app/instances/NoIndexReason.h"
 #include "app/mainwindow/MainWindowEnvironment.h"
 #include "app/mainwindow/MainWindowParts.h"
 #include "app/options/DatabaseFolder.h"
@@ -481,9 +482,13 @@ void MainWindow::setIndexState(int state) {
     switch (state) {
     case IndexDisabled:
         text = tr("Index: disabled");
-        if (!(searcher->options() & FileSearcher::UseIndex))
-            indexStateLabel->setToolTip(tr("Without the index, a search walks the folder named under "
+        if (!(searcher->options() & FileSearcher::UseIndex)) {
+            // Why, when the start that asked for the index could not have it.
+            const QString why = NoIndexReason::text(NoIndexReason::current());
+            indexStateLabel->setToolTip((why.isEmpty() ? QString() : why + QLatin1Char('\n')) +
+                                        tr("Without the index, a search walks the folder named under "
                                            "\"In directory\", or else your home folder."));
+        }
         break;
     case IndexReady:
         text = tr("Index: ready");

@@ -67,7 +67,7 @@ TEST(ProcessTest, ElevatedStartReportsWhetherTheProgramWasAuthorisedAndStarted) 
          ElevationResult::Started},
         {"prompt dismissed after a while", "sleep 0.3; exit 126", ElevationResult::Refused},
         {"not authorised or no agent", "exit 127", ElevationResult::NotAvailable},
-        {"pkexec missing", nullptr, ElevationResult::NotAvailable},
+        {"pkexec missing", nullptr, ElevationResult::Missing},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

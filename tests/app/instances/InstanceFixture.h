@@ -29,7 +29,9 @@ public:
     bool elevated = false;
     bool userAdmin = false;
     bool taskRuns = false;
-    std::function<bool()> elevatedStart = [] { return false; };
+    std::function<platform::ElevationResult()> elevatedStart = [] {
+        return platform::ElevationResult::Refused;
+    };
     bool programStarts = true;
     bool throwOnTask = false;
     bool contextMenuChanges = true;
@@ -48,7 +50,7 @@ public:
         calls << QStringLiteral("runTask");
         return taskRuns;
     }
-    bool runElevated(const QString& program) override {
+    platform::ElevationResult runElevated(const QString& program) override {
         calls << QStringLiteral("runElevated ") + program;
         return elevatedStart();
     }

@@ -3,6 +3,7 @@
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/InstanceRoles.h"
 #include "app/instances/MessageListenWidget.h"
+#include "app/instances/NoIndexReason.h"
 #include "tests/helpers/WaitUntil.h"
 
 #include <QSignalSpy>
@@ -40,38 +41,79 @@ TEST(InstanceRolesTest, CompanionStartsElevatedOrPlainInstance) {
     QTemporaryDir folder;
     MessageListenWidget listener(QString::fromLatin1(InstanceProtocol::kUserListenerTitle), folder.path());
     ASSERT_TRUE(listener.isListening());
+    using platform::ElevationResult;
     const struct {
         const char* name;
         bool taskRuns;
         bool userAdmin;
-        bool promptAccepted;
+        ElevationResult prompt;
         bool programStarts;
         int code;
         QStringList calls;
+        NoIndexReason::Reason handed;
     } rows[] = {
-        {"task starts it, no announcement", true, true, true, true, 1, {"runTask"}},
+        {"task starts it, no announcement",
+         true,
+         true,
+         ElevationResult::Started,
+         true,
+         1,
+         {"runTask"},
+         NoIndexReason::None},
         {"prompt accepted, no announcement",
          false,
          true,
-         true,
+         ElevationResult::Started,
          true,
          1,
-         {"runTask", "runElevated " + kProgram}},
+         {"runTask", "runElevated " + kProgram},
+         NoIndexReason::None},
         {"prompt refused: plain",
          false,
          true,
-         false,
+         ElevationResult::Refused,
          true,
          0,
-         {"runTask", "runElevated " + kProgram, "startProgram"}},
-        {"no administrator: plain, no prompt", false, false, true, true, 0, {"runTask", "startProgram"}},
-        {"plain start fails", false, false, false, false, 1, {"runTask", "startProgram"}},
+         {"runTask", "runElevated " + kProgram, "startProgram"},
+         NoIndexReason::PromptRefused},
+        {"pkexec missing: plain",
+         false,
+         true,
+         ElevationResult::Missing,
+         true,
+         0,
+         {"runTask", "runElevated " + kProgram, "startProgram"},
+         NoIndexReason::PromptMissing},
+        {"no agent: plain",
+         false,
+         true,
+         ElevationResult::NotAvailable,
+         true,
+         0,
+         {"runTask", "runElevated " + kProgram, "startProgram"},
+         NoIndexReason::PromptUnavailable},
+        {"no administrator: plain, no prompt",
+         false,
+         false,
+         ElevationResult::Started,
+         true,
+         0,
+         {"runTask", "startProgram"},
+         NoIndexReason::NotAdministrator},
+        {"plain start fails",
+         false,
+         false,
+         ElevationResult::Refused,
+         false,
+         1,
+         {"runTask", "startProgram"},
+         NoIndexReason::NotAdministrator},
     };
     for (const auto& row : rows) {
         FakeStartupEnvironment machine;
         machine.taskRuns = row.taskRuns;
         machine.userAdmin = row.userAdmin;
-        machine.elevatedStart = [&row] { return row.promptAccepted; };
+        machine.elevatedStart = [&row] { return row.prompt; };
         machine.programStarts = row.programStarts;
         EXPECT_EQ(runUserInstance(&listener), row.code) << row.name;
         EXPECT_EQ(machine.calls, row.calls) << row.name;
@@ -80,6 +122,9 @@ TEST(InstanceRolesTest, CompanionStartsElevatedOrPlainInstance) {
             expected << QStringLiteral("-no-elevation");
             EXPECT_EQ(machine.started, expected) << row.name;
         }
+        // What the plain instance is told, through the environment it inherits.
+        EXPECT_EQ(NoIndexReason::takeHandedOver(), row.handed) << row.name;
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QUILLONBECK_NO_INDEX")) << "taken once";
     }
 }
 
