@@ -1,16 +1,20 @@
 # Installation (`cmake --install build`, prefix /usr/local by default) and the Debian package
-# (`cpack --config build/CPackConfig.cmake -G DEB`, or the target `package`).
+# (`cpack --config build/CPackConfig.cmake -G DEB`, or the target `package`), which installs under
+# /usr as Debian packages must, whatever the build's prefix.
 #
 # The program reads its files from its own folder (translations, manual, credits), so they are
 # installed together in <prefix>/lib/quillonbeck, with a link in <prefix>/bin. Every installed file
 # and folder is root's and writable by no one else, which the rule that skips the password prompt
 # requires of the program. The polkit action names the program, so pkexec's prompt names
-# Quillonbeck; polkit reads actions from /usr/share/polkit-1/actions only.
+# Quillonbeck; polkit reads actions from /usr/share/polkit-1/actions only. The action is written
+# when installing, for the prefix installed to (the package's differs from the build's).
+#
+# The package's postrm removes, on removal, what the program wrote outside the package: every
+# user's rule that skips the password prompt and the folder menu entry.
 
 include(GNUInstallDirs)
 
 set(QB_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillonbeck)
-set(QB_INSTALLED_PROGRAM ${CMAKE_INSTALL_PREFIX}/${QB_PROGRAM_DIR}/quillonbeck)
 set(QB_POLKIT_ACTIONS /usr/share/polkit-1/actions)
 
 install(TARGETS quillonbeck RUNTIME DESTINATION ${QB_PROGRAM_DIR})
@@ -24,9 +28,9 @@ install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMA
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quillonbeck.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/Images/src/Logo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME quillonbeck.svg)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/org.quillonbeck.index.policy.in
-               ${PROJECT_BINARY_DIR}/packaging/org.quillonbeck.index.policy @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/org.quillonbeck.index.policy DESTINATION ${QB_POLKIT_ACTIONS})
+install(CODE "set(QB_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${QB_PROGRAM_DIR}/quillonbeck\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/org.quillonbeck.index.policy.in\"
+                   \"\$ENV{DESTDIR}${QB_POLKIT_ACTIONS}/org.quillonbeck.index.policy\" @ONLY)")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillonbeck)
@@ -34,12 +38,13 @@ set(CPACK_PACKAGE_VENDOR Quillonbeck)
 set(CPACK_PACKAGE_CONTACT "Quillonbeck developers <quillonbeck@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop search: an instant name index of every drive and content search")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The same layout as `cmake --install`: the polkit action and the folder verb name paths under it.
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt5widgets5, libqt5dbus5, libqt5network5, libqt5script5, libquazip1-qt5-1, pkexec, sudo, poppler-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)
 
 # The package builds and holds what it must (a few seconds: one cpack run and dpkg-deb).

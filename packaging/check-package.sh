@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured build folder and checks what it installs: the program
-# (in its own folder, with a link on the search path), its translations, manual and credits, the
-# desktop entry and icon, and the polkit action that names the installed program. Every file must
-# be root's and writable by no one else, as the rule that skips the password prompt requires.
+# (in its own folder under /usr, with a link on the search path), its translations, manual and
+# credits, the desktop entry and icon, and the polkit action that names the installed program.
+# Nothing lies under /usr/local. Every file must be root's and writable by no one else, as the rule
+# that skips the password prompt requires. Its postrm removes, on removal only, every user's rule
+# and the folder menu entry.
 # Usage: check-package.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -13,8 +15,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>
   cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/*.deb)
 dpkg-deb -c "$deb" > "$out/contents"
-prefix=$(sed -n 's/^CPACK_PACKAGING_INSTALL_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
-prefix=${prefix:-/usr/local}
+prefix=/usr
 
 failed=0
 expect() {
@@ -35,6 +36,22 @@ if grep -vE '^[-dl]r[-w][-xs]r-[-xs]r-[-xt] root/root ' "$out/contents" | grep -
   echo "files that are not root's or that others may write:"; grep -vE '^[-dl]r[-w][-xs]r-[-xs]r-[-xt] root/root ' "$out/contents"
   failed=1
 fi
+
+if grep -q ' \./usr/local' "$out/contents"; then
+  echo "the package puts files under /usr/local:"; grep ' \./usr/local' "$out/contents"; failed=1
+fi
+
+dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - > "$out/control"
+if ! grep -qE '^-rwxr-xr-x root/root .* \./postrm$' "$out/control"; then
+  echo "no postrm of root's that runs"; cat "$out/control"; failed=1
+fi
+dpkg-deb -I "$deb" postrm > "$out/postrm"
+for removed in '/etc/sudoers.d/quillonbeck-skipuac-\*' 'quillonbeck-search-folder\.desktop' 'update-desktop-database' \
+               '^remove \| purge'; do
+  if ! grep -qE "$removed" "$out/postrm"; then echo "the postrm lacks $removed"; failed=1; fi
+done
+if grep -qE '^ *upgrade' "$out/postrm"; then echo "the postrm acts on an upgrade"; failed=1; fi
+sh -n "$out/postrm" || failed=1
 
 dpkg-deb -x "$deb" "$out/root"
 policy="$out/root/usr/share/polkit-1/actions/org.quillonbeck.index.policy"
