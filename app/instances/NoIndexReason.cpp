@@ -16,13 +16,17 @@ struct Row {
 
 const Row kRows[] = {
     {NotAdministrator, "not-administrator",
-     QT_TRANSLATE_NOOP("MainWindow", "Your user is not an administrator (not in the sudo, wheel or admin group).")},
-    {PromptRefused, "prompt-refused", QT_TRANSLATE_NOOP("MainWindow", "The administrator password prompt was refused.")},
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Your user is not an administrator (not in the sudo, wheel or admin group).")},
+    {PromptRefused, "prompt-refused",
+     QT_TRANSLATE_NOOP("MainWindow", "The administrator password prompt was refused.")},
     {PromptMissing, "prompt-missing",
-     QT_TRANSLATE_NOOP("MainWindow", "The administrator password cannot be asked for: pkexec is not installed.")},
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "The administrator password cannot be asked for: pkexec is not installed.")},
     {PromptUnavailable, "prompt-unavailable",
-     QT_TRANSLATE_NOOP("MainWindow", "The administrator password could not be asked for: no authentication agent "
-                                     "runs, or the system does not allow it.")},
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "The administrator password could not be asked for: no authentication agent "
+                       "runs, or the system does not allow it.")},
 };
 
 Reason taken = None;

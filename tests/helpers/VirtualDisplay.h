@@ -9,6 +9,14 @@
 
 class VirtualDisplay {
 public:
+    // What a sanitizer build must be told of a program on the X platform, beyond the test
+    // program's own suppressions: Qt loads libdbus there, which keeps a buffer of its own until the
+    // process ends, and reads the X connection on a thread of its own; the X libraries lock in
+    // ways the thread sanitizer cannot follow (they are not built for it).
+    static constexpr const char* kLeakSuppressions = "leak:libdbus-1.so\n";
+    static constexpr const char* kThreadSuppressions =
+        "called_from_lib:libQt5XcbQpa.so\nrace:libQt5XcbQpa.so\nrace:libxcb\nmutex:libX\nmutex:libxcb\n";
+
     bool start() {
         server.setProgram(QStringLiteral("Xvfb"));
         // -displayfd: the server picks a free display and writes its number to standard output.

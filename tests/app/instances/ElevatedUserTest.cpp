@@ -365,6 +365,10 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
     ASSERT_TRUE(display.start()) << "Xvfb did not start";
     session.insert(QStringLiteral("DISPLAY"), display.name);
     session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan-x.supp"),
+             (QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions).constData());
+    suppress(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan-x.supp"),
+             (QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions).constData());
     QProcess companion;
     companion.setProcessEnvironment(session);
     companion.setProcessChannelMode(QProcess::ForwardedChannels);

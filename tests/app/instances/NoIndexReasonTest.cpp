@@ -18,9 +18,11 @@ TEST_F(NoIndexReasonTest, StatusTooltipSaysWhy) {
         QString first;
     } rows[] = {
         {"prompt-refused", QStringLiteral("The administrator password prompt was refused.")},
-        {"prompt-missing", QStringLiteral("The administrator password cannot be asked for: pkexec is not installed.")},
-        {"<b>rich</b>", QStringLiteral("Without the index, a search walks the folder named under \"In directory\", or "
-                                       "else your home folder.")},
+        {"prompt-missing",
+         QStringLiteral("The administrator password cannot be asked for: pkexec is not installed.")},
+        {"<b>rich</b>",
+         QStringLiteral("Without the index, a search walks the folder named under \"In directory\", or "
+                        "else your home folder.")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.handed);

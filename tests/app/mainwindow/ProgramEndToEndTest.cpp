@@ -295,10 +295,9 @@ TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
             QByteArray suppressions;
         } extras[] = {
             {"LSAN_OPTIONS", "lsan-x.supp",
-             QByteArray(__lsan_default_suppressions()) + "leak:libdbus-1.so\n"},
+             QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions},
             {"TSAN_OPTIONS", "tsan-x.supp",
-             QByteArray(__tsan_default_suppressions()) + "called_from_lib:libQt5XcbQpa.so\nrace:libQt5XcbQpa."
-                                                         "so\nrace:libxcb\nmutex:libX\nmutex:libxcb\n"},
+             QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions},
         };
         for (const auto& extra : extras) {
             QFile file(run.path(QString::fromLatin1(extra.name)));
