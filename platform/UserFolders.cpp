@@ -63,8 +63,11 @@ bool ownFolder(const QByteArray& path, uid_t uid, bool make, bool narrow) {
 // machine too, for a home shared between machines, where another machine's sockets would look
 // alive here and be replaced.
 QString homeMeetingFolder(uid_t uid) {
-    const struct passwd* entry = ::getpwuid(uid);
-    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/') {
+    struct passwd record;
+    struct passwd* entry = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &record, buffer, sizeof buffer, &entry) != 0 || !entry || !entry->pw_dir ||
+        entry->pw_dir[0] != '/') {
         fallbackReason = QStringLiteral("the user database names no home folder");
         return QString();
     }

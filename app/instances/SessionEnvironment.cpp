@@ -15,7 +15,7 @@ namespace SessionEnvironment {
 
 namespace {
 
-enum class Kind { Socket, Platform, Folder, Name, Locale, AuthorityFile };
+enum class Kind { Socket, Bus, Platform, Folder, Name, Locale, AuthorityFile };
 
 struct Variable {
     const char* name;
@@ -25,7 +25,7 @@ struct Variable {
 const Variable kVariables[] = {
     {"DISPLAY", Kind::Socket},
     {"WAYLAND_DISPLAY", Kind::Socket},
-    {"DBUS_SESSION_BUS_ADDRESS", Kind::Socket},
+    {"DBUS_SESSION_BUS_ADDRESS", Kind::Bus},
     {"XAUTHORITY", Kind::AuthorityFile},
     {"QT_QPA_PLATFORM", Kind::Platform},
     {"XDG_RUNTIME_DIR", Kind::Folder},
@@ -60,6 +60,10 @@ bool takes(const QString& name, const QString& value) {
     case Kind::Socket:
     case Kind::AuthorityFile:
         return !value.isEmpty();
+    case Kind::Bus:
+        // Local sockets only: other transports start programs ("unixexec:", "autolaunch:") or
+        // reach the network.
+        return matches("^unix:[^;]*(;unix:[^;]*)*$", value);
     case Kind::Platform:
         return value == QLatin1String("xcb") || value == QLatin1String("wayland");
     case Kind::Folder:

@@ -13,7 +13,8 @@
 // The elevated instance still holds a capability that reads every file, and whatever the user's
 // session holds is the user's to choose. So only what the display and the session need travels,
 // each value checked:
-//   DISPLAY, WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS   (sockets it connects to)
+//   DISPLAY, WAYLAND_DISPLAY   (sockets it connects to)
+//   DBUS_SESSION_BUS_ADDRESS   only "unix:" addresses (others start programs or reach the network)
 //   XAUTHORITY         only a file of the user's own; taken through a descriptor (PinnedFile)
 //   QT_QPA_PLATFORM    only exactly "xcb" or "wayland": options could make it listen on the
 //                      network or load files
