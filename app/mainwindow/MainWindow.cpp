@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -69,11 +70,18 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
     setupToolBars();
     createSearchParametersDock();
     // Tab goes from the instant bar through the search form to the tabs, then into the page
-    // shown (pages join the focus chain behind everything made so far).
+    // shown (pages join the focus chain behind everything made so far), and from its last view
+    // back to the instant bar. The tab widget itself stays at the head of the chain, before the
+    // instant bar: as the tab bar's focus proxy it took Tab there and sent it back to the tab bar
+    // for ever, so once the bar stands behind the form the tab widget takes no focus (the form's
+    // focus policy reached the bar through the proxy).
+    QTabBar* tabBar = ui->tabWidget->tabBar();
     QWidget* last = previousInFocusChain();
     while (last != this && !(last->focusPolicy() & Qt::TabFocus))
         last = last->previousInFocusChain();
-    setTabOrder(last, ui->tabWidget->focusProxy()); // the tab bar
+    setTabOrder(last, tabBar);
+    ui->tabWidget->setFocusProxy(nullptr);
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     createNewTabButton();
     createStatusBar();
     createTrayIcon();
