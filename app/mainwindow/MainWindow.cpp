@@ -337,13 +337,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     saveWindowPlacement();
     saveSearchParametersState();
-    hideFloatingDock();
     if (!trayAvailable) {
-        // No tray to come back from: the window stays on the task bar, minimised.
+        // No tray to come back from: the window stays on the task bar, minimised, and a floating
+        // dock with it.
         event->ignore();
         onMinimize();
         return;
     }
+    hideFloatingDock();
     event->accept();
     if (!store->value(RunInBackgroundHintShown).toBool()) {
         trayIcon->showMessage(QString::fromLatin1(kProductName),
@@ -546,12 +547,14 @@ void MainWindow::changeEvent(QEvent* event) {
         ui->retranslateUi(this);
         updateTexts();
     }
-    if (event->type() == QEvent::WindowStateChange && searchParametersDock) {
-        if (isMinimized())
-            hideFloatingDock();
-        else
-            restoreFloatingDock();
-    }
+    // A floating dock is a transient window of this one: the window manager minimises and
+    // restores it with the window. Hiding it here when the window was minimised kept the window
+    // itself from coming back under some window managers (openbox left it iconic for Alt+Tab and
+    // wmctrl -a), and a restore the program did not see as a state change left the dock hidden.
+    // Only a dock that waited for the window (a start in the background without a tray) comes
+    // back here.
+    if (event->type() == QEvent::WindowStateChange && searchParametersDock && !isMinimized())
+        restoreFloatingDock();
     QMainWindow::changeEvent(event);
 }
 

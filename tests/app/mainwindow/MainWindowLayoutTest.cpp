@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 #include <optional>
 
 using MainWindowLayout = MainWindowFixture;
@@ -175,8 +176,8 @@ TEST_F(MainWindowLayout, FirstWindowFitsTheAvailableArea) {
 }
 
 // Regression: a floating "Search Parameters" dock stayed alone on the screen when the window went
-// to the tray. It goes with the window (to the tray, minimised, started in the background) and
-// comes back with it, and it is still saved as shown.
+// to the tray. It goes with the window (to the tray, started in the background) and comes back
+// with it, and it is still saved as shown. Minimising is the window manager's: see below.
 TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
     Layout saved;
     saved.position = {20, 20};
@@ -196,11 +197,6 @@ TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
     action("actionRestore")->trigger();
     EXPECT_TRUE(dock->isVisible());
 
-    window->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dock->isVisible(); }, 5000));
-    window->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
-
     // Started in the background: the dock waits for the window.
     window.reset();
     open({QStringLiteral("quillonbeck"), QStringLiteral("-minimize")});
@@ -213,4 +209,59 @@ TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
     closeAndReopenSettings();
     EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
     EXPECT_TRUE(settings()->value(SearchWindowFloating).toBool());
+}
+
+// Regression: with the dock floating, a minimised window could not be restored (openbox left it
+// iconic for Alt+Tab and wmctrl -a), and after `xdotool windowminimize` the window came back
+// without the dock while View > Search Parameters stayed checked: the program hid the dock when
+// the window was minimised. The dock is a transient window of the main window, which the window
+// manager minimises and restores with it; the program leaves it shown. The window's state
+// changes as the window manager makes them: the window alone (the title-bar button, Esc, a close
+// without a tray) or the window with its transient (the window manager's iconify of the group).
+TEST_F(MainWindowLayout, FloatingDockStaysShownWhileTheWindowManagerMinimisesAndRestores) {
+    Layout saved;
+    saved.position = {20, 20};
+    saved.size = {700, 540};
+    saved.dockFloating = true;
+    saved.dockPosition = {50, 60};
+    saved.dockSize = {300, 420};
+    store(settings(), saved);
+    environment.tray = false; // a close minimises
+    open();
+    auto* dock = window->findChild<QDockWidget*>();
+    ASSERT_TRUE(dock->isFloating());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_NE(dock->windowHandle(), nullptr);
+    EXPECT_EQ(dock->windowHandle()->transientParent(), window->windowHandle())
+        << "the window manager takes the dock with the window";
+
+    const std::function<void()> minimiseWays[] = {
+        [&] { window->setWindowState(window->windowState() | Qt::WindowMinimized); },
+        [&] { action("actionMinimize")->trigger(); },
+        [&] { window->close(); },
+        [&] {
+            window->windowHandle()->setWindowState(Qt::WindowMinimized);
+            dock->windowHandle()->setWindowState(Qt::WindowMinimized);
+        },
+    };
+    int way = 0;
+    for (const auto& minimise : minimiseWays) {
+        SCOPED_TRACE(way++);
+        minimise();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dock->isHidden()) << "the program left the dock to the window manager";
+        openMenu("menuView");
+        EXPECT_TRUE(action("actionSearchParameters")->isChecked());
+
+        window->windowHandle()->setWindowState(Qt::WindowNoState);
+        dock->windowHandle()->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }, 5000));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isFloating());
+    }
+    window.reset();
+    closeAndReopenSettings();
+    EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
 }
