@@ -373,10 +373,12 @@ TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
     // Widths [200, 100] with five columns: the others keep their default widths; the second,
     // Path, takes the room the others leave whatever its width.
     makeTable();
+    const int sizeWidth = view->columnWidth(2);
+    EXPECT_GE(sizeWidth, FileTableView::defaultColumnWidth(Size));
     view->setColumnWidths({200, 100});
     EXPECT_EQ(view->columnWidth(0), 200);
     EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
-    EXPECT_EQ(view->columnWidth(2), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(2), sizeWidth);
     table.reset();
 
     // Unknown kinds and repeats in the file are left out, with their widths.
@@ -396,9 +398,10 @@ TEST_F(FileTableTest, PathTakesTheRoomLeftAndOnlyTheUsersWidthsAreKept) {
     const auto fills = [this, header] { return header->length() == view->viewport()->width(); };
     EXPECT_TRUE(QTest::qWaitFor(fills, 5000)) << header->length() << " " << view->viewport()->width();
     const int narrow = view->columnWidth(path);
+    const int sizeWidth = view->columnWidth(model()->columnOfKind(Size));
     window.resize(1300, 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fills() && view->columnWidth(path) > narrow; }, 5000));
-    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), sizeWidth);
     EXPECT_EQ(view->columnWidth(model()->columnOfKind(Type)), FileTableView::defaultColumnWidth(Type));
 
     // The widths the header gave the stretching column are not stored as the user's.
@@ -584,11 +587,17 @@ TEST_F(FileTableTest, DefaultWidthsHoldTheTranslatedTitlesWhole) {
         view->fontMetrics().horizontalAdvance(QStringLiteral("Dimensione del file in kilobyte"));
     EXPECT_GT(view->columnWidth(size), needs);
     EXPECT_GT(needs, FileTableView::defaultColumnWidth(Size)); // the fixture shows the fault
-    // A stored width is the user's and stays.
-    table.reset();
-    Settings::instance()->setFileColumns({{Size, 50}, {Name, 0}});
-    makeTable();
-    EXPECT_EQ(view->columnWidth(0), 50);
+    // A stored width that would cut the title (stored in another language) is widened; a wider
+    // one is the user's and stays.
+    for (const int stored : {50, 600}) {
+        table.reset();
+        Settings::instance()->setFileColumns({{Size, stored}, {Name, 0}});
+        makeTable();
+        EXPECT_GT(view->columnWidth(0), needs) << stored;
+        if (stored > needs) {
+            EXPECT_EQ(view->columnWidth(0), stored);
+        }
+    }
 }
 
 TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
