@@ -311,6 +311,9 @@ void FileTable::removeSelectedFiles(const QStringList& files) {
 void FileTable::retranslate() {
     if (filterBar)
         filterBar->retranslate();
+    // The rows held are read again in the new language: their Type text (the MIME database's
+    // description, "program") is kept with them.
+    rowCache->clear();
     model->retranslate();
     // The titles, units and separators of the new language.
     fitColumns();
@@ -397,7 +400,7 @@ QString FileTable::text(int row, int column) {
     case ColumnType::Type:
         return entry->typeText;
     case ColumnType::Matches:
-        return details.matchCount != 0 ? QString::number(details.matchCount) : QString();
+        return details.matchCount != 0 ? QLocale().toString(details.matchCount) : QString();
     }
     return QString();
 }

@@ -615,6 +615,36 @@ TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
     QApplication::removeTranslator(&again);
 }
 
+// Regression: after a language change the rows already shown kept their Type in the old language
+// (the row cache holds it). Every translated cell text of a shown row follows the change: the
+// MIME database's description, the size's separators, the count of matches; the view hears of it.
+TEST_F(FileTableTest, ShownRowsFollowALanguageChange) {
+    showAllColumns();
+    addFound(writeFile(QStringLiteral("notes.txt"), 1234567), 1234);
+    makeTable();
+    table->appendNewRows();
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English));
+    table->retranslate();
+    const QString english = cell(0, Type);
+    EXPECT_EQ(english, QStringLiteral("plain text document"));
+    EXPECT_EQ(cell(0, Size), QStringLiteral("1,205 KB"));
+    EXPECT_EQ(cell(0, Matches), QStringLiteral("1,234"));
+
+    QSignalSpy changed(model(), &QAbstractItemModel::dataChanged);
+    QLocale::setDefault(QLocale(QLocale::German)); // as the window does with the translations
+    table->retranslate();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex(), model()->index(0, 0));
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex(), model()->index(0, model()->columnCount() - 1));
+    const QString german = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    ASSERT_NE(german, english) << "the fixture needs the MIME database's German texts";
+    EXPECT_EQ(cell(0, Type), german);
+    EXPECT_EQ(cell(0, Size), QStringLiteral("1.205 KB"));
+    EXPECT_EQ(cell(0, Matches), QStringLiteral("1.234"));
+}
+
 // The engine front walks a tree on its own thread while the table refreshes and paints, as the
 // page drives it; at the end every row names the store's item at that row.
 TEST_F(FileTableTest, RowsOfARealSearchAreShownWhileTheEngineAppendsThem) {
