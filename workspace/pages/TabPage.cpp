@@ -153,6 +153,10 @@ void TabPage::startInstantSearch(std::shared_ptr<FileSearchRequest> request) {
         return;
     if (m_state == Searching)
         stopRunning();
+    // The form shows the search of the page on show, this one too: kept with the page and saved
+    // with its tab, it brings back this search, not what the form held before.
+    if (m_onShow)
+        m_form->showRequest(*request);
     run(std::move(request));
 }
 
