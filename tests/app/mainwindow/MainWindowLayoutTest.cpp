@@ -45,6 +45,17 @@ void store(Settings* settings, const Layout& layout) {
     settings->setValue(SearchWindowSize, layout.dockSize);
 }
 
+// A window with the dock floating beside it.
+Layout floatingDockLayout() {
+    Layout layout;
+    layout.position = {20, 20};
+    layout.size = {700, 540};
+    layout.dockFloating = true;
+    layout.dockPosition = {50, 60};
+    layout.dockSize = {300, 420};
+    return layout;
+}
+
 } // namespace
 
 // The remembered layout is restored at start-up and written back at the end of the run; a
@@ -179,13 +190,7 @@ TEST_F(MainWindowLayout, FirstWindowFitsTheAvailableArea) {
 // to the tray. It goes with the window (to the tray, started in the background) and comes back
 // with it, and it is still saved as shown. Minimising is the window manager's: see below.
 TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
-    Layout saved;
-    saved.position = {20, 20};
-    saved.size = {700, 540};
-    saved.dockFloating = true;
-    saved.dockPosition = {50, 60};
-    saved.dockSize = {300, 420};
-    store(settings(), saved);
+    store(settings(), floatingDockLayout());
     open();
     auto* dock = window->findChild<QDockWidget*>();
     ASSERT_TRUE(dock->isFloating());
@@ -219,13 +224,7 @@ TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
 // changes as the window manager makes them: the window alone (the title-bar button, Esc, a close
 // without a tray) or the window with its transient (the window manager's iconify of the group).
 TEST_F(MainWindowLayout, FloatingDockStaysShownWhileTheWindowManagerMinimisesAndRestores) {
-    Layout saved;
-    saved.position = {20, 20};
-    saved.size = {700, 540};
-    saved.dockFloating = true;
-    saved.dockPosition = {50, 60};
-    saved.dockSize = {300, 420};
-    store(settings(), saved);
+    store(settings(), floatingDockLayout());
     environment.tray = false; // a close minimises
     open();
     auto* dock = window->findChild<QDockWidget*>();
