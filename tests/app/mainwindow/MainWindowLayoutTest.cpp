@@ -243,11 +243,16 @@ TEST_F(MainWindowLayout, FloatingDockStaysShownWhileTheWindowManagerMinimisesAnd
             dock->windowHandle()->setWindowState(Qt::WindowMinimized);
         },
     };
+    // On a display with a window manager the state changes when the window manager has made it:
+    // the windows are then off the screen, or back on it.
+    const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const auto onScreen = [&](QWidget* w) { return !managed || w->windowHandle()->isExposed(); };
     int way = 0;
     for (const auto& minimise : minimiseWays) {
         SCOPED_TRACE(way++);
         minimise();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->isMinimized() && (!managed || !onScreen(window.get())); }, 5000));
         QCoreApplication::processEvents();
         EXPECT_FALSE(dock->isHidden()) << "the program left the dock to the window manager";
         openMenu("menuView");
@@ -255,7 +260,8 @@ TEST_F(MainWindowLayout, FloatingDockStaysShownWhileTheWindowManagerMinimisesAnd
 
         window->windowHandle()->setWindowState(Qt::WindowNoState);
         dock->windowHandle()->setWindowState(Qt::WindowNoState);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized() && onScreen(window.get()); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(dock); }, 5000)) << "the dock came back with it";
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(dock->isVisible());
         EXPECT_TRUE(dock->isFloating());
