@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -70,11 +71,18 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
     setupToolBars();
     createSearchParametersDock();
     // Tab goes from the instant bar through the search form to the tabs, then into the page
-    // shown (pages join the focus chain behind everything made so far).
+    // shown (pages join the focus chain behind everything made so far), and from its last view
+    // back to the instant bar. The tab widget itself stays at the head of the chain, before the
+    // instant bar: as the tab bar's focus proxy it took Tab there and sent it back to the tab bar
+    // for ever, so once the bar stands behind the form the tab widget takes no focus (the form's
+    // focus policy reached the bar through the proxy).
+    QTabBar* tabBar = ui->tabWidget->tabBar();
     QWidget* last = previousInFocusChain();
     while (last != this && !(last->focusPolicy() & Qt::TabFocus))
         last = last->previousInFocusChain();
-    setTabOrder(last, ui->tabWidget->focusProxy()); // the tab bar
+    setTabOrder(last, tabBar);
+    ui->tabWidget->setFocusProxy(nullptr);
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     createNewTabButton();
     createStatusBar();
     createTrayIcon();
@@ -330,13 +338,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     saveWindowPlacement();
     saveSearchParametersState();
-    hideFloatingDock();
     if (!trayAvailable) {
-        // No tray to come back from: the window stays on the task bar, minimised.
+        // No tray to come back from: the window stays on the task bar, minimised, and a floating
+        // dock with it.
         event->ignore();
         onMinimize();
         return;
     }
+    hideFloatingDock();
     event->accept();
     if (!store->value(RunInBackgroundHintShown).toBool()) {
         trayIcon->showMessage(QString::fromLatin1(kProductName),
@@ -543,12 +552,14 @@ void MainWindow::changeEvent(QEvent* event) {
         ui->retranslateUi(this);
         updateTexts();
     }
-    if (event->type() == QEvent::WindowStateChange && searchParametersDock) {
-        if (isMinimized())
-            hideFloatingDock();
-        else
-            restoreFloatingDock();
-    }
+    // A floating dock is a transient window of this one: the window manager minimises and
+    // restores it with the window. Hiding it here when the window was minimised kept the window
+    // itself from coming back under some window managers (openbox left it iconic for Alt+Tab and
+    // wmctrl -a), and a restore the program did not see as a state change left the dock hidden.
+    // Only a dock that waited for the window (a start in the background without a tray) comes
+    // back here.
+    if (event->type() == QEvent::WindowStateChange && searchParametersDock && !isMinimized())
+        restoreFloatingDock();
     QMainWindow::changeEvent(event);
 }
 

@@ -48,7 +48,9 @@ class MainWindow;
 // and its tray icon disappear at once; the destructor then stops the engine, saves the layout,
 // the search histories and "tabs.xml", destroys the pages and only then lets the engine go.
 // With "Run in background" closing hides the window to the tray, or, on a desktop without a tray,
-// minimises it; a floating "Search Parameters" dock goes and comes back with the window.
+// minimises it; a floating "Search Parameters" dock goes to the tray and comes back with the
+// window. Minimised, the window takes a floating dock along through the window manager (the dock
+// is its transient window); the program does not hide it then.
 //
 // Keys: Esc minimises the window (the Minimize action), unless a popup is open or a cell is being
 // edited: those take their Esc first. Ctrl+F goes to the instant search field, Ctrl+L to the

@@ -2,6 +2,7 @@
 
 #include "engine/search/FileDetails.h"
 #include "workspace/pages/ModalRunner.h"
+#include "workspace/results/CountText.h"
 #include "workspace/results/DateText.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,8 @@ bool run(QWidget* owner, const FileSearchResults& results, const QString& fileNa
     }
     if (!finished) {
         QProgressDialog dialog(
-            QCoreApplication::translate("CsvExport", "Exporting %n rows...", nullptr, count),
+            CountText::grouped(
+                QCoreApplication::translate("CsvExport", "Exporting %n rows...", nullptr, count), count),
             QCoreApplication::translate("CsvExport", "Cancel"), 0, count, owner);
         dialog.setWindowTitle(QCoreApplication::translate("CsvExport", "Export Results"));
         // Wide enough for its title in the window frame, which the label alone would cut.

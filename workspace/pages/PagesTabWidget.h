@@ -14,6 +14,9 @@ class PagesTabWidget : public QTabWidget {
 public:
     explicit PagesTabWidget(QWidget* parent = nullptr);
 
+    // The bar of the tabs, for the window's keyboard order.
+    using QTabWidget::tabBar;
+
 signals:
     void newTab();
     void duplicateTab();

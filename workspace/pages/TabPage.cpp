@@ -13,6 +13,7 @@
 #include "workspace/pages/SavedTabs.h"
 #include "workspace/pages/SearchTitle.h"
 #include "workspace/pages/SearchWindow.h"
+#include "workspace/results/CountText.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
@@ -152,6 +153,10 @@ void TabPage::startInstantSearch(std::shared_ptr<FileSearchRequest> request) {
         return;
     if (m_state == Searching)
         stopRunning();
+    // The form shows the search of the page on show, this one too: kept with the page and saved
+    // with its tab, it brings back this search, not what the form held before.
+    if (m_onShow)
+        m_form->showRequest(*request);
     run(std::move(request));
 }
 
@@ -319,15 +324,21 @@ QString TabPage::endStatus() const {
     const auto withIncomplete = [incomplete](const QString& count) {
         return incomplete == 0
                    ? count
-                   : tr("%1; %n files could not be searched completely", nullptr, incomplete).arg(count);
+                   : CountText::grouped(
+                         tr("%1; %n files could not be searched completely", nullptr, incomplete), incomplete)
+                         .arg(count);
     };
     if (m_outcome == Outcome::Cancelled)
-        return withIncomplete(tr("Cancelled: %n objects found in %1s", nullptr, found).arg(m_searchSeconds));
+        return withIncomplete(
+            CountText::grouped(tr("Cancelled: %n objects found in %1s", nullptr, found), found)
+                .arg(m_searchSeconds));
     if (m_searchedHome)
         return withIncomplete(
-            tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found)
+            CountText::grouped(
+                tr("Found: %n objects in your home folder in %1s (the index is off)", nullptr, found), found)
                 .arg(m_searchSeconds));
-    return withIncomplete(tr("Found: %n objects in %1s", nullptr, found).arg(m_searchSeconds));
+    return withIncomplete(
+        CountText::grouped(tr("Found: %n objects in %1s", nullptr, found), found).arg(m_searchSeconds));
 }
 
 void TabPage::onRowsChanged() {

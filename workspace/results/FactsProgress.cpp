@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -20,7 +21,6 @@ FactsProgress::FactsProgress(QAbstractScrollArea* view, const FactsReader* reade
     layout->addWidget(label);
     layout->addWidget(bar, 1);
     layout->addWidget(cancelButton);
-    bar->setFormat(tr("%v of %m files"));
     cancelButton->setFocusPolicy(Qt::NoFocus);
     connect(cancelButton, &QPushButton::clicked, this, &FactsProgress::cancelClicked);
     timer.setInterval(UpdateInterval);
@@ -59,6 +59,11 @@ void FactsProgress::onTick() {
     bar->setTextVisible(reader->total() > 0);
     bar->setMaximum(int(std::min<qint64>(reader->total(), INT_MAX)));
     bar->setValue(int(std::min<qint64>(reader->done(), INT_MAX)));
+    // The bar writes its own %v and %m without digit grouping.
+    const QLocale locale;
+    bar->setFormat(tr("%v of %m files")
+                       .replace(QLatin1String("%v"), locale.toString(reader->done()))
+                       .replace(QLatin1String("%m"), locale.toString(reader->total())));
     if (isHidden()) {
         place();
         show();

@@ -67,8 +67,10 @@ FileTable::FileTable(FileTableView* view, QWidget* filterBarContainer)
     view->setModel(model);
     QList<int> widths;
     for (int column = 0; column < model->columnCount(); ++column) {
+        // A stored width is widened where the column would cut its title or values: it may come
+        // from another language or from a narrower default.
         const int stored = storedWidthOfKind.value(column);
-        widths.append(stored > 0 ? stored : defaultWidth(column));
+        widths.append(stored > 0 ? std::max(stored, fittingWidth(column)) : defaultWidth(column));
     }
     view->setColumnWidths(widths);
     view->show();
@@ -114,15 +116,32 @@ FileTable::~FileTable() {
 
 int FileTable::defaultWidth(int column) const {
     const int kind = model->kindOfColumn(column);
-    const int width = std::max(FileTableView::defaultColumnWidth(kind), view->titleWidth(column));
-    if (kind != int(ColumnType::Created) && kind != int(ColumnType::Modified) &&
-        kind != int(ColumnType::LastAccessed))
-        return width;
-    // Wide enough for a date in the view's font, which may be wider than the one the default was
-    // chosen for.
-    const QString sample = DateText::text(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
+    return std::max(
+        {FileTableView::defaultColumnWidth(kind), view->titleWidth(column), fittingWidth(column)});
+}
+
+int FileTable::fittingWidth(int column) const {
+    const int kind = model->kindOfColumn(column);
+    QString widest;
+    if (kind == int(ColumnType::Size))
+        widest = sizeText(LargestSizeFitted);
+    else if (kind == int(ColumnType::Created) || kind == int(ColumnType::Modified) ||
+             kind == int(ColumnType::LastAccessed))
+        widest = DateText::text(QDateTime(QDate(2000, 12, 28), QTime(23, 58)));
+    else
+        return 0;
+    // The view's font and the language's digits, separators and unit, which may be wider than
+    // those the default was chosen for; the delegate keeps a margin on both sides of the text.
     const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    return std::max(width, view->fontMetrics().horizontalAdvance(sample) + margin + 4);
+    return std::max(view->titleWidth(column), view->fontMetrics().horizontalAdvance(widest) + margin + 4);
+}
+
+void FileTable::fitColumns() {
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int fitting = fittingWidth(column);
+        if (view->columnWidth(column) < fitting)
+            view->setColumnWidth(column, fitting);
+    }
 }
 
 void FileTable::createFilterBar() {
@@ -292,7 +311,12 @@ void FileTable::removeSelectedFiles(const QStringList& files) {
 void FileTable::retranslate() {
     if (filterBar)
         filterBar->retranslate();
+    // The rows held are read again in the new language: their Type text (the MIME database's
+    // description, "program") is kept with them.
+    rowCache->clear();
     model->retranslate();
+    // The titles, units and separators of the new language.
+    fitColumns();
 }
 
 QList<Settings::FileColumn> FileTable::columnStates() const {
@@ -376,7 +400,7 @@ QString FileTable::text(int row, int column) {
     case ColumnType::Type:
         return entry->typeText;
     case ColumnType::Matches:
-        return details.matchCount != 0 ? QString::number(details.matchCount) : QString();
+        return details.matchCount != 0 ? QLocale().toString(details.matchCount) : QString();
     }
     return QString();
 }

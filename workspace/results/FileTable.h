@@ -104,6 +104,8 @@ public:
 
     // "1023 B", "1 KB", "1,205,632 KB".
     static QString sizeText(qint64 size);
+    // The Size column is made wide enough for every size below 1 TiB ("1,073,741,823 KB").
+    static constexpr qint64 LargestSizeFitted = (Q_INT64_C(1) << 40) - 1;
     // The folder as the Path cell shows it: relative to the request's one include folder when it
     // lies below it, else whole.
     static QString relativeFolder(const QString& dirPath, const QStringList& includePaths);
@@ -131,8 +133,14 @@ public slots:
 private:
     void createFilterBar();
     // The width the column gets when none is stored (also when it is shown anew): its kind's,
-    // widened to its title and, for a date, to a date in the view's font.
+    // widened to `fittingWidth`.
     int defaultWidth(int column) const;
+    // The least width that shows the whole title and the widest value of a Size or date column in
+    // the view's font and the current language (a size up to `LargestSizeFitted`); 0 for other
+    // kinds, whose values may be cut.
+    int fittingWidth(int column) const;
+    // Widens the columns narrower than `fittingWidth`, as after a change of language.
+    void fitColumns();
     // Each column's delegate and resize mode, after the shown columns changed.
     void updateColumnSetup();
     // The rows the table shows are those the store had at the last refresh (`shown`).

@@ -172,8 +172,12 @@ void FileTableModel::removeRowsAt(const QList<int>& list) {
 }
 
 void FileTableModel::retranslate() {
-    if (columns.count() > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columns.count() - 1);
+    if (columns.count() == 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, columns.count() - 1);
+    // Sizes, dates, counts and types are written in the language's words and digits.
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns.count() - 1), {Qt::DisplayRole});
 }
 
 void FileTableModel::showColumn(int kind) {

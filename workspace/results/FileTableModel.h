@@ -52,7 +52,7 @@ public:
     // first; the source drops each run while its removal is announced.
     void removeRowsAt(const QList<int>& rows);
 
-    // Announces the column titles anew (after a language change).
+    // Announces the column titles and every cell anew (after a language change).
     void retranslate();
     void showColumn(int kind);
     void hideColumn(int kind);

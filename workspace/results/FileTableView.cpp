@@ -10,6 +10,7 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
@@ -99,7 +100,7 @@ bool FileTableView::confirmSort() {
         return true;
     const QString question = tr("Do you really want to sort %1 items?\nGathering data and sorting could take "
                                 "several minutes.")
-                                 .arg(rows);
+                                 .arg(QLocale().toString(rows));
     if (platform::DesktopShell::instance()->confirm(this, QString(), question))
         return true;
     sortRefused = true;

@@ -2,8 +2,10 @@
 
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
+#include "workspace/results/CountText.h"
 #include "workspace/results/DocumentLineBreaks.h"
 
+#include <QLocale>
 #include <QStringRef>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -148,8 +150,8 @@ void MatchesTextView::setMatches(const FileMatches& matches) {
     QString notice;
     if (total > limit) {
         const int rest = int(std::min<qint64>(total - limit, std::numeric_limits<int>::max()));
-        notice = tr("Only the first %1 matches are shown.").arg(limit) + QLatin1Char(' ') +
-                 tr("%n more are not shown.", nullptr, rest);
+        notice = tr("Only the first %1 matches are shown.").arg(QLocale().toString(limit)) +
+                 QLatin1Char(' ') + CountText::grouped(tr("%n more are not shown.", nullptr, rest), rest);
         text = notice + QLatin1String("\r\n");
     }
     m_firstBlock = notice.isEmpty() ? 0 : 1;

@@ -10,19 +10,25 @@
 #include "app/Languages.h"
 #include "app/about/AboutDialog.h"
 #include "app/options/OptionsDialog.h"
+#include "engine/search/ColumnType.h"
 #include "engine/search/FileSearcher.h"
 #include "workspace/pages/SearchWindow.h"
 #include "workspace/pages/SelectFileNamesDialog.h"
 #include "workspace/pages/SelectPathsDialog.h"
+#include "workspace/results/FileTable.h"
+#include "workspace/results/FileTableModel.h"
+#include "workspace/results/FileTableView.h"
 #include "workspace/shell/FilePropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStyleOptionHeader>
 #include <QTranslator>
 #include <functional>
 
@@ -240,4 +246,66 @@ TEST_F(FormsLayout, DialogsShowTheirTextsWhole) {
         }
     }
     EXPECT_EQ(cut, QStringList()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// Regression: Size was too narrow: a 124 MB file showed "124,03..." in English while Path kept
+// hundreds of free pixels, and the Italian "Dimensione" was cut at 1366 x 768 (a width stored in
+// another language, or a language chosen while the window runs). In every language the Size
+// column shows its whole title, with the sort indicator beside it, and every size below 1 TiB:
+// at the start with no stored width, with the narrow width of earlier runs stored, and after a
+// switch from English while the window runs.
+TEST_F(FormsLayout, SizeColumnFitsItsTitleAndWidestValueInEveryLanguage) {
+    const auto check = [](const FileTableView* table, const char* when) {
+        SCOPED_TRACE(when);
+        const auto* model = qobject_cast<const FileTableModel*>(table->model());
+        ASSERT_NE(model, nullptr);
+        const int column = model->columnOfKind(int(ColumnType::Size));
+        ASSERT_GE(column, 0);
+        const int width = table->columnWidth(column);
+        const QHeaderView* header = table->horizontalHeader();
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, width, header->height());
+        option.text = title;
+        option.section = column;
+        option.orientation = Qt::Horizontal;
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        const int titleRoom =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        EXPECT_GE(titleRoom, header->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+        // The item delegate keeps a focus-frame margin and one pixel on each side of a cell's text.
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (const qint64 size : {Q_INT64_C(130056192), Q_INT64_C(999) << 30, (Q_INT64_C(1) << 40) - 1}) {
+            const QString text = FileTable::sizeText(size);
+            EXPECT_GE(width - margin, table->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+    };
+    for (const char* code : kLanguages) {
+        const QString language = QLatin1String(code);
+        SCOPED_TRACE(code);
+        for (const bool narrowStored : {false, true}) {
+            if (narrowStored) {
+                settings()->setFileColumns({{int(ColumnType::Name), 180},
+                                            {int(ColumnType::Path), 240},
+                                            {int(ColumnType::Size), 70},
+                                            {int(ColumnType::Modified), 120},
+                                            {int(ColumnType::Type), 180}});
+            } else {
+                settings()->setFileColumns({});
+            }
+            settings()->setValue(Language, language);
+            open()->show();
+            check(page(0)->findChild<FileTableView*>(QStringLiteral("foundTable")),
+                  narrowStored ? "a narrow width stored" : "no width stored");
+            window.reset();
+        }
+        // Chosen while the window runs in English with the narrow width.
+        settings()->setValue(Language, QStringLiteral("en"));
+        open()->show();
+        window->setLanguage(language);
+        check(page(0)->findChild<FileTableView*>(QStringLiteral("foundTable")), "chosen while running");
+        window.reset();
+    }
 }

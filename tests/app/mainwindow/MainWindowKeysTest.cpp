@@ -6,6 +6,7 @@
 #include "workspace/pages/InstantToolBar.h"
 #include "workspace/pages/RichComboBox.h"
 #include "workspace/pages/SearchFieldModel.h"
+#include "workspace/pages/SearchWindow.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
@@ -172,4 +173,50 @@ TEST_F(MainWindowKeys, RenameFromTheEditMenuAndCtrlEndInTheFileView) {
     editor->setText(QStringLiteral("renamed.txt"));
     press(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("tree/renamed.txt")); }, 5000));
+}
+
+// Regression: forward Tab never left the result area: after the Matches view it went back to the
+// tab bar for ever (the tab widget, the tab bar's focus proxy, stands at the head of the focus
+// chain), so the instant field and the form were reached only by Shift+Tab or Ctrl+F. Tab cycles
+// the whole window, with one page and with the second of two, and Shift+Tab goes the same way
+// back.
+TEST_F(MainWindowKeys, TabCyclesTheWholeWindow) {
+    openActive();
+    auto* bar = window->findChild<InstantToolBar*>();
+    auto* findButton = window->findChild<QWidget*>(QStringLiteral("findButton"));
+    QTabBar* tabBar = tabs()->tabBar();
+    for (int pages = 1; pages <= 2; ++pages) {
+        SCOPED_TRACE(pages);
+        if (pages == 2)
+            action("actionNewSearch")->trigger();
+        TabPage* shown = page(pages - 1);
+        auto* matches = shown->findChild<QWidget*>(QStringLiteral("matchesTextEdit"));
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), bar->nameField());
+
+        QList<QWidget*> reached;
+        for (int i = 0; i < 60 && (reached.isEmpty() || reached.last() != bar->nameField()); ++i) {
+            press(Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        ASSERT_EQ(reached.last(), bar->nameField()) << "Tab came back to the instant field";
+        const QList<QWidget*> stops = {findButton, tabBar, table(pages - 1), matches};
+        int previous = -1;
+        for (QWidget* stop : stops) {
+            const int at = reached.indexOf(stop);
+            EXPECT_GT(at, previous) << stop->metaObject()->className();
+            previous = at;
+        }
+        EXPECT_EQ(reached.at(reached.size() - 2), matches) << "from the Matches view to the instant field";
+        for (QWidget* w : reached)
+            EXPECT_TRUE(w == bar->nameField() || bar->isAncestorOf(w) ||
+                        window->findChild<SearchWindow*>()->isAncestorOf(w) || w == tabBar ||
+                        shown->isAncestorOf(w))
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), matches) << "Shift+Tab from the instant field";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
+    }
 }

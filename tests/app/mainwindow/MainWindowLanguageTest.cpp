@@ -1,10 +1,14 @@
 #include "MainWindowFixture.h"
 
 #include "app/Languages.h"
+#include "engine/search/ColumnType.h"
+#include "workspace/results/FileTableModel.h"
+#include "workspace/results/FileTableView.h"
 
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QToolButton>
 
@@ -161,4 +165,26 @@ TEST_F(MainWindowLanguage, SwitchingRetranslatesTheWindow) {
     EXPECT_EQ(indexLabel->text(), QStringLiteral("Index: disabled"));
     EXPECT_EQ(openedManual(), environment.program + QStringLiteral("/help/en/Quillonbeck.html"));
     EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
+}
+
+// Regression: after Tools > Language the rows already shown kept their Type in the old language.
+TEST_F(MainWindowLanguage, ShownRowsTakeTheNewLanguage) {
+    makeQm(QStringLiteral("de"), {{"MainWindow", "&amp;File", "&amp;Datei"}});
+    writeFile(QStringLiteral("tree/notes.txt"));
+    open();
+    search(page(0), path(QStringLiteral("tree")), QStringLiteral("notes"));
+    ASSERT_TRUE(waitFinished(page(0)));
+    auto* table = page(0)->findChild<FileTableView*>(QStringLiteral("foundTable"));
+    auto* model = qobject_cast<FileTableModel*>(table->model());
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex type = model->index(0, model->columnOfKind(int(ColumnType::Type)));
+    const QString english = type.data().toString();
+    EXPECT_EQ(english, QStringLiteral("plain text document"));
+
+    action("actionGerman")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(menuTitle("menuFile"), QStringLiteral("&Datei"));
+    const QString german = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    ASSERT_NE(german, english) << "the fixture needs the MIME database's German texts";
+    EXPECT_EQ(type.data().toString(), german);
 }

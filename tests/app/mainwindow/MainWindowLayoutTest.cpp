@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 #include <optional>
 
 using MainWindowLayout = MainWindowFixture;
@@ -42,6 +43,17 @@ void store(Settings* settings, const Layout& layout) {
     settings->setValue(SearchWindowFloating, layout.dockFloating);
     settings->setValue(SearchWindowPos, layout.dockPosition);
     settings->setValue(SearchWindowSize, layout.dockSize);
+}
+
+// A window with the dock floating beside it.
+Layout floatingDockLayout() {
+    Layout layout;
+    layout.position = {20, 20};
+    layout.size = {700, 540};
+    layout.dockFloating = true;
+    layout.dockPosition = {50, 60};
+    layout.dockSize = {300, 420};
+    return layout;
 }
 
 } // namespace
@@ -175,16 +187,10 @@ TEST_F(MainWindowLayout, FirstWindowFitsTheAvailableArea) {
 }
 
 // Regression: a floating "Search Parameters" dock stayed alone on the screen when the window went
-// to the tray. It goes with the window (to the tray, minimised, started in the background) and
-// comes back with it, and it is still saved as shown.
+// to the tray. It goes with the window (to the tray, started in the background) and comes back
+// with it, and it is still saved as shown. Minimising is the window manager's: see below.
 TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
-    Layout saved;
-    saved.position = {20, 20};
-    saved.size = {700, 540};
-    saved.dockFloating = true;
-    saved.dockPosition = {50, 60};
-    saved.dockSize = {300, 420};
-    store(settings(), saved);
+    store(settings(), floatingDockLayout());
     open();
     auto* dock = window->findChild<QDockWidget*>();
     ASSERT_TRUE(dock->isFloating());
@@ -195,11 +201,6 @@ TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
     EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
     action("actionRestore")->trigger();
     EXPECT_TRUE(dock->isVisible());
-
-    window->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dock->isVisible(); }, 5000));
-    window->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
 
     // Started in the background: the dock waits for the window.
     window.reset();
@@ -213,4 +214,59 @@ TEST_F(MainWindowLayout, FloatingDockGoesAndComesBackWithTheWindow) {
     closeAndReopenSettings();
     EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
     EXPECT_TRUE(settings()->value(SearchWindowFloating).toBool());
+}
+
+// Regression: with the dock floating, a minimised window could not be restored (openbox left it
+// iconic for Alt+Tab and wmctrl -a), and after `xdotool windowminimize` the window came back
+// without the dock while View > Search Parameters stayed checked: the program hid the dock when
+// the window was minimised. The dock is a transient window of the main window, which the window
+// manager minimises and restores with it; the program leaves it shown. The window's state
+// changes as the window manager makes them: the window alone (the title-bar button, Esc, a close
+// without a tray) or the window with its transient (the window manager's iconify of the group).
+TEST_F(MainWindowLayout, FloatingDockStaysShownWhileTheWindowManagerMinimisesAndRestores) {
+    store(settings(), floatingDockLayout());
+    environment.tray = false; // a close minimises
+    open();
+    auto* dock = window->findChild<QDockWidget*>();
+    ASSERT_TRUE(dock->isFloating());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_NE(dock->windowHandle(), nullptr);
+    EXPECT_EQ(dock->windowHandle()->transientParent(), window->windowHandle())
+        << "the window manager takes the dock with the window";
+
+    const std::function<void()> minimiseWays[] = {
+        [&] { window->setWindowState(window->windowState() | Qt::WindowMinimized); },
+        [&] { action("actionMinimize")->trigger(); },
+        [&] { window->close(); },
+        [&] {
+            window->windowHandle()->setWindowState(Qt::WindowMinimized);
+            dock->windowHandle()->setWindowState(Qt::WindowMinimized);
+        },
+    };
+    // On a display with a window manager the state changes when the window manager has made it:
+    // the windows are then off the screen, or back on it.
+    const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const auto onScreen = [&](QWidget* w) { return !managed || w->windowHandle()->isExposed(); };
+    int way = 0;
+    for (const auto& minimise : minimiseWays) {
+        SCOPED_TRACE(way++);
+        minimise();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->isMinimized() && (!managed || !onScreen(window.get())); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dock->isHidden()) << "the program left the dock to the window manager";
+        openMenu("menuView");
+        EXPECT_TRUE(action("actionSearchParameters")->isChecked());
+
+        window->windowHandle()->setWindowState(Qt::WindowNoState);
+        dock->windowHandle()->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized() && onScreen(window.get()); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(dock); }, 5000)) << "the dock came back with it";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isFloating());
+    }
+    window.reset();
+    closeAndReopenSettings();
+    EXPECT_TRUE(settings()->value(SearchWindowVisible).toBool());
 }

@@ -3,14 +3,17 @@
 #include "engine/search/FileSearcher.h"
 #include "workspace/pages/InstantToolBar.h"
 #include "workspace/pages/RichComboBox.h"
+#include "workspace/pages/SearchWindow.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/FileTableView.h"
 #include "workspace/results/MatchesTextView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using MainWindowTabs = MainWindowFixture;
 
@@ -175,4 +178,49 @@ TEST_F(MainWindowTabs, WithoutTheIndexTheInstantBarSearchesTheHomeFolder) {
     EXPECT_EQ(page(0)->fileTable()->fullPath(0), path("home/notes/todo.txt"));
     EXPECT_TRUE(statusLabel(window.get()).contains(QStringLiteral("home folder")))
         << qPrintable(statusLabel(window.get()));
+}
+
+// Regression: after a restart the tab of an instant search ("*") came back holding the content
+// query the form had held before, unrelated to its search. The form shows the search of the page
+// on show, also one from the instant bar, so the saved tab brings that search back: the instant
+// bar's name query alone.
+TEST_F(MainWindowTabs, AnInstantSearchTabComesBackWithItsOwnSearch) {
+    writeFile(QStringLiteral("tree/notes.txt"), "The release deadline moved.\n");
+    open();
+    auto* form = window->findChild<SearchWindow*>();
+    auto* contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
+    auto* directory = form->findChild<QCheckBox*>(QStringLiteral("directoryCheckBox"));
+    contents->click();
+    form->findChild<QComboBox*>(QStringLiteral("contentsComboBox"))
+        ->setCurrentText(QStringLiteral("deadline"));
+    form->setPath(path("tree"));
+    form->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"))->setCurrentText(QStringLiteral("notes"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("findButton")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page(0)->state() != TabPage::Idle; }, 5000));
+    ASSERT_TRUE(waitFinished(page(0)));
+
+    auto* bar = window->findChild<InstantToolBar*>();
+    bar->nameField()->setCurrentText(QStringLiteral("*"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs()->tabText(0) == QStringLiteral("*"); }, 5000));
+    ASSERT_TRUE(waitFinished(page(0)));
+    const auto formShowsTheInstantSearch = [&] {
+        FileSearchRequest request;
+        EXPECT_TRUE(form->fillRequest(&request));
+        EXPECT_EQ(request.includeName, QStringLiteral("*"));
+        EXPECT_TRUE(request.includeText.isEmpty()) << request.includeText.toStdString();
+        EXPECT_TRUE(request.includePath.isEmpty());
+        EXPECT_FALSE(contents->isChecked());
+        EXPECT_FALSE(directory->isChecked());
+    };
+    formShowsTheInstantSearch();
+
+    closeAndReopenSettings();
+    open();
+    ASSERT_EQ(tabs()->count(), 1);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("*"));
+    form = window->findChild<SearchWindow*>();
+    contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
+    directory = form->findChild<QCheckBox*>(QStringLiteral("directoryCheckBox"));
+    formShowsTheInstantSearch();
 }

@@ -245,6 +245,6 @@ TEST_F(CsvExportTest, ThePagesExportShowsProgressOnlyWhenItTakesAWhile) {
     EXPECT_FALSE(CsvExport::run(&owner, results, slow, &error));
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(answers.dialogsShown, 1);
-    EXPECT_TRUE(label.contains(QStringLiteral("1000002"))) << label.toStdString();
+    EXPECT_TRUE(label.contains(QLocale().toString(1000002))) << label.toStdString();
     EXPECT_FALSE(QFileInfo::exists(slow));
 }

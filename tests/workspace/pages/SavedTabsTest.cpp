@@ -275,8 +275,9 @@ TEST_F(SavedTabsTest, TheOldFileStaysWholeUntilTheNewOneReplacesIt) {
 }
 
 // Regression: a tab whose search came from the instant bar came back after a restart under the
-// form's older name query. The title is saved with the tab; a file written before titles were
-// saved still titles its tabs by their name queries.
+// form's older name query, and then holding the form's older, unrelated values. The title is
+// saved with the tab, and the form shows the instant search, so the tab's values are that
+// search's; a file written before titles were saved still titles its tabs by their name queries.
 TEST_F(SavedTabsTest, TheTitleOfTheSearchShownIsSavedWithTheTab) {
     TabPage* page = windows->addPage();
     windows->show();
@@ -290,7 +291,7 @@ TEST_F(SavedTabsTest, TheTitleOfTheSearchShownIsSavedWithTheTab) {
     ASSERT_EQ(loaded->tabs->count(), 1);
     EXPECT_EQ(pageAt(*loaded, 0)->title(), QStringLiteral("instant"));
     EXPECT_EQ(pageAt(*loaded, 0)->formState().value(QStringLiteral("fileNameComboBox")),
-              QStringLiteral("older"));
+              QStringLiteral("instant"));
 
     // A page that has not searched is saved untitled and comes back so.
     windows->addPage();

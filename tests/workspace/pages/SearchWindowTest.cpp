@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -541,4 +542,61 @@ TEST_F(SearchWindowTest, SettingsChooseThePathCompleterAndTheAdvancedOptions) {
     EXPECT_EQ(child<QComboBox>(&completing, "fileNameComboBox")->completer(), nullptr);
     EXPECT_TRUE(child<QCheckBox>(&completing, "showAdvancedCheckBox")->isChecked());
     EXPECT_TRUE(child<QWidget>(&completing, "advancedNameFrame")->isVisibleTo(&completing));
+}
+
+// The form shows a request made elsewhere (the instant bar's) so that it searches the same again:
+// what the form held before is gone.
+TEST_F(SearchWindowTest, ShowRequestShowsASearchThatFillsTheSameRequest) {
+    w<QCheckBox>("showAdvancedCheckBox")->setChecked(true);
+    const auto request = [](const std::function<void(FileSearchRequest&)>& set) {
+        FileSearchRequest r;
+        set(r);
+        return r;
+    };
+    const FileSearchRequest cases[] = {
+        request([](FileSearchRequest& r) {
+            r.includeName = QStringLiteral("*");
+            r.nameFormat = 1;
+            r.nameCaseSensitive = true;
+        }),
+        request([](FileSearchRequest& r) {
+            r.includeName = QStringLiteral("report");
+            r.includePath = QStringList{QStringLiteral("/docs"), QStringLiteral("/more")};
+            r.excludePath = QStringList{QStringLiteral("/docs/old")};
+            r.includeSubfolders = false;
+            r.includeText = QStringLiteral("deadline");
+            r.textFormat = 2;
+            r.textCaseSensitive = true;
+            r.textScopeLine = true;
+            r.minDate = QDate(2000, 1, 1);
+            r.maxDate = QDate(2001, 2, 3);
+            r.minSize = 1234567;
+            r.maxSize = 7654321;
+        }),
+    };
+    for (const FileSearchRequest& shown : cases) {
+        SCOPED_TRACE(shown.includeName.toStdString());
+        // Whatever the form held before.
+        w<QCheckBox>("contentsCheckBox")->setChecked(true);
+        w<RichComboBox>("contentsComboBox")->setCurrentText(QStringLiteral("unrelated"));
+        w<QCheckBox>("sizeCheckBox")->setChecked(true);
+        w<QLineEdit>("minSizeLineEdit")->setText(QStringLiteral("5"));
+        form->showRequest(shown);
+        const FileSearchRequest r = fill();
+        EXPECT_EQ(r.includeName, shown.includeName);
+        EXPECT_EQ(r.nameFormat, shown.nameFormat);
+        EXPECT_EQ(r.nameCaseSensitive, shown.nameCaseSensitive);
+        EXPECT_EQ(r.includePath, shown.includePath);
+        EXPECT_EQ(r.excludePath, shown.excludePath);
+        EXPECT_EQ(r.includeSubfolders, shown.includeSubfolders);
+        EXPECT_EQ(r.includeText, shown.includeText);
+        EXPECT_EQ(r.textFormat, shown.textFormat);
+        EXPECT_EQ(r.textCaseSensitive, shown.textCaseSensitive);
+        EXPECT_EQ(r.textScopeLine, shown.textScopeLine);
+        EXPECT_EQ(r.minDate, shown.minDate);
+        EXPECT_EQ(r.maxDate, shown.maxDate);
+        EXPECT_EQ(r.minSize, shown.minSize);
+        EXPECT_EQ(r.maxSize, shown.maxSize);
+        EXPECT_EQ(w<QCheckBox>("contentsCheckBox")->isChecked(), !shown.includeText.isEmpty());
+    }
 }

@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -210,6 +212,35 @@ TEST_F(TabPageTest, FoundCountsTheRowsShownAndTimesTheWaitUntilTheyAreShown) {
     table(page)->selectRow(7);
     page->deleteFiles();
     EXPECT_EQ(page->statusText(), QStringLiteral("Found: 7 objects in 2s"));
+}
+
+// Regression: English counts had no digit grouping ("Found: 929127 objects"), as tr() writes the
+// count of a plural text. The status groups the count as the language writes numbers.
+TEST_F(TabPageTest, StatusCountsAreGroupedAsTheLanguageWritesThem) {
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    TabPage* page = windows->addPage();
+    windows->show();
+    qint64 now = 1000;
+    page->setClock([&] { return now; });
+    clickFind();
+    QStringList files;
+    for (int i = 0; i < 1234; ++i)
+        files << dir.filePath(QStringLiteral("f%1.txt").arg(i));
+    engineFinds({}, files);
+    now = 3000;
+    const struct {
+        QLocale::Language language;
+        const char* status;
+    } cases[] = {
+        {QLocale::English, "Found: 1,234 objects in 2s"},
+        {QLocale::German, "Found: 1.234 objects in 2s"}, // the words are the English source here
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        page->setState(TabPage::Finished);
+        EXPECT_EQ(page->statusText(), QString::fromUtf8(c.status));
+    }
 }
 
 // A query the engine cannot evaluate finishes with no rows: the page says why instead of

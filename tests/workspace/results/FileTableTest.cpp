@@ -373,10 +373,12 @@ TEST_F(FileTableTest, StoredColumnLayoutIsReadBackAndCleaned) {
     // Widths [200, 100] with five columns: the others keep their default widths; the second,
     // Path, takes the room the others leave whatever its width.
     makeTable();
+    const int sizeWidth = view->columnWidth(2);
+    EXPECT_GE(sizeWidth, FileTableView::defaultColumnWidth(Size));
     view->setColumnWidths({200, 100});
     EXPECT_EQ(view->columnWidth(0), 200);
     EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
-    EXPECT_EQ(view->columnWidth(2), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(2), sizeWidth);
     table.reset();
 
     // Unknown kinds and repeats in the file are left out, with their widths.
@@ -396,9 +398,10 @@ TEST_F(FileTableTest, PathTakesTheRoomLeftAndOnlyTheUsersWidthsAreKept) {
     const auto fills = [this, header] { return header->length() == view->viewport()->width(); };
     EXPECT_TRUE(QTest::qWaitFor(fills, 5000)) << header->length() << " " << view->viewport()->width();
     const int narrow = view->columnWidth(path);
+    const int sizeWidth = view->columnWidth(model()->columnOfKind(Size));
     window.resize(1300, 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fills() && view->columnWidth(path) > narrow; }, 5000));
-    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), FileTableView::defaultColumnWidth(Size));
+    EXPECT_EQ(view->columnWidth(model()->columnOfKind(Size)), sizeWidth);
     EXPECT_EQ(view->columnWidth(model()->columnOfKind(Type)), FileTableView::defaultColumnWidth(Type));
 
     // The widths the header gave the stretching column are not stored as the user's.
@@ -584,11 +587,17 @@ TEST_F(FileTableTest, DefaultWidthsHoldTheTranslatedTitlesWhole) {
         view->fontMetrics().horizontalAdvance(QStringLiteral("Dimensione del file in kilobyte"));
     EXPECT_GT(view->columnWidth(size), needs);
     EXPECT_GT(needs, FileTableView::defaultColumnWidth(Size)); // the fixture shows the fault
-    // A stored width is the user's and stays.
-    table.reset();
-    Settings::instance()->setFileColumns({{Size, 50}, {Name, 0}});
-    makeTable();
-    EXPECT_EQ(view->columnWidth(0), 50);
+    // A stored width that would cut the title (stored in another language) is widened; a wider
+    // one is the user's and stays.
+    for (const int stored : {50, 600}) {
+        table.reset();
+        Settings::instance()->setFileColumns({{Size, stored}, {Name, 0}});
+        makeTable();
+        EXPECT_GT(view->columnWidth(0), needs) << stored;
+        if (stored > needs) {
+            EXPECT_EQ(view->columnWidth(0), stored);
+        }
+    }
 }
 
 TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
@@ -604,6 +613,36 @@ TEST_F(FileTableTest, ColumnTitlesFollowALanguageChange) {
     QApplication::installTranslator(&again);
     EXPECT_EQ(model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name!"));
     QApplication::removeTranslator(&again);
+}
+
+// Regression: after a language change the rows already shown kept their Type in the old language
+// (the row cache holds it). Every translated cell text of a shown row follows the change: the
+// MIME database's description, the size's separators, the count of matches; the view hears of it.
+TEST_F(FileTableTest, ShownRowsFollowALanguageChange) {
+    showAllColumns();
+    addFound(writeFile(QStringLiteral("notes.txt"), 1234567), 1234);
+    makeTable();
+    table->appendNewRows();
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English));
+    table->retranslate();
+    const QString english = cell(0, Type);
+    EXPECT_EQ(english, QStringLiteral("plain text document"));
+    EXPECT_EQ(cell(0, Size), QStringLiteral("1,205 KB"));
+    EXPECT_EQ(cell(0, Matches), QStringLiteral("1,234"));
+
+    QSignalSpy changed(model(), &QAbstractItemModel::dataChanged);
+    QLocale::setDefault(QLocale(QLocale::German)); // as the window does with the translations
+    table->retranslate();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex(), model()->index(0, 0));
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex(), model()->index(0, model()->columnCount() - 1));
+    const QString german = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    ASSERT_NE(german, english) << "the fixture needs the MIME database's German texts";
+    EXPECT_EQ(cell(0, Type), german);
+    EXPECT_EQ(cell(0, Size), QStringLiteral("1.205 KB"));
+    EXPECT_EQ(cell(0, Matches), QStringLiteral("1.234"));
 }
 
 // The engine front walks a tree on its own thread while the table refreshes and paints, as the

@@ -3,6 +3,7 @@
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
 
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -240,7 +241,9 @@ TEST_F(MatchesTextViewTest, ShowsTheFirstMatchesAndCountsTheRest) {
         {"snippets count hits, not lines", false, 3, 2, 3,
          QStringLiteral("Only the first 3 matches are shown. 3 more are not shown."), 3},
         {"no limit still stops at the ceiling", false, 0, 1, ceiling + 7,
-         QStringLiteral("Only the first %1 matches are shown. 7 more are not shown.").arg(ceiling), ceiling},
+         QStringLiteral("Only the first %1 matches are shown. 7 more are not shown.")
+             .arg(QLocale().toString(ceiling)),
+         ceiling},
     };
     for (const Limit& row : rows) {
         set(ShowFullMatchedLine, row.fullLines);
