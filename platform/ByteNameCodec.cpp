@@ -176,6 +176,32 @@ QString ByteNameCodec::displayText(const QString& text) {
     return shown;
 }
 
+QString ByteNameCodec::escapedText(const QString& text) {
+    const QChar* units = text.constData();
+    const int size = text.size();
+    int i = 0;
+    while (i < size && !isKeptByte(units, size, i))
+        ++i;
+    if (i == size)
+        return text;
+    static const char hex[] = "0123456789ABCDEF";
+    QString escaped;
+    escaped.reserve(size + 8);
+    for (i = 0; i < size; ++i) {
+        if (isKeptByte(units, size, i)) {
+            const uint byte = units[i].unicode() - kKeptBase;
+            escaped += QLatin1Char('%');
+            escaped += QLatin1Char(hex[byte >> 4]);
+            escaped += QLatin1Char(hex[byte & 0xF]);
+        } else if (units[i] == QLatin1Char('%')) {
+            escaped += QLatin1String("%25");
+        } else {
+            escaped += units[i];
+        }
+    }
+    return escaped;
+}
+
 QByteArray ByteNameCodec::fileUrl(const QString& path) {
     // Besides the unreserved bytes, the characters a URL path holds as they are.
     return QByteArrayLiteral("file://") + instance()->fromUnicode(path).toPercentEncoding("/!$&'()*+,;=:@[]");
