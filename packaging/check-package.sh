@@ -24,6 +24,7 @@ program="$prefix/lib/quillonbeck/quillonbeck"
 expect "^-rwxr-xr-x root/root .* \.$program\$"
 expect "^lrwxrwxrwx root/root .* \.$prefix/bin/quillonbeck -> \.\./lib/quillonbeck/quillonbeck\$"
 expect " \.$prefix/lib/quillonbeck/Credits\.txt\$"
+expect " \.$prefix/lib/quillonbeck/README\.md\$"
 expect " \.$prefix/lib/quillonbeck/help/en/Quillonbeck\.html\$"
 for code in cs cz de el en es fr hu it ja pl ru; do
   expect " \.$prefix/lib/quillonbeck/languages/$code\.qm\$"
