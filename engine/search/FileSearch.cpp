@@ -170,10 +170,7 @@ QString FileSearch::refusal(const FileSearchRequest& request, const IndexScope& 
                                    ? quotedPhrase(request.includeText)
                                    : QString();
         if (!phrase.isEmpty())
-            return tr("In contents: Double quotes do not make a phrase: the words between them are looked "
-                      "for "
-                      "one by one, each with its quote mark. For the phrase, write each blank in it as "
-                      "\"\\ \": %1")
+            return tr("In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": %1")
                 .arg(phrase);
     }
     return folderRefusal(request, index);
@@ -210,8 +207,8 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request, const IndexS
         }
         const QString entry = indexExclusion(folder, request.includeSubfolders, index);
         if (!entry.isEmpty())
-            return tr("In directory: The folder \"%1\" is left out by \"%2\" of the exclude paths "
-                      "(Tools > Options > Indexing)")
+            return tr("In directory: The folder \"%1\" is left out by the exclude path \"%2\" of the "
+                      "options")
                 .arg(given, entry);
     }
     return QString();

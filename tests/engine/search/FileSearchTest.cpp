@@ -465,9 +465,7 @@ TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
         {"searchable queries", "x", 0, "alpha or beta", 3, ""},
         // Found by the fault "a quoted phrase in the contents field gives a silent 0".
         {"quoted phrase", "", 0, "\"annual report\"", 0,
-         "In contents: Double quotes do not make a phrase: the words between them are looked for one "
-         "by one, each with its quote mark. For the phrase, write each blank in it as \"\\ \": "
-         "annual\\ report"},
+         "In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": annual\\ report"},
         {"quoted phrase among words, whole word", "", 0, "tax \"net  2024 sum\" x", 1,
          "In contents: Double quotes do not make a phrase"},
         {"quoted phrase in a regular expression", "", 0, "\"a.c d\"", 2, "In contents: Double quotes"},
@@ -530,7 +528,8 @@ TEST_F(FileSearchTest, FoldersTheIndexLeavesOutAreRefused) {
     tree.mkdir("kept");
     const QString drive = platform::mountPointOf(tree.root);
     FileSearch::IndexScope index{{drive}, {QStringLiteral("build"), tree.path("cache") + QLatin1Char('/')}};
-    const QString left = QStringLiteral("In directory: The folder \"%1\" is left out by \"%2\"");
+    const QString left =
+        QStringLiteral("In directory: The folder \"%1\" is left out by the exclude path \"%2\"");
     struct Case {
         const char* label;
         QString include;

@@ -471,7 +471,10 @@ TEST_F(FileSearcherTest, IndexServesItsDrivesAndOtherFoldersAreWalked) {
             QString error;
             QStringList expected;
         } excluded[] = {
-            {left, QStringLiteral("In directory: The folder \"%1\" is left out by \"%1\"").arg(left), {}},
+            {left,
+             QStringLiteral("In directory: The folder \"%1\" is left out by the exclude path \"%1\"")
+                 .arg(left),
+             {}},
             {tree.path("other/old"), QString(), {"F other/old/alpha.txt"}},
         };
         for (const auto& c : excluded) {
