@@ -68,6 +68,8 @@ protected:
 
 private:
     ByteNameCodec() = default;
+    // The index of the first unit of `text` that stands for a kept byte; its size when none does.
+    static int firstKeptByte(const QString& text);
 };
 
 } // namespace platform
