@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured build folder and checks what it installs: the program
-# (in its own folder, with a link on the search path), its translations, manual and credits, the
+# (in its own folder, with a link on the search path), its translations, manual, credits and README, the
 # desktop entry and icon, and the polkit action that names the installed program. Every file must
 # be root's and writable by no one else, as the rule that skips the password prompt requires.
 # Usage: check-package.sh BUILD_FOLDER
