@@ -2,7 +2,7 @@
 # (`cpack --config build/CPackConfig.cmake -G DEB`, or the target `package`), which installs under
 # /usr as Debian packages must, whatever the build's prefix.
 #
-# The program reads its files from its own folder (translations, manual, credits), so they are
+# The program reads its files from its own folder (translations, manual, credits, README), so they are
 # installed together in <prefix>/lib/quillonbeck, with a link in <prefix>/bin. Every installed file
 # and folder is root's and writable by no one else, which the rule that skips the password prompt
 # requires of the program. The polkit action names the program, so pkexec's prompt names
@@ -18,7 +18,7 @@ set(QB_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillonbeck)
 set(QB_POLKIT_ACTIONS /usr/share/polkit-1/actions)
 
 install(TARGETS quillonbeck RUNTIME DESTINATION ${QB_PROGRAM_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/Credits.txt DESTINATION ${QB_PROGRAM_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/Credits.txt ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${QB_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${QB_PROGRAM_DIR}/help)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/app/languages/ DESTINATION ${QB_PROGRAM_DIR}/languages
         FILES_MATCHING PATTERN "*.qm")

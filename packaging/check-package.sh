@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured build folder and checks what it installs: the program
-# (in its own folder under /usr, with a link on the search path), its translations, manual and
-# credits, the desktop entry and icon, and the polkit action that names the installed program.
-# Nothing lies under /usr/local. Every file must be root's and writable by no one else, as the rule
-# that skips the password prompt requires. Its postrm removes, on removal only, every user's rule
-# and the folder menu entry.
+# (in its own folder under /usr, with a link on the search path), its translations, manual,
+# credits and README, the desktop entry and icon, and the polkit action that names the installed
+# program. Nothing lies under /usr/local. Every file must be root's and writable by no one else, as
+# the rule that skips the password prompt requires. Its postrm removes, on removal only, every
+# user's rule and the folder menu entry.
 # Usage: check-package.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -25,6 +25,7 @@ program="$prefix/lib/quillonbeck/quillonbeck"
 expect "^-rwxr-xr-x root/root .* \.$program\$"
 expect "^lrwxrwxrwx root/root .* \.$prefix/bin/quillonbeck -> \.\./lib/quillonbeck/quillonbeck\$"
 expect " \.$prefix/lib/quillonbeck/Credits\.txt\$"
+expect " \.$prefix/lib/quillonbeck/README\.md\$"
 expect " \.$prefix/lib/quillonbeck/help/en/Quillonbeck\.html\$"
 for code in cs cz de el en es fr hu it ja pl ru; do
   expect " \.$prefix/lib/quillonbeck/languages/$code\.qm\$"

@@ -160,12 +160,18 @@ bool ByteNameCodec::isKeptByte(const QChar* text, int size, int index) {
     return unit >= kKeptFirst && unit <= kKeptLast && !(index > 0 && text[index - 1].isHighSurrogate());
 }
 
+int ByteNameCodec::firstKeptByte(const QString& text) {
+    const int size = text.size();
+    int i = 0;
+    while (i < size && !isKeptByte(text.constData(), size, i))
+        ++i;
+    return i;
+}
+
 QString ByteNameCodec::displayText(const QString& text) {
     const QChar* units = text.constData();
     const int size = text.size();
-    int i = 0;
-    while (i < size && !isKeptByte(units, size, i))
-        ++i;
+    int i = firstKeptByte(text);
     if (i == size)
         return text;
     QString shown = text;
@@ -174,6 +180,29 @@ QString ByteNameCodec::displayText(const QString& text) {
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
+}
+
+QString ByteNameCodec::escapedText(const QString& text) {
+    const int size = text.size();
+    if (firstKeptByte(text) == size)
+        return text;
+    const QChar* units = text.constData();
+    static const char hex[] = "0123456789ABCDEF";
+    QString escaped;
+    escaped.reserve(size + 8);
+    for (int i = 0; i < size; ++i) {
+        if (isKeptByte(units, size, i)) {
+            const uint byte = units[i].unicode() - kKeptBase;
+            escaped += QLatin1Char('%');
+            escaped += QLatin1Char(hex[byte >> 4]);
+            escaped += QLatin1Char(hex[byte & 0xF]);
+        } else if (units[i] == QLatin1Char('%')) {
+            escaped += QLatin1String("%25");
+        } else {
+            escaped += units[i];
+        }
+    }
+    return escaped;
 }
 
 QByteArray ByteNameCodec::fileUrl(const QString& path) {

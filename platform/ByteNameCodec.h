@@ -16,7 +16,8 @@
 // QFile::encodeName/decodeName, QString::toLocal8Bit/fromLocal8Bit and every QFile, QDir and
 // QFileInfo use: the program turns names and paths into text and back only through it. Text
 // shown to the user goes through `displayText`, which shows each kept byte as U+FFFD, one unit
-// for one, so positions found in the name stay right in what is shown.
+// for one, so positions found in the name stay right in what is shown. A name or path that leaves
+// the program as text (the clipboard, a CSV file, a window title) goes through `escapedText`.
 //
 // Streaming use (QTextDecoder, QTextStream) carries a sequence split between two chunks, and a
 // surrogate pair split between two encoded chunks, in the converter state.
@@ -43,6 +44,12 @@ public:
     static bool isKeptByte(const QChar* text, int size, int index);
     // `text` as shown: each unit that stands for a kept byte replaced by U+FFFD.
     static QString displayText(const QString& text);
+    // `text` as handed to other programs as text: unchanged when it holds no kept byte; otherwise
+    // each kept byte written "%" and two upper-case hex digits and each "%" written "%25", so that
+    // percent-decoding the text gives back exactly the name's bytes, as with the path of a file
+    // URL. The result is valid UTF-16 (and so valid UTF-8), and no byte becomes a "?", which a
+    // shell would read as a wildcard.
+    static QString escapedText(const QString& text);
     // The "file://" URL of the absolute `path`, its bytes percent-encoded where a URL path needs it
     // (as QUrl::fromLocalFile writes a UTF-8 path, and for every other byte as well), so that a
     // program that decodes it gets the path's bytes back.
@@ -61,6 +68,8 @@ protected:
 
 private:
     ByteNameCodec() = default;
+    // The index of the first unit of `text` that stands for a kept byte; its size when none does.
+    static int firstKeptByte(const QString& text);
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-// The registry calls the design makes (open a key, enumerate its subkeys, read a value, close),
-// answered by a key store of the project's own: one file per hive, "<root>/<hive>.ini", whose
+// The registry calls the engine and the options dialog make (open a key, enumerate its subkeys, read a value,
+// close), answered by a key store of the project's own: one file per hive, "<root>/<hive>.ini", whose
 // sections are key paths with "\" between key names and whose lines are "name=value" ("@" names
 // the default value). Key and value names compare without case, as on Windows; a key exists when
 // a section names it or a key below it. Subkeys enumerate in case-insensitive name order.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Windows value types and constants that the engine's design speaks in. They keep their Windows
+// Windows value types and constants that the engine's code speaks in. They keep their Windows
 // values so that logged error numbers and result codes read the same as on Windows.
 
 #include <cstddef>

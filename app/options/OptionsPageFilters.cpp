@@ -22,7 +22,23 @@ bool containsClsid(const QStringList& list, const QString& clsid) {
     return list.contains(clsid, Qt::CaseInsensitive);
 }
 
+// The names under which the program registers its own handlers. They are stored and compared as
+// registered, and translated only where they are shown; any other handler's name is its maker's.
+const char* const kOwnHandlerNames[] = {
+    QT_TRANSLATE_NOOP("OptionsPageFilters", "Plain Text filter"),
+    QT_TRANSLATE_NOOP("OptionsPageFilters", "Office Open XML filter"),
+    QT_TRANSLATE_NOOP("OptionsPageFilters", "OpenDocument filter"),
+};
+
 } // namespace
+
+QString OptionsPageFilters::shownName(const QString& name) {
+    for (const char* own : kOwnHandlerNames) {
+        if (name == QLatin1String(own))
+            return tr(own);
+    }
+    return name;
+}
 
 OptionsPageFilters::OptionsPageFilters(QWidget* parent) : QWidget(parent), ui(new Ui::OptionsFilters) {
     ui->setupUi(this);
@@ -66,7 +82,7 @@ void OptionsPageFilters::showHandlerState(QTableWidgetItem* extensionItem, bool 
     // what is off; its extensions' check marks stay as they were and are saved as they are.
     const int row = extensionItem->row();
     QTableWidgetItem* nameItem = ui->tableWidget->item(row, 1);
-    const QString name = extensionItem->data(kNameRole).toString();
+    const QString name = shownName(extensionItem->data(kNameRole).toString());
     const QString clsid = extensionItem->data(kClsidRole).toString();
     const Qt::ItemFlags flags = handlerOn ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     extensionItem->setFlags(handlerOn ? flags | Qt::ItemIsUserCheckable : flags);
@@ -148,7 +164,7 @@ void OptionsPageFilters::onFilterContextMenu(QPoint pos) {
             continue;
         if (!enable)
             enable = menu.addMenu(tr("Enable filters"));
-        enable->addAction(name)->setData(clsid);
+        enable->addAction(shownName(name))->setData(clsid);
     }
     QAction* chosen = OptionsEnvironment::current().execMenu(&menu, QCursor::pos());
     if (!chosen)

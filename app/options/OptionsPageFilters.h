@@ -30,6 +30,10 @@ public:
     // Writes the disabled handlers and the unchecked extensions of each view that was shown.
     void save();
 
+    // A handler's name as the page shows it: the program's own handlers in the window's language,
+    // any other as registered.
+    static QString shownName(const QString& name);
+
 private slots:
     void onFilterContextMenu(QPoint pos);
     void onDisableFilter();

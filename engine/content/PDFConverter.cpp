@@ -11,7 +11,7 @@
 
 namespace {
 
-// The process errors of the log lines, as the design numbers them.
+// The process errors of the log lines, numbered as QProcess::ProcessError numbers them.
 constexpr int kFailedToStart = 0;
 constexpr int kCrashed = 1;
 constexpr int kReadError = 3;

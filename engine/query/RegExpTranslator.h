@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Rewrites a regular expression of the query language (QRegExp's syntax, which the design names)
-// into PCRE2's syntax, so that it can run on PCRE2's bounded matcher: an expression whose search
-// backtracks without end stops at PCRE2's match limit instead of holding a search up.
+// Rewrites a regular expression of the query language (QRegExp's syntax, in which users write
+// their queries) into PCRE2's syntax, so that it can run on PCRE2's bounded matcher: an expression
+// whose search backtracks without end stops at PCRE2's match limit instead of holding a search up.
 //
 // The rewrite keeps what texts each term hits: literals and escapes become code points, "."
 // matches any character (run it with DotMatchesEverythingOption), "$" the very end, the classes

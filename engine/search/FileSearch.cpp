@@ -7,6 +7,7 @@
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/Helper64.h"
 #include "engine/index/NTFSFileSearcher.h"
+#include "engine/query/ExpressionLexer.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
@@ -21,11 +22,71 @@
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
+
 const char* const kModule = "FileSearch";
+
+// The first double-quoted phrase of a query in list syntax, as that syntax would have to be
+// written for it (its blanks escaped: "\"annual report\"" gives "annual\ report"); empty when the
+// query has none. The list syntax cuts at blanks and keeps every quote mark, so such a query looks
+// for the words one by one, each with its quote mark.
+QString quotedPhrase(const QString& text) {
+    TokenList tokens;
+    QStringList terms;
+    if (!ExpressionLexer().tokenize(text, /*booleanSyntax=*/0, tokens, terms))
+        return QString();
+    const QLatin1Char quote('"');
+    for (int first = 0; first < terms.size(); ++first) {
+        const QString& opening = terms.at(first);
+        if (!opening.startsWith(quote) || (opening.size() > 1 && opening.endsWith(quote)))
+            continue;
+        for (int last = first + 1; last < terms.size() && !terms.at(last).startsWith(quote); ++last) {
+            if (!terms.at(last).endsWith(quote))
+                continue;
+            QStringList words = terms.mid(first, last - first + 1);
+            words.first().remove(0, 1);
+            words.last().chop(1);
+            for (QString& word : words) {
+                word.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+                word.replace(QLatin1String(";"), QLatin1String("\\;"));
+            }
+            words.removeAll(QString());
+            return words.join(QLatin1String("\\ "));
+        }
+    }
+    return QString();
 }
+
+// The exclude entry of the index that leaves out `folder` (clean, absolute) for the request, when
+// the index serves the folder's drive; empty when none does. A name is left out wherever it is a
+// folder below a drive's root; a path with what it holds on its own drive, so an include folder
+// below it is left out only when the request takes in subfolders.
+QString indexExclusion(const QString& folder, bool includeSubfolders, const FileSearch::IndexScope& index) {
+    if (index.excludes.isEmpty())
+        return QString();
+    const QString drive = platform::mountPointOf(folder);
+    if (!index.drives.contains(drive))
+        return QString();
+    const QString belowRoot = drive == QLatin1String("/") ? folder : folder.mid(drive.size());
+    for (const QString& entry : index.excludes) {
+        const DirWalker excludes(QStringList(), QStringList{entry}, false);
+        if (!entry.contains(QLatin1Char('/'))) {
+            if (excludes.isExcluded(belowRoot))
+                return entry;
+            continue;
+        }
+        const QString path = QDir::cleanPath(entry);
+        if (platform::mountPointOf(path) == drive &&
+            (folder == path || (includeSubfolders && excludes.isExcluded(folder))))
+            return entry;
+    }
+    return QString();
+}
+
+} // namespace
 
 FileSearch::FileSearch(NTFSFileSearcher* ntfsSearcher, const DirFileSearcher* dirSearcher,
                        ContentSearcher* contentSearcher, Helper64* helper, FileSearchRequest* request,
@@ -94,7 +155,7 @@ void FileSearch::cancel() {
     waitForTasks();
 }
 
-QString FileSearch::refusal(const FileSearchRequest& request) {
+QString FileSearch::refusal(const FileSearchRequest& request, const IndexScope& index) {
     // A name never holds "/": a query that asks for one is a path, which no name can match.
     if (request.nameFormat != 2 && request.includeName.contains(QLatin1Char('/')))
         return tr("File name: A name cannot hold \"/\"; give the folder in \"In directory\"");
@@ -105,11 +166,17 @@ QString FileSearch::refusal(const FileSearchRequest& request) {
         const ExpressionMatcher content(request.includeText, request.matchOptions(/*forName=*/false));
         if (!content.error().isEmpty())
             return tr("In contents: %1").arg(content.error());
+        const QString phrase = request.matchOptions(/*forName=*/false).booleanSyntax == 0
+                                   ? quotedPhrase(request.includeText)
+                                   : QString();
+        if (!phrase.isEmpty())
+            return tr("In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": %1")
+                .arg(phrase);
     }
-    return folderRefusal(request);
+    return folderRefusal(request, index);
 }
 
-QString FileSearch::folderRefusal(const FileSearchRequest& request) {
+QString FileSearch::folderRefusal(const FileSearchRequest& request, const IndexScope& index) {
     for (const QString& given : request.includePath) {
         if (given.isEmpty())
             continue;
@@ -138,6 +205,11 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request) {
                 return tr("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
                     .arg(given, exclude);
         }
+        const QString entry = indexExclusion(folder, request.includeSubfolders, index);
+        if (!entry.isEmpty())
+            return tr("In directory: The folder \"%1\" is left out by the exclude path \"%2\" of the "
+                      "options")
+                .arg(given, entry);
     }
     return QString();
 }
@@ -145,7 +217,15 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request) {
 void FileSearch::run() {
     // A query that cannot be evaluated would match nothing without a word: the search is refused
     // and says why.
-    const QString error = refusal(*request);
+    IndexScope index;
+    if (ntfsSearcher) {
+        std::map<QString, int> counts;
+        ntfsSearcher->objectCounts(counts);
+        for (const auto& drive : counts)
+            index.drives.insert(drive.first);
+        index.excludes = ntfsSearcher->indexingSettings().excludePaths;
+    }
+    const QString error = refusal(*request, index);
     if (!error.isEmpty()) {
         request->error = error;
         Logger::instance()->log(LOG_WARNING, kModule,

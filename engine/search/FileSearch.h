@@ -3,6 +3,8 @@
 #include "engine/search/FileSearchRequest.h"
 
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -68,19 +70,29 @@ public:
 
     // The bound on the tasks of one search that are queued or running at once.
     static int maxPendingTasks();
+    // What the index leaves out of its answers: the mount points of the drives it serves and its
+    // exclude entries (Options > Exclude paths; a name without "/" anywhere below a drive's root,
+    // a path on its own drive).
+    struct IndexScope {
+        QSet<QString> drives;
+        QStringList excludes;
+    };
+
     // Why the request cannot be searched: a name query that holds "/" (outside a regular
     // expression), a name or content query the engine cannot evaluate (an invalid regular
-    // expression or boolean query among them), an include folder that is relative, missing, no
-    // folder, or left out by an exclude entry. Empty when it can. A refused search finishes at
-    // once with no results and the reason in the request's `error`, logged as a warning. Reads
-    // the file system (the include folders), so it runs on the search's thread.
-    static QString refusal(const FileSearchRequest& request);
+    // expression or boolean query among them), a content query in double quotes that reads as a
+    // phrase (the quotes are searched for, and the words one by one), an include folder that is
+    // relative, missing, no folder, or left out by an exclude entry of the request or of `index`
+    // on a drive the index serves. Empty when it can. A refused search finishes at once with no
+    // results and the reason in the request's `error`, logged as a warning. Reads the file system
+    // (the include folders), so it runs on the search's thread.
+    static QString refusal(const FileSearchRequest& request, const IndexScope& index = IndexScope());
 
 signals:
     void finished(FileSearchRequest::Id requestId);
 
 private:
-    static QString folderRefusal(const FileSearchRequest& request);
+    static QString folderRefusal(const FileSearchRequest& request, const IndexScope& index);
     void run();
     void namePhase(FileSearchResults& target);
     void filterPhase();

@@ -134,6 +134,41 @@ TEST(ByteNameCodecTest, ShownTextHasAReplacementCharacterForEachKeptByte) {
     EXPECT_EQ(ByteNameCodec::displayText(QStringLiteral("plain")), QStringLiteral("plain"));
 }
 
+// Found by the fault "Copy full name gives bad?name.txt, a shell wildcard": a name leaves the
+// program as text that is valid UTF-8, holds no "?" in place of a byte, and percent-decodes to
+// exactly the name's bytes; a name that is UTF-8 leaves as it is, "%" and all.
+TEST(ByteNameCodecTest, NamesLeaveAsTextThatDecodesToTheirBytes) {
+    struct Row {
+        const char* label;
+        QByteArray bytes;
+        QString text;
+    } const rows[] = {
+        {"UTF-8 name", "caf\xC3\xA9 100%.txt", QString::fromUtf8("caf\xC3\xA9 100%.txt")},
+        {"one invalid byte", "bad\xFFname.txt", QStringLiteral("bad%FFname.txt")},
+        {"a \"%\" beside an invalid byte", "50%\xFE", QStringLiteral("50%25%FE")},
+        {"a \"%\" that reads like an escape", "%FF\x80", QStringLiteral("%25FF%80")},
+        {"Latin-1 path",
+         "/data/Gr\xF6\xDF"
+         "e/f\xFC.txt",
+         QStringLiteral("/data/Gr%F6%DFe/f%FC.txt")},
+        {"four-byte character beside a kept byte", "\xF0\x9F\x98\x80\xC0",
+         QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("%C0")},
+        {"sequence cut short", "x\xE2\x82", QStringLiteral("x%E2%82")},
+        {"the empty name", "", QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const QString escaped = ByteNameCodec::escapedText(QFile::decodeName(row.bytes));
+        EXPECT_EQ(escaped, row.text);
+        EXPECT_FALSE(escaped.contains(QChar(0xFFFD)));
+        // Valid UTF-16, so its UTF-8 is valid too and decodes back to the same text.
+        EXPECT_EQ(QString::fromUtf8(escaped.toUtf8()), escaped);
+        if (escaped != QFile::decodeName(row.bytes)) {
+            EXPECT_EQ(QByteArray::fromPercentEncoding(escaped.toUtf8()), row.bytes);
+        }
+    }
+}
+
 // The test programs install the codec as the program does: Qt's file classes then reach files
 // whose names are no UTF-8, and two names that differ in an invalid byte stay two files.
 TEST(ByteNameCodecTest, QtFileClassesReachNamesThatAreNotUtf8) {

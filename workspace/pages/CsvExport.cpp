@@ -1,6 +1,7 @@
 #include "workspace/pages/CsvExport.h"
 
 #include "engine/search/FileDetails.h"
+#include "platform/ByteNameCodec.h"
 #include "workspace/pages/ModalRunner.h"
 #include "workspace/results/CountText.h"
 #include "workspace/results/DateText.h"
@@ -25,9 +26,10 @@ QString rowLine(const QString& fullPath, int matchCount) {
     const FileDetails details(fullPath, matchCount);
     // A folder's size on Linux is that of its entry table, not of anything in it.
     const qint64 kilobytes = details.isDir ? 0 : details.size / 1024;
-    QString line = CsvExport::field(details.fileName);
+    // A byte that is no UTF-8 is escaped, so the file is UTF-8 throughout.
+    QString line = CsvExport::field(platform::ByteNameCodec::escapedText(details.fileName));
     line += QLatin1Char(',');
-    line += CsvExport::field(details.dirPath);
+    line += CsvExport::field(platform::ByteNameCodec::escapedText(details.dirPath));
     line += QLatin1Char(',');
     line += CsvExport::field(QString::number(kilobytes));
     line += QLatin1String(" KB,");
@@ -70,8 +72,7 @@ bool writeRows(const platform::MappedArray<FileSearchResults::Item>& rows, const
     for (const FileSearchResults::Item& row : rows) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return fail(QString());
-        // Through the locale's codec: UTF-8 that keeps the bytes of a name that is no UTF-8.
-        if (file.write(rowLine(FileSearchResults::fullPathOf(row), row.matchCount).toLocal8Bit()) < 0)
+        if (file.write(rowLine(FileSearchResults::fullPathOf(row), row.matchCount).toUtf8()) < 0)
             return fail(file.errorString());
         if (done)
             done->fetch_add(1, std::memory_order_relaxed);

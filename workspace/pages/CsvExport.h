@@ -13,8 +13,9 @@ class QWidget;
 // modification times in the system's short date format, read from the file system at export time
 // (a time the file system does not keep, or a file gone since the search, gives an empty field;
 // such a file's size is 0). Created follows the table's rule (FileDetails::createdTime: the birth
-// time, else the last status change). UTF-8 without a byte-order mark (a name that is no UTF-8
-// keeps its bytes), CR LF after every line.
+// time, else the last status change). UTF-8 without a byte-order mark, CR LF after every line; a
+// name or folder that holds bytes that are no UTF-8 is written as ByteNameCodec::escapedText gives
+// it (those bytes percent-encoded, and its "%" as "%25").
 //
 // A field holding a double quote, a comma, a line feed or a carriage return is enclosed in double
 // quotes, with each double quote doubled; every other text, a leading "=" included, is written as

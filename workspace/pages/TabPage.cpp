@@ -468,12 +468,11 @@ void TabPage::copyPathParts(const std::function<QString(const QString&)>& part) 
     const QStringList files = selectedFiles();
     if (files.isEmpty())
         return;
-    QString text;
-    for (const QString& file : files) {
-        text += part(file);
-        text += QLatin1Char('\n');
-    }
-    copyText(this, text);
+    QStringList parts;
+    for (const QString& file : files)
+        parts << part(file);
+    // One line each, a line feed after the last too.
+    copyText(this, namesText(parts) + QLatin1Char('\n'));
 }
 
 void TabPage::copyNames() {

@@ -19,6 +19,6 @@ QMimeData* createDataObject(const QStringList& files, ClipboardOperation operati
     data->setData(QString::fromLatin1(ClipboardFormats::gnomeCopiedFiles), copiedFiles);
     if (cut)
         data->setData(QString::fromLatin1(ClipboardFormats::kdeCutSelection), QByteArrayLiteral("1"));
-    data->setText(files.join(QLatin1Char('\n')));
+    data->setText(namesText(files));
     return data;
 }

@@ -9,7 +9,7 @@ class QMimeData;
 // The clipboard contents of a file list, in the forms Linux file managers and other programs
 // read: "text/uri-list" (file URLs, CR LF after each), "x-special/gnome-copied-files" ("copy" or
 // "cut", then the URLs, separated by LF), "application/x-kde-cutselection" ("1", for a cut only)
-// and "text/plain" (the paths, separated by LF). URLs are made of the paths' bytes, percent-encoded,
+// and "text/plain" (the paths as `namesText` gives them). URLs are made of the paths' bytes, percent-encoded,
 // so names with blanks, "%", "#", line breaks, non-ASCII characters or bytes that are no UTF-8
 // survive. The caller owns the result.
 QMimeData* createDataObject(const QStringList& files, ClipboardOperation operation);

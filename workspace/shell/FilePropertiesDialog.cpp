@@ -1,5 +1,6 @@
 #include "workspace/shell/FilePropertiesDialog.h"
 
+#include "platform/ByteNameCodec.h"
 #include "workspace/results/FileIcons.h"
 
 #include <QDateTime>
@@ -63,6 +64,8 @@ QString typeText(const QFileInfo& info) {
     return QMimeDatabase().mimeTypeForFile(info).comment();
 }
 
+using platform::ByteNameCodec;
+
 QLabel* valueLabel(const QString& objectName, const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(objectName);
@@ -70,9 +73,10 @@ QLabel* valueLabel(const QString& objectName, const QString& text) {
     return label;
 }
 
-// A path value, wrapped where it is longer than the dialog is wide.
+// A name or path value as shown (a byte that is no UTF-8 as U+FFFD), wrapped where it is longer
+// than the dialog is wide.
 QLabel* pathLabel(const QString& objectName, const QString& path) {
-    QLabel* label = valueLabel(objectName, path);
+    QLabel* label = valueLabel(objectName, ByteNameCodec::displayText(path));
     label->setWordWrap(true);
     return label;
 }
@@ -138,19 +142,20 @@ FilePropertiesDialog::~FilePropertiesDialog() {
 
 void FilePropertiesDialog::buildOneItem(const QString& file) {
     const QFileInfo info(file);
+    const QString name = info.fileName().isEmpty() ? file : info.fileName();
     setMinimumWidth(480);
-    setWindowTitle(tr("%1 Properties").arg(info.fileName().isEmpty() ? file : info.fileName()));
+    // The window manager and the task bar read the title as UTF-8 text.
+    setWindowTitle(tr("%1 Properties").arg(ByteNameCodec::escapedText(name)));
 
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(getFileIcon(file).pixmap(32, 32));
     header->addWidget(icon);
-    QLabel* name =
-        valueLabel(QStringLiteral("nameValue"), info.fileName().isEmpty() ? file : info.fileName());
-    QFont bold = name->font();
+    QLabel* nameLabel = valueLabel(QStringLiteral("nameValue"), ByteNameCodec::displayText(name));
+    QFont bold = nameLabel->font();
     bold.setBold(true);
-    name->setFont(bold);
-    header->addWidget(name, 1);
+    nameLabel->setFont(bold);
+    header->addWidget(nameLabel, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(header);
 
     auto* form = new QFormLayout;
@@ -200,8 +205,8 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
         const bool present = info.exists() || info.isSymLink();
         auto* item = new QTreeWidgetItem(list);
         item->setIcon(0, getFileIcon(files.at(i)));
-        item->setText(0, info.fileName());
-        item->setText(1, info.path());
+        item->setText(0, ByteNameCodec::displayText(info.fileName()));
+        item->setText(1, ByteNameCodec::displayText(info.path()));
         if (present) {
             if (info.isDir() && !info.isSymLink()) {
                 folders << info.absoluteFilePath();
@@ -225,8 +230,10 @@ void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
     }
 
     form->addRow(tr("Items:"), valueLabel(QStringLiteral("countValue"), QLocale().toString(files.size())));
-    form->addRow(tr("Location:"), valueLabel(QStringLiteral("locationValue"),
-                                             commonFolder.isEmpty() ? tr("Several folders") : commonFolder));
+    form->addRow(tr("Location:"),
+                 valueLabel(QStringLiteral("locationValue"), commonFolder.isEmpty()
+                                                                 ? tr("Several folders")
+                                                                 : ByteNameCodec::displayText(commonFolder)));
     m_sizeLabel = valueLabel(QStringLiteral("sizeValue"), sizeText(fileBytes));
     form->addRow(tr("Size:"), m_sizeLabel);
     static_cast<QVBoxLayout*>(layout())->addWidget(list, 1);

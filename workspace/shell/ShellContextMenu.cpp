@@ -96,7 +96,7 @@ QVector<bool> handleOwnCommand(const QStringList& files, QWidget* owner, int id)
         break;
     }
     case CopyFullNameCommand:
-        copyText(owner, files.join(QLatin1Char('\n')));
+        copyText(owner, namesText(files));
         break;
     case OpenCommand:
         for (const QString& file : files) {

@@ -42,6 +42,14 @@ bool putFilesOnClipboard(const QStringList& files, ClipboardOperation operation)
     return true;
 }
 
+QString namesText(const QStringList& names) {
+    QStringList texts;
+    texts.reserve(names.size());
+    for (const QString& name : names)
+        texts << ByteNameCodec::escapedText(name);
+    return texts.join(QLatin1Char('\n'));
+}
+
 void copyText(QWidget* /*owner*/, const QString& text) {
     const int end = text.indexOf(QChar(0));
     auto* data = new QMimeData;

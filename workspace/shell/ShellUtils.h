@@ -23,6 +23,10 @@ bool copyFiles(const QStringList& files);
 bool cutFiles(const QStringList& files);
 bool putFilesOnClipboard(const QStringList& files, ClipboardOperation operation);
 
+// Names or paths as one text for other programs: each as platform::ByteNameCodec::escapedText
+// gives it (a byte that is no UTF-8 escaped, never a "?"), a line feed between two.
+QString namesText(const QStringList& names);
+
 // Puts the text, up to its first NUL character, on the clipboard as plain text. `owner` is not
 // needed here: the clipboard belongs to the application.
 void copyText(QWidget* owner, const QString& text);

@@ -1,13 +1,19 @@
 #include "app/about/AboutDialog.h"
 
+#include "platform/shell/RecordingDesktopShell.h"
+#include "settings/Settings.h"
 #include "workspace/pages/PagesFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -83,8 +89,8 @@ TEST(AboutDialogTest, IsAModalBoxWithoutContextHelpThatClosesOnClose) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About"));
-    // Every line is one the program can fill: the name and version, the maker; no placeholder
-    // homepage or support address.
+    // Every line is one the program can fill: the name and version, the maker, the homepage and
+    // support lines pointing at files of its own; no placeholder address.
     QStringList lines;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         lines << label->text();
@@ -95,6 +101,63 @@ TEST(AboutDialogTest, IsAModalBoxWithoutContextHelpThatClosesOnClose) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(child<QPushButton>(&dialog, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Found by the fault "the About box lost its Homepage and Support lines": both lines are there as
+// "Word: link", the homepage the project's README and support the manual in the user's language
+// (English where none is written for it, or where it is missing), and a click on a link opens that
+// file, which lies beside the program.
+TEST(AboutDialogTest, HomepageAndSupportLinksOpenTheReadmeAndTheManual) {
+    const QString built = QDir::cleanPath(QStringLiteral(QB_TEST_BINARY_DIR "/../app"));
+    QTemporaryDir englishOnly;
+    ASSERT_TRUE(englishOnly.isValid());
+    for (const char* file : {"README.md", "help/en/Quillonbeck.html"}) {
+        QDir().mkpath(QFileInfo(englishOnly.filePath(file)).path());
+        QFile created(englishOnly.filePath(file));
+        ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* label;
+        QString folder;
+        QString language;
+        QString manual; // below the folder
+    } const cases[] = {
+        {"English", built, "en", "help/en/Quillonbeck.html"},
+        {"German", built, "de", "help/de/Quillonbeck.html"},
+        {"Czech", built, "cz", "help/cz/Quillonbeck.html"},
+        {"Italian has no manual of its own", built, "it", "help/en/Quillonbeck.html"},
+        {"German manual missing", englishOnly.path(), "de", "help/en/Quillonbeck.html"},
+    };
+    const QRegularExpression line(QStringLiteral("^(\\w+): <a href=\"([^\"]+)\">[^<]+</a>$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Settings::instance()->setValue(Language, c.language);
+        AboutDialog dialog(nullptr, c.folder);
+        const struct {
+            const char* label;
+            QString word;
+            QString file;
+        } links[] = {
+            {"homepageLabel", "Homepage", c.folder + "/README.md"},
+            {"supportLabel", "Support", c.folder + "/" + c.manual},
+        };
+        for (const auto& link : links) {
+            auto* label = child<QLabel>(&dialog, link.label);
+            const QRegularExpressionMatch match = line.match(label->text());
+            ASSERT_TRUE(match.hasMatch()) << label->text().toStdString();
+            EXPECT_EQ(match.captured(1), link.word);
+            const QString target = QUrl(match.captured(2)).toLocalFile();
+            EXPECT_EQ(target, link.file);
+            EXPECT_TRUE(QFileInfo::exists(target)) << target.toStdString();
+
+            platform::RecordingDesktopShell shell;
+            emit label->linkActivated(match.captured(2));
+            const auto opened = shell.callsOf(QStringLiteral("openUrl"));
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_EQ(QUrl(opened.first().arguments.value(0)).toLocalFile(), link.file);
+        }
+    }
+    Settings::instance()->setValue(Language, QString());
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "OptionsFixture.h"
 
 #include "app/options/OptionsPageFilters.h"
+#include "engine/content/IFilterRegistry.h"
+#include "platform/IFilter.h"
+#include "platform/Registry.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTranslator>
 
 namespace {
 
@@ -194,4 +198,56 @@ TEST_F(OptionsPageFiltersTest, EnablingFindsTheHandlerWhateverItsCase) {
                            "txt|Plain Text filter (disabled)|on greyed", "xls|Office filter|on"}));
     pressOk();
     EXPECT_EQ(Settings::instance()->disabledFilters(), QStringList({kText}));
+}
+
+// Found by the fault "the file handler names stay English in every language ('Plain Text filter
+// (deaktiviert)')": the names of the program's own handlers, as the program registers them, are
+// shown through the translation, in the list and in the menu; what is stored keeps them as
+// registered, and another maker's handler keeps its own name.
+TEST_F(OptionsPageFiltersTest, OwnHandlerNamesAreShownInTheWindowsLanguage) {
+    const QString registry = platform::registryRoot();
+    platform::setRegistryRoot(path("registry"));
+    ASSERT_TRUE(platform::registerBuiltInIFilters());
+    const std::list<IFilterInfo> builtIn = getInstalledIFilters();
+    platform::setRegistryRoot(registry);
+    ASSERT_EQ(builtIn.size(), 3u);
+    QList<IFilterInfo> installed(builtIn.begin(), builtIn.end());
+    installed.append({kOffice, "Office filter", {"doc"}});
+    Settings::instance()->setInstalledIFilters(installed, {});
+    const QString text = builtIn.front().name;
+    Settings::instance()->setDisabledFilters({builtIn.front().clsid});
+
+    class Translation : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            if (qstrcmp(context, "OptionsPageFilters") != 0)
+                return QString();
+            if (qstrcmp(source, "%1 (disabled)") == 0)
+                return QStringLiteral("%1 (deaktiviert)");
+            return QStringLiteral("DE:") + QString::fromUtf8(source);
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    openPage();
+    QStringList names;
+    for (int row = 0; row < table()->rowCount(); ++row)
+        names << table()->item(row, 1)->text();
+    names.removeDuplicates();
+    names.sort();
+    QStringList expected{"DE:" + text + " (deaktiviert)", "Office filter"};
+    for (const IFilterInfo& info : builtIn) {
+        if (info.name != text)
+            expected << "DE:" + info.name;
+    }
+    expected.sort();
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(chooseFromMenu("DE:" + text),
+              QStringList({"DE:Disable filter", "DE:Enable filters", "  DE:" + text}));
+    QCoreApplication::removeTranslator(&german);
+
+    pressOk();
+    EXPECT_TRUE(Settings::instance()->disabledFilters().isEmpty());
+    for (const IFilterInfo& info : Settings::instance()->ifilters32())
+        EXPECT_FALSE(info.name.startsWith("DE:")) << info.name.toStdString();
 }

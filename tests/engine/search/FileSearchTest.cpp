@@ -5,6 +5,7 @@
 #include "engine/query/IncludeExcludeList.h"
 #include "engine/search/ContentSearchWorker.h"
 #include "engine/search/DirFileSearcher.h"
+#include "platform/Volume.h"
 #include "tests/engine/content/ContentFixtures.h"
 #include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
@@ -462,6 +463,17 @@ TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
         {"boolean operator without a term", "x and", 3, "", 0,
          "File name: The boolean query is not well formed"},
         {"searchable queries", "x", 0, "alpha or beta", 3, ""},
+        // Found by the fault "a quoted phrase in the contents field gives a silent 0".
+        {"quoted phrase", "", 0, "\"annual report\"", 0,
+         "In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": annual\\ report"},
+        {"quoted phrase among words, whole word", "", 0, "tax \"net  2024 sum\" x", 1,
+         "In contents: Double quotes do not make a phrase"},
+        {"quoted phrase in a regular expression", "", 0, "\"a.c d\"", 2, "In contents: Double quotes"},
+        {"a quoted word", "", 0, "\"report\"", 0, ""},
+        {"quotes that open no phrase", "", 0, "say\" \"hello", 0, ""},
+        {"an opening quote without its pair", "", 0, "\"open words", 0, ""},
+        {"phrase written with escaped blanks", "", 0, "annual\\ report", 0, ""},
+        {"boolean terms in quotes", "", 0, "\"a\" and \"b\"", 3, ""},
     };
     for (const Query& q : queries) {
         FileSearchRequest request;
@@ -503,6 +515,50 @@ TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
         const QString refusal = FileSearch::refusal(request);
         EXPECT_TRUE(f.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(f.reason))
             << f.label << ": " << refusal.toStdString();
+    }
+}
+
+// Found by the fault "a folder of the exclude paths searched through In directory gives 'Found: 0
+// objects' with no word": a folder that an exclude entry of the index leaves out, on a drive the
+// index serves, is refused with the entry named; the same folder on a drive the index does not
+// serve is walked, and a path entry leaves out a folder below it only with its subfolders.
+TEST_F(FileSearchTest, FoldersTheIndexLeavesOutAreRefused) {
+    tree.mkdir("build/out");
+    tree.mkdir("cache/inner");
+    tree.mkdir("kept");
+    const QString drive = platform::mountPointOf(tree.root);
+    FileSearch::IndexScope index{{drive}, {QStringLiteral("build"), tree.path("cache") + QLatin1Char('/')}};
+    const QString left =
+        QStringLiteral("In directory: The folder \"%1\" is left out by the exclude path \"%2\"");
+    struct Case {
+        const char* label;
+        QString include;
+        bool subfolders;
+        bool served;
+        QString reason;
+    } const cases[] = {
+        {"a folder of an excluded name", tree.path("build"), true, true,
+         left.arg(tree.path("build"), "build")},
+        {"a folder below one of an excluded name", tree.path("build/out"), false, true,
+         left.arg(tree.path("build/out"), "build")},
+        {"an excluded path", tree.path("cache"), false, true,
+         left.arg(tree.path("cache"), tree.path("cache") + "/")},
+        {"below an excluded path, with subfolders", tree.path("cache/inner"), true, true,
+         left.arg(tree.path("cache/inner"), tree.path("cache") + "/")},
+        {"below an excluded path, without subfolders", tree.path("cache/inner"), false, true, ""},
+        {"a folder no entry leaves out", tree.path("kept"), true, true, ""},
+        {"a drive the index does not serve", tree.path("build"), true, false, ""},
+    };
+    for (const Case& c : cases) {
+        FileSearchRequest request;
+        setRequest(request, {c.include}, "x");
+        request.includeSubfolders = c.subfolders;
+        FileSearch::IndexScope scope = index;
+        if (!c.served)
+            scope.drives.clear();
+        const QString refusal = FileSearch::refusal(request, scope);
+        EXPECT_TRUE(c.reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(c.reason))
+            << c.label << ": " << refusal.toStdString();
     }
 }
 

@@ -424,7 +424,10 @@ TEST_F(FileSearcherTest, IndexServesItsDrivesAndOtherFoldersAreWalked) {
     volume->addFile(11, 10, QStringLiteral("alpha.d"), true);
     volume->addFile(20, 10, QStringLiteral("alpha.txt"), false);
     volume->addFile(21, 5, QStringLiteral("beta.txt"), false);
+    volume->addFile(12, 10, QStringLiteral("old"), true);
+    volume->addFile(22, 12, QStringLiteral("alpha.old"), false);
     tree.write("walked/alpha.txt", "x");
+    tree.write("other/old/alpha.txt", "x");
 
     {
         auto engine = makeEngine(FileSearcher::UseIndex);
@@ -432,6 +435,7 @@ TEST_F(FileSearcherTest, IndexServesItsDrivesAndOtherFoldersAreWalked) {
         settings.indexDrives = {0x1234ABCD};
         settings.autoAddFixed = false;
         settings.dbPath = work.filePath("db");
+        settings.excludePaths = QStringList{kDrive + "/docs/old", QStringLiteral("old")};
         engine->init(settings, contentSettings);
         EXPECT_TRUE(engine->isIndexing());
         ASSERT_TRUE(waitFor([&] { return inited->count() == 1; }));
@@ -455,6 +459,33 @@ TEST_F(FileSearcherTest, IndexServesItsDrivesAndOtherFoldersAreWalked) {
             engine->find(&request, &results);
             ASSERT_TRUE(waitFound(request.id));
             EXPECT_EQ(tree.rows(results), c.expected) << c.include.join(",").toStdString();
+            EXPECT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+        }
+
+        // Found by the fault "a folder of the exclude paths searched through In directory gives
+        // 'Found: 0 objects' with no word": the search is refused and names the entry. A folder
+        // the index does not serve is walked, whatever its name.
+        const QString left = kDrive + "/docs/old";
+        const struct {
+            QString include;
+            QString error;
+            QStringList expected;
+        } excluded[] = {
+            {left,
+             QStringLiteral("In directory: The folder \"%1\" is left out by the exclude path \"%1\"")
+                 .arg(left),
+             {}},
+            {tree.path("other/old"), QString(), {"F other/old/alpha.txt"}},
+        };
+        for (const auto& c : excluded) {
+            FileSearchRequest request;
+            setRequest(request, {c.include}, "alpha");
+            FileSearchResults results;
+            engine->find(&request, &results);
+            ASSERT_TRUE(waitFound(request.id));
+            EXPECT_TRUE(c.error.isEmpty() ? request.error.isEmpty() : request.error.startsWith(c.error))
+                << request.error.toStdString();
+            EXPECT_EQ(tree.rows(results), c.expected) << c.include.toStdString();
         }
     }
     ScriptableVolume::unmount(kDrive);

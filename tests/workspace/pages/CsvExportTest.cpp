@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QThread>
 #include <QWidget>
 #include <atomic>
@@ -106,6 +107,27 @@ TEST_F(CsvExportTest, RowsCarryNameFolderSizeAndTimesInUtf8WithCrLf) {
         << lines.at(3).toStdString();
     // A file gone since the search keeps its line: size 0, no times.
     EXPECT_EQ(lines.at(4), "gone.txt," + folder + ",0 KB,,,\r");
+}
+
+// Found by the fault "the CSV holds the raw byte, so the file is not valid UTF-8": names and
+// folders with bytes that are no UTF-8 are written escaped, and the whole file is UTF-8.
+TEST_F(CsvExportTest, NamesThatAreNoUtf8AreEscapedAndTheFileIsUtf8) {
+    const QString folder = dir.filePath(QFile::decodeName("Gr\xF6\xDF"
+                                                          "e"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString name = QFile::decodeName("bad\xFF 50%.txt");
+    QFile file(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    results.addFile(name, folder, 0);
+
+    const QByteArray csv = exported();
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(csv.constData(), csv.size(), &state);
+    EXPECT_EQ(state.invalidChars, 0) << csv.toStdString();
+    const QByteArray line = csv.split('\n').value(1);
+    EXPECT_TRUE(line.startsWith("bad%FF 50%25.txt," + dir.path().toUtf8() + "/Gr%F6%DFe,0 KB,"))
+        << line.toStdString();
 }
 
 TEST_F(CsvExportTest, OnlyTheRowsOfTheChosenCategoryInTheStoresOrder) {

@@ -388,7 +388,9 @@ TEST_F(TabPageTest, CopyCommandsPutTheSelectedFilesPartsOnTheClipboard) {
     RecordingDesktopShell shell;
     const QString a = file("sub/a.txt");
     const QString b = file("sub/b.txt");
-    TabPage* page = finishedPageWith({a, b});
+    // Copied as text, a byte that is no UTF-8 is escaped: a "?" in its place is a shell wildcard.
+    const QString c = file(QFile::decodeName("sub/c\xFF%.txt"));
+    TabPage* page = finishedPageWith({a, b, c});
     EXPECT_TRUE(page->hasSelection());
 
     const QString folder = QFileInfo(a).path();
@@ -397,9 +399,9 @@ TEST_F(TabPageTest, CopyCommandsPutTheSelectedFilesPartsOnTheClipboard) {
         QString text;
     };
     const Row rows[] = {
-        {&TabPage::copyNames, QStringLiteral("a.txt\nb.txt\n")},
-        {&TabPage::copyFullNames, a + "\n" + b + "\n"},
-        {&TabPage::copyPaths, folder + "\n" + folder + "\n"},
+        {&TabPage::copyNames, QStringLiteral("a.txt\nb.txt\nc%FF%25.txt\n")},
+        {&TabPage::copyFullNames, a + "\n" + b + "\n" + folder + "/c%FF%25.txt\n"},
+        {&TabPage::copyPaths, folder + "\n" + folder + "\n" + folder + "\n"},
     };
     for (const Row& row : rows) {
         (page->*row.command)();
@@ -408,9 +410,9 @@ TEST_F(TabPageTest, CopyCommandsPutTheSelectedFilesPartsOnTheClipboard) {
     }
 
     page->copy(); // the table has the focus: the files themselves
-    EXPECT_EQ(shell.clipboard->urls().size(), 2);
+    EXPECT_EQ(shell.clipboard->urls().size(), 3);
     page->cut();
-    EXPECT_EQ(shell.clipboard->urls().size(), 2);
+    EXPECT_EQ(shell.clipboard->urls().size(), 3);
     EXPECT_TRUE(shell.clipboard->hasFormat(QStringLiteral("x-special/gnome-copied-files")));
 }
 

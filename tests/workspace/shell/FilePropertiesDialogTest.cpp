@@ -75,6 +75,31 @@ TEST_F(FilePropertiesDialogTest, AddsUpFoldersAndSeveralItems) {
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("tree"));
 }
 
+// Found by the fault "the Properties window of bad\xFFname.txt is titled '??name.txt Properties'":
+// the title, which the window manager reads as text, has the byte escaped; what the dialog shows
+// has U+FFFD in its place.
+TEST_F(FilePropertiesDialogTest, NamesThatAreNoUtf8AreEscapedInTheTitleAndShownAsReplacements) {
+    const QString file = home.write(QFile::decodeName("home/Gr\xF6"
+                                                      "e/bad\xFFname.txt"));
+    const QString other = home.write(QFile::decodeName("home/Gr\xF6"
+                                                       "e/x"));
+    const QString shownFolder = home.path(QString::fromUtf8("home/Gr\xEF\xBF\xBD"
+                                                            "e"));
+
+    FilePropertiesDialog one({file});
+    EXPECT_EQ(one.windowTitle(), QStringLiteral("bad%FFname.txt Properties"));
+    EXPECT_EQ(value(one, "nameValue"), QString::fromUtf8("bad\xEF\xBF\xBDname.txt"));
+    EXPECT_EQ(value(one, "locationValue"), shownFolder);
+
+    FilePropertiesDialog several({file, other});
+    EXPECT_EQ(value(several, "locationValue"), shownFolder);
+    const QTreeWidget* list = several.findChild<QTreeWidget*>(QStringLiteral("itemList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("bad\xEF\xBF\xBDname.txt"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), shownFolder);
+}
+
 // Closing the dialog while a large count runs stops the worker at once.
 TEST_F(FilePropertiesDialogTest, ClosingStopsARunningCount) {
     auto* dialog = new FilePropertiesDialog({QStringLiteral("/")});

@@ -29,7 +29,8 @@ TEST(ShellUtilsClipboard, CopyAndCutCarryTheFilesInEveryForm) {
     struct Case {
         const char* name;
         QStringList files;
-        QByteArray urls; // the encoded URLs, LF-separated
+        QByteArray urls;          // the encoded URLs, LF-separated
+        QString text = QString(); // the plain text; empty: the paths as they are, LF-separated
     };
     const Case cases[] = {
         {"plain", {QStringLiteral("/data/a.txt")}, "file:///data/a.txt"},
@@ -43,7 +44,9 @@ TEST(ShellUtilsClipboard, CopyAndCutCarryTheFilesInEveryForm) {
         {"bytes that are no UTF-8, and a leading byte-order mark",
          {QFile::decodeName("/data/bad\xFF\xFEname"), QFile::decodeName("/data/\xEF\xBB\xBF"
                                                                         "bom")},
-         "file:///data/bad%FF%FEname\nfile:///data/%EF%BB%BFbom"},
+         "file:///data/bad%FF%FEname\nfile:///data/%EF%BB%BFbom",
+         QString::fromUtf8("/data/bad%FF%FEname\n/data/\xEF\xBB\xBF"
+                           "bom")},
         {"several",
          {QStringLiteral("/data/a"), QStringLiteral("/data/b c")},
          "file:///data/a\nfile:///data/b%20c"},
@@ -61,7 +64,8 @@ TEST(ShellUtilsClipboard, CopyAndCutCarryTheFilesInEveryForm) {
             EXPECT_EQ(format(data, ClipboardFormats::uriList), uriList + "\r\n");
             EXPECT_EQ(format(data, ClipboardFormats::gnomeCopiedFiles), (cut ? "cut\n" : "copy\n") + c.urls);
             EXPECT_EQ(format(data, ClipboardFormats::kdeCutSelection), cut ? QByteArray("1") : QByteArray());
-            EXPECT_EQ(data->text(), c.files.join(QLatin1Char('\n')));
+            // Text holds no "?" for a byte (a shell wildcard): such bytes are escaped.
+            EXPECT_EQ(data->text(), c.text.isEmpty() ? c.files.join(QLatin1Char('\n')) : c.text);
             // The URLs give back each path's bytes.
             QStringList back;
             for (const QUrl& url : data->urls())
