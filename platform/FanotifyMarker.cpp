@@ -23,8 +23,6 @@ namespace {
 constexpr int kReplyLimitMs = 10000;
 // How long the marker may take to end once its socket is closed.
 constexpr int kEndLimitMs = 5000;
-// Descriptors one message may carry (a request carries one).
-constexpr std::size_t kMaxSentFds = 8;
 
 struct MarkerState {
     std::mutex mutex;
@@ -53,35 +51,18 @@ bool receiveReply(int socketFd, FanotifyMarkerService::Reply* reply, int* fd) {
     while (polled < 0 && errno == EINTR);
     if (polled <= 0)
         return false;
-    iovec part{reply, sizeof(*reply)};
-    alignas(cmsghdr) char control[CMSG_SPACE(kMaxSentFds * sizeof(int))];
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    ssize_t got;
-    do
-        got = ::recvmsg(socketFd, &message, MSG_CMSG_CLOEXEC);
-    while (got < 0 && errno == EINTR);
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
-            continue;
-        const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-        for (std::size_t i = 0; i < count; ++i) {
-            int received;
-            std::memcpy(&received, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
-            if (*fd < 0)
-                *fd = received;
-            else
-                ::close(received);
-        }
-    }
-    const bool whole = got == ssize_t(sizeof(*reply)) && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) &&
-                       reply->magic == FanotifyMarkerService::kReplyMagic;
-    if (!whole && *fd >= 0) {
-        ::close(*fd);
-        *fd = -1;
+    int fds[FanotifyMarkerService::kMaxMessageFds];
+    std::size_t fdCount = 0;
+    bool truncated = false;
+    const long got =
+        FanotifyMarkerService::receive(socketFd, reply, sizeof(*reply), fds, &fdCount, &truncated);
+    const bool whole =
+        got == long(sizeof(*reply)) && !truncated && reply->magic == FanotifyMarkerService::kReplyMagic;
+    for (std::size_t i = 0; i < fdCount; ++i) {
+        if (whole && i == 0)
+            *fd = fds[0];
+        else
+            ::close(fds[i]);
     }
     return whole;
 }
@@ -180,30 +161,14 @@ int FanotifyMarker::exchange(const QByteArray& message, const std::vector<int>& 
     *group = -1;
     MarkerState& state = markerState();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.running || fds.size() > kMaxSentFds)
+    if (!state.running || fds.size() > FanotifyMarkerService::kMaxMessageFds)
         return -1;
-    iovec part{const_cast<char*>(message.constData()), std::size_t(message.size())};
-    msghdr out{};
-    out.msg_iov = &part;
-    out.msg_iovlen = 1;
-    alignas(cmsghdr) char control[CMSG_SPACE(kMaxSentFds * sizeof(int))] = {};
-    if (!fds.empty()) {
-        out.msg_control = control;
-        out.msg_controllen = CMSG_SPACE(fds.size() * sizeof(int));
-        cmsghdr* header = CMSG_FIRSTHDR(&out);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(fds.size() * sizeof(int));
-        std::memcpy(CMSG_DATA(header), fds.data(), fds.size() * sizeof(int));
-    }
-    ssize_t sent;
-    do
-        sent = ::sendmsg(state.socket, &out, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
+    const bool sent = FanotifyMarkerService::send(state.socket, message.constData(),
+                                                  std::size_t(message.size()), fds.data(), fds.size());
     FanotifyMarkerService::Reply reply{};
     int fd = -1;
-    if (sent != ssize_t(message.size()) || !receiveReply(state.socket, &reply, &fd) ||
-        (reply.error == 0) != (fd >= 0) || reply.error < 0) {
+    if (!sent || !receiveReply(state.socket, &reply, &fd) || (reply.error == 0) != (fd >= 0) ||
+        reply.error < 0) {
         if (fd >= 0)
             ::close(fd);
         endLocked(state);

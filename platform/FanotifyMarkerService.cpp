@@ -19,9 +19,6 @@ namespace platform {
 
 namespace {
 
-// Room for more descriptors than a request may carry, so that a request with too many is seen
-// as such (the kernel closes what finds no room).
-constexpr std::size_t kMaxReceivedFds = 4;
 // A mount table line longer than this is skipped (it cannot be a mount of a local file system
 // with a path the request could name).
 constexpr std::size_t kMountLineRoom = 3 * 4096;
@@ -32,26 +29,8 @@ void closeAll(const int* fds, std::size_t count) {
 }
 
 bool sendReply(int socketFd, int error, int fd) {
-    FanotifyMarkerService::Reply reply{FanotifyMarkerService::kReplyMagic, std::int32_t(error)};
-    iovec part{&reply, sizeof(reply)};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
-    }
-    ssize_t sent;
-    do
-        sent = ::sendmsg(socketFd, &message, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
-    return sent == ssize_t(sizeof(reply));
+    const FanotifyMarkerService::Reply reply{FanotifyMarkerService::kReplyMagic, std::int32_t(error)};
+    return FanotifyMarkerService::send(socketFd, &reply, sizeof(reply), &fd, fd >= 0 ? 1 : 0);
 }
 
 // Parses a decimal number of `text`; false when it is not one.
@@ -192,28 +171,13 @@ int checkMountTable(const Wanted& wanted) {
 bool serveOne(int socketFd) {
     alignas(FanotifyMarkerService::Request) char
         bytes[sizeof(FanotifyMarkerService::Request) + FanotifyMarkerService::kMaxPathLength + 1];
-    alignas(cmsghdr) char control[CMSG_SPACE(kMaxReceivedFds * sizeof(int))];
-    iovec part{bytes, sizeof(bytes)};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    ssize_t got;
-    do
-        got = ::recvmsg(socketFd, &message, MSG_CMSG_CLOEXEC);
-    while (got < 0 && errno == EINTR);
+    int fds[FanotifyMarkerService::kMaxMessageFds];
+    std::size_t fdCount = 0;
+    bool truncated = false;
+    const long got =
+        FanotifyMarkerService::receive(socketFd, bytes, sizeof(bytes), fds, &fdCount, &truncated);
     if (got < 0)
         return false;
-    int fds[kMaxReceivedFds];
-    std::size_t fdCount = 0;
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
-            continue;
-        const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-        for (std::size_t i = 0; i < count && fdCount < kMaxReceivedFds; ++i)
-            std::memcpy(&fds[fdCount++], CMSG_DATA(header) + i * sizeof(int), sizeof(int));
-    }
     if (got == 0 && fdCount == 0) {
         // An empty message reads as the end too: the end is what the peer's hang-up says.
         pollfd peer{socketFd, POLLIN | POLLRDHUP, 0};
@@ -223,8 +187,7 @@ bool serveOne(int socketFd) {
     FanotifyMarkerService::Request request{};
     if (std::size_t(got) >= sizeof(request))
         std::memcpy(&request, bytes, sizeof(request));
-    const bool wellFormed = !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && fdCount == 1 &&
-                            std::size_t(got) >= sizeof(request) &&
+    const bool wellFormed = !truncated && fdCount == 1 && std::size_t(got) >= sizeof(request) &&
                             request.magic == FanotifyMarkerService::kRequestMagic &&
                             request.pathLength <= FanotifyMarkerService::kMaxPathLength &&
                             std::size_t(got) == sizeof(request) + request.pathLength;
@@ -243,6 +206,59 @@ bool serveOne(int socketFd) {
 }
 
 } // namespace
+
+bool FanotifyMarkerService::send(int socketFd, const void* bytes, std::size_t size, const int* fds,
+                                 std::size_t fdCount) {
+    if (fdCount > kMaxMessageFds)
+        return false;
+    iovec part{const_cast<void*>(bytes), size};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(kMaxMessageFds * sizeof(int))] = {};
+    if (fdCount > 0) {
+        message.msg_control = control;
+        message.msg_controllen = CMSG_SPACE(fdCount * sizeof(int));
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(fdCount * sizeof(int));
+        std::memcpy(CMSG_DATA(header), fds, fdCount * sizeof(int));
+    }
+    ssize_t sent;
+    do
+        sent = ::sendmsg(socketFd, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent == ssize_t(size);
+}
+
+long FanotifyMarkerService::receive(int socketFd, void* bytes, std::size_t size, int* fds,
+                                    std::size_t* fdCount, bool* truncated) {
+    iovec part{bytes, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(kMaxMessageFds * sizeof(int))];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    ssize_t got;
+    do
+        got = ::recvmsg(socketFd, &message, MSG_CMSG_CLOEXEC);
+    while (got < 0 && errno == EINTR);
+    *fdCount = 0;
+    *truncated = false;
+    if (got < 0)
+        return -1;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+            continue;
+        const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t i = 0; i < count && *fdCount < kMaxMessageFds; ++i)
+            std::memcpy(&fds[(*fdCount)++], CMSG_DATA(header) + i * sizeof(int), sizeof(int));
+    }
+    *truncated = (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0;
+    return long(got);
+}
 
 int FanotifyMarkerService::check(const char* path, std::size_t length, int fd) {
     if (length == 0 || length > kMaxPathLength || path[0] != '/' || std::memchr(path, '\0', length))

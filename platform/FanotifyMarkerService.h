@@ -31,6 +31,18 @@ public:
     static constexpr std::uint32_t kRequestMagic = 0x4d464251; // "QBFM"
     static constexpr std::uint32_t kReplyMagic = 0x52464251;   // "QBFR"
     static constexpr std::uint32_t kMaxPathLength = 4096;
+    // Descriptors one message may carry: more than a request's one, so that a request with too
+    // many is seen as such.
+    static constexpr std::size_t kMaxMessageFds = 4;
+
+    // Sends one message of `size` bytes with `fdCount` descriptors (at most kMaxMessageFds): true
+    // when it went whole. Never raises SIGPIPE.
+    static bool send(int socketFd, const void* bytes, std::size_t size, const int* fds, std::size_t fdCount);
+    // Receives one message into `bytes` (at most `size`) with its descriptors (close-on-exec) in
+    // `fds` (room for kMaxMessageFds; the kernel closes any beyond, and flags the message): the
+    // bytes received, or -1 with errno. `*truncated`: the message or its descriptors did not fit.
+    static long receive(int socketFd, void* bytes, std::size_t size, int* fds, std::size_t* fdCount,
+                        bool* truncated);
 
     // The marker's whole life in the child forked by FanotifyMarker: ends with the thread of
     // `parentPid` that forked it (PR_SET_PDEATHSIG), closes every descriptor but `socketFd`, takes

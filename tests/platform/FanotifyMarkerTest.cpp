@@ -7,6 +7,7 @@
 #include "platform/FanotifyMarkerService.h"
 #include "platform/Volume.h"
 
+#include "tests/helpers/ThreadCapabilities.h"
 #include "tests/helpers/ThrowawayUser.h"
 #include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
@@ -22,9 +23,7 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/fanotify.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -54,16 +53,6 @@ QMap<QString, QString> statusOf(int pid) {
 bool ended(int pid) {
     const QString state = statusOf(pid).value(QStringLiteral("State"));
     return state.isEmpty() || state.startsWith(QLatin1Char('Z'));
-}
-
-// Gives up CAP_SYS_ADMIN for the calling thread alone: a group made by this process is then refused.
-bool dropSysAdminForThisThread() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    data[CAP_SYS_ADMIN / 32].effective &= ~(1u << (CAP_SYS_ADMIN % 32));
-    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 int openFolder(const QString& path) {
