@@ -105,24 +105,34 @@ TEST_F(FanotifyMarkerTest, GroupMadeByTheMarkerReportsTheImagesChanges) {
     EXPECT_TRUE(event.mask & FAN_CREATE);
     ::close(group);
 
-    // The journal, opened by a thread that may not mark file systems itself.
-    bool created = false;
+    // The journal, and a new one after it was given up (as after an overflow or an unmount),
+    // opened by a thread that may not mark file systems itself.
+    std::vector<std::uint64_t> journals;
     DWORD createError = 0;
     std::thread capped([&] {
         if (!dropSysAdminForThisThread())
             return;
         const Handle volume = openVolume(m_image.mountPoint(), false);
-        CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
-        DWORD returned = 0;
-        created =
-            deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0, &returned);
-        createError = lastError();
-        DELETE_USN_JOURNAL_DATA del{0, USN_DELETE_FLAG_DELETE, 0};
-        deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0, &returned);
+        for (int round = 0; round < 2; ++round) {
+            CREATE_USN_JOURNAL_DATA create{0x800000, 0x100000};
+            USN_JOURNAL_DATA data{};
+            DWORD returned = 0;
+            if (!deviceIoControl(volume, FSCTL_CREATE_USN_JOURNAL, &create, sizeof(create), nullptr, 0,
+                                 &returned) ||
+                !deviceIoControl(volume, FSCTL_QUERY_USN_JOURNAL, nullptr, 0, &data, sizeof(data),
+                                 &returned)) {
+                createError = lastError();
+                break;
+            }
+            journals.push_back(data.UsnJournalID);
+            DELETE_USN_JOURNAL_DATA del{0, USN_DELETE_FLAG_DELETE, 0};
+            deviceIoControl(volume, FSCTL_DELETE_USN_JOURNAL, &del, sizeof(del), nullptr, 0, &returned);
+        }
         closeHandle(volume);
     });
     capped.join();
-    EXPECT_TRUE(created) << errorMessage(createError).toStdString();
+    ASSERT_EQ(journals.size(), 2u) << errorMessage(createError).toStdString();
+    EXPECT_NE(journals[0], journals[1]);
 }
 
 // The marker answers a request only for the mount point of a mounted local file system that the
@@ -231,7 +241,8 @@ TEST(FanotifyMarkerEndTest, MarkerEndsWithItsProcessAndWithItsSocket) {
     QByteArray output;
     ASSERT_TRUE(waitUntil([&] {
         output += child.readAllStandardOutput();
-        return output.contains('\n') || child.state() == QProcess::NotRunning;
+        const int said = output.indexOf("MARKER=");
+        return (said >= 0 && output.indexOf('\n', said) > said) || child.state() == QProcess::NotRunning;
     }));
     const int at = output.indexOf("MARKER=");
     ASSERT_GE(at, 0) << output.toStdString();
