@@ -23,6 +23,13 @@ namespace {
 // with a path the request could name).
 constexpr std::size_t kMountLineRoom = 3 * 4096;
 
+// Ends the marker at once: no exit handlers, and none of a sanitizer's end-of-process reports,
+// which would describe the threads of the process it was forked from.
+[[noreturn]] void endProcess(int code) {
+    ::syscall(SYS_exit_group, code);
+    __builtin_unreachable();
+}
+
 void closeAll(const int* fds, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         ::close(fds[i]);
@@ -284,7 +291,7 @@ void FanotifyMarkerService::serve(int socketFd) {
 void FanotifyMarkerService::run(int socketFd, int parentPid, const Privileges::UserIds* user) {
     // Ends with the thread that started it, and never outlives its process.
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0 || ::getppid() != parentPid)
-        ::_exit(1);
+        endProcess(1);
     ::prctl(PR_SET_NAME, "qb-marker", 0, 0, 0);
     // Nothing of the parent's: its signal handlers, its descriptors (only the socket is kept; no
     // input or output but the error output).
@@ -298,7 +305,7 @@ void FanotifyMarkerService::run(int socketFd, int parentPid, const Privileges::U
     constexpr int kSocket = 3;
     if (socketFd != kSocket) {
         if (::dup3(socketFd, kSocket, O_CLOEXEC) != kSocket)
-            ::_exit(1);
+            endProcess(1);
     }
     if (::syscall(SYS_close_range, kSocket + 1, ~0u, 0) != 0) {
         for (int fd = kSocket + 1; fd < 65536; ++fd)
@@ -306,17 +313,17 @@ void FanotifyMarkerService::run(int socketFd, int parentPid, const Privileges::U
     }
     const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (nothing < 0 || ::dup2(nothing, 0) != 0 || ::dup2(nothing, 1) != 1)
-        ::_exit(1);
+        endProcess(1);
     ::close(nothing);
 
     if (Privileges::dropTo(user, Privileges::KeptCapability::MarkFileSystems)) {
         sendReply(kSocket, errno ? errno : EPERM, -1);
-        ::_exit(1);
+        endProcess(1);
     }
     if (!sendReply(kSocket, 0, -1))
-        ::_exit(1);
+        endProcess(1);
     serve(kSocket);
-    ::_exit(0);
+    endProcess(0);
 }
 
 } // namespace platform
