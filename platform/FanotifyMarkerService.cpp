@@ -71,11 +71,10 @@ std::size_t unescapeInPlace(char* text) {
     return out;
 }
 
-// What a request asks for: the mount and device its descriptor is on, and its mount point.
+// What a request asks for: the mount its descriptor is on (its id says it all: a device number
+// would not, since a btrfs subvolume's files show a device of their own), and its mount point.
 struct Wanted {
     unsigned long long mountId;
-    unsigned long long major;
-    unsigned long long minor;
     const char* path;
     std::size_t length;
 };
@@ -102,14 +101,6 @@ int checkMountLine(char* line, const Wanted& wanted) {
     while (separator < count && std::strcmp(fields[separator], "-") != 0)
         ++separator;
     if (separator + 2 >= count)
-        return EINVAL;
-    char* colon = std::strchr(fields[2], ':');
-    unsigned long long major = 0, minor = 0;
-    if (!colon)
-        return EINVAL;
-    *colon = '\0';
-    if (!parseNumber(fields[2], &major) || !parseNumber(colon + 1, &minor) || major != wanted.major ||
-        minor != wanted.minor)
         return EINVAL;
     const std::size_t length = unescapeInPlace(fields[4]);
     if (length != wanted.length || std::memcmp(fields[4], wanted.path, length) != 0)
@@ -280,7 +271,7 @@ int FanotifyMarkerService::check(const char* path, std::size_t length, int fd) {
     // The root of a mount, not a folder within one.
     if (!(sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) || !(sx.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return ENOENT;
-    return checkMountTable(Wanted{sx.stx_mnt_id, sx.stx_dev_major, sx.stx_dev_minor, path, length});
+    return checkMountTable(Wanted{sx.stx_mnt_id, path, length});
 }
 
 void FanotifyMarkerService::serve(int socketFd) {
