@@ -10,6 +10,7 @@
 #include "engine/common/Logger.h"
 #include "engine/common/WinUtils.h"
 #include "platform/CrashHandler.h"
+#include "platform/FanotifyMarker.h"
 #include "platform/InvokingUser.h"
 #include "platform/Process.h"
 #include "platform/UserFolders.h"
@@ -56,16 +57,30 @@ QString Startup::dataFolder() {
 }
 
 bool Startup::takeUserContext() {
+    if (!platform::Privileges::isRoot())
+        return true; // a user's own start
     const platform::InvokingUser user = platform::InvokingUser::current();
-    if (!platform::Privileges::isRoot() || !user.differsFromProcess())
-        return true; // a user's own start, or root's without a user behind it
+    const bool forUser = user.differsFromProcess();
     if (hasMaintenanceSwitch(argumentsOf(m_argc, m_argv))) {
-        platform::UserFolders::useInvokingUserDataLocation();
-        m_filesAsUser = std::make_unique<platform::Privileges::FileSystemUser>(user);
+        if (forUser) {
+            platform::UserFolders::useInvokingUserDataLocation();
+            m_filesAsUser = std::make_unique<platform::Privileges::FileSystemUser>(user);
+        }
         return true;
     }
+    // Marking file systems (CAP_SYS_ADMIN) is left to a marker process of its own, started while
+    // this process still may; root's own start keeps root's rights, but its index goes the same way.
     QString error;
-    if (!platform::Privileges::becomeUser(user, &error)) {
+    platform::Privileges::UserIds ids;
+    if (forUser && !platform::Privileges::userIds(user, &ids))
+        error = QStringLiteral("the user's groups cannot be read");
+    const bool marker = error.isEmpty() && platform::FanotifyMarker::start(forUser ? &ids : nullptr, &error);
+    if (!forUser) {
+        if (!marker)
+            m_contextNote = QStringLiteral("The fanotify marker was not started: %1").arg(error);
+        return true;
+    }
+    if (!marker || !platform::Privileges::becomeUser(user, &error)) {
         // No log yet: it would be the user's file, written by a process that is not the user.
         std::fprintf(stderr, "Quillonbeck: cannot run as %s: %s\n", qPrintable(user.name), qPrintable(error));
         return false;

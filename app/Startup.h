@@ -13,9 +13,10 @@ class QCoreApplication;
 
 // The process's start-up and shut-down, step by step, for `main`:
 //   0   `initServices` first takes the user's context: a process that pkexec or sudo started as
-//       root for a user becomes that user, keeping only the index's two capabilities, and takes the
-//       user's session environment from the companion that started it (failing to become the user:
-//       exit code 1); a maintenance switch stays root for its work, with the user's file-system
+//       root for a user starts the fanotify marker (which keeps CAP_SYS_ADMIN, as the user), becomes
+//       that user keeping only CAP_DAC_READ_SEARCH, and takes the user's session environment from
+//       the companion that started it (failing either: exit code 1); root's own start starts the
+//       marker too; a maintenance switch stays root for its work, with the user's file-system
 //       rights for everything else, so the files it writes are the user's. Everything below runs
 //       after that;
 //   1-5 `initServices`: the data folder, the settings store, the log ("Log file created."), the

@@ -15,6 +15,7 @@
 #include "engine/index/NTFSDriveDB.h"
 #include "engine/search/FileSearchRequest.h"
 #include "engine/search/FileSearchResults.h"
+#include "platform/FanotifyMarker.h"
 #include "platform/Volume.h"
 #include "tests/platform/Ext4Image.h"
 
@@ -33,6 +34,10 @@
 namespace {
 
 constexpr int kFiles = 100000;
+
+// The journal's fanotify groups come from a marker process, as in the program (started before
+// main, while the process has one thread).
+const bool kMarkerStarted = platform::FanotifyMarker::start(nullptr, nullptr);
 
 // A reader on the mounted image with an empty folder "d"; null (and the benchmark skipped) when
 // the image cannot be mounted or its journal not read.

@@ -1,6 +1,7 @@
 #include "platform/FanotifyJournal.h"
 
 #include "platform/ByteNameCodec.h"
+#include "platform/FanotifyMarker.h"
 
 #include <QFile>
 #include <algorithm>
@@ -66,25 +67,12 @@ FidInfo parseFid(const fanotify_event_info_header* header) {
 
 std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QString& mountPoint,
                                                         std::uint64_t maximumSize, DWORD* error) {
-    // An unlimited queue: the default of 16,384 events overflows under a burst, and a lost event
-    // is a stale index.
-    const int fan = fanotify_init(FAN_CLASS_NOTIF | FAN_REPORT_DFID_NAME_TARGET | FAN_UNLIMITED_QUEUE |
-                                      FAN_CLOEXEC | FAN_NONBLOCK,
-                                  O_RDONLY | O_CLOEXEC);
+    // Made and marked by the fanotify marker when the process has one (it holds CAP_SYS_ADMIN in
+    // its place), else here.
+    int failure = 0;
+    const int fan = FanotifyMarker::makeGroup(volumeFd, QFile::encodeName(mountPoint), &failure);
     if (fan < 0) {
-        *error = errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
-        return nullptr;
-    }
-    // The end of an object (FAN_DELETE_SELF) is what reports a file replaced by a rename.
-    const std::uint64_t events = FAN_CREATE | FAN_DELETE | FAN_DELETE_SELF | FAN_ONDIR;
-    int marked =
-        fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, events | FAN_RENAME, volumeFd, nullptr);
-    if (marked != 0 && errno == EINVAL) // kernels before 5.17 know no FAN_RENAME
-        marked = fanotify_mark(fan, FAN_MARK_ADD | FAN_MARK_FILESYSTEM,
-                               events | FAN_MOVED_FROM | FAN_MOVED_TO, volumeFd, nullptr);
-    if (marked != 0) {
-        *error = errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
-        ::close(fan);
+        *error = failure == EPERM ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
         return nullptr;
     }
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

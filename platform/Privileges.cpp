@@ -1,5 +1,7 @@
 #include "platform/Privileges.h"
 
+#include "platform/FanotifyMarker.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,7 +18,8 @@ namespace Privileges {
 
 namespace {
 
-constexpr quint64 kIndexCapabilities = (quint64(1) << CAP_SYS_ADMIN) | (quint64(1) << CAP_DAC_READ_SEARCH);
+constexpr quint64 kReadCapability = quint64(1) << CAP_DAC_READ_SEARCH;
+constexpr quint64 kMarkCapability = quint64(1) << CAP_SYS_ADMIN;
 
 struct CapabilitySets {
     quint64 effective = 0;
@@ -61,11 +64,83 @@ bool fail(QString* error, const char* step) {
 
 bool holdsIndexCapabilities() {
     CapabilitySets sets;
-    return readCapabilities(&sets) && (sets.permitted & kIndexCapabilities) == kIndexCapabilities;
+    return readCapabilities(&sets) && (sets.permitted & kReadCapability) &&
+           ((sets.permitted & kMarkCapability) || FanotifyMarker::isRunning());
 }
 
 bool isRoot() {
     return ::geteuid() == 0;
+}
+
+bool userIds(const InvokingUser& user, UserIds* ids) {
+    if (!user.valid)
+        return false;
+    const QByteArray name = QFile::encodeName(user.name);
+    int count = 64;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::vector<gid_t> groups(std::size_t(count) + 1);
+        int found = count;
+        if (::getgrouplist(name.constData(), gid_t(user.gid), groups.data(), &found) >= 0) {
+            ids->uid = user.uid;
+            ids->gid = user.gid;
+            ids->groups.assign(groups.begin(), groups.begin() + found);
+            return true;
+        }
+        if (found <= count) // failed for another cause than room
+            return false;
+        count = found;
+    }
+    return false;
+}
+
+const char* dropTo(const UserIds* user, KeptCapability kept) {
+    if (::geteuid() != 0) {
+        errno = EPERM;
+        return "starting as root";
+    }
+    const quint64 capability = kept == KeptCapability::ReadEverything ? kReadCapability : kMarkCapability;
+    if (user) {
+        // Keeps the permitted set across the change of uid; the groups are set while still root.
+        if (::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0)
+            return "PR_SET_KEEPCAPS";
+        if (::setgroups(user->groups.size(), user->groups.data()) != 0)
+            return "setgroups";
+        if (::setresgid(gid_t(user->gid), gid_t(user->gid), gid_t(user->gid)) != 0)
+            return "setresgid";
+        if (::setresuid(uid_t(user->uid), uid_t(user->uid), uid_t(user->uid)) != 0)
+            return "setresuid";
+    }
+    CapabilitySets keep;
+    keep.permitted = capability;
+    keep.effective = capability;
+    if (!writeCapabilities(keep))
+        return "capset";
+    if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 && errno != EINVAL)
+        return "clearing the ambient capabilities";
+    if (::prctl(PR_SET_KEEPCAPS, 0, 0, 0, 0) != 0)
+        return "PR_SET_KEEPCAPS";
+    // The kernel made the process non-dumpable with the change of uid; it must stay so (and a
+    // process that stays root is made so), since the user's own processes could otherwise attach
+    // to a process that holds a capability.
+    if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        return "PR_SET_DUMPABLE";
+
+    // Read back: a process that is not exactly what it should be does not go on.
+    uid_t ruid = 0, euid = 0, suid = 0;
+    gid_t rgid = 0, egid = 0, sgid = 0;
+    CapabilitySets now;
+    if (::getresuid(&ruid, &euid, &suid) != 0 || ::getresgid(&rgid, &egid, &sgid) != 0 ||
+        !readCapabilities(&now))
+        return "reading the process's ids back";
+    const bool idsKept =
+        !user || (ruid == user->uid && euid == user->uid && suid == user->uid && rgid == user->gid &&
+                  egid == user->gid && sgid == user->gid && ::setfsuid(uid_t(-1)) == int(user->uid));
+    if (!idsKept || now.permitted != capability || now.effective != capability || now.inheritable != 0 ||
+        ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 0) {
+        errno = EPERM;
+        return "checking the process's ids and capabilities";
+    }
+    return nullptr;
 }
 
 bool becomeUser(const InvokingUser& user, QString* error) {
@@ -79,44 +154,11 @@ bool becomeUser(const InvokingUser& user, QString* error) {
             *error = QStringLiteral("the process is not root");
         return false;
     }
-    // Keeps the permitted set across the change of uid; the groups are set while still root.
-    if (::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0)
-        return fail(error, "PR_SET_KEEPCAPS");
-    if (::initgroups(QFile::encodeName(user.name).constData(), gid_t(user.gid)) != 0)
-        return fail(error, "initgroups");
-    if (::setresgid(gid_t(user.gid), gid_t(user.gid), gid_t(user.gid)) != 0)
-        return fail(error, "setresgid");
-    if (::setresuid(uid_t(user.uid), uid_t(user.uid), uid_t(user.uid)) != 0)
-        return fail(error, "setresuid");
-    CapabilitySets kept;
-    kept.permitted = kIndexCapabilities;
-    kept.effective = kIndexCapabilities;
-    if (!writeCapabilities(kept))
-        return fail(error, "capset");
-    if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 && errno != EINVAL)
-        return fail(error, "clearing the ambient capabilities");
-    if (::prctl(PR_SET_KEEPCAPS, 0, 0, 0, 0) != 0)
-        return fail(error, "PR_SET_KEEPCAPS");
-    // The kernel made the process non-dumpable with the change of uid; it must stay so, since the
-    // user's own processes could otherwise attach to a process that holds CAP_SYS_ADMIN.
-    if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
-        return fail(error, "PR_SET_DUMPABLE");
-
-    // Read back: a process that is not exactly what it should be does not go on.
-    uid_t ruid = 0, euid = 0, suid = 0;
-    gid_t rgid = 0, egid = 0, sgid = 0;
-    CapabilitySets now;
-    if (::getresuid(&ruid, &euid, &suid) != 0 || ::getresgid(&rgid, &egid, &sgid) != 0 ||
-        !readCapabilities(&now))
-        return fail(error, "reading the process's ids back");
-    if (ruid != user.uid || euid != user.uid || suid != user.uid || rgid != user.gid || egid != user.gid ||
-        sgid != user.gid || ::setfsuid(uid_t(-1)) != int(user.uid) || now.permitted != kIndexCapabilities ||
-        now.effective != kIndexCapabilities || now.inheritable != 0 ||
-        ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 0) {
-        if (error)
-            *error = QStringLiteral("the process's ids or capabilities differ from the ones set");
-        return false;
-    }
+    UserIds ids;
+    if (!userIds(user, &ids))
+        return fail(error, "reading the user's groups");
+    if (const char* step = dropTo(&ids, KeptCapability::ReadEverything))
+        return fail(error, step);
     return true;
 }
 

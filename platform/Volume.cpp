@@ -1,5 +1,6 @@
 #include "platform/Volume.h"
 
+#include "platform/FanotifyGroup.h"
 #include "platform/FanotifyJournal.h"
 #include "platform/ScriptableVolume.h"
 #include "platform/VolumeWalk.h"
@@ -116,12 +117,7 @@ bool findMount(const QString& mountPoint, MountEntry* found) {
 }
 
 bool isJournalFileSystem(const QString& type) {
-    static const QSet<QString> types = {
-        QStringLiteral("ext2"),   QStringLiteral("ext3"),    QStringLiteral("ext4"),
-        QStringLiteral("xfs"),    QStringLiteral("btrfs"),   QStringLiteral("f2fs"),
-        QStringLiteral("ntfs3"),  QStringLiteral("jfs"),     QStringLiteral("reiserfs"),
-        QStringLiteral("nilfs2"), QStringLiteral("bcachefs")};
-    return types.contains(type);
+    return FanotifyGroup::supportsFileSystem(type.toLatin1().constData());
 }
 
 bool isNetworkFileSystem(const QString& type) {

@@ -1,8 +1,9 @@
 // The elevated instance as its user, for real: a throwaway user, a companion running as that user,
 // and an elevated start as root for it (sudo through the rule that skips the prompt, or the same
 // start as sudo makes it: root with SUDO_UID and a cleared environment). What the elevated run
-// writes must be the user's, its deleted file must be in the user's trash, it must hold exactly
-// the index's two capabilities, and a program it starts must hold none.
+// writes must be the user's, its deleted file must be in the user's trash, it must hold
+// CAP_DAC_READ_SEARCH alone and its fanotify marker CAP_SYS_ADMIN alone, and a program it starts
+// must hold none.
 
 #include "InstanceFixture.h"
 
@@ -11,6 +12,7 @@
 #include "app/instances/InstanceProtocol.h"
 #include "app/instances/MessageListenWidget.h"
 #include "engine/search/FileSearchResults.h"
+#include "platform/FanotifyMarker.h"
 #include "platform/SudoersRule.h"
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
@@ -39,8 +41,9 @@ extern "C" const char* __tsan_default_suppressions();
 
 namespace {
 
-// The index's two capabilities: CAP_DAC_READ_SEARCH (2) and CAP_SYS_ADMIN (21).
-const char kIndexCapabilities[] = "0000000000200004";
+// The window's process: CAP_DAC_READ_SEARCH (2) alone; its fanotify marker: CAP_SYS_ADMIN (21) alone.
+const char kWindowCapabilities[] = "0000000000000004";
+const char kMarkerCapabilities[] = "0000000000200000";
 const char kNoCapabilities[] = "0000000000000000";
 
 QString variable(const char* name) {
@@ -113,9 +116,9 @@ void expectStatus(const QByteArray& status, uint uid, const char* capabilities, 
     EXPECT_EQ(fields.value(QStringLiteral("CapAmb")), QLatin1String(kNoCapabilities));
 }
 
-// The id of the process that runs `program` as `uid` with capabilities (the elevated instance, not
-// its companion), or 0.
-qint64 elevatedProcessOf(const QString& program, uint uid) {
+// The id of the process that runs `program` as `uid` with the permitted `capabilities` (the
+// elevated instance or its marker, not the companion), or 0.
+qint64 elevatedProcessOf(const QString& program, uint uid, const char* capabilities) {
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
@@ -125,7 +128,7 @@ qint64 elevatedProcessOf(const QString& program, uint uid) {
         const QMap<QString, QString> fields =
             statusFields(readFile(QStringLiteral("/proc/%1/status").arg(pid)));
         if (fields.value(QStringLiteral("Uid")).startsWith(QString::number(uid) + QLatin1Char(' ')) &&
-            fields.value(QStringLiteral("CapPrm")) != QLatin1String(kNoCapabilities))
+            fields.value(QStringLiteral("CapPrm")) == QLatin1String(capabilities))
             return pid;
     }
     return 0;
@@ -241,6 +244,10 @@ TEST(DISABLED_ElevatedChild, Session) {
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write(readFile(QStringLiteral("/proc/self/status")));
     own.close();
+    QFile marker(home + QStringLiteral("/marker-status"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write(readFile(QStringLiteral("/proc/%1/status").arg(platform::FanotifyMarker::processId())));
+    marker.close();
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(started); }));
     EXPECT_EQ(startup.shutDown(), 0); // writes the settings
 }
@@ -304,8 +311,10 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
     stop.close();
     EXPECT_TRUE(finished(&companion));
 
-    expectStatus(readFile(user.home() + QStringLiteral("/own-status")), user.uid(), kIndexCapabilities,
+    expectStatus(readFile(user.home() + QStringLiteral("/own-status")), user.uid(), kWindowCapabilities,
                  "the elevated run");
+    expectStatus(readFile(user.home() + QStringLiteral("/marker-status")), user.uid(), kMarkerCapabilities,
+                 "its fanotify marker");
     expectStatus(readFile(user.home() + QStringLiteral("/started-status")), user.uid(), kNoCapabilities,
                  "a program it started");
     EXPECT_FALSE(QFileInfo::exists(doomed));
@@ -354,7 +363,7 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
         QString program;
         uint uid;
         ~LeftoverEnder() {
-            if (const qint64 pid = elevatedProcessOf(program, uid))
+            if (const qint64 pid = elevatedProcessOf(program, uid, kWindowCapabilities))
                 ::kill(pid_t(pid), SIGKILL);
         }
     } ender{program, user.uid()};
@@ -376,7 +385,7 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
     qint64 pid = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
-            pid = elevatedProcessOf(program, user.uid());
+            pid = elevatedProcessOf(program, user.uid(), kWindowCapabilities);
             return (pid != 0 && readLog(user.dataFolder()).contains(QStringLiteral("Window ready"))) ||
                    companion.state() == QProcess::NotRunning;
         },
@@ -386,13 +395,26 @@ TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
     const QString log = readLog(user.dataFolder());
     EXPECT_TRUE(log.contains(QStringLiteral("Is process admin: yes"))) << qPrintable(log);
     EXPECT_FALSE(log.contains(QStringLiteral("session environment was not handed over"))) << qPrintable(log);
-    expectStatus(readFile(QStringLiteral("/proc/%1/status").arg(pid)), user.uid(), kIndexCapabilities,
+    expectStatus(readFile(QStringLiteral("/proc/%1/status").arg(pid)), user.uid(), kWindowCapabilities,
                  "the elevated program");
+    const qint64 marker = elevatedProcessOf(program, user.uid(), kMarkerCapabilities);
+    ASSERT_NE(marker, 0) << "the fanotify marker runs";
+    const QMap<QString, QString> markerStatus =
+        statusFields(readFile(QStringLiteral("/proc/%1/status").arg(marker)));
+    EXPECT_EQ(markerStatus.value(QStringLiteral("PPid")), QString::number(pid));
+    expectStatus(readFile(QStringLiteral("/proc/%1/status").arg(marker)), user.uid(), kMarkerCapabilities,
+                 "its fanotify marker");
 
     // The end of the session: the window saves and the program ends; the companion follows it.
     endSession(pid, &companion);
     ASSERT_TRUE(finished(&companion, 60000)) << qPrintable(readLog(user.dataFolder()));
     EXPECT_EQ(companion.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] {
+        // Gone, or a zombie that nobody reaps (a container's first process may not).
+        const QString state = statusFields(readFile(QStringLiteral("/proc/%1/status").arg(marker)))
+                                  .value(QStringLiteral("State"));
+        return state.isEmpty() || state.startsWith(QLatin1Char('Z'));
+    })) << "the marker ended with the program";
     EXPECT_TRUE(QFileInfo::exists(user.dataFolder() + QStringLiteral("/tabs.xml")));
     expectUsersOwn(user.home(), user.uid());
 

@@ -13,6 +13,7 @@
 #include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
 #include "tests/helpers/StalledFuseMount.h"
+#include "tests/helpers/ThreadCapabilities.h"
 #include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
@@ -27,8 +28,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 using platform::ScriptableVolume;
@@ -99,17 +98,6 @@ TEST(NTFSDBRealTest, Ext4ImageUnmountedAndMountedAgainWhileTheDriveSetRuns) {
 }
 
 namespace {
-
-// Gives up CAP_SYS_ADMIN for the calling thread alone: fanotify on a whole file system is then
-// refused, as in a container without it.
-bool dropSysAdminForThisThread() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    data[CAP_SYS_ADMIN / 32].effective &= ~(1u << (CAP_SYS_ADMIN % 32));
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
 
 // Delivers the mount watch's reports until `notifier` has seen `mountPoint` come (or go), and a
 // little longer, so the drive set's own watch has had its turn.
