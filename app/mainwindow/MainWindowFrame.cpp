@@ -1,6 +1,7 @@
 // The main window's frame and commands: the form's bars, dock, corner button, status bar and tray
 // icon, the connections, the menus' enabling, and what each command does.
 
+#include "app/about/HelpFiles.h"
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/about/AboutDialog.h"
@@ -252,16 +253,8 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::showHelp() {
-    const QString language = settings()->value(Language).toString();
-    QString code = QStringLiteral("en");
-    if (language == QLatin1String("de") || language == QLatin1String("cz"))
-        code = language;
-    const QString folder = MainWindowEnvironment::current().programFolder() + QStringLiteral("/help/");
-    QString manual = folder + code + QStringLiteral("/Quillonbeck.html");
-    // English, German and Czech manuals ship with the program; a missing one falls back to English.
-    if (!QFileInfo::exists(manual))
-        manual = folder + QStringLiteral("en/Quillonbeck.html");
-    shellOpen(this, manual);
+    shellOpen(this, HelpFiles::manual(MainWindowEnvironment::current().programFolder(),
+                                      settings()->value(Language).toString()));
 }
 
 void MainWindow::selectLanguage(QAction* action) {
