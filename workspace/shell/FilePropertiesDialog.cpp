@@ -1,6 +1,7 @@
 #include "workspace/shell/FilePropertiesDialog.h"
 
 #include "platform/ByteNameCodec.h"
+#include "workspace/results/CountText.h"
 #include "workspace/results/FileIcons.h"
 
 #include <QDateTime>
@@ -188,7 +189,7 @@ void FilePropertiesDialog::buildOneItem(const QString& file) {
 }
 
 void FilePropertiesDialog::buildSeveralItems(const QStringList& files) {
-    setWindowTitle(tr("Properties of %n items", nullptr, files.size()));
+    setWindowTitle(CountText::grouped(tr("Properties of %n items", nullptr, files.size()), files.size()));
     auto* form = new QFormLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
 

@@ -3,6 +3,7 @@
 #include "engine/common/Logger.h"
 #include "platform/ByteNameCodec.h"
 #include "platform/shell/DesktopShell.h"
+#include "workspace/results/CountText.h"
 #include "workspace/shell/DataObject.h"
 
 #include <QFileInfo>
@@ -65,10 +66,12 @@ QVector<bool> deleteFiles(QWidget* owner, const QStringList& files, bool silent)
     DesktopShell* shell = DesktopShell::instance();
     if (!silent) {
         const QString question =
-            files.size() == 1 ? QObject::tr("Do you really want to move \"%1\" to the trash?")
-                                    .arg(ByteNameCodec::displayText(QFileInfo(files.first()).fileName()))
-                              : QObject::tr("Do you really want to move these %n items to the trash?",
-                                            nullptr, files.size());
+            files.size() == 1
+                ? QObject::tr("Do you really want to move \"%1\" to the trash?")
+                      .arg(ByteNameCodec::displayText(QFileInfo(files.first()).fileName()))
+                : CountText::grouped(QObject::tr("Do you really want to move these %n items to the trash?",
+                                                 nullptr, files.size()),
+                                     files.size());
         if (!shell->confirm(owner, QObject::tr("Move to Trash"), question))
             return gone;
     }
