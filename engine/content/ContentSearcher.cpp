@@ -171,7 +171,8 @@ bool ContentSearcher::hasConversionRoom() const {
 }
 
 qint64 ContentSearcher::conversionTimeLimit(qint64 baseMs, qint64 fileSize) {
-    return baseMs + std::max<qint64>(0, fileSize) / (1024 * 1024) * 1000;
+    const qint64 perMiB = std::max<qint64>(0, fileSize) / (1024 * 1024) * 1000;
+    return std::min(baseMs + perMiB, std::max(baseMs, kMaxConversionTimeLimit));
 }
 
 ContentSearcher::Conversion ContentSearcher::convert(const FileSearchRequest& request,

@@ -67,9 +67,11 @@ public:
     // Whether such a program could start now without waiting for the conversions running.
     bool hasConversionRoom() const;
 
-    // A conversion may take `baseMs` plus one second per MiB of the file; a conversion still
-    // running then is given up and its file counted as not searched completely.
+    // A conversion may take `baseMs` plus one second per MiB of the file, at most ten minutes
+    // (or `baseMs` when that is more); a conversion still running then is given up and its file
+    // counted as not searched completely.
     static constexpr qint64 kDefaultConversionTimeLimit = 30 * 1000;
+    static constexpr qint64 kMaxConversionTimeLimit = 10 * 60 * 1000;
     void setConversionTimeLimit(qint64 baseMs) { timeLimitBase = baseMs; }
     static qint64 conversionTimeLimit(qint64 baseMs, qint64 fileSize);
 
