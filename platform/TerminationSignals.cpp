@@ -1,5 +1,7 @@
 #include "platform/TerminationSignals.h"
 
+#include "platform/ExitWatchdog.h"
+
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -26,6 +28,8 @@ void onSignal(int signalNumber) {
         const unsigned char byte = static_cast<unsigned char>(signalNumber);
         // Non-blocking: a flood of signals that fills the socket loses only repeats.
         [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+        // The end has begun, also when the event loop never gets to hear of it.
+        ExitWatchdog::armFromSignalHandler();
     }
     errno = savedErrno;
 }

@@ -14,7 +14,8 @@ namespace platform {
 // end in the event loop. Signals that come before the loop runs wait in the socket.
 //
 // One object at a time; while it lives, the two signals no longer end the process by their default
-// action. Its destruction puts the previous handlers back.
+// action. Its destruction puts the previous handlers back. A signal also arms the exit watchdog
+// (when one is installed), so the process ends in a bounded time even when its event loop is held.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "app/options/DatabaseFolder.h"
 #include "engine/common/Logger.h"
 #include "engine/search/FileSearcher.h"
+#include "platform/ExitWatchdog.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
@@ -113,9 +114,9 @@ MainWindow::~MainWindow() {
     // Nothing of the engine may reach a window that is being taken apart.
     searcher->disconnect(this);
     ui->tabWidget->disconnect(this);
-    leaveScreen();
-    searcher->stopAll();
+    // Saved before the engine stops, so that nothing the engine does can cost them.
     saveSettings();
+    searcher->stopAll();
     // The pages' results point into the engine's string pools: they go first, also those whose
     // tab was closed and whose deletion is still pending.
     destroyPages();
@@ -302,6 +303,8 @@ void MainWindow::onExit() {
         return;
     quitting = true;
     logLine(LOG_DEBUG, QStringLiteral("onExit"));
+    // From here the program ends in a bounded time, whatever its workers do.
+    platform::ExitWatchdog::arm(0);
     leaveScreen();
     QCoreApplication::exit(0);
 }

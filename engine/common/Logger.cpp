@@ -107,7 +107,27 @@ QString Logger::levelWord(int level) {
     }
 }
 
+namespace {
+thread_local int quietDepth = 0;
+} // namespace
+
+Logger::QuietScope::QuietScope(bool quiet) : m_quiet(quiet) {
+    if (m_quiet)
+        ++quietDepth;
+}
+
+Logger::QuietScope::~QuietScope() {
+    if (m_quiet)
+        --quietDepth;
+}
+
+bool Logger::QuietScope::active() {
+    return quietDepth > 0;
+}
+
 void Logger::write(int level, const std::string& module, const QString& message) {
+    if (quietDepth > 0 && (level == LOG_INFO || level == LOG_WARNING))
+        level = LOG_DEBUG;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto msSinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
     const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);

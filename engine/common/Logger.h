@@ -42,6 +42,22 @@ public:
     // The file the log moves to when it reaches its maximum size.
     static QString previousFileName(const QString& path);
 
+    // While a quiet scope lives on a thread, that thread's INFO and WARNING lines are written at
+    // level DEBUG: a search that has named as many troubled files as it names demotes the lines
+    // its converters write about further ones. Scopes nest; a scope made with false does nothing.
+    class QuietScope {
+    public:
+        explicit QuietScope(bool quiet);
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+        // Whether the calling thread is inside a quiet scope.
+        static bool active();
+
+    private:
+        const bool m_quiet;
+    };
+
 private:
     void write(int level, const std::string& module, const QString& message);
     // Moves a full log aside, or follows another process that has done so. `mutex` held.

@@ -3,6 +3,7 @@
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/Logger.h"
 #include "engine/common/ScopedFileRemover.h"
+#include "engine/content/BoundedConversion.h"
 #include "engine/content/ConversionBudget.h"
 #include "engine/content/EPUBConverter.h"
 #include "engine/content/EncodingDetection.h"
@@ -98,28 +99,37 @@ const char* const kConversionFailed = "no converter could turn it into text, so 
 
 } // namespace
 
+struct ContentSearcher::Converters {
+    Converters(Helper64* helper, const QString& tempDir)
+        : budget(ConversionBudget::kDefaultTotal,
+                 ConversionBudget::slotsFor(QThreadPool::globalInstance()->maxThreadCount())),
+          ifilter64(helper), epub(&html), mobi(&html) {
+        for (ToPlainTextConverter* converter :
+             std::initializer_list<ToPlainTextConverter*>{&pdf, &ifilter, &ifilter64, &html, &epub, &mobi})
+            converter->setTempDir(tempDir);
+        pdf.setBudget(&budget);
+    }
+
+    ConversionBudget budget;
+    PDFConverter pdf;
+    IFilterConverter ifilter;
+    IFilter64Converter ifilter64;
+    HtmlConverter html;
+    EPUBConverter epub;
+    MobiConverter mobi;
+};
+
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
-    : budget(
-          new ConversionBudget(ConversionBudget::kDefaultTotal,
-                               ConversionBudget::slotsFor(QThreadPool::globalInstance()->maxThreadCount()))),
-      pdfConverter(new PDFConverter), ifilterConverter(new IFilterConverter),
-      ifilter64Converter(new IFilter64Converter(helper)), htmlConverter(new HtmlConverter),
-      epubConverter(new EPUBConverter(htmlConverter.get())),
-      mobiConverter(new MobiConverter(htmlConverter.get())) {
-    const QList<ToPlainTextConverter*> all = {pdfConverter.get(),       ifilterConverter.get(),
-                                              ifilter64Converter.get(), htmlConverter.get(),
-                                              epubConverter.get(),      mobiConverter.get()};
-    for (ToPlainTextConverter* converter : all)
-        converter->setTempDir(tempDir);
-    pdfConverter->setBudget(budget.get());
-}
+    : owned(std::make_shared<Converters>(helper, tempDir)), budget(&owned->budget), pdfConverter(&owned->pdf),
+      ifilterConverter(&owned->ifilter), ifilter64Converter(&owned->ifilter64), htmlConverter(&owned->html),
+      epubConverter(&owned->epub), mobiConverter(&owned->mobi) {}
 
 ContentSearcher::~ContentSearcher() = default;
 
 void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     QHash<QString, ConverterList> table;
     if (newSettings.useBuiltInPDF)
-        table[QStringLiteral("pdf")].append(pdfConverter.get());
+        table[QStringLiteral("pdf")].append(pdfConverter);
     const auto addFilters = [&](const QList<IFilterInfo>& filters, const QStringList& disabled,
                                 ToPlainTextConverter* converter) {
         for (const IFilterInfo& filter : filters) {
@@ -132,11 +142,11 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
             }
         }
     };
-    addFilters(newSettings.filters, newSettings.disabledExtensions, ifilterConverter.get());
-    addFilters(newSettings.filters64, newSettings.disabledExtensions64, ifilter64Converter.get());
-    table[QStringLiteral("epub")].append(epubConverter.get());
-    table[QStringLiteral("fb2")].append(htmlConverter.get());
-    table[QStringLiteral("mobi")].append(mobiConverter.get());
+    addFilters(newSettings.filters, newSettings.disabledExtensions, ifilterConverter);
+    addFilters(newSettings.filters64, newSettings.disabledExtensions64, ifilter64Converter);
+    table[QStringLiteral("epub")].append(epubConverter);
+    table[QStringLiteral("fb2")].append(htmlConverter);
+    table[QStringLiteral("mobi")].append(mobiConverter);
 
     std::unique_lock<std::shared_mutex> locker(lock);
     settings = newSettings;
@@ -153,46 +163,58 @@ ContentSearcher::ConverterList ContentSearcher::convertersFor(const QString& fil
 }
 
 bool ContentSearcher::isCostly(const QString& fileName) const {
-    return convertersFor(fileName).contains(pdfConverter.get());
+    return convertersFor(fileName).contains(pdfConverter);
 }
 
 bool ContentSearcher::hasConversionRoom() const {
     return budget->inUse() < budget->slotCount();
 }
 
-bool ContentSearcher::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                              const std::atomic<bool>* canceled, QString* encoding, bool* failed) {
+qint64 ContentSearcher::conversionTimeLimit(qint64 baseMs, qint64 fileSize) {
+    const qint64 perMiB = std::max<qint64>(0, fileSize) / (1024 * 1024) * 1000;
+    return std::min(baseMs + perMiB, std::max(baseMs, kMaxConversionTimeLimit));
+}
+
+ContentSearcher::Conversion ContentSearcher::convert(const FileSearchRequest& request,
+                                                     const QString& fileName, QString* textFile,
+                                                     QByteArray* text, QString* encoding,
+                                                     QString* shortfall) {
     const ConverterList list = convertersFor(fileName);
     if (list.isEmpty())
-        return false;
-    const qint64 ceiling = ToPlainTextConverter::textCeiling(QFileInfo(fileName).size());
+        return Conversion::None;
+    const qint64 size = QFileInfo(fileName).size();
+    const qint64 ceiling = ToPlainTextConverter::textCeiling(size);
+    const qint64 timeLimit = conversionTimeLimit(timeLimitBase.load(), size);
     for (ToPlainTextConverter* converter : list) {
-        const qint64 outputBefore = output ? output->size() : 0;
-        if (!converter->convert(fileName, input, textFile, output, QString(), canceled))
+        switch (BoundedConversion::run(converter, owned, fileName, &request.canceled, timeLimit, textFile,
+                                       text, encoding)) {
+        case BoundedConversion::Result::Converted:
+            break;
+        case BoundedConversion::Result::Failed:
             continue;
+        case BoundedConversion::Result::TimedOut:
+            *shortfall = QStringLiteral("its conversion took longer than %1 s and was given up")
+                             .arg(double(timeLimit) / 1000.0);
+            return Conversion::TimedOut;
+        case BoundedConversion::Result::Canceled:
+            throw FileSearchCancelException(QStringLiteral("Request %1 canceled").arg(request.id),
+                                            QStringLiteral("ContentSearcher"), __LINE__);
+        }
         // Converters that cannot stop at the ceiling themselves are held to it here: their text
         // is bounded by their input, but may still be far more than a search should read.
-        const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size()
-                                : output             ? output->size() - outputBefore
-                                                     : 0;
-        if (produced > ceiling) {
-            Logger::instance()->log(
-                LOG_WARNING, kModule,
-                QStringLiteral("Text of %1 exceeds %2 bytes, not converted").arg(fileName).arg(ceiling));
-            if (!textFile->isEmpty())
-                QFile::remove(*textFile);
-            textFile->clear();
-            if (auto* buffer = qobject_cast<QBuffer*>(output)) {
-                buffer->buffer().truncate(int(outputBefore));
-                buffer->seek(outputBefore);
-            }
-            continue;
-        }
-        *encoding = converter->encoding();
-        return true;
+        const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size() : text ? text->size() : 0;
+        if (produced <= ceiling)
+            return Conversion::Converted;
+        if (!textFile->isEmpty())
+            QFile::remove(*textFile);
+        textFile->clear();
+        if (text)
+            text->clear();
+        *shortfall = QStringLiteral("its text exceeds %1 bytes, so its bytes were searched").arg(ceiling);
     }
-    *failed = !list.isEmpty();
-    return false;
+    if (shortfall->isEmpty())
+        *shortfall = QLatin1String(kConversionFailed);
+    return Conversion::Failed;
 }
 
 bool ContentSearcher::find(const FileSearchRequest& request, const QString& fileName, int* count,
@@ -204,14 +226,24 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
         // Converters read the file by its name: a FIFO or device must not reach them.
         if (!platform::isRegularFile(fileName))
             return notRegular(fileName, outcome);
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        bool failed = false;
-        converted = convert(fileName, nullptr, &textPath, &buffer, &request.canceled, &encoding, &failed);
-        if (failed)
-            noteShortfall(outcome, fileName, QLatin1String(kConversionFailed));
+        QByteArray text;
+        QString shortfall;
+        switch (convert(request, fileName, &textPath, &text, &encoding, &shortfall)) {
+        case Conversion::TimedOut:
+            noteShortfall(outcome, fileName, shortfall);
+            return false; // given up: not searched at all
+        case Conversion::Failed:
+            noteShortfall(outcome, fileName, shortfall);
+            break;
+        case Conversion::Converted:
+            converted = true;
+            break;
+        case Conversion::None:
+            break;
+        }
         if (converted && textPath.isEmpty()) {
-            buffer.seek(0);
+            QBuffer buffer(&text);
+            buffer.open(QIODevice::ReadOnly);
             return findInStream(request, fileName, &buffer, encoding, nullptr, count, outcome);
         }
     }
@@ -250,11 +282,15 @@ bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& f
     }
     QString textPath;
     QString encoding;
-    bool failed = false;
-    const bool converted =
-        convert(fileName, nullptr, &textPath, nullptr, &request.canceled, &encoding, &failed);
-    if (failed)
-        noteShortfall(nullptr, fileName, QLatin1String(kConversionFailed));
+    QString shortfall;
+    const Conversion conversion = convert(request, fileName, &textPath, nullptr, &encoding, &shortfall);
+    const bool converted = conversion == Conversion::Converted;
+    if (!converted && !shortfall.isEmpty())
+        noteShortfall(nullptr, fileName, shortfall);
+    if (conversion == Conversion::TimedOut) {
+        matches->textFile = fileName;
+        return false;
+    }
     if (!textPath.isEmpty()) {
         matches->textFile = textPath;
         matches->removeTextFile = true;

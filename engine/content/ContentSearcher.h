@@ -31,6 +31,11 @@ class ToPlainTextConverter;
 // regular files (and links to them) are read: a FIFO, socket or device never matches and is
 // never opened, so it cannot hold a search up.
 //
+// Every conversion runs bounded in time on a thread of its own (BoundedConversion): a cancel
+// reaches the caller within moments and a conversion past its limit is given up, whatever the
+// converter does. A converter given up that has not stopped keeps the converters alive until it
+// ends, so the content searcher may be destroyed meanwhile.
+//
 // The extension table and the settings flags are guarded by a read-write lock, so `setSettings`
 // may run on the GUI thread while searches run. Extensions are keyed without case.
 //
@@ -62,31 +67,45 @@ public:
     // Whether such a program could start now without waiting for the conversions running.
     bool hasConversionRoom() const;
 
+    // A conversion may take `baseMs` plus one second per MiB of the file, at most ten minutes
+    // (or `baseMs` when that is more); a conversion still running then is given up and its file
+    // counted as not searched completely.
+    static constexpr qint64 kDefaultConversionTimeLimit = 30 * 1000;
+    static constexpr qint64 kMaxConversionTimeLimit = 10 * 60 * 1000;
+    void setConversionTimeLimit(qint64 baseMs) { timeLimitBase = baseMs; }
+    static qint64 conversionTimeLimit(qint64 baseMs, qint64 fileSize);
+
     // Fills `matches` with every line holding a term hit and the text file they come from (a
     // converted text file then belongs to `matches`); the result is the verdict of the whole text.
     bool findAll(const FileSearchRequest& request, const QString& fileName, FileMatches* matches);
 
 private:
     using ConverterList = QList<ToPlainTextConverter*>;
+    struct Converters;
+    enum class Conversion { None, Converted, Failed, TimedOut };
 
     // The converters listed for the file's extension, in order; empty when it has none.
     ConverterList convertersFor(const QString& fileName) const;
     static bool notRegular(const QString& fileName, ContentOutcome* outcome);
-    // False also when the file has no converter; `failed` is then set only when it had some and
-    // none of them made a text.
-    bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
-                 const std::atomic<bool>* canceled, QString* encoding, bool* failed);
+    // Tries the file's converters in order, each bounded in time (BoundedConversion): with `text`
+    // the text goes there, else into a file named through `textFile`. None when the file has no
+    // converter. A conversion past its time limit gives the file up (no further converter is
+    // tried). Throws FileSearchCancelException when the request is cancelled meanwhile.
+    Conversion convert(const FileSearchRequest& request, const QString& fileName, QString* textFile,
+                       QByteArray* text, QString* encoding, QString* shortfall);
     bool findInStream(const FileSearchRequest& request, const QString& fileName, QIODevice* device,
                       const QString& encoding, FileMatches* matches, int* count, ContentOutcome* outcome);
 
-    // Shared by the conversions of every search (see ConversionBudget).
-    std::unique_ptr<ConversionBudget> budget;
-    std::unique_ptr<PDFConverter> pdfConverter;
-    std::unique_ptr<IFilterConverter> ifilterConverter;
-    std::unique_ptr<IFilter64Converter> ifilter64Converter;
-    std::unique_ptr<HtmlConverter> htmlConverter;
-    std::unique_ptr<EPUBConverter> epubConverter;
-    std::unique_ptr<MobiConverter> mobiConverter;
+    // Shared with the conversions that run: one given up keeps them until it ends.
+    std::shared_ptr<Converters> owned;
+    ConversionBudget* budget; // shared by the conversions of every search (see ConversionBudget)
+    PDFConverter* pdfConverter;
+    IFilterConverter* ifilterConverter;
+    IFilter64Converter* ifilter64Converter;
+    HtmlConverter* htmlConverter;
+    EPUBConverter* epubConverter;
+    MobiConverter* mobiConverter;
+    std::atomic<qint64> timeLimitBase{kDefaultConversionTimeLimit};
 
     mutable std::shared_mutex lock;
     QHash<QString, ConverterList> converters; // guarded by lock; lists do not own the converters

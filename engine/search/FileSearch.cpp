@@ -93,7 +93,10 @@ FileSearch::FileSearch(NTFSFileSearcher* ntfsSearcher, const DirFileSearcher* di
                        FileSearchResults* results)
     : helper(helper), candidates(std::make_unique<FileSearchResults>()), ntfsSearcher(ntfsSearcher),
       dirSearcher(dirSearcher), contentSearcher(contentSearcher), request(request), results(results),
-      id(request->id) {}
+      id(request->id), pool(std::make_unique<QThreadPool>()) {
+    // As many threads as the process-wide pool would give all searches together.
+    pool->setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount());
+}
 
 FileSearch::~FileSearch() {
     if (worker)
@@ -133,7 +136,6 @@ void FileSearch::stopTasks() {
     std::lock_guard<std::mutex> lock(taskMutex);
     // Under the lock that the queueing takes too: no check is queued after this.
     request->canceled = true;
-    QThreadPool* pool = QThreadPool::globalInstance();
     for (ContentSearchWorker* task : queuedTasks) {
         if (pool->tryTake(task)) {
             delete task;
@@ -364,7 +366,7 @@ void FileSearch::queueTask() {
         runChecks();
     });
     queuedTasks.insert(task);
-    QThreadPool::globalInstance()->start(task, 0);
+    pool->start(task, 0);
 }
 
 void FileSearch::runChecks() {
@@ -385,8 +387,7 @@ void FileSearch::runChecks() {
         FileSearcherWorker::runGuarded([&] { checkCandidate(path, isDir); }, kModule);
         processed.fetch_add(1, std::memory_order_relaxed);
     }
-    // Rows are left: a successor goes to the back of the pool's queue, so that the checks of
-    // searches running at the same time take turns.
+    // Rows are left: a successor goes to the back of the pool's queue, so the queue stays short.
     if (nextRow.load() < candidateCount)
         queueTask();
 }
@@ -394,6 +395,9 @@ void FileSearch::runChecks() {
 void FileSearch::checkCandidate(const QString& path, bool isDir) {
     int count = 0;
     ContentOutcome outcome;
+    // Once the log has named as many troubled files as it names, what the converters say about
+    // further files goes to DEBUG.
+    const Logger::QuietScope quiet(incomplete.load(std::memory_order_relaxed) >= kNamedIncompleteFiles);
     const bool passed = checkFile(path, isDir, request->countMatches ? &count : nullptr, &outcome);
     noteOutcome(path, outcome);
     if (!passed)
@@ -416,11 +420,12 @@ void FileSearch::noteOutcome(const QString& path, const ContentOutcome& outcome)
         notRegular.fetch_add(1, std::memory_order_relaxed);
     if (outcome.shortfall.isEmpty())
         return;
-    // The log names them, up to a bound: a folder of damaged documents must not flood it.
-    if (incomplete.fetch_add(1, std::memory_order_relaxed) < kNamedIncompleteFiles)
-        Logger::instance()->log(
-            LOG_WARNING, kModule,
-            QStringLiteral("Could not search %1 completely: %2").arg(path, outcome.shortfall));
+    // The log names them, up to a bound: a folder of damaged documents must not flood it. The
+    // rest are named at DEBUG.
+    const bool named = incomplete.fetch_add(1, std::memory_order_relaxed) < kNamedIncompleteFiles;
+    Logger::instance()->log(
+        named ? LOG_WARNING : LOG_DEBUG, kModule,
+        QStringLiteral("Could not search %1 completely: %2").arg(path, outcome.shortfall));
 }
 
 bool FileSearch::checkFile(const QString& path, bool isDir, int* count, ContentOutcome* outcome) {

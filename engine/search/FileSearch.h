@@ -20,6 +20,7 @@ class FileSearchResults;
 class FileSearcherWorker;
 class Helper64;
 class NTFSFileSearcher;
+class QThreadPool;
 
 // One running search of one request into one page's results store, on its own "FIND" thread.
 // The thread runs both phases in order: the name phase (the index, then a walk of the include
@@ -31,13 +32,15 @@ class NTFSFileSearcher;
 // unless the request was cancelled; the receiver must connect with a queued connection and must
 // still tell a late `finished` of a search it cancelled meanwhile by the id.
 //
-// The filter phase hands its candidates to at most `maxPendingTasks` tasks of the pool at a time;
-// each task checks the next candidates in turn, a few dozen, and then queues its successor at the
-// back of the pool's queue, so that searches running at the same time take turns and the pool
-// holds a bounded number of tasks however many candidates there are. The search waits for its
-// own tasks only: other searches' tasks on the shared pool go on. A cancel takes the tasks not
-// started yet back from the pool, so it never waits for them to get a pool thread behind other
-// searches' checks; a running task stops before its next candidate.
+// The filter phase hands its candidates to at most `maxPendingTasks` tasks of the search's own
+// thread pool at a time (as many threads as the process-wide pool has); each task checks the next
+// candidates in turn, a few dozen, and then queues its successor at the back of the queue, so the
+// pool holds a bounded number of tasks however many candidates there are. A pool per search: a
+// search whose files are slow or whose converters hang holds its own threads only, and a search
+// in another tab still gets threads of its own (the system shares the processors between them).
+// A check never waits without bound: conversions are bounded in time and give way to a cancel
+// within moments (ContentSearcher). A cancel takes the tasks not started yet back from the pool;
+// a running task stops before its next candidate.
 //
 // The object lives on the GUI thread, which creates, starts, queries, cancels and deletes it. The
 // request and the results are the page's and must outlive the search (or its `cancel`).
@@ -154,4 +157,7 @@ private:
     // This search's checks on the pool that have not started: owned by the pool until one starts
     // (it then leaves the set) or is taken back.
     std::set<ContentSearchWorker*> queuedTasks; // guarded by taskMutex
+    // The search's own threads: a search whose files are slow to convert holds only these, never
+    // the threads of a search in another tab.
+    std::unique_ptr<QThreadPool> pool;
 };

@@ -1,6 +1,7 @@
 #include "engine/search/FileSearch.h"
 
 #include "SearchTestUtils.h"
+#include "engine/content/BoundedConversion.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/query/IncludeExcludeList.h"
 #include "engine/search/ContentSearchWorker.h"
@@ -36,6 +37,8 @@ protected:
     }
     void TearDown() override {
         unregisterBlockingFilter();
+        // Conversions given up end once the gate is open.
+        EXPECT_TRUE(BoundedConversion::waitForStrays(kPatienceMs));
         QThreadPool::globalInstance()->waitForDone();
         EXPECT_EQ(ContentSearchWorker::liveCount(), 0);
     }
@@ -318,42 +321,61 @@ TEST_F(FileSearchTest, CancelBeforeStartAndDestroyWhileRunning) {
 
 } // namespace
 
-// Regression: a cancel waited for the search's checks queued on the shared pool behind another
-// search's long checks, however long those took.
-TEST_F(FileSearchTest, CancelTakesItsQueuedChecksBackFromThePool) {
+// Found by the faults "a search whose converters hang takes every worker from the others" and
+// "Cancel waits for a converter that never returns": the ".blk" handler below ignores the cancel
+// (nothing is watched), as a converter stuck in a loop does. Its search holds only threads of its
+// own, so another search runs to its end, and its cancel returns, leaving the stuck conversions
+// behind and taking its queued checks back.
+TEST_F(FileSearchTest, StuckConvertersHoldNeitherOtherSearchesNorTheCancel) {
     QThreadPool* pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(2);
-    tree.write("busy/a.blk", "x");
-    tree.write("busy/b.blk", "x");
     for (int i = 0; i < 4; ++i)
-        tree.write(QStringLiteral("queued/q%1.blk").arg(i), "x");
-    FileSearchRequest busy; // held by the gate alone
-    setRequest(busy, {tree.path("busy")}, "", "alpha");
-    FileSearchResults busyResults;
-    auto busySearch = makeSearch(busy, busyResults);
-    busySearch->start();
-    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 2; }));
+        tree.write(QStringLiteral("stuck/s%1.blk").arg(i), "x");
+    tree.write("free/a.txt", "alpha\n");
+    tree.write("free/b.txt", "beta\n");
+    FileSearchRequest stuck;
+    setRequest(stuck, {tree.path("stuck")}, "", "alpha");
+    FileSearchResults stuckResults;
+    auto stuckSearch = makeSearch(stuck, stuckResults);
+    stuckSearch->start();
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 2; })) << "both threads held";
 
-    FileSearchRequest queued;
-    setRequest(queued, {tree.path("queued")}, "", "alpha");
-    BlockGate::watch(tree.path("queued"), queued);
-    FileSearchResults queuedResults;
-    auto queuedSearch = makeSearch(queued, queuedResults);
-    queuedSearch->start();
-    ASSERT_TRUE(waitFor([] { return ContentSearchWorker::liveCount() == 6; })) << "every check queued";
-
-    EXPECT_TRUE(returnsWithoutRescue([&] { queuedSearch->cancel(); }, [] { BlockGate::open() = true; }))
-        << "the cancel waited for another search's checks";
-    EXPECT_EQ(BlockGate::entered(), 2) << "a check of the cancelled search ran";
-    EXPECT_EQ(ContentSearchWorker::liveCount(), 2) << "the queued checks are gone";
-
-    BlockGate::open() = true;
-    ASSERT_TRUE(waitFor([&] { return finishedCount(busy.id) == 1; }));
-    EXPECT_EQ(busyResults.count(), 2);
-    drainEvents(50);
-    EXPECT_EQ(finishedCount(queued.id), 0);
+    FileSearchRequest other;
+    setRequest(other, {tree.path("free")}, "", "alpha");
+    FileSearchResults otherResults;
+    auto otherSearch = makeSearch(other, otherResults);
+    const bool otherEnded = runToEnd(*otherSearch);
     pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(otherEnded) << "a search waited for another search's stuck conversions";
+    EXPECT_EQ(tree.rows(otherResults), QStringList{"F free/a.txt"});
+    EXPECT_TRUE(stuckSearch->isRunning());
+
+    EXPECT_TRUE(returnsWithoutRescue([&] { stuckSearch->cancel(); }, [] { BlockGate::open() = true; }))
+        << "the cancel waited for a converter that ignores it";
+    EXPECT_EQ(BlockGate::entered(), 2) << "a check of the cancelled search ran";
+    EXPECT_EQ(BoundedConversion::strayCount(), 2);
+    EXPECT_EQ(stuckResults.count(), 0);
+    drainEvents(50);
+    EXPECT_EQ(finishedCount(stuck.id), 0);
+    BlockGate::open() = true;
+    EXPECT_TRUE(BoundedConversion::waitForStrays(kPatienceMs));
+}
+
+// A conversion still running at its time limit is given up: the search goes on with the next
+// file, ends, and counts the file among those not searched completely.
+TEST_F(FileSearchTest, ConversionPastItsTimeLimitIsGivenUpAndCounted) {
+    content->setConversionTimeLimit(50);
+    tree.write("stuck.blk", "x");
+    tree.write("a.txt", "alpha\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    EXPECT_EQ(tree.rows(results), QStringList{"F a.txt"});
+    EXPECT_EQ(request.incompleteFiles.load(), 1);
+    EXPECT_EQ(BlockGate::entered(), 1);
 }
 
 namespace {
@@ -441,6 +463,39 @@ TEST_F(FileSearchTest, RefusalsAndFilesNotSearchedWholeAreSaidOnceAndBinaryFiles
     EXPECT_EQ(lines("WARNING", ": 1 files could not be searched completely").size(), 1);
     EXPECT_EQ(lines("INFO", ": 3 binary files skipped").size(), 1);
     EXPECT_TRUE(lines("INFO", "skip BINARY").isEmpty());
+}
+
+// A search over more damaged books than the log names, on one thread so that the files are met
+// in turn; run in a child process whose log the next test reads.
+TEST_F(FileSearchTest, DISABLED_ManyFilesNotSearchedWhole) {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    for (int i = 0; i < 103; ++i)
+        tree.write(QStringLiteral("broken%1.epub").arg(i, 3, 10, QLatin1Char('0')), "no archive\n");
+    FileSearchRequest request;
+    setRequest(request, {tree.root}, "", "alpha");
+    FileSearchResults results;
+    auto search = makeSearch(request, results);
+    ASSERT_TRUE(runToEnd(*search));
+    EXPECT_EQ(request.incompleteFiles.load(), 103);
+}
+
+// Found by the fault "a whole-disk search wrote thousands of lines, one or two per damaged
+// document": the log names the first 100 files a search could not search whole, with what their
+// converter said, then gives the count; the lines about the others go to DEBUG.
+TEST_F(FileSearchTest, LogNamesTheFirstHundredFilesNotSearchedWhole) {
+    const QStringList log = logOfChildCase(
+        QStringLiteral("FileSearchTest.DISABLED_ManyFilesNotSearchedWhole"), work.filePath("child.log"));
+    const auto count = [&log](const QString& level, const QString& text) {
+        return int(std::count_if(log.begin(), log.end(), [&](const QString& line) {
+            return line.contains(QLatin1Char('\t') + level + QLatin1Char('\t')) && line.contains(text);
+        }));
+    };
+    EXPECT_EQ(count("WARNING", "Could not search "), 100) << log.join('\n').toStdString();
+    EXPECT_EQ(count("DEBUG", "Could not search "), 3);
+    EXPECT_EQ(count("WARNING", "zip.open() failed"), 100);
+    EXPECT_EQ(count("DEBUG", "zip.open() failed"), 3);
+    EXPECT_EQ(
+        count("WARNING", ": 103 files could not be searched completely (the first 100 are named above)"), 1);
 }
 
 // Every refusal names its field and what is wrong there; a search that can run is not refused.

@@ -1,9 +1,11 @@
 #include "engine/search/FileSearcher.h"
 
 #include "SearchTestUtils.h"
+#include "engine/content/BoundedConversion.h"
 #include "engine/content/FileMatches.h"
 #include "engine/index/NTFSUtils.h"
 #include "platform/ScriptableVolume.h"
+#include "tests/helpers/Rescue.h"
 #include "tests/platform/Ext4Image.h"
 #include "tests/platform/TestZipWriter.h"
 
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         unregisterBlockingFilter();
+        EXPECT_TRUE(BoundedConversion::waitForStrays(kPatienceMs));
         QThreadPool::globalInstance()->waitForDone();
     }
 
@@ -211,6 +214,31 @@ TEST_F(FileSearcherTest, PreviewsEndWithTheirFinishedAlsoWhenCancelled) {
 
 // Destroying the engine while searches in both phases and previews run stops them all before
 // anything they use is freed; the pages free their requests and records right after.
+// Found by the fault "Exit froze the window: its end waited for converters that never return":
+// the engine's stop returns although the converters of a search and of a preview ignore the
+// cancel (nothing is watched); the conversions left behind end once their converters do.
+TEST_F(FileSearcherTest, StopReturnsWhileConvertersIgnoreTheCancel) {
+    tree.write("held/a.blk", "x");
+    tree.write("held/b.blk", "x");
+    auto engine = makeEngine(0);
+    engine->init(IndexingSettings(), contentSettings);
+    FileSearchRequest request;
+    setRequest(request, {tree.path("held")}, "", "alpha");
+    FileSearchResults results;
+    engine->find(&request, &results);
+    FileSearchRequest preview = FileSearchRequest::createMatchesRequest(request);
+    FileMatches matches;
+    engine->findMatches(&preview, tree.path("held/a.blk"), &matches);
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 3; }));
+
+    EXPECT_TRUE(returnsWithoutRescue([&] { engine.reset(); }, [] { BlockGate::open() = true; }))
+        << "the stop waited for a converter";
+    EXPECT_EQ(BoundedConversion::strayCount(), 3);
+    EXPECT_EQ(results.count(), 0);
+    BlockGate::open() = true;
+    EXPECT_TRUE(BoundedConversion::waitForStrays(kPatienceMs));
+}
+
 TEST_F(FileSearcherTest, StopWhileSearchesAndPreviewsRun) {
     for (int d = 0; d < 20; ++d)
         for (int f = 0; f < 50; ++f)

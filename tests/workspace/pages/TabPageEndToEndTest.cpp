@@ -1,7 +1,10 @@
 #include "TabPageFixture.h"
 #include "engine/common/ContentSearchSettings.h"
 #include "engine/common/IndexingSettings.h"
+#include "engine/content/BoundedConversion.h"
 #include "engine/search/FileSearcher.h"
+#include "tests/engine/search/SearchTestUtils.h"
+#include "tests/helpers/Rescue.h"
 #include "workspace/pages/FileTextLoader.h"
 #include "workspace/results/FileTable.h"
 #include "workspace/results/FileTableModel.h"
@@ -86,5 +89,57 @@ TEST(TabPageEndToEndTest, SearchesByNameAndContentPreviewsAMatchAndJumpsToIt) {
 
     delete page;
     engine->stopAll();
+    Settings::release();
+}
+
+// Found by the fault "Cancel changes nothing while a converter hangs": a content search whose only
+// document has a converter that never returns (the ".blk" handler ignores the cancel, as a
+// converter caught in a loop does) ends as "Cancelled" when Cancel is pressed, without waiting
+// for the converter.
+TEST(TabPageEndToEndTest, CancelEndsASearchWhoseConverterHangs) {
+    freshSettings();
+    QTemporaryDir tree;
+    QTemporaryDir temp;
+    QTemporaryDir registry;
+    ASSERT_TRUE(tree.isValid() && temp.isValid() && registry.isValid());
+    const QString registryBefore = platform::registryRoot();
+    registerBlockingFilter(registry.path());
+    writeFile(tree.filePath("stuck.blk"), "x");
+
+    auto engine = std::make_shared<FileSearcher>(temp.path(), 0);
+    ContentSearchSettings content;
+    content.filters = {blockingFilterInfo()};
+    QSignalSpy ready(engine.get(), &FileSearcher::initFinished);
+    engine->init(IndexingSettings(), content);
+    ASSERT_TRUE(ready.count() == 1 || ready.wait());
+    PageWindow window;
+    TabPage* page = addRealEnginePage(window, engine);
+    window.show();
+    SearchWindow* form = window.form;
+    child<QCheckBox>(form, "directoryCheckBox")->setChecked(true);
+    child<QComboBox>(form, "directoryComboBox")->setCurrentText(tree.path());
+    child<QCheckBox>(form, "contentsCheckBox")->setChecked(true);
+    child<QComboBox>(form, "contentsComboBox")->setCurrentText(QStringLiteral("alpha"));
+    form->findButton()->click();
+    ASSERT_TRUE(eventually([] { return BlockGate::entered() == 1; }));
+    EXPECT_EQ(page->state(), TabPage::Searching);
+
+    // The find button reaches the page queued: the wait covers the cancel itself.
+    EXPECT_TRUE(returnsWithoutRescue(
+        [&] {
+            form->findButton()->click();
+            EXPECT_TRUE(eventually([&] { return page->statusText().startsWith(QLatin1String("Cancelled")); }))
+                << qPrintable(page->statusText());
+        },
+        [] { BlockGate::open() = true; }))
+        << "the cancel waited for the converter";
+    EXPECT_NE(page->state(), TabPage::Searching);
+    EXPECT_EQ(BoundedConversion::strayCount(), 1);
+
+    unregisterBlockingFilter(); // opens the gate: the conversion left behind ends
+    EXPECT_TRUE(BoundedConversion::waitForStrays(kPatienceMs));
+    delete page;
+    engine->stopAll();
+    platform::setRegistryRoot(registryBefore);
     Settings::release();
 }
