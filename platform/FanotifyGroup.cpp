@@ -1,6 +1,7 @@
 #include "platform/FanotifyGroup.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
