@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">主页</translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">技术支持</translation>
+        <translation>技术支持</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>使用手册</translation>
     </message>
 </context>
 <context>
@@ -53,14 +57,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>正则表达式 "%1" 无效：%2</translation>
+        <translation>正则表达式 &quot;%1&quot; 无效：%2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>布尔查询格式不正确：各项用 "and" 或 "or" 连接，"not" 放在某项之前，括号必须成对</translation>
+        <translation>布尔查询格式不正确：各项用 &quot;and&quot; 或 &quot;or&quot; 连接，&quot;not&quot; 放在某项之前，括号必须成对</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -187,7 +191,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>文件名：名称中不能包含 "/"；请在"在文件夹中"里指定文件夹</translation>
+        <translation>文件名：名称中不能包含 &quot;/&quot;；请在&quot;在文件夹中&quot;里指定文件夹</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -199,27 +203,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>在文件夹中："%1" 不是完整路径；文件夹路径以 "/" 开头</translation>
+        <translation>在文件夹中：&quot;%1&quot; 不是完整路径；文件夹路径以 &quot;/&quot; 开头</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>在文件夹中：无法检查文件夹 "%1"：%2</translation>
+        <translation>在文件夹中：无法检查文件夹 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>在文件夹中：文件夹 "%1" 不存在（未配对的双引号会把其后的文件夹连成一个）</translation>
+        <translation>在文件夹中：文件夹 &quot;%1&quot; 不存在（未配对的双引号会把其后的文件夹连成一个）</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>在文件夹中：文件夹 "%1" 不存在</translation>
+        <translation>在文件夹中：文件夹 &quot;%1&quot; 不存在</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>在文件夹中："%1" 不是文件夹</translation>
+        <translation>在文件夹中：&quot;%1&quot; 不是文件夹</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>在文件夹中：文件夹 "%1" 被排除项 "!%2" 排除</translation>
+        <translation>在文件夹中：文件夹 &quot;%1&quot; 被排除项 &quot;!%2&quot; 排除</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>在文件内容中：双引号不会组成短语；请将其中的空格写成 &quot;\ &quot;：%1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>在文件夹中：文件夹 &quot;%1&quot; 被选项中的排除路径 &quot;%2&quot; 排除</translation>
     </message>
 </context>
 <context>
@@ -559,6 +571,22 @@ Converted documents go to %2 for this run.</source>
         <source>Search Parameters</source>
         <translation type="vanished">搜索参数</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>您的用户不是管理员（不在 sudo、wheel 或 admin 组中）。</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>管理员密码提示被拒绝。</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>无法询问管理员密码：未安装 pkexec。</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>无法询问管理员密码：没有运行身份验证代理，或系统不允许。</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -725,6 +753,10 @@ Converted documents go to %2 for this run.</source>
         <source>Skip the administrator password prompt</source>
         <translation>跳过管理员密码提示</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>启用此选项后，您运行的任何程序都可以无需密码启动索引程序，而索引程序会读取每个文件的内容。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -806,6 +838,18 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1（已禁用）</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>纯文本筛选器</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Office Open XML 筛选器</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>OpenDocument 筛选器</translation>
     </message>
 </context>
 <context>
@@ -1128,11 +1172,11 @@ Converted documents go to %2 for this run.</source>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>无法在文件内容中搜索正则表达式 "%1"</translation>
+        <translation>无法在文件内容中搜索正则表达式 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>无法在文件内容中搜索正则表达式 "%1"：%2</translation>
+        <translation>无法在文件内容中搜索正则表达式 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Domovská stránka</translation>
+        <translation>Domovská stránka</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Podpora</translation>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Příručka</translation>
     </message>
 </context>
 <context>
@@ -55,14 +59,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>Regulární výraz "%1" není platný: %2</translation>
+        <translation>Regulární výraz &quot;%1&quot; není platný: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>Logický dotaz není správně sestaven: výrazy se spojují slovy "and" nebo "or", "not" stojí před výrazem a závorky jsou v párech</translation>
+        <translation>Logický dotaz není správně sestaven: výrazy se spojují slovy &quot;and&quot; nebo &quot;or&quot;, &quot;not&quot; stojí před výrazem a závorky jsou v párech</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -191,7 +195,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Název souboru: název nemůže obsahovat "/"; složku zadejte do pole "Ve složce"</translation>
+        <translation>Název souboru: název nemůže obsahovat &quot;/&quot;; složku zadejte do pole &quot;Ve složce&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -203,27 +207,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>Ve složce: "%1" není úplná cesta; cesta ke složce začíná znakem "/"</translation>
+        <translation>Ve složce: &quot;%1&quot; není úplná cesta; cesta ke složce začíná znakem &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>Ve složce: složku "%1" nelze prozkoumat: %2</translation>
+        <translation>Ve složce: složku &quot;%1&quot; nelze prozkoumat: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>Ve složce: složka "%1" neexistuje (dvojitá uvozovka bez své dvojice spojí složky za ní do jedné)</translation>
+        <translation>Ve složce: složka &quot;%1&quot; neexistuje (dvojitá uvozovka bez své dvojice spojí složky za ní do jedné)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>Ve složce: složka "%1" neexistuje</translation>
+        <translation>Ve složce: složka &quot;%1&quot; neexistuje</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>Ve složce: "%1" není složka</translation>
+        <translation>Ve složce: &quot;%1&quot; není složka</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>Ve složce: složka "%1" je vynechána vyloučením "!%2"</translation>
+        <translation>Ve složce: složka &quot;%1&quot; je vynechána vyloučením &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>V obsahu: uvozovky nevytvářejí frázi; mezery v ní zapište jako &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Ve složce: složka &quot;%1&quot; je vynechána vyloučenou cestou &quot;%2&quot; z možností</translation>
     </message>
 </context>
 <context>
@@ -565,6 +577,22 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Parametry hledání</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Váš uživatel není správce (není ve skupině sudo, wheel ani admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Dotaz na heslo správce byl odmítnut.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Na heslo správce se nelze zeptat: pkexec není nainstalován.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Na heslo správce se nepodařilo zeptat: neběží žádný ověřovací agent, nebo to systém nedovoluje.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -733,6 +761,10 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>Přeskočit dotaz na heslo správce</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Dokud je tato možnost zapnutá, může indexer bez hesla spustit kterýkoli program, který spustíte, a indexer čte obsah každého souboru.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -814,6 +846,18 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (zakázáno)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filtr prostého textu</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Filtr Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Filtr OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1138,11 +1182,11 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>Regulární výraz "%1" nelze hledat v obsahu souborů</translation>
+        <translation>Regulární výraz &quot;%1&quot; nelze hledat v obsahu souborů</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>Regulární výraz "%1" nelze hledat v obsahu souborů: %2</translation>
+        <translation>Regulární výraz &quot;%1&quot; nelze hledat v obsahu souborů: %2</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Homepage</translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Support</translation>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Das Handbuch</translation>
     </message>
 </context>
 <context>
@@ -61,7 +65,7 @@
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>Die boolesche Abfrage ist nicht wohlgeformt: Begriffe werden mit "and" oder "or" verbunden, "not" steht vor einem Begriff, und Klammern kommen paarweise</translation>
+        <translation>Die boolesche Abfrage ist nicht wohlgeformt: Begriffe werden mit &quot;and&quot; oder &quot;or&quot; verbunden, &quot;not&quot; steht vor einem Begriff, und Klammern kommen paarweise</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -222,6 +226,14 @@
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
         <translation>Im Ordner: Der Ordner „%1“ wird durch den Ausschluss „!%2“ ausgelassen</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>Im Inhalt: Anführungszeichen bilden keine Wortfolge; schreiben Sie ihre Leerzeichen als „\ “: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Im Ordner: Der Ordner „%1“ wird durch den ausgeschlossenen Pfad „%2“ der Optionen ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,22 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Suchparameter</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Ihr Benutzer ist kein Administrator (nicht in der Gruppe sudo, wheel oder admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Die Abfrage des Administratorpassworts wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Das Administratorpasswort kann nicht abgefragt werden: pkexec ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Das Administratorpasswort konnte nicht abgefragt werden: Es läuft kein Authentifizierungsagent, oder das System erlaubt es nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -729,6 +757,10 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>Abfrage des Administratorpassworts überspringen</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Solange dies eingeschaltet ist, kann jedes Programm, das Sie ausführen, den Indexer ohne Passwort starten, und der Indexer liest den Inhalt jeder Datei.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -810,6 +842,18 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filter für reinen Text</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Office-Open-XML-Filter</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>OpenDocument-Filter</translation>
     </message>
 </context>
 <context>

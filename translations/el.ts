@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Αρχική σελίδα</translation>
+        <translation>Αρχική σελίδα</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Υποστήριξη</translation>
+        <translation>Υποστήριξη</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Το εγχειρίδιο</translation>
     </message>
 </context>
 <context>
@@ -54,14 +58,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>Η κανονική έκφραση "%1" δεν είναι έγκυρη: %2</translation>
+        <translation>Η κανονική έκφραση &quot;%1&quot; δεν είναι έγκυρη: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>Το λογικό ερώτημα δεν είναι σωστά δομημένο: οι όροι ενώνονται με "and" ή "or", το "not" μπαίνει πριν από έναν όρο και οι παρενθέσεις είναι ανά ζεύγη</translation>
+        <translation>Το λογικό ερώτημα δεν είναι σωστά δομημένο: οι όροι ενώνονται με &quot;and&quot; ή &quot;or&quot;, το &quot;not&quot; μπαίνει πριν από έναν όρο και οι παρενθέσεις είναι ανά ζεύγη</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -189,7 +193,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Όνομα αρχείου: Ένα όνομα δεν μπορεί να περιέχει "/"· δώστε τον φάκελο στο "Στον φάκελο"</translation>
+        <translation>Όνομα αρχείου: Ένα όνομα δεν μπορεί να περιέχει &quot;/&quot;· δώστε τον φάκελο στο &quot;Στον φάκελο&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -201,27 +205,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>Στον φάκελο: Το "%1" δεν είναι πλήρης διαδρομή· η διαδρομή ενός φακέλου αρχίζει με "/"</translation>
+        <translation>Στον φάκελο: Το &quot;%1&quot; δεν είναι πλήρης διαδρομή· η διαδρομή ενός φακέλου αρχίζει με &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>Στον φάκελο: Ο φάκελος "%1" δεν μπορεί να εξεταστεί: %2</translation>
+        <translation>Στον φάκελο: Ο φάκελος &quot;%1&quot; δεν μπορεί να εξεταστεί: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>Στον φάκελο: Ο φάκελος "%1" δεν υπάρχει (ένα διπλό εισαγωγικό χωρίς το ζευγάρι του ενώνει τους φακέλους που ακολουθούν σε έναν)</translation>
+        <translation>Στον φάκελο: Ο φάκελος &quot;%1&quot; δεν υπάρχει (ένα διπλό εισαγωγικό χωρίς το ζευγάρι του ενώνει τους φακέλους που ακολουθούν σε έναν)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>Στον φάκελο: Ο φάκελος "%1" δεν υπάρχει</translation>
+        <translation>Στον φάκελο: Ο φάκελος &quot;%1&quot; δεν υπάρχει</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>Στον φάκελο: Το "%1" δεν είναι φάκελος</translation>
+        <translation>Στον φάκελο: Το &quot;%1&quot; δεν είναι φάκελος</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>Στον φάκελο: Ο φάκελος "%1" παραλείπεται λόγω της εξαίρεσης "!%2"</translation>
+        <translation>Στον φάκελο: Ο φάκελος &quot;%1&quot; παραλείπεται λόγω της εξαίρεσης &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>Στο περιεχόμενο: Τα εισαγωγικά δεν σχηματίζουν φράση· γράψτε τα κενά της ως &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Στον φάκελο: Ο φάκελος &quot;%1&quot; παραλείπεται λόγω της εξαιρούμενης διαδρομής &quot;%2&quot; των επιλογών</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,22 @@ Converted documents go to %2 for this run.</source>
         <source>Search Parameters</source>
         <translation type="vanished">Παράμετροι αναζήτησης</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Ο χρήστης σας δεν είναι διαχειριστής (δεν ανήκει στην ομάδα sudo, wheel ή admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Το αίτημα για τον κωδικό πρόσβασης διαχειριστή απορρίφθηκε.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Δεν είναι δυνατό να ζητηθεί ο κωδικός πρόσβασης διαχειριστή: το pkexec δεν είναι εγκατεστημένο.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Δεν ήταν δυνατό να ζητηθεί ο κωδικός πρόσβασης διαχειριστή: δεν εκτελείται πράκτορας ταυτοποίησης ή το σύστημα δεν το επιτρέπει.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -729,6 +757,10 @@ Converted documents go to %2 for this run.</source>
         <source>Skip the administrator password prompt</source>
         <translation>Παράλειψη της ερώτησης για τον κωδικό διαχειριστή</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Όσο είναι ενεργό, οποιοδήποτε πρόγραμμα εκτελείτε μπορεί να ξεκινήσει το πρόγραμμα ευρετηρίασης χωρίς κωδικό πρόσβασης, και το πρόγραμμα ευρετηρίασης διαβάζει το περιεχόμενο κάθε αρχείου.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -810,6 +842,18 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (απενεργοποιημένο)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Φίλτρο απλού κειμένου</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Φίλτρο Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Φίλτρο OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1133,11 +1177,11 @@ Converted documents go to %2 for this run.</source>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>Η κανονική έκφραση "%1" δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων</translation>
+        <translation>Η κανονική έκφραση &quot;%1&quot; δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>Η κανονική έκφραση "%1" δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων: %2</translation>
+        <translation>Η κανονική έκφραση &quot;%1&quot; δεν μπορεί να αναζητηθεί στο περιεχόμενο αρχείων: %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -213,6 +225,14 @@
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +559,22 @@ Converted documents go to %2 for this run.</source>
         <source>Go to S&amp;earch Field</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -694,6 +730,10 @@ Converted documents go to %2 for this run.</source>
         <source>Skip the administrator password prompt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -774,6 +814,18 @@ Converted documents go to %2 for this run.</source>
     </message>
     <message>
         <source>%1 (disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

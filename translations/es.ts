@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Página web</translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Soporte</translation>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>El manual</translation>
     </message>
 </context>
 <context>
@@ -54,14 +58,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>La expresión regular "%1" no es válida: %2</translation>
+        <translation>La expresión regular &quot;%1&quot; no es válida: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>La consulta booleana no está bien formada: los términos se unen con "and" u "or", "not" va delante de un término y los paréntesis van en pares</translation>
+        <translation>La consulta booleana no está bien formada: los términos se unen con &quot;and&quot; u &quot;or&quot;, &quot;not&quot; va delante de un término y los paréntesis van en pares</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -189,7 +193,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Nombre de archivo: un nombre no puede contener "/"; indique la carpeta en "En la carpeta"</translation>
+        <translation>Nombre de archivo: un nombre no puede contener &quot;/&quot;; indique la carpeta en &quot;En la carpeta&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -201,27 +205,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>En la carpeta: "%1" no es una ruta completa; la ruta de una carpeta empieza por "/"</translation>
+        <translation>En la carpeta: &quot;%1&quot; no es una ruta completa; la ruta de una carpeta empieza por &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>En la carpeta: no se puede examinar la carpeta "%1": %2</translation>
+        <translation>En la carpeta: no se puede examinar la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>En la carpeta: la carpeta "%1" no existe (unas comillas dobles sin su pareja unen en una sola las carpetas que les siguen)</translation>
+        <translation>En la carpeta: la carpeta &quot;%1&quot; no existe (unas comillas dobles sin su pareja unen en una sola las carpetas que les siguen)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>En la carpeta: la carpeta "%1" no existe</translation>
+        <translation>En la carpeta: la carpeta &quot;%1&quot; no existe</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>En la carpeta: "%1" no es una carpeta</translation>
+        <translation>En la carpeta: &quot;%1&quot; no es una carpeta</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>En la carpeta: la carpeta "%1" queda fuera por la exclusión "!%2"</translation>
+        <translation>En la carpeta: la carpeta &quot;%1&quot; queda fuera por la exclusión &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>En el contenido: las comillas no forman una frase; escriba sus espacios como &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>En la carpeta: la carpeta &quot;%1&quot; queda fuera por la ruta excluida &quot;%2&quot; de las opciones</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,22 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Parámetros de búsqueda</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Su usuario no es administrador (no pertenece al grupo sudo, wheel ni admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Se rechazó la solicitud de la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>No se puede solicitar la contraseña de administrador: pkexec no está instalado.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>No se pudo solicitar la contraseña de administrador: no hay ningún agente de autenticación en ejecución o el sistema no lo permite.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -729,6 +757,10 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>Omitir la solicitud de contraseña de administrador</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Mientras esté activado, cualquier programa que ejecute puede iniciar el indexador sin contraseña, y el indexador lee el contenido de todos los archivos.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -810,6 +842,18 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (desactivado)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filtro de texto sin formato</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Filtro de Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Filtro de OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1133,11 +1177,11 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>La expresión regular "%1" no se puede buscar en el contenido de los archivos</translation>
+        <translation>La expresión regular &quot;%1&quot; no se puede buscar en el contenido de los archivos</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>La expresión regular "%1" no se puede buscar en el contenido de los archivos: %2</translation>
+        <translation>La expresión regular &quot;%1&quot; no se puede buscar en el contenido de los archivos: %2</translation>
     </message>
 </context>
 <context>

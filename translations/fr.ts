@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Site web</translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Assistance</translation>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Le manuel</translation>
     </message>
 </context>
 <context>
@@ -54,14 +58,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>L'expression régulière "%1" n'est pas valide&#xa0;: %2</translation>
+        <translation>L&apos;expression régulière &quot;%1&quot; n&apos;est pas valide&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>La requête booléenne est mal formée&#xa0;: les termes sont reliés par "and" ou "or", "not" se place devant un terme et les parenthèses vont par paires</translation>
+        <translation>La requête booléenne est mal formée&#xa0;: les termes sont reliés par &quot;and&quot; ou &quot;or&quot;, &quot;not&quot; se place devant un terme et les parenthèses vont par paires</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -189,7 +193,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Nom de fichier&#xa0;: un nom ne peut pas contenir "/"&#xa0;; indiquez le dossier dans "Dans le dossier"</translation>
+        <translation>Nom de fichier&#xa0;: un nom ne peut pas contenir &quot;/&quot;&#xa0;; indiquez le dossier dans &quot;Dans le dossier&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -201,27 +205,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>Dans le dossier&#xa0;: "%1" n'est pas un chemin complet&#xa0;; le chemin d'un dossier commence par "/"</translation>
+        <translation>Dans le dossier&#xa0;: &quot;%1&quot; n&apos;est pas un chemin complet&#xa0;; le chemin d&apos;un dossier commence par &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>Dans le dossier&#xa0;: le dossier "%1" ne peut pas être examiné&#xa0;: %2</translation>
+        <translation>Dans le dossier&#xa0;: le dossier &quot;%1&quot; ne peut pas être examiné&#xa0;: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>Dans le dossier&#xa0;: le dossier "%1" n'existe pas (un guillemet double sans son pendant réunit les dossiers qui le suivent en un seul)</translation>
+        <translation>Dans le dossier&#xa0;: le dossier &quot;%1&quot; n&apos;existe pas (un guillemet double sans son pendant réunit les dossiers qui le suivent en un seul)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>Dans le dossier&#xa0;: le dossier "%1" n'existe pas</translation>
+        <translation>Dans le dossier&#xa0;: le dossier &quot;%1&quot; n&apos;existe pas</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>Dans le dossier&#xa0;: "%1" n'est pas un dossier</translation>
+        <translation>Dans le dossier&#xa0;: &quot;%1&quot; n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>Dans le dossier&#xa0;: le dossier "%1" est écarté par l'exclusion "!%2"</translation>
+        <translation>Dans le dossier&#xa0;: le dossier &quot;%1&quot; est écarté par l&apos;exclusion &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>Dans le contenu&#xa0;: les guillemets ne forment pas une expression&#xa0;; écrivez ses espaces sous la forme &quot;\ &quot;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Dans le dossier&#xa0;: le dossier &quot;%1&quot; est écarté par le chemin exclu &quot;%2&quot; des options</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,22 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Paramètres de recherche</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Votre utilisateur n&apos;est pas administrateur (il n&apos;appartient ni au groupe sudo, ni à wheel, ni à admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>La demande du mot de passe administrateur a été refusée.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Le mot de passe administrateur ne peut pas être demandé : pkexec n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Le mot de passe administrateur n&apos;a pas pu être demandé : aucun agent d&apos;authentification ne fonctionne, ou le système ne le permet pas.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -729,6 +757,10 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>Ne plus demander le mot de passe administrateur</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Tant que cette option est activée, tout programme que vous lancez peut démarrer l&apos;indexeur sans mot de passe, et l&apos;indexeur lit le contenu de chaque fichier.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -810,6 +842,18 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (désactivé)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filtre de texte brut</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Filtre Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Filtre OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1133,11 +1177,11 @@ Les documents convertis vont dans %2 pour cette session.</translation>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>L'expression régulière "%1" ne peut pas être recherchée dans le contenu des fichiers</translation>
+        <translation>L&apos;expression régulière &quot;%1&quot; ne peut pas être recherchée dans le contenu des fichiers</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>L'expression régulière "%1" ne peut pas être recherchée dans le contenu des fichiers&#xa0;: %2</translation>
+        <translation>L&apos;expression régulière &quot;%1&quot; ne peut pas être recherchée dans le contenu des fichiers&#xa0;: %2</translation>
     </message>
 </context>
 <context>

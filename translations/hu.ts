@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Honlap</translation>
+        <translation>Honlap</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Támogatás</translation>
+        <translation>Támogatás</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>A kézikönyv</translation>
     </message>
 </context>
 <context>
@@ -53,14 +57,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>A(z) "%1" reguláris kifejezés érvénytelen: %2</translation>
+        <translation>A(z) &quot;%1&quot; reguláris kifejezés érvénytelen: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>A logikai lekérdezés hibás: a kifejezéseket "and" vagy "or" köti össze, a "not" egy kifejezés előtt áll, a zárójelek pedig párosak</translation>
+        <translation>A logikai lekérdezés hibás: a kifejezéseket &quot;and&quot; vagy &quot;or&quot; köti össze, a &quot;not&quot; egy kifejezés előtt áll, a zárójelek pedig párosak</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -187,7 +191,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Fájlnév: A név nem tartalmazhat "/" jelet; a mappát a "Mappában" mezőben adja meg</translation>
+        <translation>Fájlnév: A név nem tartalmazhat &quot;/&quot; jelet; a mappát a &quot;Mappában&quot; mezőben adja meg</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -199,27 +203,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>Mappában: "%1" nem teljes elérési út; egy mappa útvonala "/" jellel kezdődik</translation>
+        <translation>Mappában: &quot;%1&quot; nem teljes elérési út; egy mappa útvonala &quot;/&quot; jellel kezdődik</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>Mappában: A(z) "%1" mappa nem vizsgálható: %2</translation>
+        <translation>Mappában: A(z) &quot;%1&quot; mappa nem vizsgálható: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>Mappában: A(z) "%1" mappa nem létezik (a pár nélküli idézőjel egybe vonja az utána következő mappákat)</translation>
+        <translation>Mappában: A(z) &quot;%1&quot; mappa nem létezik (a pár nélküli idézőjel egybe vonja az utána következő mappákat)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>Mappában: A(z) "%1" mappa nem létezik</translation>
+        <translation>Mappában: A(z) &quot;%1&quot; mappa nem létezik</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>Mappában: "%1" nem mappa</translation>
+        <translation>Mappában: &quot;%1&quot; nem mappa</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>Mappában: A(z) "%1" mappát kihagyja a(z) "!%2" kizárás</translation>
+        <translation>Mappában: A(z) &quot;%1&quot; mappát kihagyja a(z) &quot;!%2&quot; kizárás</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>Tartalomban: Az idézőjelek nem alkotnak kifejezést; a szóközeit írja &quot;\ &quot; alakban: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Mappában: A(z) &quot;%1&quot; mappát kihagyja a beállítások &quot;%2&quot; kizárt elérési útja</translation>
     </message>
 </context>
 <context>
@@ -559,6 +571,22 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Keresési paraméterek</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>A felhasználója nem rendszergazda (nem tagja a sudo, wheel vagy admin csoportnak).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>A rendszergazdai jelszó kérését elutasították.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>A rendszergazdai jelszót nem lehet bekérni: a pkexec nincs telepítve.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>A rendszergazdai jelszót nem sikerült bekérni: nem fut hitelesítési ügynök, vagy a rendszer nem engedi.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -725,6 +753,10 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>A rendszergazdai jelszó kérésének kihagyása</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Amíg ez be van kapcsolva, bármely program, amelyet futtat, jelszó nélkül elindíthatja az indexelőt, és az indexelő minden fájl tartalmát olvassa.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -806,6 +838,18 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (letiltva)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Egyszerű szöveg szűrő</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Office Open XML szűrő</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>OpenDocument szűrő</translation>
     </message>
 </context>
 <context>
@@ -1128,11 +1172,11 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>A(z) "%1" reguláris kifejezés nem kereshető a fájlok tartalmában</translation>
+        <translation>A(z) &quot;%1&quot; reguláris kifejezés nem kereshető a fájlok tartalmában</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>A(z) "%1" reguláris kifejezés nem kereshető a fájlok tartalmában: %2</translation>
+        <translation>A(z) &quot;%1&quot; reguláris kifejezés nem kereshető a fájlok tartalmában: %2</translation>
     </message>
 </context>
 <context>

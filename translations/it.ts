@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Sito web</translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Assistenza</translation>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Il manuale</translation>
     </message>
 </context>
 <context>
@@ -54,14 +58,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>L'espressione regolare "%1" non è valida: %2</translation>
+        <translation>L&apos;espressione regolare &quot;%1&quot; non è valida: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>La query booleana non è ben formata: i termini sono uniti da "and" o "or", "not" precede un termine e le parentesi vanno in coppia</translation>
+        <translation>La query booleana non è ben formata: i termini sono uniti da &quot;and&quot; o &quot;or&quot;, &quot;not&quot; precede un termine e le parentesi vanno in coppia</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -189,7 +193,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Nome file: un nome non può contenere "/"; indicare la cartella in "Nella cartella"</translation>
+        <translation>Nome file: un nome non può contenere &quot;/&quot;; indicare la cartella in &quot;Nella cartella&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -201,27 +205,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>Nella cartella: "%1" non è un percorso completo; il percorso di una cartella inizia con "/"</translation>
+        <translation>Nella cartella: &quot;%1&quot; non è un percorso completo; il percorso di una cartella inizia con &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>Nella cartella: impossibile esaminare la cartella "%1": %2</translation>
+        <translation>Nella cartella: impossibile esaminare la cartella &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>Nella cartella: la cartella "%1" non esiste (una virgoletta doppia senza la sua compagna unisce in una sola le cartelle che la seguono)</translation>
+        <translation>Nella cartella: la cartella &quot;%1&quot; non esiste (una virgoletta doppia senza la sua compagna unisce in una sola le cartelle che la seguono)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>Nella cartella: la cartella "%1" non esiste</translation>
+        <translation>Nella cartella: la cartella &quot;%1&quot; non esiste</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>Nella cartella: "%1" non è una cartella</translation>
+        <translation>Nella cartella: &quot;%1&quot; non è una cartella</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>Nella cartella: la cartella "%1" è esclusa dall'esclusione "!%2"</translation>
+        <translation>Nella cartella: la cartella &quot;%1&quot; è esclusa dall&apos;esclusione &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>Nel contenuto: le virgolette non formano una frase; scrivere i suoi spazi come &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>Nella cartella: la cartella &quot;%1&quot; è esclusa dal percorso escluso &quot;%2&quot; delle opzioni</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,22 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <source>Search Parameters</source>
         <translation type="vanished">Parametri di ricerca</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Il tuo utente non è un amministratore (non appartiene al gruppo sudo, wheel o admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>La richiesta della password di amministratore è stata rifiutata.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Non è possibile chiedere la password di amministratore: pkexec non è installato.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Non è stato possibile chiedere la password di amministratore: nessun agente di autenticazione è in esecuzione, oppure il sistema non lo consente.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -729,6 +757,10 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <source>Skip the administrator password prompt</source>
         <translation>Salta la richiesta della password di amministratore</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Finché è attiva, qualsiasi programma che esegui può avviare l&apos;indicizzatore senza password, e l&apos;indicizzatore legge il contenuto di ogni file.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -810,6 +842,18 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (disattivato)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filtro testo semplice</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Filtro Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Filtro OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1133,11 +1177,11 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>L'espressione regolare "%1" non può essere cercata nel contenuto dei file</translation>
+        <translation>L&apos;espressione regolare &quot;%1&quot; non può essere cercata nel contenuto dei file</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>L'espressione regolare "%1" non può essere cercata nel contenuto dei file: %2</translation>
+        <translation>L&apos;espressione regolare &quot;%1&quot; non può essere cercata nel contenuto dei file: %2</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">ホームページ</translation>
+        <translation>ホームページ</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">サポート</translation>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>マニュアル</translation>
     </message>
 </context>
 <context>
@@ -53,14 +57,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>正規表現 "%1" は無効です: %2</translation>
+        <translation>正規表現 &quot;%1&quot; は無効です: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>ブール クエリの形式が正しくありません: 語は "and" または "or" でつなぎ、"not" は語の前に置き、かっこは対にしてください</translation>
+        <translation>ブール クエリの形式が正しくありません: 語は &quot;and&quot; または &quot;or&quot; でつなぎ、&quot;not&quot; は語の前に置き、かっこは対にしてください</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -187,7 +191,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>ファイル名: 名前に "/" は使えません。フォルダーは "フォルダー内" に指定してください</translation>
+        <translation>ファイル名: 名前に &quot;/&quot; は使えません。フォルダーは &quot;フォルダー内&quot; に指定してください</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -199,27 +203,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>フォルダー内: "%1" は完全なパスではありません。フォルダーのパスは "/" で始まります</translation>
+        <translation>フォルダー内: &quot;%1&quot; は完全なパスではありません。フォルダーのパスは &quot;/&quot; で始まります</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>フォルダー内: フォルダー "%1" を調べられません: %2</translation>
+        <translation>フォルダー内: フォルダー &quot;%1&quot; を調べられません: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>フォルダー内: フォルダー "%1" は存在しません (対になっていない二重引用符は、その後のフォルダーを 1 つにつなげます)</translation>
+        <translation>フォルダー内: フォルダー &quot;%1&quot; は存在しません (対になっていない二重引用符は、その後のフォルダーを 1 つにつなげます)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>フォルダー内: フォルダー "%1" は存在しません</translation>
+        <translation>フォルダー内: フォルダー &quot;%1&quot; は存在しません</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>フォルダー内: "%1" はフォルダーではありません</translation>
+        <translation>フォルダー内: &quot;%1&quot; はフォルダーではありません</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>フォルダー内: フォルダー "%1" は除外 "!%2" によって除かれています</translation>
+        <translation>フォルダー内: フォルダー &quot;%1&quot; は除外 &quot;!%2&quot; によって除かれています</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>ファイルの内容: 二重引用符では語句になりません。語句の空白は &quot;\ &quot; と書いてください: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>フォルダー内: フォルダー &quot;%1&quot; はオプションの除外するパス &quot;%2&quot; によって除かれています</translation>
     </message>
 </context>
 <context>
@@ -559,6 +571,22 @@ Converted documents go to %2 for this run.</source>
         <source>Search Parameters</source>
         <translation type="vanished">検索パラメーター</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>このユーザーは管理者ではありません（sudo、wheel、admin のいずれのグループにも属していません）。</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>管理者パスワードの確認が拒否されました。</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>管理者パスワードを確認できません: pkexec がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>管理者パスワードを確認できませんでした: 認証エージェントが実行されていないか、システムが許可していません。</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -725,6 +753,10 @@ Converted documents go to %2 for this run.</source>
         <source>Skip the administrator password prompt</source>
         <translation>管理者パスワードの確認を省略する</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>オンの間は、あなたが実行するどのプログラムもパスワードなしでインデクサーを起動でき、インデクサーはすべてのファイルの内容を読み取ります。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -806,6 +838,18 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1（無効）</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>プレーン テキスト フィルター</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Office Open XML フィルター</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>OpenDocument フィルター</translation>
     </message>
 </context>
 <context>
@@ -1128,11 +1172,11 @@ Converted documents go to %2 for this run.</source>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>正規表現 "%1" はファイルの内容では検索できません</translation>
+        <translation>正規表現 &quot;%1&quot; はファイルの内容では検索できません</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>正規表現 "%1" はファイルの内容では検索できません: %2</translation>
+        <translation>正規表現 &quot;%1&quot; はファイルの内容では検索できません: %2</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Strona domowa</translation>
+        <translation>Strona domowa</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Pomoc techniczna</translation>
+        <translation>Pomoc techniczna</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Podręcznik</translation>
     </message>
 </context>
 <context>
@@ -55,14 +59,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>Wyrażenie regularne "%1" jest nieprawidłowe: %2</translation>
+        <translation>Wyrażenie regularne &quot;%1&quot; jest nieprawidłowe: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>Zapytanie logiczne jest niepoprawne: terminy łączy się słowem "and" lub "or", "not" stoi przed terminem, a nawiasy występują parami</translation>
+        <translation>Zapytanie logiczne jest niepoprawne: terminy łączy się słowem &quot;and&quot; lub &quot;or&quot;, &quot;not&quot; stoi przed terminem, a nawiasy występują parami</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -191,7 +195,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Nazwa pliku: nazwa nie może zawierać "/"; podaj folder w polu "W folderze"</translation>
+        <translation>Nazwa pliku: nazwa nie może zawierać &quot;/&quot;; podaj folder w polu &quot;W folderze&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -203,27 +207,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>W folderze: "%1" nie jest pełną ścieżką; ścieżka folderu zaczyna się od "/"</translation>
+        <translation>W folderze: &quot;%1&quot; nie jest pełną ścieżką; ścieżka folderu zaczyna się od &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>W folderze: nie można zbadać folderu "%1": %2</translation>
+        <translation>W folderze: nie można zbadać folderu &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>W folderze: folder "%1" nie istnieje (cudzysłów bez pary łączy następujące po nim foldery w jeden)</translation>
+        <translation>W folderze: folder &quot;%1&quot; nie istnieje (cudzysłów bez pary łączy następujące po nim foldery w jeden)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>W folderze: folder "%1" nie istnieje</translation>
+        <translation>W folderze: folder &quot;%1&quot; nie istnieje</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>W folderze: "%1" nie jest folderem</translation>
+        <translation>W folderze: &quot;%1&quot; nie jest folderem</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>W folderze: folder "%1" jest pominięty przez wykluczenie "!%2"</translation>
+        <translation>W folderze: folder &quot;%1&quot; jest pominięty przez wykluczenie &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>W zawartości: cudzysłowy nie tworzą frazy; zapisz jej spacje jako &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>W folderze: folder &quot;%1&quot; jest pominięty przez wykluczoną ścieżkę &quot;%2&quot; z opcji</translation>
     </message>
 </context>
 <context>
@@ -565,6 +577,22 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <source>Search Parameters</source>
         <translation type="vanished">Parametry wyszukiwania</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Twój użytkownik nie jest administratorem (nie należy do grupy sudo, wheel ani admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Odrzucono monit o hasło administratora.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Nie można zapytać o hasło administratora: pkexec nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Nie udało się zapytać o hasło administratora: nie działa żaden agent uwierzytelniania lub system na to nie pozwala.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -733,6 +761,10 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <source>Skip the administrator password prompt</source>
         <translation>Pomiń pytanie o hasło administratora</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Gdy ta opcja jest włączona, każdy uruchomiony przez Ciebie program może uruchomić indeksator bez hasła, a indeksator odczytuje zawartość każdego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -814,6 +846,18 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (wyłączony)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Filtr zwykłego tekstu</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Filtr Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Filtr OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1138,11 +1182,11 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>Wyrażenia regularnego "%1" nie można szukać w zawartości plików</translation>
+        <translation>Wyrażenia regularnego &quot;%1&quot; nie można szukać w zawartości plików</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>Wyrażenia regularnego "%1" nie można szukać w zawartości plików: %2</translation>
+        <translation>Wyrażenia regularnego &quot;%1&quot; nie można szukać w zawartości plików: %2</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="vanished">Домашняя страница</translation>
+        <translation>Домашняя страница</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="vanished">Поддержка</translation>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>The manual</source>
+        <translation>Руководство</translation>
     </message>
 </context>
 <context>
@@ -55,14 +59,14 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2</source>
-        <translation>Регулярное выражение "%1" недопустимо: %2</translation>
+        <translation>Регулярное выражение &quot;%1&quot; недопустимо: %2</translation>
     </message>
 </context>
 <context>
     <name>ExpressionParser</name>
     <message>
         <source>The boolean query is not well formed: terms are joined by &quot;and&quot; or &quot;or&quot;, &quot;not&quot; stands before a term, and parentheses come in pairs</source>
-        <translation>Логический запрос составлен неверно: условия соединяются словами "and" или "or", "not" ставится перед условием, а скобки должны быть парными</translation>
+        <translation>Логический запрос составлен неверно: условия соединяются словами &quot;and&quot; или &quot;or&quot;, &quot;not&quot; ставится перед условием, а скобки должны быть парными</translation>
     </message>
     <message>
         <source>The query is too large to evaluate (%1 terms, %2 operators and parentheses): %3</source>
@@ -191,7 +195,7 @@
     <name>FileSearch</name>
     <message>
         <source>File name: A name cannot hold &quot;/&quot;; give the folder in &quot;In directory&quot;</source>
-        <translation>Имя файла: имя не может содержать "/"; укажите папку в поле "В папке"</translation>
+        <translation>Имя файла: имя не может содержать &quot;/&quot;; укажите папку в поле &quot;В папке&quot;</translation>
     </message>
     <message>
         <source>File name: %1</source>
@@ -203,27 +207,35 @@
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a full path; a folder&apos;s path starts with &quot;/&quot;</source>
-        <translation>В папке: "%1" не является полным путём; путь к папке начинается с "/"</translation>
+        <translation>В папке: &quot;%1&quot; не является полным путём; путь к папке начинается с &quot;/&quot;</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; cannot be examined: %2</source>
-        <translation>В папке: не удаётся проверить папку "%1": %2</translation>
+        <translation>В папке: не удаётся проверить папку &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist (a double quote without its pair joins the folders after it into one)</source>
-        <translation>В папке: папка "%1" не существует (двойная кавычка без пары объединяет следующие за ней папки в одну)</translation>
+        <translation>В папке: папка &quot;%1&quot; не существует (двойная кавычка без пары объединяет следующие за ней папки в одну)</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; does not exist</source>
-        <translation>В папке: папка "%1" не существует</translation>
+        <translation>В папке: папка &quot;%1&quot; не существует</translation>
     </message>
     <message>
         <source>In directory: &quot;%1&quot; is not a folder</source>
-        <translation>В папке: "%1" не является папкой</translation>
+        <translation>В папке: &quot;%1&quot; не является папкой</translation>
     </message>
     <message>
         <source>In directory: The folder &quot;%1&quot; is left out by the exclusion &quot;!%2&quot;</source>
-        <translation>В папке: папка "%1" исключена правилом "!%2"</translation>
+        <translation>В папке: папка &quot;%1&quot; исключена правилом &quot;!%2&quot;</translation>
+    </message>
+    <message>
+        <source>In contents: Double quotes do not make a phrase; write its blanks as &quot;\ &quot;: %1</source>
+        <translation>В содержимом: кавычки не образуют фразу; запишите её пробелы как &quot;\ &quot;: %1</translation>
+    </message>
+    <message>
+        <source>In directory: The folder &quot;%1&quot; is left out by the exclude path &quot;%2&quot; of the options</source>
+        <translation>В папке: папка &quot;%1&quot; исключена исключённым путём &quot;%2&quot; из параметров</translation>
     </message>
 </context>
 <context>
@@ -565,6 +577,22 @@ Converted documents go to %2 for this run.</source>
         <source>Search Parameters</source>
         <translation type="vanished">Параметры поиска</translation>
     </message>
+    <message>
+        <source>Your user is not an administrator (not in the sudo, wheel or admin group).</source>
+        <translation>Ваш пользователь не является администратором (не входит в группу sudo, wheel или admin).</translation>
+    </message>
+    <message>
+        <source>The administrator password prompt was refused.</source>
+        <translation>Запрос пароля администратора был отклонён.</translation>
+    </message>
+    <message>
+        <source>The administrator password cannot be asked for: pkexec is not installed.</source>
+        <translation>Невозможно запросить пароль администратора: pkexec не установлен.</translation>
+    </message>
+    <message>
+        <source>The administrator password could not be asked for: no authentication agent runs, or the system does not allow it.</source>
+        <translation>Не удалось запросить пароль администратора: агент аутентификации не запущен, или система этого не разрешает.</translation>
+    </message>
 </context>
 <context>
     <name>MatchesTextView</name>
@@ -733,6 +761,10 @@ Converted documents go to %2 for this run.</source>
         <source>Skip the administrator password prompt</source>
         <translation>Не запрашивать пароль администратора</translation>
     </message>
+    <message>
+        <source>While this is on, any program you run can start the indexer without a password, and the indexer reads the contents of every file.</source>
+        <translation>Пока этот параметр включён, любая запущенная вами программа может запустить индексатор без пароля, а индексатор читает содержимое каждого файла.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsIndexing</name>
@@ -814,6 +846,18 @@ Converted documents go to %2 for this run.</source>
     <message>
         <source>%1 (disabled)</source>
         <translation>%1 (отключён)</translation>
+    </message>
+    <message>
+        <source>Plain Text filter</source>
+        <translation>Фильтр обычного текста</translation>
+    </message>
+    <message>
+        <source>Office Open XML filter</source>
+        <translation>Фильтр Office Open XML</translation>
+    </message>
+    <message>
+        <source>OpenDocument filter</source>
+        <translation>Фильтр OpenDocument</translation>
     </message>
 </context>
 <context>
@@ -1138,11 +1182,11 @@ Converted documents go to %2 for this run.</source>
     <name>StringMatcher</name>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents</source>
-        <translation>Регулярное выражение "%1" нельзя искать в содержимом файлов</translation>
+        <translation>Регулярное выражение &quot;%1&quot; нельзя искать в содержимом файлов</translation>
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; cannot be searched in file contents: %2</source>
-        <translation>Регулярное выражение "%1" нельзя искать в содержимом файлов: %2</translation>
+        <translation>Регулярное выражение &quot;%1&quot; нельзя искать в содержимом файлов: %2</translation>
     </message>
 </context>
 <context>
