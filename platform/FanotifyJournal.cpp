@@ -1,6 +1,7 @@
 #include "platform/FanotifyJournal.h"
 
 #include "platform/ByteNameCodec.h"
+#include "platform/NameProbe.h"
 
 #include <QFile>
 #include <algorithm>
@@ -531,15 +532,11 @@ FanotifyJournal::OnDisk FanotifyJournal::lookUp(const QByteArray& folderHandle, 
         found.known = errno == ESTALE || errno == ENOENT;
         return found;
     }
-    found.known = true;
-    struct stat folder, st;
-    if (::fstat(fd, &folder) == 0 && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        // A file system mounted on the name hides what this one holds there: not known.
-        found.known = st.st_dev == folder.st_dev;
-        found.object = st.st_ino;
-        found.isFolder = S_ISDIR(st.st_mode);
-    }
+    const NameProbe::Found onDisk = NameProbe::lookUpIn(fd, name);
     ::close(fd);
+    found.known = onDisk.state != NameProbe::Found::Unknown;
+    found.object = onDisk.object;
+    found.isFolder = onDisk.isFolder;
     return found;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
 #include "platform/ByteNameCodec.h"
+#include "platform/NameProbe.h"
 #include "platform/Process.h"
 #include "platform/RegularFile.h"
 #include "platform/Volume.h"
@@ -241,13 +242,17 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
 }
 
 void NTFSDriveDB::applyPending(USN nextUsn) {
-    if (m_pending.empty()) {
-        if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
-            checkRenamedOver(nextUsn);
-        if (!m_gone.empty() && nextUsn >= m_goneUsn)
-            removeGone();
-        return;
+    if (!m_pending.empty()) {
+        applyRecords();
+        m_pending.clear();
     }
+    if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
+        checkRenamedOver(nextUsn);
+    if (!m_gone.empty() && nextUsn >= m_goneUsn)
+        removeGone();
+}
+
+void NTFSDriveDB::applyRecords() {
     // Names are interned before the drive's lock is taken, so searches wait only for the tables.
     m_pendingNames.assign(m_pending.size(), nullptr);
     m_pendingOldNames.assign(m_pending.size(), nullptr);
@@ -269,34 +274,30 @@ void NTFSDriveDB::applyPending(USN nextUsn) {
             apply(m_pending[i], m_pendingNames[i], m_pendingOldNames[i]);
         updateCounts();
     }
-    if (m_catchUpUsn != 0) {
-        for (std::size_t i = 0; i < m_pending.size(); ++i) {
-            const Change& change = m_pending[i];
-            if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
-                m_pendingNames[i])
-                m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
-        }
-        if (nextUsn >= m_catchUpUsn)
-            checkRenamedOver(nextUsn);
+    if (!m_collectRenames)
+        return;
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        const Change& change = m_pending[i];
+        if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
+            m_pendingNames[i])
+            m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
     }
-    if (!m_gone.empty() && nextUsn >= m_goneUsn)
-        removeGone();
-    m_pending.clear();
 }
 
 void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
     m_catchUpUsn = 0;
+    m_collectRenames = false;
     std::sort(m_renamedTo.begin(), m_renamedTo.end());
     m_renamedTo.erase(std::unique(m_renamedTo.begin(), m_renamedTo.end()), m_renamedTo.end());
     struct Held {
         FRN frn;
         FRN parent;
         const char* name;
-        QString path;
+        QString folderPath;
     };
     std::vector<Held> held;
     if (!m_renamedTo.empty()) {
-        // The index's entries of those names, with their paths (this thread alone writes).
+        // The index's entries of those names, with their folders' paths (this thread alone writes).
         std::shared_lock<IndexLock> locker(m_lock);
         PathScratch scratch;
         const DriveEntries::Table& files = m_entries.files();
@@ -309,19 +310,42 @@ void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
                     continue;
                 bool atParent = false;
                 if (parentPath(record.parent, scratch, &atParent) == PathFailure::None)
-                    held.push_back(Held{record.frn, record.parent, record.name,
-                                        QFile::decodeName(scratch.utf8 + '/' + record.name)});
+                    held.push_back(
+                        Held{record.frn, record.parent, record.name, QFile::decodeName(scratch.utf8)});
             }
         }
     }
+    // Each name is looked up in its folder as the disk holds it now, the folder reached by its own
+    // number where the file system allows it. A folder that moved on the disk while its record is
+    // not applied yet is not where the index puts it: its names are looked up again once the
+    // records up to now are applied, never taken for gone.
     std::vector<Held> gone;
-    for (Held& entry : held) {
-        bool isDir = false;
-        if (NTFSUtils::fileReferenceNumber(entry.path, &isDir) != entry.frn || isDir)
-            gone.push_back(std::move(entry));
+    std::vector<std::pair<FRN, const char*>> unknown;
+    if (!held.empty()) {
+        const platform::NameProbe probe(m_drive);
+        for (Held& entry : held) {
+            const platform::NameProbe::Found found = probe.lookUp(entry.parent, entry.folderPath, entry.name);
+            if (found.state == platform::NameProbe::Found::Unknown)
+                unknown.emplace_back(entry.parent, entry.name);
+            else if (found.state == platform::NameProbe::Found::Absent || found.object != entry.frn ||
+                     found.isFolder)
+                gone.push_back(std::move(entry));
+        }
     }
-    m_renamedTo.clear();
-    m_renamedTo.shrink_to_fit();
+    m_renamedTo.swap(unknown);
+    if (m_renamedTo.empty()) {
+        m_renamedTo.shrink_to_fit();
+    } else {
+        JournalInfo info = m_journalInfo;
+        try {
+            ChangeJournalReader::queryJournal(m_drive, &info);
+            // At least one record later: looked up again with an index as current as before
+            // would give the same answer.
+            m_catchUpUsn = std::max(info.nextUsn, appliedUsn + 1);
+        } catch (const FileSearchException&) {
+            m_renamedTo.clear(); // the journal is gone: the names stay as the records left them
+        }
+    }
     if (gone.empty())
         return;
     for (const Held& entry : gone)
@@ -791,6 +815,7 @@ void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
     JournalInfo end = info;
     ChangeJournalReader::queryJournal(m_drive, &end);
     m_catchUpUsn = end.nextUsn > info.nextUsn ? end.nextUsn : 0;
+    m_collectRenames = m_catchUpUsn != 0;
     m_journal->start(info.nextUsn);
 }
 

@@ -155,6 +155,8 @@ private:
     void apply(const Change& change, const char* name, const char* oldName);
     // Applies the batch's records under one holding of the lock; reading goes on from `nextUsn`.
     void applyPending(USN nextUsn);
+    // Applies the pending records (interned first).
+    void applyRecords();
     // The names a rename gave while the journal was replayed over the enumeration are checked
     // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn);
     // the records applied end at `appliedUsn`.
@@ -203,8 +205,11 @@ private:
     // a file of several names may find that file with fewer names than it had, and so not known
     // as linked, and its name is not taken from it. The names renames gave until the replay passes
     // `m_catchUpUsn` (the journal's end when the enumeration was over; 0 when nothing is
-    // replayed) are checked against the disk then. Both the monitor thread's alone once it runs.
+    // replayed) are checked against the disk then; a name whose folder the check could not reach
+    // as itself (it moved meanwhile) is checked again once the replay passes the journal's end of
+    // that moment, `m_catchUpUsn` again. All the monitor thread's alone once it runs.
     USN m_catchUpUsn = 0;
+    bool m_collectRenames = false; // until the first check
     std::vector<std::pair<FRN, const char*>> m_renamedTo;
     // The names of those the disk no longer gives their file. The look-up is later than the
     // records applied: the records up to `m_goneUsn` (the journal's end after the look-up) are

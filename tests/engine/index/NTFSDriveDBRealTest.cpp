@@ -1,10 +1,7 @@
 #include "engine/index/NTFSDriveDB.h"
 
-#include "DriveDBTestUtils.h"
-#include "engine/common/FileSearchException.h"
-#include "engine/index/MFTReader.h"
+#include "RealDriveTestUtils.h"
 #include "engine/index/NTFSUtils.h"
-#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -13,43 +10,14 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include <set>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool touch(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
-}
-
-// The index of the volume mounted at `mount` (not filled yet), its database files in `dbPath`;
-// null, with `why` set, when the kernel refuses to watch the volume.
-std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPath, std::string* why) {
-    IndexingSettings settings;
-    settings.dbPath = dbPath;
-    try {
-        return std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        *why = std::string("Skipped: the kernel refuses fanotify on the image: ") + e.what();
-        return nullptr;
-    }
-}
-
-// Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
-bool eventually(NTFSDriveDB& db, const QString& query, const QStringList& rows) {
-    return waitUntil([&] { return searchRows(db, query) == rows; });
-}
-
-} // namespace
 
 // Build the index of a real volume, follow changes through its journal, save, load and search.
 TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad) {
@@ -107,67 +75,6 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     EXPECT_EQ(searchRows(*db, request),
               QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
 }
-
-namespace {
-
-// One name of an entry: its number, its folder, its name and whether it is a folder.
-using Entry = std::tuple<FRN, FRN, QString, bool>;
-using Entries = std::set<Entry>;
-
-Entries indexEntries(const NTFSDriveDB& db) {
-    Entries entries;
-    db.forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
-        entries.insert(Entry{frn, entry.parentFRN, QFile::decodeName(entry.name), isFolder});
-    });
-    return entries;
-}
-
-// What a fresh read of the volume lists: every name of every entry.
-Entries volumeEntries(const QString& mount) {
-    Entries entries;
-    MFTReader reader;
-    QObject::connect(&reader, &MFTReader::fileFound,
-                     [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
-                         entries.insert(Entry{frn, parent, name, isFolder});
-                     });
-    reader.read(mount, nullptr);
-    return entries;
-}
-
-// Names of `a` that `b` lacks, as text (for a failure message).
-QStringList differences(const Entries& a, const Entries& b) {
-    QStringList out;
-    for (const Entry& entry : a) {
-        if (!b.count(entry))
-            out << QStringLiteral("%1 in %2: %3")
-                       .arg(std::get<0>(entry))
-                       .arg(std::get<1>(entry))
-                       .arg(std::get<2>(entry));
-    }
-    return out;
-}
-
-// How the index and the volume differ (the first few names each lacks), for a failure message.
-std::string mismatch(const Entries& indexed, const Entries& expected) {
-    return QStringLiteral("%1 names indexed, %2 on the volume; not indexed: %3; not on the volume: %4")
-        .arg(indexed.size())
-        .arg(expected.size())
-        .arg(differences(expected, indexed).mid(0, 10).join(QStringLiteral(", ")),
-             differences(indexed, expected).mid(0, 10).join(QStringLiteral(", ")))
-        .toStdString();
-}
-
-// Polls until the index holds what the volume holds (the monitor applies the changes on its own
-// thread); false, with both in `indexed` and `expected`, when it does not within a minute.
-bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entries* indexed, Entries* expected) {
-    *expected = volumeEntries(mount);
-    return waitUntil([&] {
-        *indexed = indexEntries(db);
-        return *indexed == *expected;
-    });
-}
-
-} // namespace
 
 // Regression: changes made while the index was first built lost whole subtrees: a folder moved
 // after its parent was read was skipped with everything below it, and the journal gave back only

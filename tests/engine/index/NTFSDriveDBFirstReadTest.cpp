@@ -1,0 +1,132 @@
+// The first read of a real volume while other programs change it: the changes made while the
+// volume is walked are replayed over what the walk saw, and the index must end equal to the disk.
+
+#include "engine/index/NTFSDriveDB.h"
+
+#include "RealDriveTestUtils.h"
+#include "tests/platform/Ext4Image.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Folders full of files that give the first read of the volume some length, so that the changes
+// the tests make meet it.
+bool makePadding(const QString& mount, int folders, int files) {
+    for (int d = 0; d < folders; ++d) {
+        const QString folder = QStringLiteral("%1/pad/p%2").arg(mount).arg(d);
+        if (!QDir().mkpath(folder))
+            return false;
+        for (int f = 0; f < files; ++f) {
+            if (!touch(QStringLiteral("%1/f%2").arg(folder).arg(f)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// An open folder, closed with the object.
+struct Folder {
+    explicit Folder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const int fd;
+};
+
+} // namespace
+
+// Regression: the names renames gave while the volume was first read are checked against the disk
+// once the replay has passed the end of the read; each was looked up by the path the index gave
+// it, and a path that failed was taken for a name gone. While the folder that holds the renamed
+// files moved, its path in the index was out of date and every one of those files left the index
+// for good (seen: 2,000 of 2,000, with the folder renamed every 2 ms; 772 of 2,000 with one rename
+// of it as the index became ready).
+TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMoves) {
+    struct Case {
+        const char* label;
+        bool everyFewMs; // else once, as soon as the index is ready
+    };
+    constexpr int kFiles = 400;
+    for (const Case& test : {Case{"the folder renamed every 2 ms during the read and after it", true},
+                             Case{"the folder renamed once as soon as the index is ready", false}}) {
+        SCOPED_TRACE(test.label);
+        Ext4Image image(128 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("65536")});
+        if (!image.mounted())
+            GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString()
+                         << ")";
+        const QString mount = image.mountPoint();
+        ASSERT_TRUE(makePadding(mount, 40, 250));
+        ASSERT_TRUE(QDir(mount).mkpath(QStringLiteral("a/box0")));
+        for (int i = 0; i < kFiles; ++i)
+            ASSERT_TRUE(touch(image.path(QStringLiteral("a/box0/f%1").arg(i))));
+        // Reached through descriptors: the names hold whatever the folder is called by then.
+        const Folder above(image.path(QStringLiteral("a")));
+        const Folder box(image.path(QStringLiteral("a/box0")));
+        ASSERT_GE(above.fd, 0);
+        ASSERT_GE(box.fd, 0);
+        QTemporaryDir data;
+        std::string why;
+        std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+        if (!db)
+            GTEST_SKIP() << why;
+
+        std::atomic<bool> ready{false};
+        std::atomic<bool> stop{false};
+        int boxName = 0;
+        const auto moveBox = [&] {
+            const QByteArray from = "box" + QByteArray::number(boxName);
+            boxName ^= 1;
+            const QByteArray to = "box" + QByteArray::number(boxName);
+            return ::renameat(above.fd, from.constData(), above.fd, to.constData()) == 0;
+        };
+        std::thread mover([&] {
+            if (test.everyFewMs) {
+                while (!stop) {
+                    moveBox();
+                    QThread::msleep(2);
+                }
+            } else {
+                while (!ready)
+                    std::this_thread::yield();
+                moveBox();
+            }
+        });
+        // The files are renamed while the volume is read, a few at a time.
+        std::thread renamer([&] {
+            for (int i = 0; i < kFiles; ++i) {
+                ::renameat(box.fd, QByteArray("f" + QByteArray::number(i)).constData(), box.fd,
+                           QByteArray("g" + QByteArray::number(i)).constData());
+                if (i % 8 == 7)
+                    QThread::usleep(100);
+            }
+        });
+        db->create(nullptr);
+        ready = true;
+        renamer.join();
+        if (test.everyFewMs)
+            QThread::msleep(300); // while the replay ends and its names are checked
+        stop = true;
+        mover.join();
+
+        Entries expected;
+        Entries indexed;
+        EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
+    }
+}
