@@ -35,6 +35,8 @@ constexpr std::size_t kMaxRemembered = 1 << 20;
 constexpr std::size_t kMaxSeenNames = 1 << 18;
 // How long names looked up wait for events of changes made before the look-up.
 constexpr int kLookUpSettleMs = 20;
+// How long the end of an object read last waits for the removal of its name.
+constexpr int kEndWaitMs = 20;
 
 std::uint64_t nameKey(std::uint64_t folder, const char* name) {
     return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
@@ -207,12 +209,27 @@ void FanotifyJournal::run() {
 
 void FanotifyJournal::drain() {
     alignas(fanotify_event_metadata) static thread_local char buffer[256 * 1024];
+    bool waited = false;
     for (;;) {
         const long length = ::read(m_fanotifyFd, buffer, sizeof(buffer));
-        if (length <= 0)
-            break; // EAGAIN: drained
-        handleEvents(buffer, length);
+        if (length > 0) {
+            handleEvents(buffer, length);
+            waited = false;
+            continue;
+        }
+        // Drained (EAGAIN). An end of an object read last waits a moment for the removal of its
+        // name, which the same change queues right after it: read apart, the record would lose
+        // the name.
+        if (m_pendingEnd != 0 && !waited) {
+            waited = true;
+            pollfd ready = {m_fanotifyFd, POLLIN, 0};
+            if (::poll(&ready, 1, kEndWaitMs) > 0)
+                continue;
+        }
+        break;
     }
+    if (m_pendingEnd != 0)
+        flushPendingEnd();
     // Every change a merged event stands for was made before the queue emptied, so the disk holds
     // them all: the names to be looked up are looked up now. What a look-up found is recorded
     // once a later drain brought no event of that name: a change made while the names were
@@ -369,8 +386,6 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             m_deleted.erase(object); // a number used again
         m_journal->append(object, parent, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE, attributes);
     }
-    if (m_pendingEnd != 0)
-        flushPendingEnd();
 }
 
 void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle,
