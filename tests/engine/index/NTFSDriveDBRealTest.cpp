@@ -431,3 +431,39 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
     // The look-ups of thousands of names keep no descriptor open.
     EXPECT_LT(openDescriptors(), descriptorsBefore + 20);
 }
+
+// Regression: names made while the index ran were read from the journal by a conversion that
+// takes a leading U+FEFF or U+FFFE for a byte-order mark: "\ufeffcreated" was indexed as
+// "created", a name that is only U+FEFF not at all, and "\ufffeswap" became a byte-swapped name of
+// CJK characters. Files, folders, links and renames with such names are indexed as they are.
+TEST(NTFSDriveDBRealTest, NamesThatBeginWithAByteOrderMarkAreIndexedAsTheyAre) {
+    Ext4Image image;
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+    db->create(nullptr);
+    const auto path = [&](const QString& relative) { return QFile::encodeName(image.path(relative)); };
+    const QString bom = QStringLiteral("\ufeff");
+    const QString swapped = QStringLiteral("\ufffe");
+    ASSERT_TRUE(touch(image.path(bom + QStringLiteral("created"))));
+    ASSERT_TRUE(touch(image.path(bom)));
+    ASSERT_TRUE(touch(image.path(swapped + QStringLiteral("swap"))));
+    ASSERT_TRUE(touch(image.path(swapped)));
+    ASSERT_TRUE(QDir(mount).mkpath(bom + QStringLiteral("folder")));
+    ASSERT_TRUE(touch(image.path(bom + QStringLiteral("folder/") + bom + bom)));
+    ASSERT_TRUE(touch(image.path(QStringLiteral("plain"))));
+    ASSERT_EQ(::link(path(QStringLiteral("plain")), path(swapped + QStringLiteral("link"))), 0);
+    ASSERT_EQ(::rename(path(QStringLiteral("plain")), path(bom + QStringLiteral("renamed"))), 0);
+    ASSERT_EQ(::rename(path(bom + QStringLiteral("folder")), path(swapped + QStringLiteral("moved"))), 0);
+
+    Entries expected;
+    Entries indexed;
+    EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
+    EXPECT_EQ(searchRows(*db, QStringLiteral("created")),
+              QStringList{QStringLiteral("F ") + mount + QLatin1Char('/') + bom + QStringLiteral("created")});
+}
