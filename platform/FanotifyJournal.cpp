@@ -56,6 +56,14 @@ struct FidInfo {
 };
 
 // A fid info record: header, fsid, then the file handle and, for the named kinds, the name.
+// The bytes of a file handle (struct file_handle and its handle); empty for none.
+QByteArray handleBytes(const void* fileHandle) {
+    if (!fileHandle)
+        return QByteArray();
+    const auto* handle = static_cast<const file_handle*>(fileHandle);
+    return QByteArray(static_cast<const char*>(fileHandle), int(sizeof(file_handle) + handle->handle_bytes));
+}
+
 FidInfo parseFid(const fanotify_event_info_header* header) {
     const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(header);
     FidInfo info;
@@ -298,8 +306,12 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         const std::uint64_t object = objectHandle ? inodeOf(objectHandle) : 0;
 
         // The end of an object usually comes just before the removal of its last name, which
-        // says more (its folder and name): the end waits one event to be told apart.
-        const bool endsPending = m_pendingEnd != 0 && (event->mask & FAN_DELETE) && object == m_pendingEnd;
+        // says more (its folder and name): the end waits one event to be told apart. That removal
+        // is of the same object (the same file handle: its number may already belong to another,
+        // whose name made and removed again the kernel merged into one event right behind).
+        const bool endsPending = m_pendingEnd != 0 && (event->mask & FAN_DELETE) &&
+                                 !(event->mask & FAN_CREATE) && object == m_pendingEnd &&
+                                 handleBytes(objectHandle) == m_pendingEndHandle;
         if (m_pendingEnd != 0 && !endsPending)
             flushPendingEnd();
         if (event->mask & FAN_DELETE_SELF) {
@@ -307,6 +319,7 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             if (object != 0 && m_deleted.erase(object) == 0) {
                 m_pendingEnd = object;
                 m_pendingEndAttributes = attributes;
+                m_pendingEndHandle = handleBytes(objectHandle);
             }
             continue;
         }
@@ -396,10 +409,8 @@ void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const v
                           isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
     if (!isFolder || !objectHandle)
         return;
-    const auto* moved = static_cast<const file_handle*>(objectHandle);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_folderMoves.push_back(FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
-                                                       int(sizeof(file_handle) + moved->handle_bytes))});
+    m_folderMoves.push_back(FolderMove{usn, handleBytes(objectHandle)});
     if (m_folderMoves.size() > kMaxRemembered) {
         m_movesForgottenBefore = m_folderMoves.front().usn + 1;
         m_folderMoves.pop_front();
@@ -440,11 +451,9 @@ void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::
         return; // two names of one hash: the second is not followed
     if (entry.check < 0 && (!seen.second || mustLookUp)) {
         entry.check = int(m_nameChecks.size());
-        const auto* handle = static_cast<const file_handle*>(folderHandle);
         NameCheck check;
         check.key = seen.first->first;
-        check.folderHandle = QByteArray(reinterpret_cast<const char*>(handle),
-                                        int(sizeof(file_handle) + handle->handle_bytes));
+        check.folderHandle = handleBytes(folderHandle);
         check.folder = folder;
         check.name = QByteArray(name);
         if (!entry.firstIsFolder && entry.firstObject != 0)
@@ -558,10 +567,7 @@ FanotifyJournal::OnDisk FanotifyJournal::lookUp(const QByteArray& folderHandle, 
 bool FanotifyJournal::nameIsObject(const void* folderHandle, const char* name, std::uint64_t object) {
     if (object == 0)
         return false;
-    const auto* handle = static_cast<const file_handle*>(folderHandle);
-    const OnDisk found = lookUp(
-        QByteArray(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes)),
-        name);
+    const OnDisk found = lookUp(handleBytes(folderHandle), name);
     return found.known && found.object == object;
 }
 
@@ -584,7 +590,7 @@ std::uint64_t FanotifyJournal::inodeOf(const void* fileHandle) {
     if (mountFd() < 0)
         return 0;
     std::uint64_t inode = 0;
-    QByteArray copy(reinterpret_cast<const char*>(handle), sizeof(file_handle) + handle->handle_bytes);
+    QByteArray copy = handleBytes(handle);
     const int fd =
         open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
     struct stat st;
