@@ -50,6 +50,64 @@ struct Folder {
     const int fd;
 };
 
+// Mixed changes by one writer until `stop`, as a user's programs make them: files, folders and
+// symbolic links made and removed, new links to files there are, renames (over names that exist,
+// of files with several names among them) and folder moves with everything below, over a
+// namespace small enough that the writers meet on the same names. Counts the changes in `made`.
+void writeMixedChanges(const QByteArray& root, int writer, const std::atomic<bool>& stop,
+                       std::atomic<int>& made) {
+    constexpr int kTops = 6;
+    constexpr int kNames = 24;
+    std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 7);
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    // One or two levels below a top folder: a name in a folder the writers make themselves.
+    const auto randomPath = [&] {
+        const std::uint32_t r = next();
+        QByteArray path =
+            root + "/m" + QByteArray::number(r % kTops) + "/n" + QByteArray::number((r >> 4) % kNames);
+        if ((r >> 12) % 3 == 0)
+            path += "/n" + QByteArray::number((r >> 16) % kNames);
+        return path;
+    };
+    while (!stop) {
+        const QByteArray a = randomPath();
+        const QByteArray b = randomPath();
+        switch (next() % 10) {
+        case 0:
+        case 1: {
+            const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        case 2:
+            ::mkdir(a.constData(), 0755);
+            break;
+        case 3:
+            ::symlink("target", a.constData());
+            break;
+        case 4:
+            ::link(a.constData(), b.constData());
+            break;
+        case 5:
+            ::unlink(a.constData());
+            break;
+        case 6:
+            ::rmdir(a.constData());
+            break;
+        default:
+            ::rename(a.constData(), b.constData()); // a file or a folder, over `b` when it is there
+            break;
+        }
+        ++made;
+    }
+}
+
 } // namespace
 
 // Regression: the names renames gave while the volume was first read are checked against the disk
@@ -129,4 +187,46 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         Entries indexed;
         EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
     }
+}
+
+// Regression: with four writers making mixed changes from before the first read of the volume
+// until after it, files and symbolic links that existed were missing from the index at the end
+// (seen: 119, 70 and 38 in three runs), each one a name a rename gave during the read whose path
+// in the index failed to open once the replay was over. And a folder whose number a file took at
+// once stayed in the index beside that file (1 to 5 a run here): the file's name made and removed
+// came right behind the folder's end and was taken for the removal of the folder's last name.
+// The index ends equal to the volume.
+TEST(NTFSDriveDBFirstReadTest, IndexEqualsTheVolumeAfterFourWritersDuringTheFirstRead) {
+    Ext4Image image(128 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("65536")});
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    ASSERT_TRUE(makePadding(mount, 40, 250));
+    for (int t = 0; t < 6; ++t)
+        ASSERT_TRUE(QDir(mount).mkpath(QStringLiteral("m%1").arg(t)));
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> made{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&, w] { writeMixedChanges(QFile::encodeName(mount), w, stop, made); });
+    // The writers are under way before the read starts, and go on for a while after it.
+    while (made < 500)
+        std::this_thread::yield();
+    db->create(nullptr);
+    const int afterRead = made + 4000;
+    while (made < afterRead)
+        std::this_thread::yield();
+    stop = true;
+    for (std::thread& writer : writers)
+        writer.join();
+
+    Entries expected;
+    Entries indexed;
+    EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
 }
