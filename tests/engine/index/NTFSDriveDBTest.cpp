@@ -6,7 +6,6 @@
 #include "platform/ScriptableVolume.h"
 #include "tests/helpers/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -251,10 +250,7 @@ TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
     for (int i = 0; i < kChanges; ++i)
         m_volume->appendRecord(500000 + std::uint64_t(i), 10, QStringLiteral("new%1").arg(i),
                                USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
-    QElapsedTimer timer;
-    timer.start();
-    while (db->fileCount() < before + kChanges && timer.elapsed() < kPatienceMs)
-        QThread::msleep(5);
+    waitUntil([&] { return db->fileCount() >= before + kChanges; });
     const int searchesMeanwhile = searches;
     stop = true;
     for (std::thread& searcher : searchers)
@@ -287,12 +283,7 @@ TEST_F(NTFSDriveDBTest, FileOfSeveralNamesIsFoundUnderEachAndFollowedLinkByLink)
             m_volume->appendRecord(frn, parent, QString::fromUtf8(name), reason);
     };
     const auto eventually = [&](const QStringList& expected) {
-        for (int i = 0; i < 500; ++i) {
-            if (searchRows(*db, QStringLiteral("link")) == expected)
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
+        return waitUntil([&] { return searchRows(*db, QStringLiteral("link")) == expected; });
     };
     records({{20, 12, "a-link.txt", USN_REASON_RENAME_OLD_NAME},
              {20, 11, "b-link.txt", USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE}});
@@ -317,9 +308,8 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
     auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
     std::thread reading([&] { db->create(nullptr); });
-    for (int i = 0; i < 1000 && m_volume->heldCalls() == 0; ++i)
-        QThread::msleep(5);
-    ASSERT_EQ(m_volume->heldCalls(), 1) << "the reading did not start";
+    ASSERT_TRUE(waitUntil([&] { return m_volume->heldCalls() != 0; })) << "the reading did not start";
+    ASSERT_EQ(m_volume->heldCalls(), 1);
     m_volume->appendRecord(30, 11, QStringLiteral("tmp"), USN_REASON_RENAME_OLD_NAME);
     m_volume->appendRecord(30, 10, QStringLiteral("a.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
     m_volume->appendRecord(20, 11, QStringLiteral("p.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
@@ -336,13 +326,13 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     settings.excludePaths = QStringList{QStringLiteral("node_modules")};
     const QStringList expected{f("docs/a.txt"), f("docs/sub/p.txt")};
     QStringList rows;
-    for (int i = 0; i < 500 && rows != expected; ++i) {
+    waitUntil([&] {
         db->setIndexingSettings(settings);
-        QThread::msleep(10);
         FileSearchRequest request;
         request.includeName = QStringLiteral("a.txt;p.txt");
         request.nameFormat = 1;
         rows = searchRows(*db, request);
-    }
+        return rows == expected;
+    });
     EXPECT_EQ(rows, expected);
 }
