@@ -122,7 +122,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         bool everyFewMs; // else once, as soon as the index is ready
     };
     constexpr int kFiles = 400;
-    for (const Case& test : {Case{"the folder renamed every 2 ms during the read and after it", true},
+    for (const Case& test : {Case{"the folder renamed over and over during the read and after it", true},
                              Case{"the folder renamed once as soon as the index is ready", false}}) {
         SCOPED_TRACE(test.label);
         Ext4Image image(128 * 1024 * 1024, {QStringLiteral("-N"), QStringLiteral("65536")});
@@ -158,7 +158,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
             if (test.everyFewMs) {
                 while (!stop) {
                     moveBox();
-                    QThread::msleep(2);
+                    QThread::usleep(200);
                 }
             } else {
                 while (!ready)
@@ -166,13 +166,15 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
                 moveBox();
             }
         });
-        // The files are renamed while the volume is read, a few at a time.
+        // The files are renamed back and forth until the index is ready: the last rename of
+        // each is made while the volume is read.
         std::thread renamer([&] {
-            for (int i = 0; i < kFiles; ++i) {
-                ::renameat(box.fd, QByteArray("f" + QByteArray::number(i)).constData(), box.fd,
-                           QByteArray("g" + QByteArray::number(i)).constData());
-                if (i % 8 == 7)
-                    QThread::usleep(100);
+            for (int sweep = 0; !ready; ++sweep) {
+                const QByteArray from = sweep % 2 ? "g" : "f";
+                const QByteArray to = sweep % 2 ? "f" : "g";
+                for (int i = 0; i < kFiles && !ready; ++i)
+                    ::renameat(box.fd, QByteArray(from + QByteArray::number(i)).constData(), box.fd,
+                               QByteArray(to + QByteArray::number(i)).constData());
             }
         });
         db->create(nullptr);
