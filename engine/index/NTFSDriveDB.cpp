@@ -11,7 +11,6 @@
 #include "engine/index/MFTReader.h"
 #include "engine/index/NTFSUtils.h"
 #include "platform/ByteNameCodec.h"
-#include "platform/NameProbe.h"
 #include "platform/Process.h"
 #include "platform/RegularFile.h"
 #include "platform/Volume.h"
@@ -206,16 +205,7 @@ const char* NTFSDriveDB::intern(StringPool::Batch& pool, const QString& name) {
 }
 
 void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldName) {
-    if (!m_gone.empty()) {
-        // A name a record names is the records' to keep or take.
-        m_gone.erase(std::remove_if(m_gone.begin(), m_gone.end(),
-                                    [&](const GoneName& gone) {
-                                        return gone.frn == change.frn &&
-                                               ((gone.parent == change.parent && gone.name == name) ||
-                                                (gone.parent == change.oldParent && gone.name == oldName));
-                                    }),
-                     m_gone.end());
-    }
+    m_replayCheck.noteRecord(change.frn, change.parent, name, change.oldParent, oldName);
     if (change.kind == Change::Delete) {
         if (change.isDir)
             m_entries.removeFolder(change.frn);
@@ -246,9 +236,9 @@ void NTFSDriveDB::applyPending(USN nextUsn) {
         applyRecords();
         m_pending.clear();
     }
-    if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
+    if (m_replayCheck.lookUpDue(nextUsn))
         checkRenamedOver(nextUsn);
-    if (!m_gone.empty() && nextUsn >= m_goneUsn)
+    if (m_replayCheck.goneDue(nextUsn))
         removeGone();
 }
 
@@ -274,29 +264,20 @@ void NTFSDriveDB::applyRecords() {
             apply(m_pending[i], m_pendingNames[i], m_pendingOldNames[i]);
         updateCounts();
     }
-    if (!m_collectRenames)
+    if (!m_replayCheck.collecting())
         return;
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
         const Change& change = m_pending[i];
         if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
             m_pendingNames[i])
-            m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
+            m_replayCheck.noteRenamed(change.parent, m_pendingNames[i]);
     }
 }
 
 void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
-    m_catchUpUsn = 0;
-    m_collectRenames = false;
-    std::sort(m_renamedTo.begin(), m_renamedTo.end());
-    m_renamedTo.erase(std::unique(m_renamedTo.begin(), m_renamedTo.end()), m_renamedTo.end());
-    struct Held {
-        FRN frn;
-        FRN parent;
-        const char* name;
-        QString folderPath;
-    };
-    std::vector<Held> held;
-    if (!m_renamedTo.empty()) {
+    const std::vector<ReplayCheck::Name> names = m_replayCheck.takeNames();
+    std::vector<ReplayCheck::Held> held;
+    if (!names.empty()) {
         // The index's entries of those names, with their folders' paths (this thread alone writes).
         std::shared_lock<IndexLock> locker(m_lock);
         PathScratch scratch;
@@ -305,69 +286,26 @@ void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
             const DriveEntries::Table::Chunk& chunk = files.chunk(c);
             for (int i = 0; i < chunk.count; ++i) {
                 const DriveEntries::Record& record = chunk.records[i];
-                if (!std::binary_search(m_renamedTo.begin(), m_renamedTo.end(),
+                if (!std::binary_search(names.begin(), names.end(),
                                         std::make_pair(record.parent, record.name)))
                     continue;
                 bool atParent = false;
                 if (parentPath(record.parent, scratch, &atParent) == PathFailure::None)
-                    held.push_back(
-                        Held{record.frn, record.parent, record.name, QFile::decodeName(scratch.utf8)});
+                    held.push_back(ReplayCheck::Held{record.frn, record.parent, record.name,
+                                                     QFile::decodeName(scratch.utf8)});
             }
         }
     }
-    // Each name is looked up in its folder as the disk holds it now, the folder reached by its own
-    // number where the file system allows it. A folder that moved on the disk while its record is
-    // not applied yet is not where the index puts it: its names are looked up again once the
-    // records up to now are applied, never taken for gone.
-    std::vector<Held> gone;
-    std::vector<std::pair<FRN, const char*>> unknown;
-    if (!held.empty()) {
-        const platform::NameProbe probe(m_drive);
-        for (Held& entry : held) {
-            const platform::NameProbe::Found found = probe.lookUp(entry.parent, entry.folderPath, entry.name);
-            if (found.state == platform::NameProbe::Found::Unknown)
-                unknown.emplace_back(entry.parent, entry.name);
-            else if (found.state == platform::NameProbe::Found::Absent || found.object != entry.frn ||
-                     found.isFolder)
-                gone.push_back(std::move(entry));
-        }
-    }
-    m_renamedTo.swap(unknown);
-    if (m_renamedTo.empty()) {
-        m_renamedTo.shrink_to_fit();
-    } else {
-        JournalInfo info = m_journalInfo;
-        try {
-            ChangeJournalReader::queryJournal(m_drive, &info);
-            // At least one record later: looked up again with an index as current as before
-            // would give the same answer.
-            m_catchUpUsn = std::max(info.nextUsn, appliedUsn + 1);
-        } catch (const FileSearchException&) {
-            m_renamedTo.clear(); // the journal is gone: the names stay as the records left them
-        }
-    }
-    if (gone.empty())
-        return;
-    for (const Held& entry : gone)
-        m_gone.push_back(GoneName{entry.frn, entry.parent, entry.name});
-    JournalInfo info = m_journalInfo;
-    try {
-        ChangeJournalReader::queryJournal(m_drive, &info);
-        m_goneUsn = info.nextUsn;
-    } catch (const FileSearchException&) {
-        m_goneUsn = 0; // the journal's end is not known: taken at once
-    }
-    if (m_goneUsn <= appliedUsn)
-        removeGone();
+    m_replayCheck.lookUp(m_drive, held, appliedUsn);
 }
 
 void NTFSDriveDB::removeGone() {
+    const std::vector<ReplayCheck::Gone> gone = m_replayCheck.takeGone();
     std::unique_lock<IndexLock> locker(m_lock);
     m_changes.fetch_add(1, std::memory_order_relaxed);
-    for (const GoneName& entry : m_gone)
+    for (const ReplayCheck::Gone& entry : gone)
         m_entries.removeFileName(entry.frn, entry.parent, entry.name);
     updateCounts();
-    m_gone.clear();
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
@@ -814,8 +752,7 @@ void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
     // ended (or later) is where the replay is over.
     JournalInfo end = info;
     ChangeJournalReader::queryJournal(m_drive, &end);
-    m_catchUpUsn = end.nextUsn > info.nextUsn ? end.nextUsn : 0;
-    m_collectRenames = m_catchUpUsn != 0;
+    m_replayCheck.start(end.nextUsn > info.nextUsn ? end.nextUsn : 0);
     m_journal->start(info.nextUsn);
 }
 

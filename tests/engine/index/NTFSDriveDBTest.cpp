@@ -336,3 +336,37 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     });
     EXPECT_EQ(rows, expected);
 }
+
+// Regression: the names renames gave while the volume was read were looked up by the paths the
+// index gave them once the replay was over, and a path that failed was taken for a name gone. Here
+// the folder holding the renamed file moved on the volume before its record came: the file left
+// the index for good. The name is looked up again once the folder's record is applied.
+TEST_F(NTFSDriveDBTest, NameRenamedWhileTheVolumeIsReadStaysWhenItsFolderMovedBeforeTheCheck) {
+    m_volume->holdCalls(FSCTL_ENUM_USN_DATA);
+    m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
+    std::thread reading([&] { db->create(nullptr); });
+    ASSERT_TRUE(waitUntil([&] { return m_volume->heldCalls() != 0; })) << "the reading did not start";
+    m_volume->appendRecord(21, 11, QStringLiteral("deep.txt"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(21, 11, QStringLiteral("r.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    m_volume->releaseCalls(FSCTL_ENUM_USN_DATA);
+    reading.join();
+    // The volume now: "docs/sub" moved to "moved" (its record still to come), the file renamed.
+    m_volume->addFile(11, 5, QStringLiteral("moved"), true);
+    m_volume->addFile(21, 11, QStringLiteral("r.txt"), false);
+    m_volume->releaseCalls(FSCTL_READ_USN_JOURNAL);
+    ASSERT_TRUE(waitUntil(
+        [&] { return searchRows(*db, QStringLiteral("r.txt")) == QStringList{f("docs/sub/r.txt")}; }));
+    m_volume->appendRecord(11, 10, QStringLiteral("sub"), USN_REASON_RENAME_OLD_NAME,
+                           FILE_ATTRIBUTE_DIRECTORY);
+    m_volume->appendRecord(11, 5, QStringLiteral("moved"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
+                           FILE_ATTRIBUTE_DIRECTORY);
+    // Two later records, each indexed after the batches before it were checked.
+    for (const char* mark : {"mark1", "mark2"}) {
+        m_volume->addFile(40, 5, QLatin1String(mark), false);
+        m_volume->appendRecord(40, 5, QLatin1String(mark), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+        ASSERT_TRUE(waitUntil(
+            [&] { return searchRows(*db, QLatin1String(mark)) == QStringList{f(QLatin1String(mark))}; }));
+    }
+    EXPECT_EQ(searchRows(*db, QStringLiteral("r.txt")), QStringList{f("moved/r.txt")});
+}
