@@ -37,6 +37,16 @@ bool makePadding(const QString& mount, int folders, int files) {
     return true;
 }
 
+// Whether the drive's journal failed (lost records): its index is no longer followed then.
+struct JournalWatch {
+    explicit JournalWatch(NTFSDriveDB& db) {
+        QObject::connect(
+            &db, &NTFSDriveDB::journalFailed, &context, [this] { failed = true; }, Qt::DirectConnection);
+    }
+    QObject context; // the connection ends with the watch
+    std::atomic<bool> failed{false};
+};
+
 // An open folder, closed with the object.
 struct Folder {
     explicit Folder(const QString& path)
@@ -50,12 +60,13 @@ struct Folder {
     const int fd;
 };
 
-// Mixed changes by one writer until `stop`, as a user's programs make them: files, folders and
+// Mixed changes by one writer until `stop`, or until the writers made `limit` changes together, as
+// a user's programs make them: files, folders and
 // symbolic links made and removed, new links to files there are, renames (over names that exist,
 // of files with several names among them) and folder moves with everything below, over a
 // namespace small enough that the writers meet on the same names. Counts the changes in `made`.
 void writeMixedChanges(const QByteArray& root, int writer, const std::atomic<bool>& stop,
-                       std::atomic<int>& made) {
+                       std::atomic<int>& made, int limit) {
     constexpr int kTops = 6;
     constexpr int kNames = 24;
     std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 7);
@@ -74,7 +85,7 @@ void writeMixedChanges(const QByteArray& root, int writer, const std::atomic<boo
             path += "/n" + QByteArray::number((r >> 16) % kNames);
         return path;
     };
-    while (!stop) {
+    while (!stop && made < limit) {
         const QByteArray a = randomPath();
         const QByteArray b = randomPath();
         switch (next() % 10) {
@@ -122,6 +133,10 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         bool everyFewMs; // else once, as soon as the index is ready
     };
     constexpr int kFiles = 400;
+    // Bounds of the changes, far within what the journal holds, however long a sanitizer makes
+    // the read: a journal that lost records ends the drive's monitoring.
+    constexpr int kMaxSweeps = 30;
+    constexpr int kMaxFolderMoves = 5000;
     for (const Case& test : {Case{"the folder renamed over and over during the read and after it", true},
                              Case{"the folder renamed once as soon as the index is ready", false}}) {
         SCOPED_TRACE(test.label);
@@ -144,6 +159,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
         if (!db)
             GTEST_SKIP() << why;
+        const JournalWatch journal(*db);
 
         std::atomic<bool> ready{false};
         std::atomic<bool> stop{false};
@@ -156,7 +172,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         };
         std::thread mover([&] {
             if (test.everyFewMs) {
-                while (!stop) {
+                for (int moves = 0; !stop && moves < kMaxFolderMoves; ++moves) {
                     moveBox();
                     QThread::usleep(200);
                 }
@@ -169,7 +185,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         // The files are renamed back and forth until the index is ready: the last rename of
         // each is made while the volume is read.
         std::thread renamer([&] {
-            for (int sweep = 0; !ready; ++sweep) {
+            for (int sweep = 0; sweep < kMaxSweeps && !ready; ++sweep) {
                 const QByteArray from = sweep % 2 ? "g" : "f";
                 const QByteArray to = sweep % 2 ? "f" : "g";
                 for (int i = 0; i < kFiles && !ready; ++i)
@@ -188,6 +204,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         Entries expected;
         Entries indexed;
         EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
+        EXPECT_FALSE(journal.failed) << "the journal failed: the index is no longer followed";
     }
 }
 
@@ -211,17 +228,21 @@ TEST(NTFSDriveDBFirstReadTest, IndexEqualsTheVolumeAfterFourWritersDuringTheFirs
     std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
     if (!db)
         GTEST_SKIP() << why;
+    const JournalWatch journal(*db);
 
+    // Far within what the journal holds, however long a sanitizer makes the read.
+    constexpr int kMaxChanges = 60000;
     std::atomic<bool> stop{false};
     std::atomic<int> made{0};
     std::vector<std::thread> writers;
     for (int w = 0; w < 4; ++w)
-        writers.emplace_back([&, w] { writeMixedChanges(QFile::encodeName(mount), w, stop, made); });
+        writers.emplace_back(
+            [&, w] { writeMixedChanges(QFile::encodeName(mount), w, stop, made, kMaxChanges); });
     // The writers are under way before the read starts, and go on for a while after it.
     while (made < 500)
         std::this_thread::yield();
     db->create(nullptr);
-    const int afterRead = made + 4000;
+    const int afterRead = qMin(made + 4000, kMaxChanges);
     while (made < afterRead)
         std::this_thread::yield();
     stop = true;
@@ -231,4 +252,5 @@ TEST(NTFSDriveDBFirstReadTest, IndexEqualsTheVolumeAfterFourWritersDuringTheFirs
     Entries expected;
     Entries indexed;
     EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
+    EXPECT_FALSE(journal.failed) << "the journal failed: the index is no longer followed";
 }
