@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,16 +38,6 @@ bool makePadding(const QString& mount, int folders, int files) {
     return true;
 }
 
-// Whether the drive's journal failed (lost records): its index is no longer followed then.
-struct JournalWatch {
-    explicit JournalWatch(NTFSDriveDB& db) {
-        QObject::connect(
-            &db, &NTFSDriveDB::journalFailed, &context, [this] { failed = true; }, Qt::DirectConnection);
-    }
-    QObject context; // the connection ends with the watch
-    std::atomic<bool> failed{false};
-};
-
 // An open folder, closed with the object.
 struct Folder {
     explicit Folder(const QString& path)
@@ -61,24 +52,24 @@ struct Folder {
 };
 
 // Mixed changes by one writer until `stop`, or until the writers made `limit` changes together, as
-// a user's programs make them: files, folders and
-// symbolic links made and removed, new links to files there are, renames (over names that exist,
-// of files with several names among them) and folder moves with everything below, over a
-// namespace small enough that the writers meet on the same names. Counts the changes in `made`.
+// a user's programs make them: files, folders and symbolic links made and removed, new links to
+// files there are, renames (over names that exist, of files with several names among them) and
+// folder moves with everything below, over a namespace small enough that the writers meet on the
+// same names. Counts the changes in `made`.
 void writeMixedChanges(const QByteArray& root, int writer, const std::atomic<bool>& stop,
                        std::atomic<int>& made, int limit) {
     constexpr int kTops = 6;
     constexpr int kNames = 24;
-    std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 7);
-    const auto next = [&seed] {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        return seed;
-    };
+    constexpr WriterChange kChanges[] = {
+        WriterChange::MakeFile,     WriterChange::MakeFile,
+        WriterChange::MakeFolder,   WriterChange::MakeSymbolicLink,
+        WriterChange::Link,         WriterChange::Unlink,
+        WriterChange::RemoveFolder, WriterChange::Rename,
+        WriterChange::Rename,       WriterChange::Rename}; // a file or a folder (with all below it)
+    WriterRandom random(0x9E3779B9u * std::uint32_t(writer + 7));
     // One or two levels below a top folder: a name in a folder the writers make themselves.
     const auto randomPath = [&] {
-        const std::uint32_t r = next();
+        const std::uint32_t r = random.next();
         QByteArray path =
             root + "/m" + QByteArray::number(r % kTops) + "/n" + QByteArray::number((r >> 4) % kNames);
         if ((r >> 12) % 3 == 0)
@@ -88,33 +79,7 @@ void writeMixedChanges(const QByteArray& root, int writer, const std::atomic<boo
     while (!stop && made < limit) {
         const QByteArray a = randomPath();
         const QByteArray b = randomPath();
-        switch (next() % 10) {
-        case 0:
-        case 1: {
-            const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd >= 0)
-                ::close(fd);
-            break;
-        }
-        case 2:
-            ::mkdir(a.constData(), 0755);
-            break;
-        case 3:
-            ::symlink("target", a.constData());
-            break;
-        case 4:
-            ::link(a.constData(), b.constData());
-            break;
-        case 5:
-            ::unlink(a.constData());
-            break;
-        case 6:
-            ::rmdir(a.constData());
-            break;
-        default:
-            ::rename(a.constData(), b.constData()); // a file or a folder, over `b` when it is there
-            break;
-        }
+        makeChange(kChanges[random.next() % std::size(kChanges)], a, b);
         ++made;
     }
 }
@@ -154,12 +119,10 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         const Folder box(image.path(QStringLiteral("a/box0")));
         ASSERT_GE(above.fd, 0);
         ASSERT_GE(box.fd, 0);
-        QTemporaryDir data;
-        std::string why;
-        std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
-        if (!db)
-            GTEST_SKIP() << why;
-        const JournalWatch journal(*db);
+        IndexedDrive drive(mount);
+        if (!drive.db)
+            GTEST_SKIP() << drive.why;
+        NTFSDriveDB* const db = drive.db.get();
 
         std::atomic<bool> ready{false};
         std::atomic<bool> stop{false};
@@ -204,7 +167,7 @@ TEST(NTFSDriveDBFirstReadTest, FilesRenamedDuringTheReadStayWhileTheirFolderMove
         Entries expected;
         Entries indexed;
         EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
-        EXPECT_FALSE(journal.failed) << "the journal failed: the index is no longer followed";
+        EXPECT_FALSE(drive.journalFailed) << "the journal failed: the index is no longer followed";
     }
 }
 
@@ -223,12 +186,10 @@ TEST(NTFSDriveDBFirstReadTest, IndexEqualsTheVolumeAfterFourWritersDuringTheFirs
     ASSERT_TRUE(makePadding(mount, 40, 250));
     for (int t = 0; t < 6; ++t)
         ASSERT_TRUE(QDir(mount).mkpath(QStringLiteral("m%1").arg(t)));
-    QTemporaryDir data;
-    std::string why;
-    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
-    if (!db)
-        GTEST_SKIP() << why;
-    const JournalWatch journal(*db);
+    IndexedDrive drive(mount);
+    if (!drive.db)
+        GTEST_SKIP() << drive.why;
+    NTFSDriveDB* const db = drive.db.get();
 
     // Far within what the journal holds, however long a sanitizer makes the read.
     constexpr int kMaxChanges = 60000;
@@ -252,5 +213,5 @@ TEST(NTFSDriveDBFirstReadTest, IndexEqualsTheVolumeAfterFourWritersDuringTheFirs
     Entries expected;
     Entries indexed;
     EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
-    EXPECT_FALSE(journal.failed) << "the journal failed: the index is no longer followed";
+    EXPECT_FALSE(drive.journalFailed) << "the journal failed: the index is no longer followed";
 }

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,16 +244,13 @@ namespace {
 void writeMixedChanges(const QString& mount, int writer, int changes, int writers) {
     constexpr int kFolders = 8;
     constexpr int kNames = 60;
-    std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 1);
-    const auto next = [&seed] {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        return seed;
-    };
+    constexpr WriterChange kChanges[] = {WriterChange::MakeFile, WriterChange::MakeFile,
+                                         WriterChange::Link,     WriterChange::Unlink,
+                                         WriterChange::Rename,   WriterChange::Rename};
+    WriterRandom random(0x9E3779B9u * std::uint32_t(writer + 1));
     const QByteArray root = QFile::encodeName(mount);
     const auto randomPath = [&] {
-        const std::uint32_t r = next();
+        const std::uint32_t r = random.next();
         // A few names that are no UTF-8 among them.
         return root + "/d" + QByteArray::number(r % kFolders) + "/n" + QByteArray::number((r >> 8) % kNames) +
                ((r >> 20) % 7 == 0 ? QByteArray("\xff") : QByteArray());
@@ -260,24 +258,7 @@ void writeMixedChanges(const QString& mount, int writer, int changes, int writer
     for (int i = 0; i < changes / writers; ++i) {
         const QByteArray a = randomPath();
         const QByteArray b = randomPath();
-        switch (next() % 6) {
-        case 0:
-        case 1: {
-            const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd >= 0)
-                ::close(fd);
-            break;
-        }
-        case 2:
-            ::link(a.constData(), b.constData());
-            break;
-        case 3:
-            ::unlink(a.constData());
-            break;
-        default:
-            ::rename(a.constData(), b.constData()); // over `b` when it is there
-            break;
-        }
+        makeChange(kChanges[random.next() % std::size(kChanges)], a, b);
     }
 }
 
@@ -441,11 +422,10 @@ TEST(NTFSDriveDBRealTest, NamesThatBeginWithAByteOrderMarkAreIndexedAsTheyAre) {
     if (!image.mounted())
         GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
     const QString mount = image.mountPoint();
-    QTemporaryDir data;
-    std::string why;
-    std::unique_ptr<NTFSDriveDB> db = openDrive(mount, data.path(), &why);
-    if (!db)
-        GTEST_SKIP() << why;
+    IndexedDrive drive(mount);
+    if (!drive.db)
+        GTEST_SKIP() << drive.why;
+    NTFSDriveDB* const db = drive.db.get();
     db->create(nullptr);
     const auto path = [&](const QString& relative) { return QFile::encodeName(image.path(relative)); };
     const QString bom = QStringLiteral("\ufeff");

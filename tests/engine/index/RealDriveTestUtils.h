@@ -9,12 +9,20 @@
 #include "engine/index/NTFSDriveDB.h"
 #include "tests/helpers/WaitUntil.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 inline bool touch(const QString& path) {
     QFile file(path);
@@ -33,6 +41,23 @@ inline std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QStrin
         return nullptr;
     }
 }
+
+// The index of the volume mounted at `mount` (not filled yet), its database files in a temporary
+// folder, and whether its journal failed (lost records: the index is no longer followed then).
+// `db` is null, with `why` set, when the kernel refuses to watch the volume.
+struct IndexedDrive {
+    explicit IndexedDrive(const QString& mount) : db(openDrive(mount, data.path(), &why)) {
+        if (db)
+            QObject::connect(
+                db.get(), &NTFSDriveDB::journalFailed, &context, [this] { journalFailed = true; },
+                Qt::DirectConnection);
+    }
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db;
+    QObject context; // the connection ends with the object
+    std::atomic<bool> journalFailed{false};
+};
 
 // Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
 inline bool eventually(NTFSDriveDB& db, const QString& query, const QStringList& rows) {
@@ -98,4 +123,53 @@ inline bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entri
         *indexed = indexEntries(db);
         return *indexed == *expected;
     });
+}
+
+// The random numbers of one writer of the stress tests (xorshift): a sequence of its own for each.
+class WriterRandom {
+public:
+    explicit WriterRandom(std::uint32_t seed) : m_seed(seed) {}
+    std::uint32_t next() {
+        m_seed ^= m_seed << 13;
+        m_seed ^= m_seed >> 17;
+        m_seed ^= m_seed << 5;
+        return m_seed;
+    }
+
+private:
+    std::uint32_t m_seed;
+};
+
+// The changes the writers make, as users' programs make them.
+enum class WriterChange { MakeFile, MakeFolder, MakeSymbolicLink, Link, Unlink, RemoveFolder, Rename };
+
+// Makes one change of `a` (`b` is the new name of a link or a rename, replaced when it is there);
+// fails harmlessly where the names do not allow it.
+inline void makeChange(WriterChange change, const QByteArray& a, const QByteArray& b) {
+    switch (change) {
+    case WriterChange::MakeFile: {
+        const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            ::close(fd);
+        break;
+    }
+    case WriterChange::MakeFolder:
+        ::mkdir(a.constData(), 0755);
+        break;
+    case WriterChange::MakeSymbolicLink:
+        ::symlink("target", a.constData());
+        break;
+    case WriterChange::Link:
+        ::link(a.constData(), b.constData());
+        break;
+    case WriterChange::Unlink:
+        ::unlink(a.constData());
+        break;
+    case WriterChange::RemoveFolder:
+        ::rmdir(a.constData());
+        break;
+    case WriterChange::Rename:
+        ::rename(a.constData(), b.constData());
+        break;
+    }
 }
