@@ -2,6 +2,7 @@
 
 #include "platform/ByteNameCodec.h"
 #include "platform/FanotifyMarker.h"
+#include "platform/NameProbe.h"
 
 #include <QFile>
 #include <algorithm>
@@ -35,6 +36,8 @@ constexpr std::size_t kMaxRemembered = 1 << 20;
 constexpr std::size_t kMaxSeenNames = 1 << 18;
 // How long names looked up wait for events of changes made before the look-up.
 constexpr int kLookUpSettleMs = 20;
+// How long the end of an object read last waits for the removal of its name.
+constexpr int kEndWaitMs = 20;
 
 std::uint64_t nameKey(std::uint64_t folder, const char* name) {
     return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
@@ -54,6 +57,14 @@ struct FidInfo {
 };
 
 // A fid info record: header, fsid, then the file handle and, for the named kinds, the name.
+// The bytes of a file handle (struct file_handle and its handle); empty for none.
+QByteArray handleBytes(const void* fileHandle) {
+    if (!fileHandle)
+        return QByteArray();
+    const auto* handle = static_cast<const file_handle*>(fileHandle);
+    return QByteArray(static_cast<const char*>(fileHandle), int(sizeof(file_handle) + handle->handle_bytes));
+}
+
 FidInfo parseFid(const fanotify_event_info_header* header) {
     const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(header);
     FidInfo info;
@@ -194,12 +205,27 @@ void FanotifyJournal::run() {
 
 void FanotifyJournal::drain() {
     alignas(fanotify_event_metadata) static thread_local char buffer[256 * 1024];
+    bool waited = false;
     for (;;) {
         const long length = ::read(m_fanotifyFd, buffer, sizeof(buffer));
-        if (length <= 0)
-            break; // EAGAIN: drained
-        handleEvents(buffer, length);
+        if (length > 0) {
+            handleEvents(buffer, length);
+            waited = false;
+            continue;
+        }
+        // Drained (EAGAIN). An end of an object read last waits a moment for the removal of its
+        // name, which the same change queues right after it: read apart, the record would lose
+        // the name.
+        if (m_pendingEnd != 0 && !waited) {
+            waited = true;
+            pollfd ready = {m_fanotifyFd, POLLIN, 0};
+            if (::poll(&ready, 1, kEndWaitMs) > 0)
+                continue;
+        }
+        break;
     }
+    if (m_pendingEnd != 0)
+        flushPendingEnd();
     // Every change a merged event stands for was made before the queue emptied, so the disk holds
     // them all: the names to be looked up are looked up now. What a look-up found is recorded
     // once a later drain brought no event of that name: a change made while the names were
@@ -268,8 +294,12 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
         const std::uint64_t object = objectHandle ? inodeOf(objectHandle) : 0;
 
         // The end of an object usually comes just before the removal of its last name, which
-        // says more (its folder and name): the end waits one event to be told apart.
-        const bool endsPending = m_pendingEnd != 0 && (event->mask & FAN_DELETE) && object == m_pendingEnd;
+        // says more (its folder and name): the end waits one event to be told apart. That removal
+        // is of the same object (the same file handle: its number may already belong to another,
+        // whose name made and removed again the kernel merged into one event right behind).
+        const bool endsPending = m_pendingEnd != 0 && (event->mask & FAN_DELETE) &&
+                                 !(event->mask & FAN_CREATE) && object == m_pendingEnd &&
+                                 handleBytes(objectHandle) == m_pendingEndHandle;
         if (m_pendingEnd != 0 && !endsPending)
             flushPendingEnd();
         if (event->mask & FAN_DELETE_SELF) {
@@ -277,6 +307,7 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             if (object != 0 && m_deleted.erase(object) == 0) {
                 m_pendingEnd = object;
                 m_pendingEndAttributes = attributes;
+                m_pendingEndHandle = handleBytes(objectHandle);
             }
             continue;
         }
@@ -356,8 +387,6 @@ void FanotifyJournal::handleEvents(const char* buffer, long length) {
             m_deleted.erase(object); // a number used again
         m_journal->append(object, parent, name, USN_REASON_FILE_CREATE | USN_REASON_CLOSE, attributes);
     }
-    if (m_pendingEnd != 0)
-        flushPendingEnd();
 }
 
 void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const void* folderHandle,
@@ -368,10 +397,8 @@ void FanotifyJournal::recordNewName(std::uint64_t object, bool isFolder, const v
                           isFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
     if (!isFolder || !objectHandle)
         return;
-    const auto* moved = static_cast<const file_handle*>(objectHandle);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_folderMoves.push_back(FolderMove{usn, QByteArray(reinterpret_cast<const char*>(moved),
-                                                       int(sizeof(file_handle) + moved->handle_bytes))});
+    m_folderMoves.push_back(FolderMove{usn, handleBytes(objectHandle)});
     if (m_folderMoves.size() > kMaxRemembered) {
         m_movesForgottenBefore = m_folderMoves.front().usn + 1;
         m_folderMoves.pop_front();
@@ -412,11 +439,9 @@ void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::
         return; // two names of one hash: the second is not followed
     if (entry.check < 0 && (!seen.second || mustLookUp)) {
         entry.check = int(m_nameChecks.size());
-        const auto* handle = static_cast<const file_handle*>(folderHandle);
         NameCheck check;
         check.key = seen.first->first;
-        check.folderHandle = QByteArray(reinterpret_cast<const char*>(handle),
-                                        int(sizeof(file_handle) + handle->handle_bytes));
+        check.folderHandle = handleBytes(folderHandle);
         check.folder = folder;
         check.name = QByteArray(name);
         if (!entry.firstIsFolder && entry.firstObject != 0)
@@ -519,25 +544,18 @@ FanotifyJournal::OnDisk FanotifyJournal::lookUp(const QByteArray& folderHandle, 
         found.known = errno == ESTALE || errno == ENOENT;
         return found;
     }
-    found.known = true;
-    struct stat folder, st;
-    if (::fstat(fd, &folder) == 0 && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        // A file system mounted on the name hides what this one holds there: not known.
-        found.known = st.st_dev == folder.st_dev;
-        found.object = st.st_ino;
-        found.isFolder = S_ISDIR(st.st_mode);
-    }
+    const NameProbe::Found onDisk = NameProbe::lookUpIn(fd, name);
     ::close(fd);
+    found.known = onDisk.state != NameProbe::Found::Unknown;
+    found.object = onDisk.object;
+    found.isFolder = onDisk.isFolder;
     return found;
 }
 
 bool FanotifyJournal::nameIsObject(const void* folderHandle, const char* name, std::uint64_t object) {
     if (object == 0)
         return false;
-    const auto* handle = static_cast<const file_handle*>(folderHandle);
-    const OnDisk found = lookUp(
-        QByteArray(reinterpret_cast<const char*>(handle), int(sizeof(file_handle) + handle->handle_bytes)),
-        name);
+    const OnDisk found = lookUp(handleBytes(folderHandle), name);
     return found.known && found.object == object;
 }
 
@@ -560,7 +578,7 @@ std::uint64_t FanotifyJournal::inodeOf(const void* fileHandle) {
     if (mountFd() < 0)
         return 0;
     std::uint64_t inode = 0;
-    QByteArray copy(reinterpret_cast<const char*>(handle), sizeof(file_handle) + handle->handle_bytes);
+    QByteArray copy = handleBytes(handle);
     const int fd =
         open_by_handle_at(m_batchMountFd, reinterpret_cast<file_handle*>(copy.data()), O_PATH | O_CLOEXEC);
     struct stat st;

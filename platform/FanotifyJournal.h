@@ -122,6 +122,7 @@ private:
     // The object whose end was the last event, not recorded yet; 0 for none.
     std::uint64_t m_pendingEnd = 0;
     DWORD m_pendingEndAttributes = 0;
+    QByteArray m_pendingEndHandle;
     // The names the events of this drain carried (keyed by a hash of folder and name), and those
     // carried more than once, to be looked up on the disk.
     struct SeenName {

@@ -159,9 +159,11 @@ USN ChangeJournalReader::read(USN startUsn, bool wait) {
             if (record.RecordLength < headerSize || record.RecordLength > returned - offset ||
                 DWORD(record.FileNameOffset) + record.FileNameLength > record.RecordLength)
                 break;
-            const QString name =
-                QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer + offset + record.FileNameOffset),
-                                   record.FileNameLength / 2);
+            // Every unit as it is: no conversion that takes a leading U+FEFF or U+FFFE for a
+            // byte-order mark (QString::fromUtf16 does).
+            const int units = record.FileNameLength / 2;
+            QString name(units, Qt::Uninitialized);
+            std::memcpy(name.data(), buffer + offset + record.FileNameOffset, std::size_t(units) * 2);
             offset += record.RecordLength;
             if (record.Reason & USN_REASON_RENAME_OLD_NAME)
                 oldName = OldName{record.FileReferenceNumber, record.ParentFileReferenceNumber, name, true};

@@ -205,16 +205,7 @@ const char* NTFSDriveDB::intern(StringPool::Batch& pool, const QString& name) {
 }
 
 void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldName) {
-    if (!m_gone.empty()) {
-        // A name a record names is the records' to keep or take.
-        m_gone.erase(std::remove_if(m_gone.begin(), m_gone.end(),
-                                    [&](const GoneName& gone) {
-                                        return gone.frn == change.frn &&
-                                               ((gone.parent == change.parent && gone.name == name) ||
-                                                (gone.parent == change.oldParent && gone.name == oldName));
-                                    }),
-                     m_gone.end());
-    }
+    m_replayCheck.noteRecord(change.frn, change.parent, name, change.oldParent, oldName);
     if (change.kind == Change::Delete) {
         if (change.isDir)
             m_entries.removeFolder(change.frn);
@@ -241,13 +232,17 @@ void NTFSDriveDB::apply(const Change& change, const char* name, const char* oldN
 }
 
 void NTFSDriveDB::applyPending(USN nextUsn) {
-    if (m_pending.empty()) {
-        if (m_catchUpUsn != 0 && nextUsn >= m_catchUpUsn)
-            checkRenamedOver(nextUsn);
-        if (!m_gone.empty() && nextUsn >= m_goneUsn)
-            removeGone();
-        return;
+    if (!m_pending.empty()) {
+        applyRecords();
+        m_pending.clear();
     }
+    if (m_replayCheck.lookUpDue(nextUsn))
+        checkRenamedOver(nextUsn);
+    if (m_replayCheck.goneDue(nextUsn))
+        removeGone();
+}
+
+void NTFSDriveDB::applyRecords() {
     // Names are interned before the drive's lock is taken, so searches wait only for the tables.
     m_pendingNames.assign(m_pending.size(), nullptr);
     m_pendingOldNames.assign(m_pending.size(), nullptr);
@@ -269,34 +264,21 @@ void NTFSDriveDB::applyPending(USN nextUsn) {
             apply(m_pending[i], m_pendingNames[i], m_pendingOldNames[i]);
         updateCounts();
     }
-    if (m_catchUpUsn != 0) {
-        for (std::size_t i = 0; i < m_pending.size(); ++i) {
-            const Change& change = m_pending[i];
-            if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
-                m_pendingNames[i])
-                m_renamedTo.emplace_back(change.parent, m_pendingNames[i]);
-        }
-        if (nextUsn >= m_catchUpUsn)
-            checkRenamedOver(nextUsn);
+    if (!m_replayCheck.collecting())
+        return;
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        const Change& change = m_pending[i];
+        if (!change.isDir && (change.kind == Change::Move || change.kind == Change::Rename) &&
+            m_pendingNames[i])
+            m_replayCheck.noteRenamed(change.parent, m_pendingNames[i]);
     }
-    if (!m_gone.empty() && nextUsn >= m_goneUsn)
-        removeGone();
-    m_pending.clear();
 }
 
 void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
-    m_catchUpUsn = 0;
-    std::sort(m_renamedTo.begin(), m_renamedTo.end());
-    m_renamedTo.erase(std::unique(m_renamedTo.begin(), m_renamedTo.end()), m_renamedTo.end());
-    struct Held {
-        FRN frn;
-        FRN parent;
-        const char* name;
-        QString path;
-    };
-    std::vector<Held> held;
-    if (!m_renamedTo.empty()) {
-        // The index's entries of those names, with their paths (this thread alone writes).
+    const std::vector<ReplayCheck::Name> names = m_replayCheck.takeNames();
+    std::vector<ReplayCheck::Held> held;
+    if (!names.empty()) {
+        // The index's entries of those names, with their folders' paths (this thread alone writes).
         std::shared_lock<IndexLock> locker(m_lock);
         PathScratch scratch;
         const DriveEntries::Table& files = m_entries.files();
@@ -304,46 +286,26 @@ void NTFSDriveDB::checkRenamedOver(USN appliedUsn) {
             const DriveEntries::Table::Chunk& chunk = files.chunk(c);
             for (int i = 0; i < chunk.count; ++i) {
                 const DriveEntries::Record& record = chunk.records[i];
-                if (!std::binary_search(m_renamedTo.begin(), m_renamedTo.end(),
+                if (!std::binary_search(names.begin(), names.end(),
                                         std::make_pair(record.parent, record.name)))
                     continue;
                 bool atParent = false;
                 if (parentPath(record.parent, scratch, &atParent) == PathFailure::None)
-                    held.push_back(Held{record.frn, record.parent, record.name,
-                                        QFile::decodeName(scratch.utf8 + '/' + record.name)});
+                    held.push_back(ReplayCheck::Held{record.frn, record.parent, record.name,
+                                                     QFile::decodeName(scratch.utf8)});
             }
         }
     }
-    std::vector<Held> gone;
-    for (Held& entry : held) {
-        bool isDir = false;
-        if (NTFSUtils::fileReferenceNumber(entry.path, &isDir) != entry.frn || isDir)
-            gone.push_back(std::move(entry));
-    }
-    m_renamedTo.clear();
-    m_renamedTo.shrink_to_fit();
-    if (gone.empty())
-        return;
-    for (const Held& entry : gone)
-        m_gone.push_back(GoneName{entry.frn, entry.parent, entry.name});
-    JournalInfo info = m_journalInfo;
-    try {
-        ChangeJournalReader::queryJournal(m_drive, &info);
-        m_goneUsn = info.nextUsn;
-    } catch (const FileSearchException&) {
-        m_goneUsn = 0; // the journal's end is not known: taken at once
-    }
-    if (m_goneUsn <= appliedUsn)
-        removeGone();
+    m_replayCheck.lookUp(m_drive, held, appliedUsn);
 }
 
 void NTFSDriveDB::removeGone() {
+    const std::vector<ReplayCheck::Gone> gone = m_replayCheck.takeGone();
     std::unique_lock<IndexLock> locker(m_lock);
     m_changes.fetch_add(1, std::memory_order_relaxed);
-    for (const GoneName& entry : m_gone)
+    for (const ReplayCheck::Gone& entry : gone)
         m_entries.removeFileName(entry.frn, entry.parent, entry.name);
     updateCounts();
-    m_gone.clear();
 }
 
 void NTFSDriveDB::setIndexingSettings(const IndexingSettings& settings) {
@@ -790,7 +752,7 @@ void NTFSDriveDB::create(const std::atomic<bool>* canceled) {
     // ended (or later) is where the replay is over.
     JournalInfo end = info;
     ChangeJournalReader::queryJournal(m_drive, &end);
-    m_catchUpUsn = end.nextUsn > info.nextUsn ? end.nextUsn : 0;
+    m_replayCheck.start(end.nextUsn > info.nextUsn ? end.nextUsn : 0);
     m_journal->start(info.nextUsn);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/index/FileEntry.h"
 #include "engine/index/IndexLock.h"
 #include "engine/index/JournalInfo.h"
+#include "engine/index/ReplayCheck.h"
 #include "engine/index/StringPool.h"
 
 #include <QList>
@@ -155,11 +156,12 @@ private:
     void apply(const Change& change, const char* name, const char* oldName);
     // Applies the batch's records under one holding of the lock; reading goes on from `nextUsn`.
     void applyPending(USN nextUsn);
-    // The names a rename gave while the journal was replayed over the enumeration are checked
-    // against the disk, once the replay has passed the end of the enumeration (see m_catchUpUsn);
-    // the records applied end at `appliedUsn`.
+    // Applies the pending records (interned first).
+    void applyRecords();
+    // Looks up on the disk the names of the replay check that the index holds; the records
+    // applied end at `appliedUsn`.
     void checkRenamedOver(USN appliedUsn);
-    // Takes from the index the names found gone that no record named since (see m_gone).
+    // Takes from the index the names the replay check found gone.
     void removeGone();
     void updateCounts();
     struct PathScratch {
@@ -198,24 +200,8 @@ private:
     std::vector<Change> m_pending;                                 // the monitor thread's alone
     std::vector<const char*> m_pendingNames;                       // the monitor thread's alone
     std::vector<const char*> m_pendingOldNames;                    // the monitor thread's alone
-    // While the journal is replayed over what the enumeration saw, the index mixes the moments at
-    // which its folders were read with the moment of each record: a file renamed over one name of
-    // a file of several names may find that file with fewer names than it had, and so not known
-    // as linked, and its name is not taken from it. The names renames gave until the replay passes
-    // `m_catchUpUsn` (the journal's end when the enumeration was over; 0 when nothing is
-    // replayed) are checked against the disk then. Both the monitor thread's alone once it runs.
-    USN m_catchUpUsn = 0;
-    std::vector<std::pair<FRN, const char*>> m_renamedTo;
-    // The names of those the disk no longer gives their file. The look-up is later than the
-    // records applied: the records up to `m_goneUsn` (the journal's end after the look-up) are
-    // applied first, with the names the index had then (a rename over another name of such a file
-    // must find it linked), and the names no record named meanwhile are taken after.
-    struct GoneName {
-        FRN frn;
-        FRN parent;
-        const char* name;
-    };
-    std::vector<GoneName> m_gone;
-    USN m_goneUsn = 0;
+    // The names renames gave while the journal is replayed over the enumeration, checked against
+    // the disk once the replay is over. The monitor thread's alone once it runs.
+    ReplayCheck m_replayCheck;
     IndexingSettings m_settings;
 };

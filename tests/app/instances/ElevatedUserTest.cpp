@@ -18,17 +18,16 @@
 #include "settings/Settings.h"
 #include "tests/helpers/ThrowawayUser.h"
 #include "tests/helpers/VirtualDisplay.h"
+#include "tests/helpers/WaitUntil.h"
 #include "workspace/pages/CsvExport.h"
 #include "workspace/pages/SavedTabs.h"
 #include "workspace/shell/ShellUtils.h"
 
 #include <QDateTime>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
-#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -69,19 +68,6 @@ QMap<QString, QString> statusFields(const QByteArray& text) {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Waits until `done` holds, serving this process's events meanwhile; true when it held in time.
-bool waitUntil(const std::function<bool()>& done, int limitMs = 60000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 // Every file and folder under `root` that does not belong to `uid`, one a line.

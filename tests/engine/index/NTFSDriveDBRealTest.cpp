@@ -1,10 +1,7 @@
 #include "engine/index/NTFSDriveDB.h"
 
-#include "DriveDBTestUtils.h"
-#include "engine/common/FileSearchException.h"
-#include "engine/index/MFTReader.h"
+#include "RealDriveTestUtils.h"
 #include "engine/index/NTFSUtils.h"
-#include "tests/helpers/WaitUntil.h"
 #include "tests/platform/Ext4Image.h"
 
 #include <QDir>
@@ -13,43 +10,15 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include <set>
+#include <iterator>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool touch(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
-}
-
-// The index of the volume mounted at `mount` (not filled yet), its database files in `dbPath`;
-// null, with `why` set, when the kernel refuses to watch the volume.
-std::unique_ptr<NTFSDriveDB> openDrive(const QString& mount, const QString& dbPath, std::string* why) {
-    IndexingSettings settings;
-    settings.dbPath = dbPath;
-    try {
-        return std::make_unique<NTFSDriveDB>(mount, nullptr, settings);
-    } catch (const FileSearchException& e) {
-        *why = std::string("Skipped: the kernel refuses fanotify on the image: ") + e.what();
-        return nullptr;
-    }
-}
-
-// Polls until `rows` is what the search gives (the monitor applies changes on its own thread).
-bool eventually(NTFSDriveDB& db, const QString& query, const QStringList& rows) {
-    return waitUntil([&] { return searchRows(db, query) == rows; });
-}
-
-} // namespace
 
 // Build the index of a real volume, follow changes through its journal, save, load and search.
 TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad) {
@@ -107,67 +76,6 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
     EXPECT_EQ(searchRows(*db, request),
               QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
 }
-
-namespace {
-
-// One name of an entry: its number, its folder, its name and whether it is a folder.
-using Entry = std::tuple<FRN, FRN, QString, bool>;
-using Entries = std::set<Entry>;
-
-Entries indexEntries(const NTFSDriveDB& db) {
-    Entries entries;
-    db.forEachEntry([&](FRN frn, const FileEntry& entry, bool isFolder) {
-        entries.insert(Entry{frn, entry.parentFRN, QFile::decodeName(entry.name), isFolder});
-    });
-    return entries;
-}
-
-// What a fresh read of the volume lists: every name of every entry.
-Entries volumeEntries(const QString& mount) {
-    Entries entries;
-    MFTReader reader;
-    QObject::connect(&reader, &MFTReader::fileFound,
-                     [&](FRN frn, FRN parent, const QString& name, bool isFolder) {
-                         entries.insert(Entry{frn, parent, name, isFolder});
-                     });
-    reader.read(mount, nullptr);
-    return entries;
-}
-
-// Names of `a` that `b` lacks, as text (for a failure message).
-QStringList differences(const Entries& a, const Entries& b) {
-    QStringList out;
-    for (const Entry& entry : a) {
-        if (!b.count(entry))
-            out << QStringLiteral("%1 in %2: %3")
-                       .arg(std::get<0>(entry))
-                       .arg(std::get<1>(entry))
-                       .arg(std::get<2>(entry));
-    }
-    return out;
-}
-
-// How the index and the volume differ (the first few names each lacks), for a failure message.
-std::string mismatch(const Entries& indexed, const Entries& expected) {
-    return QStringLiteral("%1 names indexed, %2 on the volume; not indexed: %3; not on the volume: %4")
-        .arg(indexed.size())
-        .arg(expected.size())
-        .arg(differences(expected, indexed).mid(0, 10).join(QStringLiteral(", ")),
-             differences(indexed, expected).mid(0, 10).join(QStringLiteral(", ")))
-        .toStdString();
-}
-
-// Polls until the index holds what the volume holds (the monitor applies the changes on its own
-// thread); false, with both in `indexed` and `expected`, when it does not within a minute.
-bool indexEqualsVolume(const NTFSDriveDB& db, const QString& mount, Entries* indexed, Entries* expected) {
-    *expected = volumeEntries(mount);
-    return waitUntil([&] {
-        *indexed = indexEntries(db);
-        return *indexed == *expected;
-    });
-}
-
-} // namespace
 
 // Regression: changes made while the index was first built lost whole subtrees: a folder moved
 // after its parent was read was skipped with everything below it, and the journal gave back only
@@ -336,16 +244,13 @@ namespace {
 void writeMixedChanges(const QString& mount, int writer, int changes, int writers) {
     constexpr int kFolders = 8;
     constexpr int kNames = 60;
-    std::uint32_t seed = 0x9E3779B9u * std::uint32_t(writer + 1);
-    const auto next = [&seed] {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        return seed;
-    };
+    constexpr WriterChange kChanges[] = {WriterChange::MakeFile, WriterChange::MakeFile,
+                                         WriterChange::Link,     WriterChange::Unlink,
+                                         WriterChange::Rename,   WriterChange::Rename};
+    WriterRandom random(0x9E3779B9u * std::uint32_t(writer + 1));
     const QByteArray root = QFile::encodeName(mount);
     const auto randomPath = [&] {
-        const std::uint32_t r = next();
+        const std::uint32_t r = random.next();
         // A few names that are no UTF-8 among them.
         return root + "/d" + QByteArray::number(r % kFolders) + "/n" + QByteArray::number((r >> 8) % kNames) +
                ((r >> 20) % 7 == 0 ? QByteArray("\xff") : QByteArray());
@@ -353,24 +258,7 @@ void writeMixedChanges(const QString& mount, int writer, int changes, int writer
     for (int i = 0; i < changes / writers; ++i) {
         const QByteArray a = randomPath();
         const QByteArray b = randomPath();
-        switch (next() % 6) {
-        case 0:
-        case 1: {
-            const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd >= 0)
-                ::close(fd);
-            break;
-        }
-        case 2:
-            ::link(a.constData(), b.constData());
-            break;
-        case 3:
-            ::unlink(a.constData());
-            break;
-        default:
-            ::rename(a.constData(), b.constData()); // over `b` when it is there
-            break;
-        }
+        makeChange(kChanges[random.next() % std::size(kChanges)], a, b);
     }
 }
 
@@ -523,4 +411,39 @@ TEST(NTFSDriveDBRealTest, IndexEqualsTheVolumeAfterQuickChangesTheKernelMerges) 
     }
     // The look-ups of thousands of names keep no descriptor open.
     EXPECT_LT(openDescriptors(), descriptorsBefore + 20);
+}
+
+// Regression: names made while the index ran were read from the journal by a conversion that
+// takes a leading U+FEFF or U+FFFE for a byte-order mark: "\ufeffcreated" was indexed as
+// "created", a name that is only U+FEFF not at all, and "\ufffeswap" became a byte-swapped name of
+// CJK characters. Files, folders, links and renames with such names are indexed as they are.
+TEST(NTFSDriveDBRealTest, NamesThatBeginWithAByteOrderMarkAreIndexedAsTheyAre) {
+    Ext4Image image;
+    if (!image.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << image.error().toStdString() << ")";
+    const QString mount = image.mountPoint();
+    IndexedDrive drive(mount);
+    if (!drive.db)
+        GTEST_SKIP() << drive.why;
+    NTFSDriveDB* const db = drive.db.get();
+    db->create(nullptr);
+    const auto path = [&](const QString& relative) { return QFile::encodeName(image.path(relative)); };
+    const QString bom = QStringLiteral("\ufeff");
+    const QString swapped = QStringLiteral("\ufffe");
+    ASSERT_TRUE(touch(image.path(bom + QStringLiteral("created"))));
+    ASSERT_TRUE(touch(image.path(bom)));
+    ASSERT_TRUE(touch(image.path(swapped + QStringLiteral("swap"))));
+    ASSERT_TRUE(touch(image.path(swapped)));
+    ASSERT_TRUE(QDir(mount).mkpath(bom + QStringLiteral("folder")));
+    ASSERT_TRUE(touch(image.path(bom + QStringLiteral("folder/") + bom + bom)));
+    ASSERT_TRUE(touch(image.path(QStringLiteral("plain"))));
+    ASSERT_EQ(::link(path(QStringLiteral("plain")), path(swapped + QStringLiteral("link"))), 0);
+    ASSERT_EQ(::rename(path(QStringLiteral("plain")), path(bom + QStringLiteral("renamed"))), 0);
+    ASSERT_EQ(::rename(path(bom + QStringLiteral("folder")), path(swapped + QStringLiteral("moved"))), 0);
+
+    Entries expected;
+    Entries indexed;
+    EXPECT_TRUE(indexEqualsVolume(*db, mount, &indexed, &expected)) << mismatch(indexed, expected);
+    EXPECT_EQ(searchRows(*db, QStringLiteral("created")),
+              QStringList{QStringLiteral("F ") + mount + QLatin1Char('/') + bom + QStringLiteral("created")});
 }

@@ -6,7 +6,6 @@
 #include "platform/ScriptableVolume.h"
 #include "tests/helpers/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -251,10 +250,7 @@ TEST_F(NTFSDriveDBTest, SearchesBackToBackDoNotHoldTheJournalUp) {
     for (int i = 0; i < kChanges; ++i)
         m_volume->appendRecord(500000 + std::uint64_t(i), 10, QStringLiteral("new%1").arg(i),
                                USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
-    QElapsedTimer timer;
-    timer.start();
-    while (db->fileCount() < before + kChanges && timer.elapsed() < kPatienceMs)
-        QThread::msleep(5);
+    waitUntil([&] { return db->fileCount() >= before + kChanges; });
     const int searchesMeanwhile = searches;
     stop = true;
     for (std::thread& searcher : searchers)
@@ -287,12 +283,7 @@ TEST_F(NTFSDriveDBTest, FileOfSeveralNamesIsFoundUnderEachAndFollowedLinkByLink)
             m_volume->appendRecord(frn, parent, QString::fromUtf8(name), reason);
     };
     const auto eventually = [&](const QStringList& expected) {
-        for (int i = 0; i < 500; ++i) {
-            if (searchRows(*db, QStringLiteral("link")) == expected)
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
+        return waitUntil([&] { return searchRows(*db, QStringLiteral("link")) == expected; });
     };
     records({{20, 12, "a-link.txt", USN_REASON_RENAME_OLD_NAME},
              {20, 11, "b-link.txt", USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE}});
@@ -317,9 +308,8 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
     auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
     std::thread reading([&] { db->create(nullptr); });
-    for (int i = 0; i < 1000 && m_volume->heldCalls() == 0; ++i)
-        QThread::msleep(5);
-    ASSERT_EQ(m_volume->heldCalls(), 1) << "the reading did not start";
+    ASSERT_TRUE(waitUntil([&] { return m_volume->heldCalls() != 0; })) << "the reading did not start";
+    ASSERT_EQ(m_volume->heldCalls(), 1);
     m_volume->appendRecord(30, 11, QStringLiteral("tmp"), USN_REASON_RENAME_OLD_NAME);
     m_volume->appendRecord(30, 10, QStringLiteral("a.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
     m_volume->appendRecord(20, 11, QStringLiteral("p.txt"), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
@@ -336,13 +326,47 @@ TEST_F(NTFSDriveDBTest, NameRenamedOverWhileTheVolumeIsReadLeavesTheFileThatHadI
     settings.excludePaths = QStringList{QStringLiteral("node_modules")};
     const QStringList expected{f("docs/a.txt"), f("docs/sub/p.txt")};
     QStringList rows;
-    for (int i = 0; i < 500 && rows != expected; ++i) {
+    waitUntil([&] {
         db->setIndexingSettings(settings);
-        QThread::msleep(10);
         FileSearchRequest request;
         request.includeName = QStringLiteral("a.txt;p.txt");
         request.nameFormat = 1;
         rows = searchRows(*db, request);
-    }
+        return rows == expected;
+    });
     EXPECT_EQ(rows, expected);
+}
+
+// Regression: the names renames gave while the volume was read were looked up by the paths the
+// index gave them once the replay was over, and a path that failed was taken for a name gone. Here
+// the folder holding the renamed file moved on the volume before its record came: the file left
+// the index for good. The name is looked up again once the folder's record is applied.
+TEST_F(NTFSDriveDBTest, NameRenamedWhileTheVolumeIsReadStaysWhenItsFolderMovedBeforeTheCheck) {
+    m_volume->holdCalls(FSCTL_ENUM_USN_DATA);
+    m_volume->holdCalls(FSCTL_READ_USN_JOURNAL);
+    auto db = std::make_unique<NTFSDriveDB>(kDrive, nullptr, IndexingSettings());
+    std::thread reading([&] { db->create(nullptr); });
+    ASSERT_TRUE(waitUntil([&] { return m_volume->heldCalls() != 0; })) << "the reading did not start";
+    m_volume->appendRecord(21, 11, QStringLiteral("deep.txt"), USN_REASON_RENAME_OLD_NAME);
+    m_volume->appendRecord(21, 11, QStringLiteral("r.txt"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE);
+    m_volume->releaseCalls(FSCTL_ENUM_USN_DATA);
+    reading.join();
+    // The volume now: "docs/sub" moved to "moved" (its record still to come), the file renamed.
+    m_volume->addFile(11, 5, QStringLiteral("moved"), true);
+    m_volume->addFile(21, 11, QStringLiteral("r.txt"), false);
+    m_volume->releaseCalls(FSCTL_READ_USN_JOURNAL);
+    ASSERT_TRUE(waitUntil(
+        [&] { return searchRows(*db, QStringLiteral("r.txt")) == QStringList{f("docs/sub/r.txt")}; }));
+    m_volume->appendRecord(11, 10, QStringLiteral("sub"), USN_REASON_RENAME_OLD_NAME,
+                           FILE_ATTRIBUTE_DIRECTORY);
+    m_volume->appendRecord(11, 5, QStringLiteral("moved"), USN_REASON_RENAME_NEW_NAME | USN_REASON_CLOSE,
+                           FILE_ATTRIBUTE_DIRECTORY);
+    // Two later records, each indexed after the batches before it were checked.
+    for (const char* mark : {"mark1", "mark2"}) {
+        m_volume->addFile(40, 5, QLatin1String(mark), false);
+        m_volume->appendRecord(40, 5, QLatin1String(mark), USN_REASON_FILE_CREATE | USN_REASON_CLOSE);
+        ASSERT_TRUE(waitUntil(
+            [&] { return searchRows(*db, QLatin1String(mark)) == QStringList{f(QLatin1String(mark))}; }));
+    }
+    EXPECT_EQ(searchRows(*db, QStringLiteral("r.txt")), QStringList{f("moved/r.txt")});
 }
