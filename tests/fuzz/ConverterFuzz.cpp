@@ -30,6 +30,11 @@
 
 namespace {
 
+// For the zip formats, an input that starts with this byte is the content of one of the entries
+// the converter reads (the next byte chooses which), put into an archive in order: the fuzzer
+// then also reaches past the archive's checks into the parsing of the XML.
+constexpr char kContentMode = 0x01;
+
 QString format() {
     static const QString name = qEnvironmentVariable("QB_FUZZ_FORMAT");
     return name;
@@ -48,6 +53,13 @@ void writeSeeds(const QString& folder) {
         sources = samples::formats().filter(QRegularExpression(QStringLiteral("^txt-")));
     for (const QString& source : sources) {
         write(source + QStringLiteral("-valid"), samples::validDocument(source));
+        for (int i = 0; i < samples::mainEntries(source).size(); ++i) {
+            for (const auto& entry : samples::archiveEntries(source)) {
+                if (entry.first == samples::mainEntries(source).at(i))
+                    write(source + QStringLiteral("-content-%1").arg(i),
+                          QByteArray(1, kContentMode) + char(i) + entry.second);
+            }
+        }
         int i = 0;
         for (const samples::DamagedCopy& copy : samples::damagedCopies(source))
             write(source + QStringLiteral("-damaged-%1").arg(i++), copy.bytes);
@@ -76,8 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir dir;
     static samples::ConversionRig rig(dir.path());
     const std::atomic<bool> canceled{false};
+    QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    if (bytes.size() >= 2 && bytes[0] == kContentMode && !samples::mainEntries(format()).isEmpty())
+        bytes = samples::withEntryContent(format(), static_cast<unsigned char>(bytes[1]), bytes.mid(2));
     try {
-        rig.convert(format(), QByteArray(reinterpret_cast<const char*>(data), int(size)), &canceled);
+        rig.convert(format(), bytes, &canceled);
     } catch (const FileSearchCancelException&) {
         std::abort(); // nothing cancels here
     }

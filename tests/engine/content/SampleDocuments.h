@@ -105,21 +105,21 @@ inline QByteArray xhtmlItem(int chapter) {
     return (xml + "</body></html>").toUtf8();
 }
 
-inline QByteArray epub() {
-    return zipOf({{"mimetype", "application/epub+zip"},
-                  {"META-INF/container.xml",
-                   "<?xml version=\"1.0\"?><container version=\"1.0\" "
-                   "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
-                   "full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
-                   "</rootfiles></container>"},
-                  {"OEBPS/content.opf",
-                   "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">"
-                   "<metadata><title>Book</title></metadata><manifest>"
-                   "<item id=\"c1\" href=\"ch1.xhtml\" media-type=\"application/xhtml+xml\"/>"
-                   "<item id=\"c2\" href=\"text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>"
-                   "</manifest><spine><itemref idref=\"c1\"/><itemref idref=\"c2\"/></spine></package>"},
-                  {"OEBPS/ch1.xhtml", xhtmlItem(1)},
-                  {"OEBPS/text/ch2.xhtml", xhtmlItem(2)}});
+inline QVector<QPair<QString, QByteArray>> epubEntries() {
+    return {{"mimetype", "application/epub+zip"},
+            {"META-INF/container.xml",
+             "<?xml version=\"1.0\"?><container version=\"1.0\" "
+             "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
+             "full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
+             "</rootfiles></container>"},
+            {"OEBPS/content.opf",
+             "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">"
+             "<metadata><title>Book</title></metadata><manifest>"
+             "<item id=\"c1\" href=\"ch1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+             "<item id=\"c2\" href=\"text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>"
+             "</manifest><spine><itemref idref=\"c1\"/><itemref idref=\"c2\"/></spine></package>"},
+            {"OEBPS/ch1.xhtml", xhtmlItem(1)},
+            {"OEBPS/text/ch2.xhtml", xhtmlItem(2)}};
 }
 
 inline QByteArray fictionBook() {
@@ -252,27 +252,34 @@ inline QByteArray plainText(const QString& format) {
 }
 
 // The valid document of `format`.
-inline QByteArray validDocument(const QString& format) {
+// The entries of a zip format's valid document, in archive order; empty for other formats.
+inline QVector<QPair<QString, QByteArray>> archiveEntries(const QString& format) {
     if (format == QLatin1String("docx"))
-        return zipOf({{"[Content_Types].xml", "<Types/>"},
-                      {"word/document.xml", ooxmlBody("w:p", "w:t", "w:document")}});
+        return {{"[Content_Types].xml", "<Types/>"},
+                {"word/document.xml", ooxmlBody("w:p", "w:t", "w:document")}};
     if (format == QLatin1String("xlsx"))
-        return zipOf(
-            {{"xl/workbook.xml", "<workbook/>"}, {"xl/sharedStrings.xml", ooxmlBody("si", "t", "sst")}});
+        return {{"xl/workbook.xml", "<workbook/>"}, {"xl/sharedStrings.xml", ooxmlBody("si", "t", "sst")}};
     if (format == QLatin1String("pptx"))
-        return zipOf({{"ppt/slides/slide2.xml", ooxmlBody("a:p", "a:t", "p:sld")},
-                      {"ppt/slides/slide1.xml", ooxmlBody("a:p", "a:t", "p:sld")}});
+        return {{"ppt/slides/slide2.xml", ooxmlBody("a:p", "a:t", "p:sld")},
+                {"ppt/slides/slide1.xml", ooxmlBody("a:p", "a:t", "p:sld")}};
     if (format == QLatin1String("odt"))
-        return zipOf(
-            {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", odfContent("text")}});
+        return {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", odfContent("text")}};
     if (format == QLatin1String("ods"))
-        return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                      {"content.xml", odfContent("spreadsheet")}});
+        return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                {"content.xml", odfContent("spreadsheet")}};
     if (format == QLatin1String("odp"))
-        return zipOf({{"mimetype", "application/vnd.oasis.opendocument.presentation"},
-                      {"content.xml", odfContent("presentation")}});
+        return {{"mimetype", "application/vnd.oasis.opendocument.presentation"},
+                {"content.xml", odfContent("presentation")}};
     if (format == QLatin1String("epub"))
-        return epub();
+        return epubEntries();
+    return {};
+}
+
+// The valid document of `format`.
+inline QByteArray validDocument(const QString& format) {
+    const QVector<QPair<QString, QByteArray>> entries = archiveEntries(format);
+    if (!entries.isEmpty())
+        return zipOf(entries);
     if (format == QLatin1String("fb2"))
         return fictionBook();
     if (format == QLatin1String("html"))
@@ -340,6 +347,21 @@ inline QStringList mainEntries(const QString& format) {
     if (format == QLatin1String("odt") || format == QLatin1String("ods") || format == QLatin1String("odp"))
         return {"content.xml"};
     return {};
+}
+
+// The valid archive of `format` with the content of one of the entries its converter reads (the
+// `index`-th, counted round) replaced: an archive in order around damaged content.
+inline QByteArray withEntryContent(const QString& format, int index, const QByteArray& content) {
+    const QStringList main = mainEntries(format);
+    QVector<QPair<QString, QByteArray>> entries = archiveEntries(format);
+    if (main.isEmpty())
+        return QByteArray();
+    const QString name = main.at(index % main.size());
+    for (auto& entry : entries) {
+        if (entry.first == name)
+            entry.second = content;
+    }
+    return zipOf(entries);
 }
 
 struct DamagedCopy {
@@ -428,6 +450,28 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
         add("local extra length", local(28, 0xFFFF, false));
         add("local extra length short", local(28, 3, false));
         add("local method stored", local(8, 0, false));
+    }
+    // Damaged content in an archive in order: the XML cut, not XML at all, nested without end.
+    const QVector<QPair<QString, QByteArray>> contents = archiveEntries(format);
+    for (int i = 0; i < mainEntries(format).size(); ++i) {
+        const QString name = mainEntries(format).at(i);
+        QByteArray content;
+        for (const auto& entry : contents) {
+            if (entry.first == name)
+                content = entry.second;
+        }
+        // An XHTML item is read as text, not parsed, and the container only up to its root file.
+        const bool parsedToTheEnd =
+            name.endsWith(QLatin1String(".xml")) && name != QLatin1String("META-INF/container.xml");
+        copies->append({name + QStringLiteral(": content cut"),
+                        withEntryContent(format, i, content.left(content.size() / 2)),
+                        parsedToTheEnd || name.endsWith(QLatin1String(".opf"))});
+        copies->append({name + QStringLiteral(": content not XML"),
+                        withEntryContent(format, i, QByteArray("\x00\x01\xFF\xFE<<&&]]>", 11) + content)});
+        copies->append(
+            {name + QStringLiteral(": content nested 20000 deep"),
+             withEntryContent(format, i,
+                              content.left(content.indexOf('>') + 1) + QByteArray("<a>").repeated(20000))});
     }
     // Lies of the end record.
     const auto last = [&](int field, quint32 value, bool wide) {
