@@ -572,6 +572,56 @@ inline void addTextDamage(const QByteArray& valid, QVector<DamagedCopy>* copies)
     copies->append({"CR only", QByteArray(4096, '\r')});
 }
 
+// Inputs that hung a converter in a fuzzing run, kept as they were found (base64): the valid
+// document with a few bytes changed by the fuzzer in the compressed data and headers of the
+// entries the converter reads (before the mends, the entry's read error made the parser spin).
+inline QVector<DamagedCopy> foundByFuzzing(const QString& format) {
+    if (format == QLatin1String("docx"))
+        return {{"fuzzer: docx whose document.xml does not inflate",
+                 QByteArray::fromBase64(
+                     "UEsDBBQACAAIALitj10NHBc8CgAAAAgAAAATAAAAW0NvbnRlbnRfVHlwZXNdLnhtbLMJqSxILda3AwBQSwcI"
+                     "xxwXPAoAVVRGLTgAUEsDBBQACAAIALitj10E3x/QBwEAAAMCAAARAAAAd29yZC9kb2N1bWVudC54bWydUTBO"
+                     "xEAM/Iq1PQQ6dEpyHRSnK0DHAzZZJ1lp4428TnJ5AT+g5QW0iILuvoJ4B9kjJyjRNeORNfaM7HS9bx0MyMF6"
+                     "ytT15ZUCpNIbS3WmHne3Fzdqnafjyviyb5EEZj2F1ZipUS1cZ0qfeJepTkV94c0UaxeBI0h+32sWZDcBY+dZ"
+                     "wFcgDQLNvEEmMDYI21LSJMrjjC6Sn9nWMy7t5LgwWXb/NXjAAalHqBlHKCaQEd2A0CGXMfrYWIdQ+iABKnTu"
+                     "XJs7PnwcXhB0H2BzeHMEPRn4fH/9en4Cwf3Z+XdNjNe2VgQRWsQ5qK61JfB0vFRlOQhsPRk9xettNZfN/92S"
+                     "01+S34fm31BLBwgE3x/QBwEAAAMCAABQSwECHgMUAAgACAC4rY9dxxwXPAoAAAAIAAAAEwAAAAAAAAABAAAA"
+                     "AAAAAAAAW0Nvb3RlbnRfVHlwZXNdLnhtbFBLAQIeAxQACAAIALitj10E3x/QBwEAAAMCAAARAAAAAAAAAAEA"
+                     "AAAAAEsAAAB3b3JkL2RvY3VtZW50LnhtbFBLBQYAAAAAAgACAIAAAACRAQAAAAA="),
+                 true}};
+    if (format == QLatin1String("epub"))
+        return {{"fuzzer: epub whose package does not inflate",
+                 QByteArray::fromBase64(
+                     "UEsDBBQACAAIALqtj11vYassFgAAABQAAAAIAAAAbWltZXR5cGVLLCjIyUxOLMnMz9NPLShN0q7KLAAAUEsH"
+                     "CG9hqywWAAAAFAAAAFBLAwQUAAgACAC6rY9dHgvXyZkAAADdAAAAFgAAAE1FVEEtSU5GL2NvbnRhaW5lci54"
+                     "bWxVjsEOwiAQRH+l4Wpa9EoAExPPmvgFK90qEXYJUKN/L3qoeptk5s2M3j5i6O6Yi2cyYjOsxdZqx1TBE+Z/"
+                     "p2tZKkbMmRRD8UURRCyqOsUJaWQ3R6SqPjG1lAirM3OdfMDyld00h9AnqFcjDvvd8STfQMMHTpPoIo4e+vpM"
+                     "aASkFLyD2o5IxnMqDXM3uOCqLQlptfzpl8uufQFQSwcIHgvXyZkAAADdAAAAUEsDBBQACAAIALqtj10e6Smz"
+                     "vQAAAFwBAAARAAAAT0VCUFMvY29udGVudC5vcGaVkMGKwzEMRH/F6Fo2SnxZKI4L/RORKLVoHJtENOnfr2la"
+                     "0uveBg3zZpC7bHE0D54XSVMLTVXDxbtM3Z1ubIo3LS0E1XxGXNe1kj4PVZpvaOv6F1Me4AjbEvYuslJPSt6p"
+                     "6Mj+mtLd4a4dHm6kSQZe1DtRjkb6FroGTJh5KCo01RY0jmAi90I/+szcAuU8Skda6vBln8pCwG+E/SCUN8Uu"
+                     "2H9xFae1ZJl4Jxdege/Dmk/d99G+su8Evr/n/wBQSwcIHukps70AAABcAQAAUEsDBBQACAAIALqtj12OLv3H"
+                     "IwEAAMkBAAAPAAAAT0VCUFMvY2gxLnhodG1shZAxTsQwEEWvMgrSdqwJULBsNlsAokAUIC7gjSexJWds2ZNN"
+                     "cgJuQMsJaBEF3V4FcQ4cVrRsNzP/6c/8KdZDa2GLIRpHqyyfn2SAVDllqFllHdfHF9m6LDQnKpEUV5lm9pdC"
+                     "9H0/78/mLjQiXywWYpiYLKEoVVmwYYvllZaeMRRi3xZiL26cGhOY/+mQJyUvC18+dDKkgR0hoHeBwdXAGoFS"
+                     "rTEQKBM5mIphJlu/hNnRcH5zep0K2kS/RFKF8JPRI26ROoQmYA+bEbhHu0XwGCokhl4bi1C5yBFqtPaQ3W3Y"
+                     "fe5eEWQX4W73bgk6UvD18fb98gyMw8F7nvS0rm0NMyK0iGmxbKQhcPSbsDYhMtw7UnKcUt/LUOn/XcX+j2J6"
+                     "fPkDUEsHCI4u/ccjAQAAyQEAAFBLAwQUAAgACAC6rY9dShOUwiMBAADJAQAAFAAAAE9FQlBTL3RleHQvY2gy"
+                     "LnhodG1shZAxTsNAEEWvMjJSOrI4UGDiOAUgCpQCxAU29ti70np2tTuO7RNwA1pOQIso6HIVxDlYE9GSbmb+"
+                     "05/5k6+H1sAOfdCWVkk6P0sAqbSVpmaVdFyfXibrIlccqUhSWCWK2V0J0ff9vD+fW9+INMsyMUxMElGUVZGz"
+                     "ZoPFtZKO0efi0ObiIG5tNUYw/dNhEZW0yF3x0EkfB2YEj856BlsDKwSKtUJPUOnAXpcMM9m6JcxOhovbxU0s"
+                     "aBvcEqnKhZuMHnGH1CE0HnvYjsA9mh2CQ18iMfRKG4TSBg5QozHH7O78/nP/iiC7APf7d0PQUQVfH2/fL8/A"
+                     "OBy950lN69pWMyNCixgXy0ZqAku/CWvtA8PGUiXHKfVG+lL97yoOfxTT44sfUEsHCEoTlMIjAQAAyQEAAFBL"
+                     "AQIeAxQACAAIALqtj11vYassFgAAABQAAAAIAAAAAAAAAAEAAAAAAAAAAABtaW1ldHlwZVBLAQIeAxQACAAI"
+                     "ALqtj10eC9fJmQAAAN0AAAAWAAAAAAAAAAEAAAAAAEwAAABNRVRBLUlORi9jb250YWluZXIueG1sUEsBAh4D"
+                     "FAAIAAgAuq2PXR7pKbO9AAAAXAEAABEAAAAAAAAAAQAAAAAAKQEAAE9FQlBTL2NvbnRlbnQub3BmUEsBAh4D"
+                     "FAAIAAgAuq2PXY4u/ccjAQAAyQEAAA8AAAAAAAAAAQAAAAAAJQIAAE9FQlBTL2NoMS54aHRtbFBLAQIeAxQA"
+                     "CAAIALqtj11KE5TCIwEAAMkBAAAUAAAAAAAAAAEAAAAAAIUDAABPRUJQUy90ZXh0L2NoMi54aHRtbFBLBQYA"
+                     "AAAABQAFADgBAADqBAAAAAA="),
+                 true}};
+    return {};
+}
+
 // The damaged copies of the valid document of `format`.
 inline QVector<DamagedCopy> damagedCopies(const QString& format) {
     const QByteArray valid = validDocument(format);
@@ -587,6 +637,7 @@ inline QVector<DamagedCopy> damagedCopies(const QString& format) {
         addMarkupDamage(valid, &copies);
     else
         addTextDamage(valid, &copies);
+    copies += foundByFuzzing(format);
     return copies;
 }
 
