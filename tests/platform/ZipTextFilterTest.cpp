@@ -182,9 +182,7 @@ TEST_F(ZipTextFilterTest, DamagedEntryEndsAndFails) {
     const samples::ZipEntry entry = samples::zipEntries(valid).at(1);
     ASSERT_EQ(entry.name, "word/document.xml");
     const auto central = [&](int field, quint32 value) {
-        QByteArray bytes = valid;
-        samples::putLittle32(bytes, entry.central + field, value);
-        return bytes;
+        return samples::withNumber(valid, entry.central + field, value, 4, false);
     };
     const struct {
         const char* name;

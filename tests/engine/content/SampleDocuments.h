@@ -142,25 +142,29 @@ inline QByteArray html() {
     return (text + "</div></body></html>").toUtf8();
 }
 
-inline void putBig16(QByteArray& bytes, int at, quint16 value) {
-    if (at < 0 || at + 2 > bytes.size())
+// Writes `value` at `at` in the byte order asked for; nothing where it does not fit.
+template <typename T>
+void putNumber(QByteArray& bytes, int at, T value, bool bigEndian) {
+    if (at < 0 || at + int(sizeof(T)) > bytes.size())
         return;
-    qToBigEndian(value, bytes.data() + at);
+    if (bigEndian)
+        qToBigEndian(value, bytes.data() + at);
+    else
+        qToLittleEndian(value, bytes.data() + at);
+}
+// A copy of `bytes` with `value` written at `at` as a number of `width` bytes (2 or 4).
+inline QByteArray withNumber(QByteArray bytes, int at, quint32 value, int width, bool bigEndian) {
+    if (width == 2)
+        putNumber(bytes, at, quint16(value), bigEndian);
+    else
+        putNumber(bytes, at, value, bigEndian);
+    return bytes;
+}
+inline void putBig16(QByteArray& bytes, int at, quint16 value) {
+    putNumber(bytes, at, value, true);
 }
 inline void putBig32(QByteArray& bytes, int at, quint32 value) {
-    if (at < 0 || at + 4 > bytes.size())
-        return;
-    qToBigEndian(value, bytes.data() + at);
-}
-inline void putLittle16(QByteArray& bytes, int at, quint16 value) {
-    if (at < 0 || at + 2 > bytes.size())
-        return;
-    qToLittleEndian(value, bytes.data() + at);
-}
-inline void putLittle32(QByteArray& bytes, int at, quint32 value) {
-    if (at < 0 || at + 4 > bytes.size())
-        return;
-    qToLittleEndian(value, bytes.data() + at);
+    putNumber(bytes, at, value, true);
 }
 
 // PalmDOC compression of plain bytes: literals, "space + character" pairs, and escaped runs.
@@ -414,12 +418,7 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
             overwritten(valid, entry.data + entry.compressedSize / 2, entry.compressedSize, '\0'), true);
         // Lies of the central directory.
         const auto central = [&](int field, quint32 value, bool wide = true) {
-            QByteArray bytes = valid;
-            if (wide)
-                putLittle32(bytes, entry.central + field, value);
-            else
-                putLittle16(bytes, entry.central + field, quint16(value));
-            return bytes;
+            return withNumber(valid, entry.central + field, value, wide ? 4 : 2, false);
         };
         const quint32 csize = quint32(entry.compressedSize);
         const quint32 usize = quint32(entry.uncompressedSize);
@@ -437,12 +436,7 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
         add("central crc", central(16, 0x12345678u), true);
         // Lies of the local header.
         const auto local = [&](int field, quint32 value, bool wide = true) {
-            QByteArray bytes = valid;
-            if (wide)
-                putLittle32(bytes, entry.local + field, value);
-            else
-                putLittle16(bytes, entry.local + field, quint16(value));
-            return bytes;
+            return withNumber(valid, entry.local + field, value, wide ? 4 : 2, false);
         };
         add("local compressed size", local(18, 0xFFFFFFFFu));
         add("local uncompressed size", local(22, 0));
@@ -475,12 +469,7 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
     }
     // Lies of the end record.
     const auto last = [&](int field, quint32 value, bool wide) {
-        QByteArray bytes = valid;
-        if (wide)
-            putLittle32(bytes, end + field, value);
-        else
-            putLittle16(bytes, end + field, quint16(value));
-        return bytes;
+        return withNumber(valid, end + field, value, wide ? 4 : 2, false);
     };
     copies->append({"end record entry count", last(10, 0xFFFF, false)});
     copies->append({"end record entries on disk", last(8, 1, false)});
@@ -495,12 +484,7 @@ inline void addMobiDamage(const QByteArray& valid, QVector<DamagedCopy>* copies)
     const int record0 = int(qFromBigEndian<quint32>(valid.constData() + 78));
     const int record1 = int(qFromBigEndian<quint32>(valid.constData() + 86));
     const auto with = [&](const QString& name, int at, quint32 value, bool wide) {
-        QByteArray bytes = valid;
-        if (wide)
-            putBig32(bytes, at, value);
-        else
-            putBig16(bytes, at, quint16(value));
-        copies->append({name, bytes});
+        copies->append({name, withNumber(valid, at, value, wide ? 4 : 2, true)});
     };
     for (const quint32 count : {0u, 1u, 0xFFFFu})
         with(QStringLiteral("record count %1").arg(count), 76, count, false);
