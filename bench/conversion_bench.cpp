@@ -1,6 +1,6 @@
 // Conversion throughput of the text converters, in bytes of produced text per second: HTML (in
-// memory to memory), EPUB (a book on disk, written with QuaZip) and plain text (through the
-// IFilter layer's plain-text handler into a temporary text file).
+// memory to memory), EPUB (a book on disk, written with QuaZip), plain text and a word document
+// (through the IFilter layer's handlers into a temporary text file).
 
 #include "engine/content/EPUBConverter.h"
 #include "engine/content/HtmlConverter.h"
@@ -110,5 +110,41 @@ void BM_PlainTextConversion(benchmark::State& state) {
     state.SetBytesProcessed(produced);
 }
 BENCHMARK(BM_PlainTextConversion)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A word document of many short paragraphs through the Office Open XML handler, with the cancel
+// flag a search hands in, which the handler polls for every XML token.
+void BM_DocxConversion(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::setRegistryRoot(dir.filePath("registry"));
+    platform::registerBuiltInIFilters();
+    const QString path = dir.filePath("report.docx");
+    {
+        QByteArray body = "<w:document xmlns:w=\"w\"><w:body>";
+        for (qint64 i = 0; i < state.range(0); ++i)
+            body += "<w:p><w:r><w:t>The quick brown fox jumps over the lazy dog, paragraph " +
+                    QByteArray::number(i) + ".</w:t></w:r><w:r><w:tab/><w:t>More</w:t></w:r></w:p>";
+        body += "</w:body></w:document>";
+        QuaZip zip(path);
+        zip.open(QuaZip::mdCreate);
+        QuaZipFile file(&zip);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo("word/document.xml"));
+        file.write(body);
+        file.close();
+        zip.close();
+    }
+    IFilterConverter converter;
+    converter.setTempDir(dir.filePath("tmp"));
+    const std::atomic<bool> canceled{false};
+    qint64 produced = 0;
+    for (auto _ : state) {
+        QString textFile;
+        converter.convert(path, nullptr, &textFile, nullptr, QString(), &canceled);
+        QFile text(textFile);
+        produced += text.size();
+        text.remove();
+    }
+    state.SetBytesProcessed(produced);
+}
+BENCHMARK(BM_DocxConversion)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

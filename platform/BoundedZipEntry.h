@@ -13,6 +13,12 @@ class QuaZipFile;
 //
 // The entries read from one archive also share one budget (`archiveBudget`), so that many small
 // entries, each within its own bound, cannot add up to a bomb either.
+//
+// A damaged entry ends: the first failed read (broken compressed data, a bound reached) or empty
+// read ends the entry for good, so `atEnd()` turns true and every later read gives nothing, and
+// `failed()` tells that its end was no proper end. An entry read to its end whose checksum or
+// size does not match the archive's word has failed too. So a reader that loops until the end of
+// the device always stops.
 class BoundedZipEntry : public QIODevice {
 public:
     static constexpr qint64 kMaxRatio = 100;
@@ -35,16 +41,27 @@ public:
 
     // The archive library's error code of the last failed open or read.
     int zipError() const;
+    // A bound was reached.
     bool exceeded() const { return limitHit; }
+    // The entry could not be read to its proper end: a bound was reached, its data is damaged or
+    // its checksum does not match. The reason is the device's errorString().
+    bool failed() const { return limitHit || readError; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 maxSize) override;
 
 private:
+    // Ends the entry with a failure.
+    qint64 fail(const QString& reason);
+
     std::unique_ptr<QuaZipFile> file;
     qint64* budget;
     qint64 limit = 0;
     qint64 inflated = 0;
+    qint64 expected = -1; // the size the archive gives, -1 when unknown
+    int lastZipError = 0;
     bool limitHit = false;
+    bool readError = false;
+    bool ended = false; // no more bytes will come, whether the end was proper or not
 };

@@ -13,6 +13,8 @@ const QString IID_IFilter = QStringLiteral("{89BCB740-6119-101A-BCB7-00DD010655A
 
 IFilter::~IFilter() = default;
 
+void IFilter::setCancelFlag(const std::atomic<bool>*) {}
+
 namespace {
 
 const QString kClasses = QStringLiteral("Software\\Classes\\");

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,7 @@ constexpr HRESULT FILTER_E_UNKNOWNFORMAT = static_cast<HRESULT>(0x8004170Cu);
 constexpr HRESULT FILTER_S_LAST_TEXT = static_cast<HRESULT>(0x00041709u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 constexpr HRESULT STG_E_FILENOTFOUND = static_cast<HRESULT>(0x80030002u);
+constexpr HRESULT E_ABORT = static_cast<HRESULT>(0x80004004u);
 
 constexpr ULONG IFILTER_INIT_CANON_PARAGRAPHS = 0x1;
 constexpr ULONG IFILTER_INIT_APPLY_INDEX_ATTRIBUTES = 0x10;
@@ -65,6 +67,10 @@ public:
     // Up to *pcwcBuffer characters of the current chunk; *pcwcBuffer becomes the count given.
     // S_OK: more follows; FILTER_S_LAST_TEXT: this was the rest; FILTER_E_NO_MORE_TEXT: nothing left.
     virtual HRESULT GetText(ULONG* pcwcBuffer, WCHAR* awcBuffer) = 0;
+    // Not of the Windows interface, where a filter cannot be stopped inside a call: the flag
+    // (may be null) that the caller sets to stop the extraction. The layer's handlers poll it while
+    // they read, and GetChunk answers E_ABORT once it is set. The default ignores it.
+    virtual void setCancelFlag(const std::atomic<bool>* canceled);
     void Release() { delete this; }
 };
 

@@ -17,6 +17,8 @@ HRESULT TextChunkFilter::GetChunk(STAT_CHUNK* chunk) {
     current.clear();
     position = 0;
     haveChunk = false;
+    if (canceled())
+        return E_ABORT;
     const HRESULT hr = nextChunk(&current, &breakType);
     if (FAILED(hr))
         return hr;

@@ -37,7 +37,11 @@ HRESULT ZipTextFilter::load(const QString& fileName) {
         static const QRegularExpression slide(QStringLiteral("^ppt/slides/slide(\\d+)\\.xml$"),
                                               QRegularExpression::CaseInsensitiveOption);
         QVector<QPair<int, QString>> slides;
-        for (const QString& name : zip->getFileNameList()) {
+        const QStringList names = zip->getFileNameList();
+        // A damaged central directory ends the list early: the slides named after are lost.
+        if (zip->getZipError() != UNZ_OK)
+            return FILTER_E_ACCESS;
+        for (const QString& name : names) {
             const auto match = slide.match(name);
             if (match.hasMatch())
                 slides.append({match.captured(1).toInt(), name});
@@ -83,7 +87,11 @@ HRESULT ZipTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
             if (!openNextPart())
                 return FILTER_E_ACCESS;
         }
-        while (!xml.atEnd()) {
+        // A damaged part ends the loop: its entry ends at a read error, and the reader stops at
+        // its first error (its "premature end" too, once the entry gives nothing more).
+        while (!xml.atEnd() && !xml.hasError()) {
+            if (canceled())
+                return E_ABORT;
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 const QStringRef name = xml.name();
@@ -123,7 +131,7 @@ HRESULT ZipTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
                 return S_OK;
             }
         }
-        if (xml.hasError() || entry->exceeded())
+        if (xml.hasError() || entry->failed())
             return FILTER_E_ACCESS;
         xml.setDevice(nullptr);
         entry.reset();

@@ -13,7 +13,8 @@ class BoundedZipEntry;
 // strings; pptx: the slides in their order) and OpenDocument (odt, ods, odp: content.xml). Each
 // paragraph becomes a paragraph chunk (longer ones are cut into several chunks). Entries are
 // looked up without case, read as a stream and bounded against zip bombs, each part and all of
-// them together; an archive or part that cannot be read fails the chunk with FILTER_E_ACCESS.
+// them together; an archive or part that cannot be read (a bound reached, damaged data, a
+// checksum that does not match, XML that is not well-formed) fails the chunk with FILTER_E_ACCESS.
 namespace platform {
 
 class ZipTextFilter : public TextChunkFilter {

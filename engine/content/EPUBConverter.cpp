@@ -30,6 +30,23 @@ QString itemPath(const QString& baseFolder, const QString& href) {
     return path;
 }
 
+void throwIfCanceled(const std::atomic<bool>* canceled) {
+    if (canceled && canceled->load(std::memory_order_relaxed))
+        throw FileSearchCancelException("Convert canceled", QStringLiteral("EPUBConverter"), 168);
+}
+
+// Reads what the parser left of an entry, so that its checksum is checked: a damaged entry
+// fails the book, even when the damage lies past what was needed of it. False when it failed.
+bool readToItsEnd(BoundedZipEntry& entry, const std::atomic<bool>* canceled) {
+    char buffer[16 * 1024];
+    while (!entry.atEnd()) {
+        throwIfCanceled(canceled);
+        if (entry.read(buffer, sizeof buffer) <= 0)
+            break;
+    }
+    return !entry.failed();
+}
+
 } // namespace
 
 EPUBConverter::EPUBConverter(HtmlConverter* htmlConverter) : htmlConverter(htmlConverter) {}
@@ -38,9 +55,13 @@ QString EPUBConverter::encoding() const {
     return htmlConverter->encoding();
 }
 
-bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path) {
+bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path,
+                                     const std::atomic<bool>* canceled) {
     QXmlStreamReader xml(containerXml);
-    while (!xml.atEnd()) {
+    // The reader stops at its first error: a damaged entry ends it with "premature end".
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (canceled && canceled->load(std::memory_order_relaxed))
+            return false;
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rootfile")) {
             *path = xml.attributes().value(QLatin1String("full-path")).toString();
             return true;
@@ -49,11 +70,13 @@ bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path) {
     return false;
 }
 
-void EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs) {
+bool EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs, const std::atomic<bool>* canceled) {
     QXmlStreamReader xml(opf);
     QHash<QString, QString> items;
     bool inSpine = false;
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (canceled && canceled->load(std::memory_order_relaxed))
+            return false;
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = xml.attributes();
@@ -70,6 +93,7 @@ void EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs) {
             inSpine = false;
         }
     }
+    return !xml.hasError();
 }
 
 bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
@@ -98,7 +122,9 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
             warn(QStringLiteral("Failed to open container.xml, error %1").arg(container.zipError()));
             return false;
         }
-        if (!readRootFilePath(&container, &rootFile)) {
+        const bool found = readRootFilePath(&container, &rootFile, canceled);
+        throwIfCanceled(canceled);
+        if (!found || !readToItsEnd(container, canceled)) {
             warn(QStringLiteral("Parsing container.xml failed"));
             return false;
         }
@@ -114,9 +140,14 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
             warn(QStringLiteral("Failed to open %1, error %2").arg(rootFile).arg(package.zipError()));
             return false;
         }
-        readSpine(&package, &hrefs);
+        const bool read = readSpine(&package, &hrefs, canceled);
+        throwIfCanceled(canceled);
         if (package.exceeded()) {
             warn(QStringLiteral("%1 inflates beyond its bound").arg(rootFile));
+            return false;
+        }
+        if (!read || !readToItsEnd(package, canceled)) {
+            warn(QStringLiteral("Parsing %1 failed").arg(rootFile));
             return false;
         }
     }
@@ -137,8 +168,7 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
 
     QSet<QString> seen;
     for (const QString& href : hrefs) {
-        if (canceled && *canceled)
-            throw FileSearchCancelException("Convert canceled", QStringLiteral("EPUBConverter"), 168);
+        throwIfCanceled(canceled);
         const QString path = itemPath(baseFolder, href);
         if (path.isEmpty() && !href.isEmpty()) {
             warn(QStringLiteral("content item outside the book: %1").arg(href));
@@ -161,6 +191,11 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
         htmlConverter->convert(QString(), &item, nullptr, output, QStringLiteral("UTF-8"), canceled);
         if (item.exceeded()) {
             warn(QStringLiteral("%1 inflates beyond its bound").arg(path));
+            return false;
+        }
+        // Half an item's text would let a search miss matches without a word: the book fails.
+        if (!readToItsEnd(item, canceled)) {
+            warn(QStringLiteral("%1 cannot be read: %2").arg(path, item.errorString()));
             return false;
         }
         if (output->pos() != before)

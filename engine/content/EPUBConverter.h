@@ -10,7 +10,8 @@ class HtmlConverter;
 // reading order; each item goes through the HTML converter, and CR LF CR LF follows every item
 // that gave text. Entries are looked up without case. Hostile books stay bounded: every entry is
 // read through an inflation bound (a zip bomb fails the book), an item path that leaves the
-// archive's root is refused, and an item listed again in the spine is read only once.
+// archive's root is refused, and an item listed again in the spine is read only once. A damaged
+// book fails: a container without a root file, a package or an item that cannot be read to its end.
 class EPUBConverter : public ToPlainTextConverter {
 public:
     explicit EPUBConverter(HtmlConverter* htmlConverter);
@@ -21,11 +22,15 @@ public:
                  const QString& inputEncoding, const std::atomic<bool>* canceled) override;
     QString encoding() const override;
 
-    // The "full-path" of the first "rootfile" element; false when there is none.
-    static bool readRootFilePath(QIODevice* containerXml, QString* path);
+    // The "full-path" of the first "rootfile" element; false when there is none, when the
+    // container cannot be read up to it, or when `canceled` (may be null) is set.
+    static bool readRootFilePath(QIODevice* containerXml, QString* path,
+                                 const std::atomic<bool>* canceled = nullptr);
     // The hrefs of the spine's items ("application/xhtml+xml" only) in reading order; an idref
-    // without such an item gives an empty path.
-    static void readSpine(QIODevice* opf, QStringList* hrefs);
+    // without such an item gives an empty path. False when the package cannot be read to its end
+    // (damaged, or not well-formed XML) or `canceled` (may be null) is set; `hrefs` then holds
+    // those read before.
+    static bool readSpine(QIODevice* opf, QStringList* hrefs, const std::atomic<bool>* canceled = nullptr);
 
 private:
     HtmlConverter* htmlConverter;

@@ -269,6 +269,11 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     out.setCodec("UTF-16LE");
     out.setGenerateByteOrderMark(false);
 
+    // A file or buffer is read up to its ceiling; a sequential input (an archive entry) is bounded
+    // by whoever hands it in. No character is read from less than one byte, so counting
+    // characters bounds the bytes too (twice the count at most).
+    const qint64 ceiling = input->isSequential() ? -1 : readCeiling(input->size());
+    qint64 charsRead = 0;
     Scanner scanner(out);
     bool reading = true;
     while (reading && !in.atEnd()) {
@@ -277,6 +282,13 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
         const QString block = in.read(kBlockChars);
         if (block.isEmpty())
             break;
+        charsRead += block.size();
+        if (ceiling >= 0 && charsRead > ceiling) {
+            Logger::instance()->log(
+                LOG_DEBUG, "HtmlConverter",
+                QStringLiteral("%1 gives more than %2 bytes, not converted").arg(fileName).arg(ceiling));
+            return false;
+        }
         for (const QChar c : block) {
             if (!scanner.feed(c)) {
                 reading = false;
@@ -285,6 +297,11 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
         }
     }
     out.flush();
+    if (file.isOpen() && file.error() != QFileDevice::NoError) {
+        Logger::instance()->log(LOG_DEBUG, "HtmlConverter",
+                                QStringLiteral("Failed to read %1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
     if (temporary.isOpen()) {
         temporary.setAutoRemove(false);
         *textFile = temporary.fileName();

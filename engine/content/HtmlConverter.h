@@ -10,7 +10,8 @@
 // Output: UTF-16LE; a file made here starts with the byte-order mark.
 class HtmlConverter : public ToPlainTextConverter {
 public:
-    // False only when `fileName` cannot be opened. Throws FileSearchCancelException when
+    // False when `fileName` cannot be opened or read, or when the input gives more than its
+    // read ceiling (a file that grows while read). Throws FileSearchCancelException when
     // `canceled` is set; a text file made by the call is removed first.
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
                  const QString& inputEncoding, const std::atomic<bool>* canceled) override;

@@ -99,6 +99,9 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
         return std::wstring();
     }
 
+    // The layer's handlers stop inside a chunk too once the search is cancelled.
+    filter->setCancelFlag(canceled);
+
     QDir().mkdir(tempDir);
     // Removed on every way out but success.
     QTemporaryFile file(tempDir + QStringLiteral("/ifiXXXXXX.tmp"));
@@ -115,7 +118,7 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
         hr = filter->GetChunk(&chunk);
         if (hr == FILTER_E_END_OF_CHUNKS)
             break;
-        if (SUCCEEDED(hr) && canceled && *canceled)
+        if (canceled && *canceled)
             return std::wstring();
         if (SUCCEEDED(hr) && (chunk.flags & CHUNK_TEXT))
             hr = readIFilterChunkText(filter.get(), chunk, file, buffer, ceiling);

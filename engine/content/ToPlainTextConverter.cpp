@@ -14,3 +14,7 @@ qint64 ToPlainTextConverter::textCeiling(qint64 sourceSize) {
     const qint64 source = qBound<qint64>(0, sourceSize, kMaxTextBytes / kRatio);
     return qMin(kMaxTextBytes, qMax(kFloor, source * kRatio));
 }
+
+qint64 ToPlainTextConverter::readCeiling(qint64 sourceSize) {
+    return qMin(kMaxReadBytes, textCeiling(sourceSize));
+}

@@ -36,6 +36,17 @@ public:
     static qint64 textCeiling(qint64 sourceSize);
     static constexpr qint64 kMaxTextBytes = qint64(4) << 30;
 
+    // The most bytes that converting one file of `sourceSize` bytes may read of its input: the
+    // text ceiling of that size, never more than kMaxReadBytes. A sane document is read once, so
+    // it never comes near; a file that grows while it is read, or a device that lies about its
+    // size, would be read without end. A conversion that reaches the bound gives the file up
+    // and fails. What a conversion inflates from an archive is bounded apart, by the archive's
+    // size (BoundedZipEntry::archiveBudget, at most 256 MiB per archive).
+    static qint64 readCeiling(qint64 sourceSize);
+    // 1 GiB: no document that a converter reads as a whole (HTML, FictionBook, a Mobi book) comes
+    // near it; a longer file is searched as its own bytes instead.
+    static constexpr qint64 kMaxReadBytes = qint64(1) << 30;
+
 protected:
     QString tempDir;
 };

@@ -1,10 +1,12 @@
 #include "platform/ZipTextFilter.h"
+#include "engine/content/SampleDocuments.h"
 #include "platform/BoundedZipEntry.h"
 #include "platform/IFilter.h"
 #include "platform/PlainTextFilter.h"
 #include "platform/Registry.h"
 #include "platform/TestZipWriter.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,4 +172,72 @@ TEST_F(ZipTextFilterTest, ManySmallPartsShareTheArchiveBound) {
     const auto bounded = read(64 * 1024);
     EXPECT_EQ(bounded.first, FILTER_E_ACCESS);
     EXPECT_LT(bounded.second, 64 * 1024);
+}
+
+// Found by the fault "a damaged document hangs the search": after a read error the entry gave -1
+// on every read but never reached its end, so the parser's loop never ended. Now every damaged
+// entry ends, says so and keeps its reason, and a later read gives nothing more.
+TEST_F(ZipTextFilterTest, DamagedEntryEndsAndFails) {
+    const QByteArray valid = samples::validDocument("docx");
+    const samples::ZipEntry entry = samples::zipEntries(valid).at(1);
+    ASSERT_EQ(entry.name, "word/document.xml");
+    const auto central = [&](int field, quint32 value) {
+        return samples::withNumber(valid, entry.central + field, value, 4, false);
+    };
+    const struct {
+        const char* name;
+        QByteArray zip;
+        bool fails;
+    } cases[] = {
+        {"valid", valid, false},
+        {"data overwritten", samples::overwritten(valid, entry.data, entry.compressedSize, 'A'), true},
+        {"data flipped", samples::flipped(valid, entry.data + entry.compressedSize / 2), true},
+        {"checksum lie", central(16, 0x12345678u), true},
+        {"size larger than the data", central(24, quint32(entry.uncompressedSize * 2)), true},
+        {"size smaller than the data", central(24, quint32(entry.uncompressedSize / 2)), true},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = c.zip;
+        QBuffer buffer(&bytes);
+        QuaZip zip(&buffer);
+        ASSERT_TRUE(zip.open(QuaZip::mdUnzip)) << c.name;
+        ASSERT_TRUE(zip.setCurrentFile("word/document.xml")) << c.name;
+        BoundedZipEntry device(&zip);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << c.name;
+        char block[64];
+        qint64 total = 0;
+        int reads = 0;
+        while (!device.atEnd() && reads++ < 1000) {
+            const qint64 got = device.read(block, sizeof block);
+            total += std::max<qint64>(got, 0);
+        }
+        EXPECT_TRUE(device.atEnd()) << c.name;
+        EXPECT_EQ(device.failed(), c.fails) << c.name;
+        EXPECT_EQ(device.errorString() != QBuffer().errorString(), c.fails) << c.name; // the reason
+        EXPECT_LE(device.read(block, sizeof block), 0) << c.name;
+        if (!c.fails) {
+            EXPECT_EQ(total, entry.uncompressedSize);
+        }
+        // The handler answers the same damage with a failed chunk.
+        QFile file(dir.filePath("case.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.zip);
+        file.close();
+        EXPECT_EQ(filterText(file.fileName()).endsWith("<error>"), c.fails) << c.name;
+    }
+}
+
+// The caller's cancel flag reaches the handler: once it is set, the next chunk is not read.
+TEST_F(ZipTextFilterTest, CancelStopsTheChunks) {
+    const QString path =
+        zipFile("cancel.docx", {{"word/document.xml", samples::ooxmlBody("w:p", "w:t", "w:document")}});
+    IFilter* filter = nullptr;
+    ASSERT_EQ(LoadIFilter(path, nullptr, &filter), S_OK);
+    std::atomic<bool> canceled{false};
+    filter->setCancelFlag(&canceled);
+    STAT_CHUNK chunk;
+    EXPECT_EQ(filter->GetChunk(&chunk), S_OK);
+    canceled = true;
+    EXPECT_EQ(filter->GetChunk(&chunk), E_ABORT);
+    filter->Release();
 }

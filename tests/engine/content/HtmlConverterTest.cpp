@@ -153,3 +153,32 @@ TEST(HtmlConverterTest, HugeLineStreamsAndCancelLeavesNoFile) {
     EXPECT_TRUE(textFile.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
+
+// A file that grows while it is read (or a device that gives more than its size says) is read
+// no further than its read ceiling, and the conversion fails.
+TEST(HtmlConverterTest, InputBeyondItsReadCeilingFails) {
+    class GrowingFile : public QIODevice {
+    public:
+        GrowingFile() { open(ReadOnly); }
+        qint64 size() const override { return 100; }
+        bool atEnd() const override { return false; }
+        qint64 served = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override {
+            for (qint64 i = 0; i < maxSize; ++i)
+                data[i] = served + i < 6 ? "<body>"[served + i] : 'x';
+            served += maxSize;
+            return maxSize;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } input;
+    HtmlConverter converter;
+    QByteArray out;
+    QBuffer output(&out);
+    output.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(converter.convert(QString(), &input, nullptr, &output, QStringLiteral("UTF-8"), nullptr));
+    const qint64 ceiling = ToPlainTextConverter::readCeiling(100);
+    EXPECT_GT(input.served, ceiling);
+    EXPECT_LT(input.served, ceiling + 1024 * 1024);
+}

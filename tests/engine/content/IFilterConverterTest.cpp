@@ -25,6 +25,7 @@ struct Script {
     HRESULT initResult = S_OK;
     QVector<ScriptedChunk> chunks;
     std::atomic<bool>* cancelAfterFirstChunk = nullptr;
+    const std::atomic<bool>* cancelFlagGiven = nullptr;
     int getTextCalls = 0;
 };
 
@@ -35,6 +36,9 @@ class ScriptedFilter : public IFilter {
 public:
     HRESULT load(const QString&) override { return S_OK; }
     HRESULT Init(ULONG, ULONG, const void*, ULONG*) override { return currentScript->initResult; }
+    void setCancelFlag(const std::atomic<bool>* canceled) override {
+        currentScript->cancelFlagGiven = canceled;
+    }
     HRESULT GetChunk(STAT_CHUNK* chunk) override {
         if (next > 0 && currentScript->cancelAfterFirstChunk)
             *currentScript->cancelAfterFirstChunk = true;
@@ -154,6 +158,8 @@ TEST_F(IFilterConverterTest, CancelBetweenChunksLeavesNoFile) {
     script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "one", S_OK}, {S_OK, CHUNK_TEXT, CHUNK_EOP, "two", S_OK}};
     EXPECT_TRUE(convert("doc.scr", QByteArray(), &cancel).isNull());
     EXPECT_TRUE(tempDirEmpty());
+    // The handler is given the flag, so that it can stop inside a chunk too.
+    EXPECT_EQ(script.cancelFlagGiven, &cancel);
 }
 
 // Found by the fault "extensions are compared with their case, so REPORT.PDF gets no converter".
