@@ -80,7 +80,7 @@ bool Startup::takeUserContext() {
             m_contextNote = QStringLiteral("The fanotify marker was not started: %1").arg(error);
         return true;
     }
-    if (!marker || !platform::Privileges::becomeUser(user, &error)) {
+    if (!marker || !platform::Privileges::becomeUser(ids, &error)) {
         // No log yet: it would be the user's file, written by a process that is not the user.
         std::fprintf(stderr, "Quillonbeck: cannot run as %s: %s\n", qPrintable(user.name), qPrintable(error));
         return false;

@@ -1,5 +1,7 @@
 #include "platform/CrashHandler.h"
 
+#include "platform/Privileges.h"
+
 #include <QFile>
 
 #include <atomic>
@@ -8,7 +10,6 @@
 #include <exception>
 #include <execinfo.h>
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -98,22 +99,6 @@ void copyMaps(Out& out) {
     ::close(maps);
 }
 
-// The process holds a capability (permitted or effective). Asked at the crash, not at installation:
-// the capabilities change during start-up. A failed question counts as holding one.
-bool holdsCapabilities() {
-    __user_cap_header_struct header{};
-    header.version = _LINUX_CAPABILITY_VERSION_3;
-    header.pid = 0;
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return true;
-    for (const __user_cap_data_struct& word : data) {
-        if (word.permitted || word.effective)
-            return true;
-    }
-    return false;
-}
-
 // Another process sent the signal (kill, tgkill, sigqueue): nothing in this process failed, and
 // whoever sent it must not get a dump of it. The process's own raise and abort come with its id.
 bool sentByAnotherProcess(const siginfo_t* info) {
@@ -141,8 +126,9 @@ void writeDump(int signal, const siginfo_t* info) {
     for (int i = 0; i < count; ++i)
         out.text("  ").hex(reinterpret_cast<unsigned long long>(frames[i])).text("\n");
     // The map undoes address randomisation, and the dump is the user's to read: not of a process
-    // whose memory the user may not see.
-    if (holdsCapabilities()) {
+    // whose memory the user may not see. Asked at the crash, not at installation: the
+    // capabilities change during start-up.
+    if (Privileges::holdsAnyCapability()) {
         out.text("Memory map: not written (the process holds capabilities)\n");
     } else {
         out.text("Memory map:\n");

@@ -68,6 +68,11 @@ bool holdsIndexCapabilities() {
            ((sets.permitted & kMarkCapability) || FanotifyMarker::isRunning());
 }
 
+bool holdsAnyCapability() {
+    CapabilitySets sets;
+    return !readCapabilities(&sets) || sets.permitted != 0 || sets.effective != 0;
+}
+
 bool isRoot() {
     return ::geteuid() == 0;
 }
@@ -143,8 +148,8 @@ const char* dropTo(const UserIds* user, KeptCapability kept) {
     return nullptr;
 }
 
-bool becomeUser(const InvokingUser& user, QString* error) {
-    if (!user.valid || user.uid == 0) {
+bool becomeUser(const UserIds& user, QString* error) {
+    if (user.uid == 0) {
         if (error)
             *error = QStringLiteral("no user to become");
         return false;
@@ -154,10 +159,7 @@ bool becomeUser(const InvokingUser& user, QString* error) {
             *error = QStringLiteral("the process is not root");
         return false;
     }
-    UserIds ids;
-    if (!userIds(user, &ids))
-        return fail(error, "reading the user's groups");
-    if (const char* step = dropTo(&ids, KeptCapability::ReadEverything))
+    if (const char* step = dropTo(&user, KeptCapability::ReadEverything))
         return fail(error, step);
     return true;
 }

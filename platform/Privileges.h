@@ -18,19 +18,14 @@ namespace Privileges {
 // uid. Root is one; so is a process after `becomeUser`.
 bool holdsIndexCapabilities();
 
+// The calling thread holds a capability, permitted or effective; a failed question counts as
+// holding one. One system call, safe in a signal handler.
+bool holdsAnyCapability();
+
 // The process runs as root (effective uid 0): it may change what only root may change (a rule in
 // /etc/sudoers.d, an entry in a system folder), which an elevated instance, running as its user,
 // may not.
 bool isRoot();
-
-// Makes the process `user` for good: its real, effective, saved and file-system ids and the user's
-// groups, keeping CAP_DAC_READ_SEARCH permitted and effective and nothing else (marking file
-// systems is the marker's: start it before). No capability is inheritable or ambient, so a program
-// this process starts runs as the user with none, and the process stays non-dumpable, so the
-// user's other processes can neither trace it nor read its memory. The capabilities are set for
-// the calling thread: call it before the process has started any thread of its own. Needs root;
-// false, with the reason, when a step fails (the process may then be part-way and must end).
-bool becomeUser(const InvokingUser& user, QString* error);
 
 // The ids a process takes in `dropTo`: uid, primary group and supplementary groups.
 struct UserIds {
@@ -40,6 +35,16 @@ struct UserIds {
 };
 // The ids of `user` with the groups of the user database; false when they cannot be read.
 bool userIds(const InvokingUser& user, UserIds* ids);
+
+// Makes the process the user `user` (its ids as `userIds` read them) for good: its real,
+// effective, saved and file-system ids and the user's groups, keeping CAP_DAC_READ_SEARCH
+// permitted and effective and nothing else (marking file systems is the marker's: start it
+// before, with the same ids). No capability is inheritable or ambient, so a program
+// this process starts runs as the user with none, and the process stays non-dumpable, so the
+// user's other processes can neither trace it nor read its memory. The capabilities are set for
+// the calling thread: call it before the process has started any thread of its own. Needs root;
+// false, with the reason, when a step fails (the process may then be part-way and must end).
+bool becomeUser(const UserIds& user, QString* error);
 
 // What a process keeps of root's capabilities.
 enum class KeptCapability {

@@ -120,16 +120,14 @@ struct ContentSearcher::Converters {
 };
 
 ContentSearcher::ContentSearcher(Helper64* helper, const QString& tempDir)
-    : owned(std::make_shared<Converters>(helper, tempDir)), budget(&owned->budget), pdfConverter(&owned->pdf),
-      ifilterConverter(&owned->ifilter), ifilter64Converter(&owned->ifilter64), htmlConverter(&owned->html),
-      epubConverter(&owned->epub), mobiConverter(&owned->mobi) {}
+    : owned(std::make_shared<Converters>(helper, tempDir)) {}
 
 ContentSearcher::~ContentSearcher() = default;
 
 void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
     QHash<QString, ConverterList> table;
     if (newSettings.useBuiltInPDF)
-        table[QStringLiteral("pdf")].append(pdfConverter);
+        table[QStringLiteral("pdf")].append(&owned->pdf);
     const auto addFilters = [&](const QList<IFilterInfo>& filters, const QStringList& disabled,
                                 ToPlainTextConverter* converter) {
         for (const IFilterInfo& filter : filters) {
@@ -142,11 +140,11 @@ void ContentSearcher::setSettings(const ContentSearchSettings& newSettings) {
             }
         }
     };
-    addFilters(newSettings.filters, newSettings.disabledExtensions, ifilterConverter);
-    addFilters(newSettings.filters64, newSettings.disabledExtensions64, ifilter64Converter);
-    table[QStringLiteral("epub")].append(epubConverter);
-    table[QStringLiteral("fb2")].append(htmlConverter);
-    table[QStringLiteral("mobi")].append(mobiConverter);
+    addFilters(newSettings.filters, newSettings.disabledExtensions, &owned->ifilter);
+    addFilters(newSettings.filters64, newSettings.disabledExtensions64, &owned->ifilter64);
+    table[QStringLiteral("epub")].append(&owned->epub);
+    table[QStringLiteral("fb2")].append(&owned->html);
+    table[QStringLiteral("mobi")].append(&owned->mobi);
 
     std::unique_lock<std::shared_mutex> locker(lock);
     settings = newSettings;
@@ -163,11 +161,11 @@ ContentSearcher::ConverterList ContentSearcher::convertersFor(const QString& fil
 }
 
 bool ContentSearcher::isCostly(const QString& fileName) const {
-    return convertersFor(fileName).contains(pdfConverter);
+    return convertersFor(fileName).contains(&owned->pdf);
 }
 
 bool ContentSearcher::hasConversionRoom() const {
-    return budget->inUse() < budget->slotCount();
+    return owned->budget.inUse() < owned->budget.slotCount();
 }
 
 qint64 ContentSearcher::conversionTimeLimit(qint64 baseMs, qint64 fileSize) {

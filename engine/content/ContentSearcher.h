@@ -13,15 +13,8 @@
 #include <memory>
 #include <shared_mutex>
 
-class ConversionBudget;
-class EPUBConverter;
 class FileSearchRequest;
 class Helper64;
-class HtmlConverter;
-class IFilter64Converter;
-class IFilterConverter;
-class MobiConverter;
-class PDFConverter;
 class ToPlainTextConverter;
 
 // Answers the content condition of a search: does the text of one file match the request's
@@ -96,15 +89,9 @@ private:
     bool findInStream(const FileSearchRequest& request, const QString& fileName, QIODevice* device,
                       const QString& encoding, FileMatches* matches, int* count, ContentOutcome* outcome);
 
-    // Shared with the conversions that run: one given up keeps them until it ends.
+    // The converters and the budget the conversions of every search share (see ConversionBudget),
+    // shared with the conversions that run: one given up keeps them until it ends.
     std::shared_ptr<Converters> owned;
-    ConversionBudget* budget; // shared by the conversions of every search (see ConversionBudget)
-    PDFConverter* pdfConverter;
-    IFilterConverter* ifilterConverter;
-    IFilter64Converter* ifilter64Converter;
-    HtmlConverter* htmlConverter;
-    EPUBConverter* epubConverter;
-    MobiConverter* mobiConverter;
     std::atomic<qint64> timeLimitBase{kDefaultConversionTimeLimit};
 
     mutable std::shared_mutex lock;

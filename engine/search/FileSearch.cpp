@@ -219,8 +219,8 @@ QString FileSearch::folderRefusal(const FileSearchRequest& request, const IndexS
 void FileSearch::run() {
     // A query that cannot be evaluated would match nothing without a word: the search is refused
     // and says why.
-    IndexScope index;
-    if (ntfsSearcher) {
+    IndexScope index; // only the include folders are checked against it
+    if (ntfsSearcher && !request->includePath.isEmpty()) {
         std::map<QString, int> counts;
         ntfsSearcher->objectCounts(counts);
         for (const auto& drive : counts)
