@@ -4,9 +4,9 @@
 #include "engine/content/ToPlainTextConverter.h"
 #include "platform/Process.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -45,6 +45,47 @@ struct Job {
     }
 };
 
+// A converter's output that the caller wants in memory: kept there up to kMaxBufferedBytes, then
+// moved into a text file in the temporary folder, so that a book of enormous text (an EPUB whose
+// items inflate to hundreds of MiB) costs disk, not memory.
+class SpillBuffer : public QIODevice {
+public:
+    static constexpr qint64 kMaxBufferedBytes = 32 << 20;
+
+    SpillBuffer(QByteArray* text, QString folder) : text(text), folder(std::move(folder)) {
+        open(QIODevice::WriteOnly);
+    }
+    // The file the text went to, when it did; the file then belongs to the caller.
+    QString finish() {
+        if (!file)
+            return QString();
+        file->setAutoRemove(false);
+        const QString path = file->fileName();
+        file->close();
+        return path;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!file && text->size() + size > kMaxBufferedBytes) {
+            file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/textXXXXXX"));
+            if (!file->open() || file->write(*text) != text->size())
+                return -1;
+            *text = QByteArray();
+        }
+        if (file)
+            return file->write(data, size);
+        text->append(data, int(size));
+        return size;
+    }
+
+private:
+    QByteArray* text;
+    const QString folder;
+    std::unique_ptr<QTemporaryFile> file; // removed unless finished
+};
+
 std::mutex strayMutex;
 std::condition_variable strayEnded;
 int strays = 0; // guarded by strayMutex
@@ -59,13 +100,14 @@ void convertOn(const std::shared_ptr<Job>& job) {
     QString shortfall;
     ToPlainTextConverter::Report report;
     try {
-        QBuffer buffer(&text);
-        if (job->toBuffer)
-            buffer.open(QIODevice::WriteOnly);
+        SpillBuffer buffer(&text, job->converter->temporaryFolder());
         converted = job->converter->convert(job->fileName, nullptr, &textFile,
                                             job->toBuffer ? &buffer : nullptr, QString(), &job->canceled);
-        if (converted)
+        if (converted) {
             encoding = job->converter->encoding();
+            if (job->toBuffer && textFile.isEmpty())
+                textFile = buffer.finish();
+        }
         shortfall = report.shortfall();
     } catch (const std::exception& e) {
         // A cancel ends the conversion like a failure; the caller knows why it asked.

@@ -33,8 +33,9 @@ public:
     static constexpr int kPollMs = 20;
     static constexpr int kGraceMs = 250;
 
-    // Runs `converter` on `fileName`: with `text` its output goes there, else into a text file
-    // whose path comes back in `textFile` (the caller then owns the file). `searchCanceled` may
+    // Runs `converter` on `fileName`: with `text` its output goes there (or, past 32 MiB, into a
+    // text file in the converter's temporary folder, named through `textFile`), else into a text
+    // file whose path comes back in `textFile` (the caller then owns the file). `searchCanceled` may
     // be null. A `timeLimitMs` of 0 or less sets no limit. With `shortfall`, what the converter
     // could not read (Converted) or why it failed (Failed, when it said) comes back there; a
     // converter that throws fails with the exception's text as the reason.

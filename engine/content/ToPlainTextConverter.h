@@ -26,6 +26,7 @@ public:
     virtual QString encoding() const = 0;
 
     void setTempDir(const QString& dir) { tempDir = dir; }
+    const QString& temporaryFolder() const { return tempDir; }
 
     // The key under which converters are listed for a file: its extension in lower case, since
     // file systems and users spell extensions in any case ("REPORT.PDF" is a PDF file).
