@@ -106,7 +106,7 @@ private:
 // byte-order mark) is not looked at.
 class ItemDevice : public QIODevice {
 public:
-    explicit ItemDevice(QIODevice* item) : item(item) { open(QIODevice::ReadOnly); }
+    explicit ItemDevice(QIODevice* item) : item(item) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
     bool atEnd() const override { return item->atEnd() && QIODevice::atEnd(); }
     qint64 bytesAvailable() const override { return item->bytesAvailable() + QIODevice::bytesAvailable(); }
