@@ -119,7 +119,8 @@ TEST_F(PDFConverterTest, ExtractorMessagesAreNotedNotWrittenToStandardError) {
         {"errors without text",
          "echo 'Syntax Error: Loop in Pages tree' >&2\nprintf '\\000\\014\\000 ' > \"$4\"", false,
          "no text, pdftotext said: Syntax Error: Loop in Pages tree"},
-        {"endless messages", "yes 'Syntax Error: again' | head -c 20000000 >&2\nprintf '\\000A' > \"$4\"", true,
+        {"endless messages", "yes 'Syntax Error: again' | head -c 20000000 >&2\nprintf '\\000A' > \"$4\"",
+         true,
          "part of the text, pdftotext said: Syntax Error: again / Syntax Error: again / Syntax Error: again "
          "(and more)"},
     };
