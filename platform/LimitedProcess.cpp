@@ -85,10 +85,23 @@ LimitedProcess::Result LimitedProcess::run(const QString& program, const QString
     Descriptor ours(ends[0]);
     Descriptor theirs(ends[1]);
 
+    // Its standard error, when captured: a pipe whose end here is read without blocking.
+    Descriptor errorsHere;
+    Descriptor errorsThere;
+    if (m_errorLimit >= 0) {
+        int pipeEnds[2];
+        if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+            return Result::FailedToStart;
+        errorsHere.reset(pipeEnds[0]);
+        errorsThere.reset(pipeEnds[1]);
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, theirs.get(), STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errorsThere.get() >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errorsThere.get(), STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -109,6 +122,7 @@ LimitedProcess::Result LimitedProcess::run(const QString& program, const QString
         return Result::FailedToStart;
     m_pid = pid;
     theirs.reset();
+    errorsThere.reset();
 
     // The limits come before any input: until then the program has nothing to work on.
     if (!setLimit(pid, RLIMIT_AS, m_addressSpaceBytes) || !setLimit(pid, RLIMIT_FSIZE, m_fileSizeBytes)) {
@@ -138,12 +152,14 @@ LimitedProcess::Result LimitedProcess::run(const QString& program, const QString
             kill();
             return Result::TimedOut;
         }
-        pollfd fds[2];
+        pollfd fds[3];
         int count = 0;
         if (ended.get() >= 0)
             fds[count++] = {ended.get(), POLLIN, 0};
         if (!inputDone)
             fds[count++] = {ours.get(), POLLOUT, 0};
+        if (errorsHere.get() >= 0)
+            fds[count++] = {errorsHere.get(), POLLIN, 0};
         // Without a process descriptor the end is looked for after each wait.
         const int wait = ended.get() >= 0 ? pollMs : std::min(pollMs, 5);
         if (::poll(fds, nfds_t(count), wait) < 0 && errno != EINTR) {
@@ -175,10 +191,15 @@ LimitedProcess::Result LimitedProcess::run(const QString& program, const QString
                 }
             }
         }
+        // Once the program has closed it, it is no longer waited on (it would wake every wait).
+        if (errorsHere.get() >= 0 && !drainErrors(errorsHere.get()))
+            errorsHere.reset();
         int status = 0;
         const pid_t reaped = ::waitpid(pid, &status, WNOHANG);
         if (reaped == pid) {
             m_pid = 0;
+            if (errorsHere.get() >= 0)
+                drainErrors(errorsHere.get()); // what it wrote just before its end
             if (WIFEXITED(status)) {
                 m_exitCode = WEXITSTATUS(status);
                 return Result::Finished;
@@ -189,6 +210,21 @@ LimitedProcess::Result LimitedProcess::run(const QString& program, const QString
             m_pid = 0;
             return Result::Crashed;
         }
+    }
+}
+
+bool LimitedProcess::drainErrors(int fd) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0; // 0: the program closed it
+        m_errorBytes += n;
+        const qint64 room = qint64(m_errorLimit) - m_errors.size();
+        if (room > 0)
+            m_errors.append(buffer, int(std::min<qint64>(room, n)));
     }
 }
 

@@ -108,26 +108,46 @@ QString Logger::levelWord(int level) {
 }
 
 namespace {
-thread_local int quietDepth = 0;
+thread_local std::shared_ptr<Logger::Capture> currentCapture;
 } // namespace
 
-Logger::QuietScope::QuietScope(bool quiet) : m_quiet(quiet) {
-    if (m_quiet)
-        ++quietDepth;
+QStringList Logger::Capture::lines() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return kept;
 }
 
-Logger::QuietScope::~QuietScope() {
-    if (m_quiet)
-        --quietDepth;
+void Logger::Capture::close() {
+    std::lock_guard<std::mutex> lock(mutex);
+    closed = true;
 }
 
-bool Logger::QuietScope::active() {
-    return quietDepth > 0;
+void Logger::Capture::keep(const std::string& module, const QString& message) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!closed && kept.size() < kMaxLines)
+        kept.append(QString::fromLatin1(module.data(), int(module.size())) + QStringLiteral(": ") + message);
+}
+
+Logger::CaptureScope::CaptureScope(std::shared_ptr<Capture> capture) : active(capture != nullptr) {
+    if (active) {
+        outer = std::move(currentCapture);
+        currentCapture = std::move(capture);
+    }
+}
+
+Logger::CaptureScope::~CaptureScope() {
+    if (active)
+        currentCapture = std::move(outer);
+}
+
+std::shared_ptr<Logger::Capture> Logger::CaptureScope::current() {
+    return currentCapture;
 }
 
 void Logger::write(int level, const std::string& module, const QString& message) {
-    if (quietDepth > 0 && (level == LOG_INFO || level == LOG_WARNING))
-        level = LOG_DEBUG;
+    if (currentCapture) {
+        currentCapture->keep(module, message);
+        return;
+    }
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto msSinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
     const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);

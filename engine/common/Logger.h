@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -42,20 +44,38 @@ public:
     // The file the log moves to when it reaches its maximum size.
     static QString previousFileName(const QString& path);
 
-    // While a quiet scope lives on a thread, that thread's INFO and WARNING lines are written at
-    // level DEBUG: a search that has named as many troubled files as it names demotes the lines
-    // its converters write about further ones. Scopes nest; a scope made with false does nothing.
-    class QuietScope {
+    // What the lines a thread writes inside a capture scope become: kept by the capture instead of
+    // written. A search holds what the converters say about one file and folds it into its own
+    // naming of the file, so that a search over any number of damaged files writes a bounded
+    // number of lines. A capture keeps the first kMaxLines lines, each as "<module>: <message>";
+    // once closed it keeps none (a conversion given up that still runs adds nothing).
+    // Thread-safe: the converting thread of a file and the thread that checks it share one.
+    class Capture {
     public:
-        explicit QuietScope(bool quiet);
-        ~QuietScope();
-        QuietScope(const QuietScope&) = delete;
-        QuietScope& operator=(const QuietScope&) = delete;
-        // Whether the calling thread is inside a quiet scope.
-        static bool active();
+        static constexpr int kMaxLines = 3;
+        QStringList lines() const;
+        void close();
 
     private:
-        const bool m_quiet;
+        friend class Logger;
+        void keep(const std::string& module, const QString& message);
+        mutable std::mutex mutex;
+        QStringList kept; // guarded by mutex
+        bool closed = false;
+    };
+    // Makes `capture` (may be null: nothing changes) the calling thread's until destroyed.
+    class CaptureScope {
+    public:
+        explicit CaptureScope(std::shared_ptr<Capture> capture);
+        ~CaptureScope();
+        CaptureScope(const CaptureScope&) = delete;
+        CaptureScope& operator=(const CaptureScope&) = delete;
+        // The calling thread's capture; null outside a scope.
+        static std::shared_ptr<Capture> current();
+
+    private:
+        std::shared_ptr<Capture> outer;
+        const bool active;
     };
 
 private:

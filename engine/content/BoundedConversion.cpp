@@ -4,9 +4,9 @@
 #include "engine/content/ToPlainTextConverter.h"
 #include "platform/Process.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -25,8 +25,8 @@ struct Job {
     std::shared_ptr<const void> keepAlive; // the converter and what it uses
     QString fileName;
     bool toBuffer = false;
-    bool quiet = false;
-    std::atomic<bool> canceled{false}; // the flag the converter polls
+    std::shared_ptr<Logger::Capture> capture; // the caller's, which the converter logs into
+    std::atomic<bool> canceled{false};        // the flag the converter polls
 
     std::mutex mutex;
     std::condition_variable ended;
@@ -36,6 +36,7 @@ struct Job {
     QString textFile;
     QByteArray text;
     QString encoding;
+    QString shortfall;
 
     ~Job() {
         // A text file nobody took: made after the run was given up, or by a run given up late.
@@ -44,30 +45,74 @@ struct Job {
     }
 };
 
+// A converter's output that the caller wants in memory: kept there up to kMaxBufferedBytes, then
+// moved into a text file in the temporary folder, so that a book of enormous text (an EPUB whose
+// items inflate to hundreds of MiB) costs disk, not memory.
+class SpillBuffer : public QIODevice {
+public:
+    static constexpr qint64 kMaxBufferedBytes = 32 << 20;
+
+    SpillBuffer(QByteArray* text, QString folder) : text(text), folder(std::move(folder)) {
+        open(QIODevice::WriteOnly);
+    }
+    // The file the text went to, when it did; the file then belongs to the caller.
+    QString finish() {
+        if (!file)
+            return QString();
+        file->setAutoRemove(false);
+        const QString path = file->fileName();
+        file->close();
+        return path;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!file && text->size() + size > kMaxBufferedBytes) {
+            file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/textXXXXXX"));
+            if (!file->open() || file->write(*text) != text->size())
+                return -1;
+            *text = QByteArray();
+        }
+        if (file)
+            return file->write(data, size);
+        text->append(data, int(size));
+        return size;
+    }
+
+private:
+    QByteArray* text;
+    const QString folder;
+    std::unique_ptr<QTemporaryFile> file; // removed unless finished
+};
+
 std::mutex strayMutex;
 std::condition_variable strayEnded;
 int strays = 0; // guarded by strayMutex
 
 void convertOn(const std::shared_ptr<Job>& job) {
-    Logger::QuietScope quiet(job->quiet);
+    const Logger::CaptureScope capture(job->capture);
     const bool com = platform::coInitialize() >= 0;
     bool converted = false;
     QString textFile;
     QByteArray text;
     QString encoding;
+    QString shortfall;
+    ToPlainTextConverter::Report report;
     try {
-        QBuffer buffer(&text);
-        if (job->toBuffer)
-            buffer.open(QIODevice::WriteOnly);
+        SpillBuffer buffer(&text, job->converter->temporaryFolder());
         converted = job->converter->convert(job->fileName, nullptr, &textFile,
                                             job->toBuffer ? &buffer : nullptr, QString(), &job->canceled);
-        if (converted)
+        if (converted) {
             encoding = job->converter->encoding();
+            if (job->toBuffer && textFile.isEmpty())
+                textFile = buffer.finish();
+        }
+        shortfall = report.shortfall();
     } catch (const std::exception& e) {
         // A cancel ends the conversion like a failure; the caller knows why it asked.
-        if (!job->canceled.load())
-            Logger::instance()->log(LOG_ERROR, kConversionModule, e.what());
         converted = false;
+        shortfall = QStringLiteral("its converter stopped: %1").arg(QString::fromUtf8(e.what()));
     }
     if (com)
         platform::coUninitialize();
@@ -78,6 +123,7 @@ void convertOn(const std::shared_ptr<Job>& job) {
         job->textFile = textFile; // removed with the job unless the caller takes it
         job->text = std::move(text);
         job->encoding = encoding;
+        job->shortfall = shortfall;
         job->finished = true;
         abandoned = job->abandoned;
         job->ended.notify_all();
@@ -93,17 +139,16 @@ void convertOn(const std::shared_ptr<Job>& job) {
 
 } // namespace
 
-BoundedConversion::Result BoundedConversion::run(ToPlainTextConverter* converter,
-                                                 std::shared_ptr<const void> keepAlive,
-                                                 const QString& fileName,
-                                                 const std::atomic<bool>* searchCanceled, qint64 timeLimitMs,
-                                                 QString* textFile, QByteArray* text, QString* encoding) {
+BoundedConversion::Result
+BoundedConversion::run(ToPlainTextConverter* converter, std::shared_ptr<const void> keepAlive,
+                       const QString& fileName, const std::atomic<bool>* searchCanceled, qint64 timeLimitMs,
+                       QString* textFile, QByteArray* text, QString* encoding, QString* shortfall) {
     auto job = std::make_shared<Job>();
     job->converter = converter;
     job->keepAlive = std::move(keepAlive);
     job->fileName = fileName;
     job->toBuffer = text != nullptr;
-    job->quiet = Logger::QuietScope::active();
+    job->capture = Logger::CaptureScope::current();
     try {
         std::thread(convertOn, job).detach();
     } catch (const std::system_error& e) {
@@ -149,6 +194,8 @@ BoundedConversion::Result BoundedConversion::run(ToPlainTextConverter* converter
         }
         return givenUp; // a text made meanwhile goes with the job
     }
+    if (shortfall)
+        *shortfall = job->shortfall;
     if (!job->converted)
         return Result::Failed;
     *textFile = std::move(job->textFile);

@@ -88,7 +88,7 @@ void note(ContentOutcome* outcome, bool ContentOutcome::*what, int level, const 
 // Gives the reason to the caller's outcome, or, without one, to the log.
 void noteShortfall(ContentOutcome* outcome, const QString& fileName, const QString& reason) {
     if (outcome)
-        outcome->shortfall = reason;
+        outcome->shortfall += (outcome->shortfall.isEmpty() ? QString() : QStringLiteral("; ")) + reason;
     else
         Logger::instance()->log(
             LOG_WARNING, kModule,
@@ -183,12 +183,16 @@ ContentSearcher::Conversion ContentSearcher::convert(const FileSearchRequest& re
     const qint64 size = QFileInfo(fileName).size();
     const qint64 ceiling = ToPlainTextConverter::textCeiling(size);
     const qint64 timeLimit = conversionTimeLimit(timeLimitBase.load(), size);
+    QString reasons; // why the converters tried so far failed, as they said
     for (ToPlainTextConverter* converter : list) {
+        QString said;
         switch (BoundedConversion::run(converter, owned, fileName, &request.canceled, timeLimit, textFile,
-                                       text, encoding)) {
+                                       text, encoding, &said)) {
         case BoundedConversion::Result::Converted:
             break;
         case BoundedConversion::Result::Failed:
+            if (!said.isEmpty() && !reasons.contains(said))
+                reasons += (reasons.isEmpty() ? QString() : QStringLiteral("; ")) + said;
             continue;
         case BoundedConversion::Result::TimedOut:
             *shortfall = QStringLiteral("its conversion took longer than %1 s and was given up")
@@ -201,8 +205,13 @@ ContentSearcher::Conversion ContentSearcher::convert(const FileSearchRequest& re
         // Converters that cannot stop at the ceiling themselves are held to it here: their text
         // is bounded by their input, but may still be far more than a search should read.
         const qint64 produced = !textFile->isEmpty() ? QFileInfo(*textFile).size() : text ? text->size() : 0;
-        if (produced <= ceiling)
+        if (produced <= ceiling) {
+            // Text of part of the file: searched, and the file counted as not searched whole.
+            if (!said.isEmpty())
+                *shortfall =
+                    QStringLiteral("part of it could not be read (%1); the rest was searched").arg(said);
             return Conversion::Converted;
+        }
         if (!textFile->isEmpty())
             QFile::remove(*textFile);
         textFile->clear();
@@ -211,7 +220,10 @@ ContentSearcher::Conversion ContentSearcher::convert(const FileSearchRequest& re
         *shortfall = QStringLiteral("its text exceeds %1 bytes, so its bytes were searched").arg(ceiling);
     }
     if (shortfall->isEmpty())
-        *shortfall = QLatin1String(kConversionFailed);
+        *shortfall = reasons.isEmpty() ? QLatin1String(kConversionFailed)
+                                       : QStringLiteral("no converter could turn it into text (%1), so its "
+                                                        "bytes were searched")
+                                             .arg(reasons);
     return Conversion::Failed;
 }
 
@@ -235,6 +247,8 @@ bool ContentSearcher::find(const FileSearchRequest& request, const QString& file
             break;
         case Conversion::Converted:
             converted = true;
+            if (!shortfall.isEmpty())
+                noteShortfall(outcome, fileName, shortfall);
             break;
         case Conversion::None:
             break;
@@ -283,7 +297,7 @@ bool ContentSearcher::findAll(const FileSearchRequest& request, const QString& f
     QString shortfall;
     const Conversion conversion = convert(request, fileName, &textPath, nullptr, &encoding, &shortfall);
     const bool converted = conversion == Conversion::Converted;
-    if (!converted && !shortfall.isEmpty())
+    if (!shortfall.isEmpty())
         noteShortfall(nullptr, fileName, shortfall);
     if (conversion == Conversion::TimedOut) {
         matches->textFile = fileName;

@@ -20,7 +20,9 @@ class ToPlainTextConverter;
 // Answers the content condition of a search: does the text of one file match the request's
 // content query (`find`, many pool threads at once), and which of its lines match (`findAll`, the
 // match preview). Text comes from the converters listed for the file's extension (tried in order);
-// a file without a converter, or whose converters all fail, is searched as its own bytes. Only
+// a file without a converter, or whose converters all fail, is searched as its own bytes. A file
+// whose converter could read part of it only is searched in the text it gave and, like one whose
+// conversion failed, reported as not searched completely (`ContentOutcome::shortfall`). Only
 // regular files (and links to them) are read: a FIFO, socket or device never matches and is
 // never opened, so it cannot hold a search up.
 //
@@ -83,7 +85,10 @@ private:
     // Tries the file's converters in order, each bounded in time (BoundedConversion): with `text`
     // the text goes there, else into a file named through `textFile`. None when the file has no
     // converter. A conversion past its time limit gives the file up (no further converter is
-    // tried). Throws FileSearchCancelException when the request is cancelled meanwhile.
+    // tried). Why the file cannot be searched whole goes to `shortfall`: also with Converted,
+    // when the converter gave the text of part of the file only (that text is searched), and with
+    // Failed, what the converters said. Throws FileSearchCancelException when the request is
+    // cancelled meanwhile.
     Conversion convert(const FileSearchRequest& request, const QString& fileName, QString* textFile,
                        QByteArray* text, QString* encoding, QString* shortfall);
     bool findInStream(const FileSearchRequest& request, const QString& fileName, QIODevice* device,

@@ -15,10 +15,6 @@
 
 namespace {
 
-void warn(const QString& message) {
-    Logger::instance()->log(LOG_WARNING, "EPUBConverter", message);
-}
-
 // The archive path of an item, or empty when the path leaves the archive's root.
 QString itemPath(const QString& baseFolder, const QString& href) {
     if (href.isEmpty() || href.startsWith(QLatin1Char('/')))
@@ -33,6 +29,125 @@ QString itemPath(const QString& baseFolder, const QString& href) {
 void throwIfCanceled(const std::atomic<bool>* canceled) {
     if (canceled && canceled->load(std::memory_order_relaxed))
         throw FileSearchCancelException("Convert canceled", QStringLiteral("EPUBConverter"), 168);
+}
+
+// An element with more attributes than this is hostile: the XML reader compares each attribute
+// with those before it, so one element with 500,000 of them holds it for minutes in one call.
+constexpr int kMaxAttributes = 1024;
+// A package that lists more items or spine entries than this is read no further.
+constexpr int kMaxItems = 65536;
+constexpr qint64 kPieceBytes = 16 * 1024;
+
+// Hands a device to an XML reader in pieces, each looked at first: the reader never gets an
+// element with more than kMaxAttributes attributes (counted as the "=" signs outside quotes
+// between "<" and ">"), so no single call of the reader can spin, and the caller sees the cancel
+// flag between its calls.
+class GuardedXml {
+public:
+    explicit GuardedXml(QIODevice* device) : device(device) {}
+
+    QXmlStreamReader xml;
+
+    // The next token; Invalid with the reader's error, or with `hostile()` set, when reading ends.
+    QXmlStreamReader::TokenType readNext() {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token != QXmlStreamReader::Invalid ||
+                xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !feed())
+                return token;
+        }
+    }
+    bool atEnd() const { return xml.atEnd() || ended; }
+    bool hostile() const { return tooManyAttributes; }
+
+private:
+    // False when there is nothing more to give the reader.
+    bool feed() {
+        if (ended)
+            return false;
+        const QByteArray piece = device->read(kPieceBytes);
+        if (piece.isEmpty()) {
+            ended = true;
+            return false;
+        }
+        for (const char c : piece) {
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '<') {
+                inTag = true;
+                attributes = 0;
+            } else if (!inTag) {
+                continue;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                inTag = false;
+            } else if (c == '=' && ++attributes > kMaxAttributes) {
+                tooManyAttributes = ended = true;
+                return false;
+            }
+        }
+        xml.addData(piece);
+        return true;
+    }
+
+    QIODevice* device;
+    bool ended = false;
+    bool tooManyAttributes = false;
+    bool inTag = false;
+    char quote = 0;
+    int attributes = 0;
+};
+
+// An XHTML item as the HTML converter reads it, looked at on the way: bytes that no XML text holds
+// (control characters other than TAB, CR and LF) or a first character other than "<" mean the
+// item is no XHTML, whatever text the converter makes of it. An item in UTF-16 (with its
+// byte-order mark) is not looked at.
+class ItemDevice : public QIODevice {
+public:
+    explicit ItemDevice(QIODevice* item) : item(item) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return item->atEnd() && QIODevice::atEnd(); }
+    qint64 bytesAvailable() const override { return item->bytesAvailable() + QIODevice::bytesAvailable(); }
+    bool notXml() const { return broken; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = item->read(data, maxSize);
+        if (total == 0 && n >= 2) {
+            const auto b0 = static_cast<unsigned char>(data[0]);
+            const auto b1 = static_cast<unsigned char>(data[1]);
+            wide = (b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF);
+        }
+        for (qint64 i = 0; i < n && !broken && !wide; ++i) {
+            const auto b = static_cast<unsigned char>(data[i]);
+            if (started) {
+                broken = b < 0x20 && b != '\t' && b != '\r' && b != '\n';
+                continue;
+            }
+            const qint64 at = total + i;
+            const bool bom = (at == 0 && b == 0xEF) || (at == 1 && b == 0xBB) || (at == 2 && b == 0xBF);
+            if (bom || b == ' ' || b == '\t' || b == '\r' || b == '\n')
+                continue;
+            started = true;
+            broken = b != '<';
+        }
+        total += std::max<qint64>(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice* item;
+    qint64 total = 0;
+    bool started = false;
+    bool broken = false;
+    bool wide = false;
+};
+
+void note(const QString& reason) {
+    ToPlainTextConverter::noteShortfall("EPUBConverter", reason);
 }
 
 // Reads what the parser left of an entry, so that its checksum is checked: a damaged entry
@@ -57,12 +172,13 @@ QString EPUBConverter::encoding() const {
 
 bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path,
                                      const std::atomic<bool>* canceled) {
-    QXmlStreamReader xml(containerXml);
+    GuardedXml reader(containerXml);
+    QXmlStreamReader& xml = reader.xml;
     // The reader stops at its first error: a damaged entry ends it with "premature end".
-    while (!xml.atEnd() && !xml.hasError()) {
+    while (!reader.atEnd() && !xml.hasError()) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return false;
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rootfile")) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rootfile")) {
             *path = xml.attributes().value(QLatin1String("full-path")).toString();
             return true;
         }
@@ -71,13 +187,14 @@ bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path,
 }
 
 bool EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs, const std::atomic<bool>* canceled) {
-    QXmlStreamReader xml(opf);
+    GuardedXml reader(opf);
+    QXmlStreamReader& xml = reader.xml;
     QHash<QString, QString> items;
     bool inSpine = false;
-    while (!xml.atEnd() && !xml.hasError()) {
+    while (!reader.atEnd() && !xml.hasError()) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return false;
-        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (xml.name() == QLatin1String("item")) {
@@ -89,11 +206,13 @@ bool EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs, const std::ato
             } else if (xml.name() == QLatin1String("itemref") && inSpine) {
                 hrefs->append(items.value(attributes.value(QLatin1String("idref")).toString()));
             }
+            if (items.size() > kMaxItems || hrefs->size() > kMaxItems)
+                return false;
         } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("spine")) {
             inSpine = false;
         }
     }
-    return !xml.hasError();
+    return !xml.hasError() && !reader.hostile();
 }
 
 bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
@@ -105,12 +224,12 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
         zip.setZipName(fileName);
     zip.setFileNameCodec("UTF-8");
     if (!zip.open(QuaZip::mdUnzip)) {
-        warn(QStringLiteral("zip.open() failed, error %1").arg(zip.getZipError()));
+        note(QStringLiteral("zip.open() failed, error %1").arg(zip.getZipError()));
         return false;
     }
 
     if (!zip.setCurrentFile(QStringLiteral("META-INF/container.xml"), QuaZip::csInsensitive)) {
-        warn(QStringLiteral("container.xml not found"));
+        note(QStringLiteral("container.xml not found"));
         return false;
     }
     // All entries of the book share one bound, so many small ones cannot add up to a bomb.
@@ -119,35 +238,35 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
     {
         BoundedZipEntry container(&zip, &budget);
         if (!container.open(QIODevice::ReadOnly)) {
-            warn(QStringLiteral("Failed to open container.xml, error %1").arg(container.zipError()));
+            note(QStringLiteral("Failed to open container.xml, error %1").arg(container.zipError()));
             return false;
         }
         const bool found = readRootFilePath(&container, &rootFile, canceled);
         throwIfCanceled(canceled);
         if (!found || !readToItsEnd(container, canceled)) {
-            warn(QStringLiteral("Parsing container.xml failed"));
+            note(QStringLiteral("Parsing container.xml failed"));
             return false;
         }
     }
     if (!zip.setCurrentFile(rootFile, QuaZip::csInsensitive)) {
-        warn(QStringLiteral("%1 not found").arg(rootFile));
+        note(QStringLiteral("%1 not found").arg(rootFile));
         return false;
     }
     QStringList hrefs;
     {
         BoundedZipEntry package(&zip, &budget);
         if (!package.open(QIODevice::ReadOnly)) {
-            warn(QStringLiteral("Failed to open %1, error %2").arg(rootFile).arg(package.zipError()));
+            note(QStringLiteral("Failed to open %1, error %2").arg(rootFile).arg(package.zipError()));
             return false;
         }
         const bool read = readSpine(&package, &hrefs, canceled);
         throwIfCanceled(canceled);
         if (package.exceeded()) {
-            warn(QStringLiteral("%1 inflates beyond its bound").arg(rootFile));
+            note(QStringLiteral("%1 inflates beyond its bound").arg(rootFile));
             return false;
         }
         if (!read || !readToItsEnd(package, canceled)) {
-            warn(QStringLiteral("Parsing %1 failed").arg(rootFile));
+            note(QStringLiteral("Parsing %1 failed").arg(rootFile));
             return false;
         }
     }
@@ -159,19 +278,22 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
     if (!output) {
         temporary.setFileTemplate(tempDir + QStringLiteral("/epubXXXXXX"));
         if (!temporary.open()) {
-            warn(QStringLiteral("Failed to create a file"));
+            note(QStringLiteral("Failed to create a file"));
             return false;
         }
         temporary.write("\xFF\xFE", 2);
         output = &temporary;
     }
 
+    // An item that cannot be found, opened or read to its end is passed over (what it gave is
+    // kept) and noted, so that the book is searched in the text of the others and counted as not
+    // searched completely.
     QSet<QString> seen;
     for (const QString& href : hrefs) {
         throwIfCanceled(canceled);
         const QString path = itemPath(baseFolder, href);
         if (path.isEmpty() && !href.isEmpty()) {
-            warn(QStringLiteral("content item outside the book: %1").arg(href));
+            note(QStringLiteral("content item outside the book: %1").arg(href));
             continue;
         }
         // A spine that lists an item again (or endlessly) adds no text and costs no time.
@@ -179,31 +301,36 @@ bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* 
             continue;
         seen.insert(path.toLower());
         if (path.isEmpty() || !zip.setCurrentFile(path, QuaZip::csInsensitive)) {
-            warn(QStringLiteral("content item not found"));
+            note(path.isEmpty() ? QStringLiteral("content item not found")
+                                : QStringLiteral("content item %1 not found").arg(path));
             continue;
         }
-        BoundedZipEntry item(&zip, &budget);
-        if (!item.open(QIODevice::ReadOnly)) {
-            warn(QStringLiteral("Failed to open content item, error %1").arg(item.zipError()));
+        BoundedZipEntry entry(&zip, &budget);
+        if (!entry.open(QIODevice::ReadOnly)) {
+            note(
+                QStringLiteral("content item %1 cannot be opened, error %2").arg(path).arg(entry.zipError()));
             continue;
         }
+        ItemDevice item(&entry);
         const qint64 before = output->pos();
         htmlConverter->convert(QString(), &item, nullptr, output, QStringLiteral("UTF-8"), canceled);
-        if (item.exceeded()) {
-            warn(QStringLiteral("%1 inflates beyond its bound").arg(path));
-            return false;
-        }
-        // Half an item's text would let a search miss matches without a word: the book fails.
-        if (!readToItsEnd(item, canceled)) {
-            warn(QStringLiteral("%1 cannot be read: %2").arg(path, item.errorString()));
-            return false;
-        }
+        // Read to its end, so that its checksum is checked.
+        const bool whole = readToItsEnd(entry, canceled);
         if (output->pos() != before)
             output->write("\r\0\n\0\r\0\n\0", 8);
+        if (entry.exceeded()) {
+            // The bound is the book's: no item after this one could be read either.
+            note(QStringLiteral("%1 inflates beyond its bound").arg(path));
+            break;
+        }
+        if (!whole)
+            note(QStringLiteral("%1 cannot be read: %2").arg(path, entry.errorString()));
+        else if (item.notXml())
+            note(QStringLiteral("%1 is not XHTML").arg(path));
     }
     if (temporary.isOpen()) {
         if (!temporary.flush()) {
-            warn(QStringLiteral("Failed to write a file"));
+            note(QStringLiteral("Failed to write a file"));
             return false;
         }
         *textFile = temporary.fileName();

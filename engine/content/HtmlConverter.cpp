@@ -1,7 +1,6 @@
 #include "engine/content/HtmlConverter.h"
 
 #include "engine/common/FileSearchCancelException.h"
-#include "engine/common/Logger.h"
 
 #include <QFile>
 #include <QSet>
@@ -43,6 +42,11 @@ QTextCodec* sniffCodec(QTextStream& in) {
             return codec;
     }
     return nullptr;
+}
+
+bool startsWithByteOrderMark(QIODevice* input) {
+    const QByteArray head = input->peek(3);
+    return head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
 }
 
 // One conversion's scan state.
@@ -141,6 +145,10 @@ private:
     }
 
     void appendText(QChar c) {
+        // A soft hyphen only marks where a word may break: a word written with one is found
+        // without it.
+        if (c.unicode() == 0xAD)
+            return;
         pending.append(c);
         if (pending.size() >= kMaxPendingChars)
             closeText(false);
@@ -233,8 +241,7 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     if (!input) {
         file.setFileName(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            Logger::instance()->log(LOG_WARNING, "HtmlConverter",
-                                    QStringLiteral("Failed to open %1").arg(fileName));
+            noteShortfall("HtmlConverter", QStringLiteral("Failed to open %1").arg(fileName));
             return false;
         }
         input = &file;
@@ -246,7 +253,9 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
         inputEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(inputEncoding.toLatin1());
     if (codec) {
         in.setCodec(codec);
-    } else if (inputEncoding.isEmpty() && !input->isSequential()) {
+    } else if (inputEncoding.isEmpty() && !input->isSequential() && !startsWithByteOrderMark(input)) {
+        // A byte-order mark decides the encoding (the stream honours it); only without one does
+        // the declaration name it.
         const qint64 start = input->pos();
         if (QTextCodec* sniffed = sniffCodec(in))
             in.setCodec(sniffed);
@@ -258,7 +267,7 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
     if (!output) {
         temporary.setFileTemplate(tempDir + QStringLiteral("/xhtmlXXXXXX"));
         if (!temporary.open()) {
-            Logger::instance()->log(LOG_WARNING, "HtmlConverter", "Failed to create a file");
+            noteShortfall("HtmlConverter", QStringLiteral("Failed to create a file"));
             return false;
         }
         temporary.write("\xFF\xFE", 2);
@@ -284,9 +293,7 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
             break;
         charsRead += block.size();
         if (ceiling >= 0 && charsRead > ceiling) {
-            Logger::instance()->log(
-                LOG_DEBUG, "HtmlConverter",
-                QStringLiteral("%1 gives more than %2 bytes, not converted").arg(fileName).arg(ceiling));
+            noteShortfall("HtmlConverter", QStringLiteral("it gives more than %1 bytes").arg(ceiling));
             return false;
         }
         for (const QChar c : block) {
@@ -297,11 +304,9 @@ bool HtmlConverter::convert(const QString& fileName, QIODevice* input, QString* 
         }
     }
     out.flush();
-    if (file.isOpen() && file.error() != QFileDevice::NoError) {
-        Logger::instance()->log(LOG_DEBUG, "HtmlConverter",
-                                QStringLiteral("Failed to read %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
+    // A file that fails while read keeps the text read before.
+    if (file.isOpen() && file.error() != QFileDevice::NoError)
+        noteShortfall("HtmlConverter", QStringLiteral("reading stopped: %1").arg(file.errorString()));
     if (temporary.isOpen()) {
         temporary.setAutoRemove(false);
         *textFile = temporary.fileName();

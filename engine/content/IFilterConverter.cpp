@@ -129,12 +129,12 @@ std::wstring extractIFilterText(const std::wstring& fileNameW, const std::wstrin
             return std::wstring();
         }
         if (FAILED(hr)) {
-            // A document that cannot be read to its end is not converted: half a text would
-            // make a content search miss matches silently.
-            Logger::instance()->log(LOG_WARNING, "IFilterConvert",
-                                    QStringLiteral("Failed to read ifilter text for file ") + fileName +
-                                        QStringLiteral(", error 0x") + hex(hr));
-            return std::wstring();
+            // A failing chunk ends the extraction with what was gathered so far; the caller hears
+            // that the text lacks the rest.
+            ToPlainTextConverter::noteShortfall("IFilterConvert",
+                                                QStringLiteral("Failed to read ifilter text for file ") +
+                                                    fileName + QStringLiteral(", error 0x") + hex(hr));
+            break;
         }
     }
     if (!file.flush()) {

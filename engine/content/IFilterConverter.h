@@ -15,7 +15,9 @@ public:
 
 // The path of a new text file in `tempDir` holding the document's text: CR turned into LF, and
 // CR LF after sentence, paragraph and chapter chunks. Empty when there is no handler, when the
-// filter fails to load, initialise or read a chunk, or when `canceled` is set; no file is left
-// behind then. The text is streamed to the file chunk by chunk.
+// filter fails to load or initialise, when the text exceeds its ceiling, or when `canceled` is
+// set; no file is left behind then. A chunk that fails ends the extraction with the text gathered
+// so far, and the failure is noted (ToPlainTextConverter::noteShortfall). The text is streamed to
+// the file chunk by chunk.
 std::wstring extractIFilterText(const std::wstring& fileName, const std::wstring& tempDir,
                                 const std::atomic<bool>* canceled);

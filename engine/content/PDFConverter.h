@@ -10,7 +10,10 @@ class ConversionBudget;
 // every failure the temporary file is removed. The extractor runs under an address-space limit
 // and may write no more than the text ceiling of its PDF; a PDF that makes it go past either
 // fails. With a budget, each run first takes one of its slots (waiting while all are taken) and
-// is limited to the slot's share; without one, to kMaxAddressSpace.
+// is limited to the slot's share; without one, to kMaxAddressSpace. What the extractor writes to
+// its standard error is read (up to a bound) into the conversion's notes, never to the program's
+// standard error: messages with text kept make a shortfall (ToPlainTextConverter::noteShortfall),
+// messages without a word of text a failure, so that the file's own bytes are searched.
 class PDFConverter : public ToPlainTextConverter {
 public:
     bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,

@@ -16,7 +16,9 @@ public:
     // temporary folder and stores its path through `textFile` (the caller then owns the file).
     // `inputEncoding` names the input's codec where a converter uses it; `canceled` is polled.
     // True: text was produced (possibly empty). False: this converter failed on the file and
-    // leaves no file behind; the caller may try the next converter.
+    // leaves no file behind; the caller may try the next converter. A converter that could read
+    // part of the file only (an item or chunk that failed) keeps the text of the rest, returns true
+    // and says what it missed through `noteShortfall`; one that fails may say why the same way.
     virtual bool convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,
                          const QString& inputEncoding, const std::atomic<bool>* canceled) = 0;
     // The codec name for reading the produced text; empty when the text starts with a byte-order
@@ -24,6 +26,7 @@ public:
     virtual QString encoding() const = 0;
 
     void setTempDir(const QString& dir) { tempDir = dir; }
+    const QString& temporaryFolder() const { return tempDir; }
 
     // The key under which converters are listed for a file: its extension in lower case, since
     // file systems and users spell extensions in any case ("REPORT.PDF" is a PDF file).
@@ -47,6 +50,34 @@ public:
     // near it; a longer file is searched as its own bytes instead.
     static constexpr qint64 kMaxReadBytes = qint64(1) << 30;
 
+    // Why a conversion could not read its whole file, gathered from the converters that run on
+    // the thread while the report lives (the innermost report of the thread takes the notes). The
+    // caller of a conversion opens one on the converting thread and reads it when the converter
+    // has returned: a conversion that succeeded with a shortfall gave text of part of the file.
+    class Report {
+    public:
+        Report();
+        ~Report();
+        Report(const Report&) = delete;
+        Report& operator=(const Report&) = delete;
+
+        // The first reason noted, with the number of further ones; empty when none was.
+        QString shortfall() const;
+
+    private:
+        friend class ToPlainTextConverter;
+        Report* const outer;
+        QString first;
+        int further = 0;
+    };
+
+    // Notes what a conversion could not read in the thread's report; without one (a caller that
+    // does not ask) the reason is logged as a warning of `module`.
+    static void noteShortfall(const char* module, const QString& reason);
+
 protected:
+    // Notes `reason` as why the conversion failed; false.
+    static bool fail(const char* module, const QString& reason);
+
     QString tempDir;
 };

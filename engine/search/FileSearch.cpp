@@ -395,11 +395,17 @@ void FileSearch::runChecks() {
 void FileSearch::checkCandidate(const QString& path, bool isDir) {
     int count = 0;
     ContentOutcome outcome;
-    // Once the log has named as many troubled files as it names, what the converters say about
-    // further files goes to DEBUG.
-    const Logger::QuietScope quiet(incomplete.load(std::memory_order_relaxed) >= kNamedIncompleteFiles);
-    const bool passed = checkFile(path, isDir, request->countMatches ? &count : nullptr, &outcome);
-    noteOutcome(path, outcome);
+    // What the converters say about the file is kept, and said with the file's name when the
+    // search names it: a search over any number of damaged files writes a bounded number of
+    // lines. A conversion given up that still runs says nothing more once the check has ended.
+    const auto said = std::make_shared<Logger::Capture>();
+    bool passed = false;
+    {
+        const Logger::CaptureScope capture(said);
+        passed = checkFile(path, isDir, request->countMatches ? &count : nullptr, &outcome);
+    }
+    said->close();
+    noteOutcome(path, outcome, said->lines());
     if (!passed)
         return;
     const QString name = FileUtils::fileName(path);
@@ -413,19 +419,21 @@ void FileSearch::checkCandidate(const QString& path, bool isDir) {
         results->addFile(name, folder, count);
 }
 
-void FileSearch::noteOutcome(const QString& path, const ContentOutcome& outcome) {
+void FileSearch::noteOutcome(const QString& path, const ContentOutcome& outcome, const QStringList& said) {
     if (outcome.skippedBinary)
         skippedBinary.fetch_add(1, std::memory_order_relaxed);
     if (outcome.notRegular)
         notRegular.fetch_add(1, std::memory_order_relaxed);
     if (outcome.shortfall.isEmpty())
         return;
-    // The log names them, up to a bound: a folder of damaged documents must not flood it. The
-    // rest are named at DEBUG.
-    const bool named = incomplete.fetch_add(1, std::memory_order_relaxed) < kNamedIncompleteFiles;
-    Logger::instance()->log(
-        named ? LOG_WARNING : LOG_DEBUG, kModule,
-        QStringLiteral("Could not search %1 completely: %2").arg(path, outcome.shortfall));
+    // The log names them with what their converters said, up to a bound: a folder of damaged
+    // documents must not flood it. The rest are only counted.
+    if (incomplete.fetch_add(1, std::memory_order_relaxed) >= kNamedIncompleteFiles)
+        return;
+    QString line = QStringLiteral("Could not search %1 completely: %2").arg(path, outcome.shortfall);
+    if (!said.isEmpty())
+        line += QStringLiteral(" [%1]").arg(said.join(QStringLiteral("; ")));
+    Logger::instance()->log(LOG_WARNING, kModule, line);
 }
 
 bool FileSearch::checkFile(const QString& path, bool isDir, int* count, ContentOutcome* outcome) {

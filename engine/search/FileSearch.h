@@ -109,8 +109,9 @@ private:
     void runChecks();
     void checkCandidate(const QString& path, bool isDir);
     bool checkFile(const QString& path, bool isDir, int* count, ContentOutcome* outcome);
-    // Counts what became of a candidate's content check; names incomplete ones in the log.
-    void noteOutcome(const QString& path, const ContentOutcome& outcome);
+    // Counts what became of a candidate's content check; names the first incomplete ones in the
+    // log, with what was `said` (the converters' lines) while the file was checked.
+    void noteOutcome(const QString& path, const ContentOutcome& outcome, const QStringList& said);
     // Logs the counts and hands the incomplete files' count to the request.
     void reportOutcomes();
     void waitForTasks();

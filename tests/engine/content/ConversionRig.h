@@ -46,6 +46,8 @@ public:
     // The text of the last conversion, its lines joined by "\n"; of a plain text, also the text
     // read as its own bytes.
     QString text;
+    // What the last conversion noted it could not read.
+    QString shortfall;
 
     // Writes `bytes` as a file of `format` and converts it; true when a text was made. Throws
     // FileSearchCancelException as the converters do.
@@ -57,6 +59,7 @@ public:
         file.write(bytes);
         file.close();
         text.clear();
+        shortfall.clear();
         if (format.startsWith(QLatin1String("txt")))
             readAsItsOwnBytes(path);
 
@@ -73,7 +76,9 @@ public:
         QBuffer output(&bytesOut);
         output.open(QIODevice::ReadWrite);
         QString textFile;
+        ToPlainTextConverter::Report report;
         const bool converted = converter->convert(path, nullptr, &textFile, &output, QString(), canceled);
+        shortfall = report.shortfall();
         if (!converted)
             return false;
         if (!textFile.isEmpty()) {

@@ -2,12 +2,17 @@
 // ways (SampleDocuments.h) and converted by the converter the content search uses, under a
 // watchdog. A damaged document may still give a text, but it must end, and damage in data the
 // converter has to read to its end must fail the conversion, so that the search counts the file
-// among those it could not search completely. Inputs that once hung or crashed a converter are
-// cases of their own at the end.
+// among those it could not search completely; damage in one part of a document (a book's
+// chapter) keeps the text of the others and is noted. Inputs that once hung or crashed a
+// converter are cases of their own at the end. Last, damaged documents go through the content
+// search itself, which must find the words of their intact parts and count them.
 
 #include "engine/common/FileSearchCancelException.h"
+#include "engine/content/ContentOutcome.h"
+#include "engine/content/ContentSearcher.h"
 #include "engine/content/ConversionRig.h"
 #include "engine/content/SampleDocuments.h"
+#include "engine/search/FileSearchRequest.h"
 #include "helpers/WaitUntil.h"
 
 #include <QTemporaryDir>
@@ -77,7 +82,16 @@ TEST_P(DamagedDocuments, EveryDamagedCopyEnds) {
         std::atomic<bool> canceled{false};
         const Ending ending = convertWatched(*rig, GetParam(), copy.bytes, copy.name, &canceled);
         if (copy.mustFail) {
-            EXPECT_EQ(ending, Ending::Failed) << copy.name.toStdString();
+            // Failed, or converted from what could be read with the rest noted: counted either way.
+            EXPECT_TRUE(ending == Ending::Failed ||
+                        (ending == Ending::Converted && !rig->shortfall.isEmpty()))
+                << copy.name.toStdString();
+        }
+        if (copy.keepsText) {
+            EXPECT_EQ(ending, Ending::Converted)
+                << copy.name.toStdString() << ": " << rig->shortfall.toStdString();
+            EXPECT_TRUE(rig->text.contains("Quarterly report")) << copy.name.toStdString();
+            EXPECT_FALSE(rig->shortfall.isEmpty()) << copy.name.toStdString();
         }
         failed += ending == Ending::Failed;
     }
@@ -96,3 +110,39 @@ INSTANTIATE_TEST_SUITE_P(Formats, DamagedDocuments, ::testing::ValuesIn(samples:
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return QString(info.param).replace('-', '_').toStdString();
                          });
+
+// Found by the faults "readable text is thrown away" (an EPUB whose second chapter has a wrong
+// checksum or is garbled in its last quarter is no longer found by a word of its first) and
+// "files that are neither searched nor counted" (an EPUB whose chapter is missing, of an unknown
+// method or no XML; a Mobi whose record table cannot be read; a PDF whose page tree loops; an
+// FB2 whose byte-order mark says other than its declaration): each document, searched by the
+// content search as a search does, is found by a word of its intact part, and counted among the
+// files not searched completely when part of it could not be read; a flood of attributes ends.
+TEST(SearchedDamagedDocuments, WordsOfTheIntactPartAreFoundAndTheLossCounted) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("tmp"));
+    ContentSearcher searcher(nullptr, dir.filePath("tmp"));
+    ContentSearchSettings settings;
+    settings.useBuiltInPDF = true;
+    searcher.setSettings(settings);
+    FileSearchRequest request;
+    request.includeText = QStringLiteral("Quarterly");
+    for (const samples::SearchedCase& c : samples::searchedCases()) {
+        if (c.format == QLatin1String("pdf") && !samples::ConversionRig::hasPdfExtractor())
+            continue;
+        const QString path = dir.filePath(QStringLiteral("document.") + c.format);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        ContentOutcome outcome;
+        auto searched =
+            std::async(std::launch::async, [&] { return searcher.find(request, path, nullptr, &outcome); });
+        ASSERT_EQ(searched.wait_for(std::chrono::milliseconds(kPatienceMs)), std::future_status::ready)
+            << c.name.toStdString() << ": the search did not end";
+        EXPECT_EQ(searched.get(), c.found) << c.name.toStdString();
+        EXPECT_EQ(!outcome.shortfall.isEmpty(), c.counted)
+            << c.name.toStdString() << ": " << outcome.shortfall.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.filePath("tmp")).isEmpty());
+}

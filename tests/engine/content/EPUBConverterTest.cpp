@@ -144,16 +144,76 @@ TEST_F(EPUBConverterTest, ManifestOutsideTheArchiveOrLoopingIsBounded) {
 }
 
 // Found by the fault "hostile input: a zip bomb": an item that inflates far beyond its compressed
-// size fails the book after a bounded read, and leaves no text file.
-TEST_F(EPUBConverterTest, ZipBombFailsWithinBounds) {
+// size ends the book after a bounded read; the text of the items before it is kept, and the book
+// is noted as not read whole.
+TEST_F(EPUBConverterTest, ZipBombEndsTheBookWithinBounds) {
     writeBook({{"META-INF/container.xml", "<container><rootfile full-path=\"content.opf\"/></container>"},
-               {"content.opf", package(item("a", "a.xhtml"), "<itemref idref=\"a\"/>")},
-               {"a.xhtml", "<html><body><p>" + QByteArray(12 * 1024 * 1024, ' ') + "x</p></body></html>"}});
+               {"content.opf", package(item("a", "a.xhtml") + item("b", "b.xhtml") + item("c", "c.xhtml"),
+                                       "<itemref idref=\"a\"/><itemref idref=\"b\"/><itemref idref=\"c\"/>")},
+               {"a.xhtml", page("Before")},
+               {"b.xhtml", "<html><body><p>" + QByteArray(12 * 1024 * 1024, ' ') + "x</p></body></html>"},
+               {"c.xhtml", page("After")}});
     ASSERT_LT(QFileInfo(bookPath).size(), 64 * 1024);
-    QString textFile;
-    EXPECT_FALSE(converter.convert(bookPath, nullptr, &textFile, nullptr, QString(), nullptr));
-    EXPECT_TRUE(textFile.isEmpty());
-    EXPECT_TRUE(leftovers().isEmpty());
+    ToPlainTextConverter::Report report;
+    bool ok = false;
+    EXPECT_EQ(convertToBuffer(&ok), utf16le("Before\r\n\r\n"));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(report.shortfall().contains("b.xhtml inflates beyond its bound"))
+        << report.shortfall().toStdString();
+}
+
+// Found by the faults "an EPUB item that fails while read fails the whole book, one that fails to
+// open is passed over" and "an EPUB whose item is missing or no XHTML is reported as searched in
+// full": every item that cannot be found, opened or read, or is no XHTML, is passed over alike,
+// the others give their text, and the book is noted as not read whole.
+TEST_F(EPUBConverterTest, ItemsThatCannotBeReadArePassedOverAndNoted) {
+    const QByteArray manifest = item("a", "a.xhtml") + item("b", "b.xhtml") + item("c", "c.xhtml");
+    const QByteArray spine = "<itemref idref=\"a\"/><itemref idref=\"b\"/><itemref idref=\"c\"/>";
+    const auto book = [&](const QByteArray& b) {
+        Entries entries{
+            {"META-INF/container.xml", "<container><rootfile full-path=\"content.opf\"/></container>"},
+            {"content.opf", package(manifest, spine)},
+            {"a.xhtml", page("One")},
+            {"c.xhtml", page("Three")}};
+        if (!b.isNull())
+            entries.append({"b.xhtml", b});
+        return entries;
+    };
+    const struct {
+        const char* name;
+        Entries entries;
+        const char* noted;
+    } cases[] = {
+        {"missing", book(QByteArray()), "content item b.xhtml not found"},
+        {"not XML", book(QByteArray("\x00\x01\xFF\xFE<<&&]]>", 11) + page("Two")), "b.xhtml is not XHTML"},
+        {"plain text", book("Two, without markup"), "b.xhtml is not XHTML"},
+        {"outside the book",
+         {{"META-INF/container.xml", "<container><rootfile full-path=\"content.opf\"/></container>"},
+          {"content.opf",
+           package(item("a", "a.xhtml") + item("b", "../b.xhtml") + item("c", "c.xhtml"), spine)},
+          {"a.xhtml", page("One")},
+          {"c.xhtml", page("Three")}},
+         "content item outside the book: ../b.xhtml"},
+    };
+    for (const auto& c : cases) {
+        writeBook(c.entries);
+        ToPlainTextConverter::Report report;
+        bool ok = false;
+        const QByteArray bytes = convertToBuffer(&ok);
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        EXPECT_TRUE(ok) << c.name;
+        EXPECT_TRUE(text.startsWith("One\r\n\r\n")) << c.name;
+        EXPECT_TRUE(text.contains("Three\r\n\r\n")) << c.name;
+        EXPECT_TRUE(report.shortfall().startsWith(c.noted))
+            << c.name << ": " << report.shortfall().toStdString();
+    }
+    // A well-formed item in UTF-16 with its byte-order mark is read as such, and not noted.
+    writeBook(book(QByteArray("\xFF\xFE") + utf16le(QString::fromLatin1(page("Two")))));
+    ToPlainTextConverter::Report report;
+    bool ok = false;
+    EXPECT_EQ(convertToBuffer(&ok), utf16le("One\r\n\r\nTwo\r\n\r\nThree\r\n\r\n"));
+    EXPECT_TRUE(report.shortfall().isEmpty()) << report.shortfall().toStdString();
 }
 
 // Found by the fault "temporary text files are left behind when a conversion is cancelled".

@@ -141,13 +141,29 @@ TEST_F(IFilterConverterTest, NoHandlerOrFailingInitGivesNothing) {
     EXPECT_TRUE(tempDirEmpty());
 }
 
-// Found by the fault "an IFilter failure on a chunk is reported as a successful conversion".
-TEST_F(IFilterConverterTest, ChunkFailureFailsTheConversion) {
-    script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", S_OK},
-                     {FILTER_E_ACCESS, CHUNK_TEXT, CHUNK_NO_BREAK, QString(), S_OK}};
-    EXPECT_TRUE(convert("doc.scr").isNull());
-    script.chunks = {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", E_FAIL}};
-    EXPECT_TRUE(convert("doc.scr").isNull());
+// Found by the faults "an IFilter failure on a chunk is reported as a successful conversion" and
+// "a failing chunk throws the text read before it away": the text gathered before the failure is
+// kept, and the failure is noted so that the search counts the file.
+TEST_F(IFilterConverterTest, ChunkFailureKeepsTheTextBeforeAndIsNoted) {
+    const struct {
+        const char* name;
+        QVector<ScriptedChunk> chunks;
+        QString text;
+    } cases[] = {
+        {"failing chunk",
+         {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", S_OK},
+          {FILTER_E_ACCESS, CHUNK_TEXT, CHUNK_NO_BREAK, QString(), S_OK},
+          {S_OK, CHUNK_TEXT, CHUNK_EOP, "never", S_OK}},
+         "first\r\n"},
+        {"failing text", {{S_OK, CHUNK_TEXT, CHUNK_EOP, "first", E_FAIL}}, "first"},
+        {"failing first chunk", {{FILTER_E_ACCESS, CHUNK_TEXT, CHUNK_NO_BREAK, QString(), S_OK}}, QString()},
+    };
+    for (const auto& c : cases) {
+        script.chunks = c.chunks;
+        ToPlainTextConverter::Report report;
+        EXPECT_EQ(convert("doc.scr"), kBom + utf16le(c.text)) << c.name;
+        EXPECT_TRUE(report.shortfall().contains("Failed to read ifilter text")) << c.name;
+    }
     EXPECT_TRUE(tempDirEmpty());
 }
 

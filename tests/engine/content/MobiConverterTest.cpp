@@ -52,7 +52,10 @@ QByteArray build(const Book& book) {
     return file;
 }
 
-QByteArray convertBook(const QByteArray& file, bool* ok, const std::atomic<bool>* cancel = nullptr) {
+// With `shortfall`, what the conversion noted it could not read goes there.
+QByteArray convertBook(const QByteArray& file, bool* ok, const std::atomic<bool>* cancel = nullptr,
+                       QString* shortfall = nullptr) {
+    ToPlainTextConverter::Report report;
     HtmlConverter html;
     MobiConverter converter(&html);
     QByteArray in = file;
@@ -62,6 +65,8 @@ QByteArray convertBook(const QByteArray& file, bool* ok, const std::atomic<bool>
     QBuffer output(&out);
     output.open(QIODevice::WriteOnly);
     *ok = converter.convert(QStringLiteral("book.mobi"), &input, nullptr, &output, QString(), cancel);
+    if (shortfall)
+        *shortfall = report.shortfall();
     return out;
 }
 
@@ -138,38 +143,55 @@ TEST(MobiConverterTest, UnsupportedCompressionFails) {
     EXPECT_FALSE(ok);
 }
 
-// Found by the fault "hostile input: a Mobi with impossible offsets".
-TEST(MobiConverterTest, ImpossibleStructuresGiveNoTextQuickly) {
+// Found by the faults "hostile input: a Mobi with impossible offsets" and "a Mobi whose record
+// table cannot be read counts as converted without text, so its own bytes, which hold the words,
+// are never searched": a table without a text record fails the conversion (the search then reads
+// the file's own bytes and counts it); a table that ends before the text records the book
+// declares keeps the text of those before, and says so.
+TEST(MobiConverterTest, ImpossibleStructuresFailOrKeepTheTextBefore) {
     Book base;
     base.records = {QByteArray("<body>one"), QByteArray("two</body>")};
     struct Case {
         const char* name;
         QByteArray file;
+        bool converted;
         QByteArray text;
+        bool shortfall;
     };
     Book sameOffsets = base;
     sameOffsets.offsetOverride = {102, 102, 102};
     Book beyondEnd = base;
     beyondEnd.offsetOverride = {102, 0x7FFFFFF0, 0x7FFFFFF8};
+    Book firstBeyondEnd = base;
+    firstBeyondEnd.offsetOverride = {0x7FFFFFF0, 102, 134};
     Book backwards = base;
-    backwards.offsetOverride = {102, 143, 134};
+    backwards.offsetOverride = {102, 134, 120};
     Book countTooLarge = base;
     countTooLarge.recordCountOverride = 65535;
     Book textCountTooLarge = base;
     textCountTooLarge.textRecordCount = 60000;
-    Case cases[] = {
-        {"shorter than a header", QByteArray("BOOKMOBI"), QByteArray()},
-        {"zero records", build(Book{2, 65001, 0, {}, {}, 0}), QByteArray()},
-        {"same offsets", build(sameOffsets), QByteArray()},
-        {"offsets beyond the end", build(beyondEnd), QByteArray()},
-        {"offsets going back", build(backwards), QByteArray()},
-        {"record count beyond the table", build(countTooLarge), utf16le("onetwo")},
-        {"text record count beyond the records", build(textCountTooLarge), utf16le("onetwo")},
+    Book noTextCount = base;
+    noTextCount.textRecordCount = 0;
+    Book emptyRecord = base;
+    emptyRecord.records = {QByteArray("<body><p>one</p>"), QByteArray("\0two</body>")};
+    const Case cases[] = {
+        {"shorter than a header", QByteArray("BOOKMOBI"), false, QByteArray(), true},
+        {"zero records", build(Book{2, 65001, 0, {}, {}, 0}), false, QByteArray(), true},
+        {"same offsets", build(sameOffsets), false, QByteArray(), true},
+        {"offsets beyond the end", build(beyondEnd), false, QByteArray(), true},
+        {"record 0 beyond the end", build(firstBeyondEnd), false, QByteArray(), true},
+        {"no text record declared", build(noTextCount), false, QByteArray(), true},
+        {"offsets going back", build(backwards), true, utf16le("onetwo"), true},
+        {"record count beyond the table", build(countTooLarge), true, utf16le("onetwo"), false},
+        {"text record count beyond the records", build(textCountTooLarge), true, utf16le("onetwo"), true},
+        {"text record that gives nothing", build(emptyRecord), true, utf16le("one"), true},
     };
     for (const Case& c : cases) {
-        bool ok = false;
-        EXPECT_EQ(convertBook(c.file, &ok), c.text) << c.name;
-        EXPECT_TRUE(ok) << c.name;
+        bool ok = !c.converted;
+        QString shortfall;
+        EXPECT_EQ(convertBook(c.file, &ok, nullptr, &shortfall), c.text) << c.name;
+        EXPECT_EQ(ok, c.converted) << c.name;
+        EXPECT_EQ(!shortfall.isEmpty(), c.shortfall) << c.name << ": " << shortfall.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/PDFConverter.h"
 #include "engine/content/ConversionBudget.h"
+#include "engine/content/ToPlainTextConverter.h"
 #include "tests/engine/content/ContentFixtures.h"
 
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextCodec>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -94,6 +98,52 @@ TEST_F(PDFConverterTest, FailuresLeaveNoTextFile) {
     converter.setExtractor(dir.filePath("no-such-extractor"));
     QString textFile;
     EXPECT_FALSE(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr));
+    EXPECT_TRUE(tempDirEmpty());
+}
+
+// Found by the faults "pdftotext's Syntax Error lines go to the program's standard error" and "a
+// PDF for which pdftotext reported errors and gave no text counts as converted": its messages
+// are kept, within a bound, as what the conversion could not read; with text the text is kept,
+// without a word of text the conversion fails (the file's own bytes are then searched). Nothing
+// reaches the program's standard error, however much the extractor writes there.
+TEST_F(PDFConverterTest, ExtractorMessagesAreNotedNotWrittenToStandardError) {
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool converted;
+        QString noted;
+    } cases[] = {
+        {"silent", "printf '\\000A' > \"$4\"", true, QString()},
+        {"errors with text", "echo 'Syntax Error: Bad object' >&2\nprintf '\\000A' > \"$4\"", true,
+         "part of the text, pdftotext said: Syntax Error: Bad object"},
+        {"errors without text",
+         "echo 'Syntax Error: Loop in Pages tree' >&2\nprintf '\\000\\014\\000 ' > \"$4\"", false,
+         "no text, pdftotext said: Syntax Error: Loop in Pages tree"},
+        {"endless messages", "yes 'Syntax Error: again' | head -c 20000000 >&2\nprintf '\\000A' > \"$4\"",
+         true,
+         "part of the text, pdftotext said: Syntax Error: again / Syntax Error: again / Syntax Error: again "
+         "(and more)"},
+    };
+    // The program's standard error, read back after the conversions.
+    QTemporaryFile errors;
+    ASSERT_TRUE(errors.open());
+    fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(errors.handle(), STDERR_FILENO);
+    for (const auto& c : cases) {
+        converter.setExtractor(script("pdftotext", c.body));
+        ToPlainTextConverter::Report report;
+        QString textFile;
+        EXPECT_EQ(converter.convert(pdfPath, nullptr, &textFile, nullptr, QString(), nullptr), c.converted)
+            << c.name;
+        EXPECT_EQ(report.shortfall(), c.noted) << c.name;
+        if (!textFile.isEmpty())
+            QFile::remove(textFile);
+    }
+    fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_EQ(errors.readAll(), QByteArray());
     EXPECT_TRUE(tempDirEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/search/FileSearch.h"
 
 #include "SearchTestUtils.h"
+#include "engine/common/Logger.h"
 #include "engine/content/BoundedConversion.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/query/IncludeExcludeList.h"
@@ -11,6 +12,7 @@
 #include "tests/helpers/ChildCase.h"
 #include "tests/helpers/Rescue.h"
 
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -465,40 +467,82 @@ TEST_F(FileSearchTest, RefusalsAndFilesNotSearchedWholeAreSaidOnceAndBinaryFiles
     EXPECT_TRUE(lines("INFO", "skip BINARY").isEmpty());
 }
 
-// A search over more damaged books than the log names, on one thread so that the files are met
-// in turn; run in a child process whose log the next test reads.
+namespace {
+
+// A handler that cannot start on any file: its converter logs a line of its own for each.
+class FailingInitFilter : public BlockingFilter {
+public:
+    HRESULT Init(ULONG, ULONG, const void*, ULONG*) override { return E_FAIL; }
+};
+
+constexpr int kFailingFiles = 160;
+
+} // namespace
+
+// A search over more failing files than the log names, of every kind that fails (a book that is no
+// archive, a Mobi without a record table, a handler that cannot start, a PDF whose page tree
+// loops), on one thread so that the files are met in turn; run in a child process whose log the
+// next test reads.
 TEST_F(FileSearchTest, DISABLED_ManyFilesNotSearchedWhole) {
+    Logger::instance()->log(LOG_INFO, "main", "Start-up line");
+    platform::registerIFilter({"bad"}, "{bad0}", "{bad1}", QString(), "test:failing-init");
+    platform::registerIFilterServer("test:failing-init", [] { return new FailingInitFilter; });
+    ContentSearchSettings settings;
+    settings.filters = {blockingFilterInfo(), IFilterInfo{"{bad1}", "Failing", {"bad"}}};
+    settings.useBuiltInPDF = true;
+    content->setSettings(settings);
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    for (int i = 0; i < 103; ++i)
-        tree.write(QStringLiteral("broken%1.epub").arg(i, 3, 10, QLatin1Char('0')), "no archive\n");
+    QByteArray loop = minimalPdf();
+    loop.replace("/Kids [3 0 R]", "/Kids [2 0 R]");
+    const QStringList kinds{"epub", "mobi", "bad", "pdf"};
+    for (int i = 0; i < kFailingFiles; ++i) {
+        const QString& kind = kinds[i % kinds.size()];
+        tree.write(QStringLiteral("broken%1.%2").arg(i, 3, 10, QLatin1Char('0')).arg(kind),
+                   kind == QLatin1String("pdf") ? loop : QByteArray("no document\n"));
+    }
     FileSearchRequest request;
     setRequest(request, {tree.root}, "", "alpha");
     FileSearchResults results;
     auto search = makeSearch(request, results);
     ASSERT_TRUE(runToEnd(*search));
-    EXPECT_EQ(request.incompleteFiles.load(), 103);
+    EXPECT_EQ(request.incompleteFiles.load(), kFailingFiles);
+    platform::unregisterIFilterServer("test:failing-init");
 }
 
 // Found by the fault "a whole-disk search wrote thousands of lines, one or two per damaged
-// document": the log names the first 100 files a search could not search whole, with what their
-// converter said, then gives the count; the lines about the others go to DEBUG.
+// document, and rotated the start-up lines away": the log names the first 100 files a search
+// could not search whole, with what their converters said (their own lines folded in, pdftotext's
+// messages among them), then gives the count; nothing else is written about any file.
 TEST_F(FileSearchTest, LogNamesTheFirstHundredFilesNotSearchedWhole) {
     const QStringList log = logOfChildCase(
         QStringLiteral("FileSearchTest.DISABLED_ManyFilesNotSearchedWhole"), work.filePath("child.log"));
-    const auto count = [&log](const QString& level, const QString& text) {
-        return int(std::count_if(log.begin(), log.end(), [&](const QString& line) {
-            return line.contains(QLatin1Char('\t') + level + QLatin1Char('\t')) && line.contains(text);
-        }));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().endsWith("\tmain\tStart-up line"));
+    const auto count = [&log](const QString& text) {
+        return int(
+            std::count_if(log.begin(), log.end(), [&](const QString& line) { return line.contains(text); }));
     };
-    EXPECT_EQ(count("WARNING", "Could not search "), 100) << log.join('\n').toStdString();
-    EXPECT_EQ(count("DEBUG", "Could not search "), 3);
-    EXPECT_EQ(count("WARNING", "zip.open() failed"), 100);
-    EXPECT_EQ(count("DEBUG", "zip.open() failed"), 3);
+    const auto started = std::find_if(
+        log.begin(), log.end(), [](const QString& line) { return line.contains("File search started"); });
+    const auto ended = std::find_if(
+        log.begin(), log.end(), [](const QString& line) { return line.contains("File search finished"); });
+    ASSERT_TRUE(started != log.end() && ended != log.end());
+    // The search's own start and end, the named files and the count line.
+    EXPECT_EQ(ended - started, 1 + 100 + 1) << log.join('\n').toStdString();
+    EXPECT_EQ(count("\tWARNING\tFileSearch\tCould not search "), 100);
     EXPECT_EQ(
-        count("WARNING", ": 103 files could not be searched completely (the first 100 are named above)"), 1);
+        count(QStringLiteral(": %1 files could not be searched completely (the first 100 are named above)")
+                  .arg(kFailingFiles)),
+        1);
+    // What the converters said is part of the naming line, never a line of its own.
+    EXPECT_GT(count("(zip.open() failed, error"), 0);
+    EXPECT_GT(count("[IFilterConvert: Failed to init ifilter for file "), 0);
+    EXPECT_EQ(count("Failed to init ifilter"), count("[IFilterConvert: Failed to init ifilter"));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        EXPECT_GT(count("pdftotext said: Syntax Error: Loop in Pages tree"), 0);
+    }
 }
 
-// Every refusal names its field and what is wrong there; a search that can run is not refused.
 TEST_F(FileSearchTest, RefusalsSayWhyTheSearchCannotRun) {
     struct Query {
         const char* label;
