@@ -37,6 +37,12 @@ QString messages(const platform::LimitedProcess& process, const QString& name) {
     return said;
 }
 
+// Whether the extractor reported an error; its warnings ("Syntax Warning: ...") only say that it
+// read past something odd, which many a sound document holds, and lose no text.
+bool reportedErrors(const platform::LimitedProcess& process) {
+    return process.errorOutput().contains("Error") || process.errorBytes() > process.errorOutput().size();
+}
+
 // Whether the extractor's output (16-bit units) holds anything but white space and page breaks.
 bool holdsText(QFile& output) {
     QFile text(output.fileName());
@@ -130,7 +136,7 @@ bool PDFConverter::convert(const QString& fileName, QIODevice*, QString* textFil
     // The extractor went on past errors in the file: what it wrote lacks what it could not read. A
     // text without a word (a page tree that loops) is no conversion, so the file's own bytes are
     // searched.
-    if (!said.isEmpty()) {
+    if (!said.isEmpty() && reportedErrors(process)) {
         if (!holdsText(temporary))
             return fail("PDFConverter", QStringLiteral("no text") + said);
         noteShortfall("PDFConverter", QStringLiteral("part of the text") + said);

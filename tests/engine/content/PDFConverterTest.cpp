@@ -114,6 +114,8 @@ TEST_F(PDFConverterTest, ExtractorMessagesAreNotedNotWrittenToStandardError) {
         QString noted;
     } cases[] = {
         {"silent", "printf '\\000A' > \"$4\"", true, QString()},
+        {"warnings with text", "echo 'Syntax Warning: May not be a PDF file' >&2\nprintf '\\000A' > \"$4\"",
+         true, QString()},
         {"errors with text", "echo 'Syntax Error: Bad object' >&2\nprintf '\\000A' > \"$4\"", true,
          "part of the text, pdftotext said: Syntax Error: Bad object"},
         {"errors without text",
