@@ -1,6 +1,7 @@
 #include "platform/DesktopIntegration.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,7 @@ QString autostartFolder() {
             return autostartOverride;
     }
     // Honours XDG_CONFIG_HOME.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart");
+    return UserFolders::configHome() + QStringLiteral("/autostart");
 }
 
 QString applicationsFolder() {
