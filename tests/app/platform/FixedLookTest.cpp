@@ -16,7 +16,8 @@ TEST(FixedLookTest, FontConfigurationIsTheSystemsWithoutTheUsers) {
     const QStringList snippets =
         QDir(QStringLiteral("/etc/fonts/conf.d")).entryList({QStringLiteral("[0-9]*.conf")}, QDir::Files);
     for (const QString& name : snippets) {
-        if (name != QLatin1String("50-user.conf"))
+        if (name != QLatin1String("50-user.conf")) {
             EXPECT_TRUE(xml.contains(("/etc/fonts/conf.d/" + name).toUtf8())) << qPrintable(name);
+        }
     }
 }
