@@ -15,6 +15,11 @@
 include(GNUInstallDirs)
 
 set(QB_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillonbeck)
+# The folder menu entry goes into the applications folder of the prefix the program runs from
+# (DesktopIntegration), the package's own: the program finds it from its folder.
+target_compile_definitions(platform PRIVATE QB_PROGRAM_DIR="${QB_PROGRAM_DIR}"
+                           QB_APPLICATIONS_DIR="${CMAKE_INSTALL_DATADIR}/applications"
+                           QB_INSTALL_PREFIX="${CMAKE_INSTALL_PREFIX}")
 set(QB_POLKIT_ACTIONS /usr/share/polkit-1/actions)
 
 install(TARGETS quillonbeck RUNTIME DESTINATION ${QB_PROGRAM_DIR})
