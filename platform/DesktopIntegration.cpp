@@ -132,7 +132,9 @@ bool writeFolderVerb(const QString& program, const QString& name, QString* error
     // removing the package leaves no folder behind.
     const QString folder = applicationsFolder();
     if (!QFileInfo(folder).isDir())
-        return failure(error, QStringLiteral("the folder %1 is missing: the program is not installed there").arg(folder));
+        return failure(
+            error,
+            QStringLiteral("the folder %1 is missing: the program is not installed there").arg(folder));
     if (!entry.write(folderVerbFile(), error))
         return false;
     updateDesktopDatabase(folder);

@@ -72,7 +72,7 @@ signals:
 private:
     struct Connection {
         qint64 pid = 0;
-        QByteArray received; // bytes of frames not yet whole
+        QByteArray received;         // bytes of frames not yet whole
         QTimer* waitTimer = nullptr; // runs while the connection owes a whole message
         quint64 waitingSince = 0;    // when it began to, in the order of m_waits
         bool dispatching = false;    // a message of it is being handled

@@ -93,15 +93,16 @@ QStringList toHandOver() {
 
 void keepOnlySession() {
     const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
-    static const QRegularExpression launcherVariable(
-        QStringLiteral("^(PATH|PKEXEC_UID|SUDO_UID|SUDO_GID|SUDO_USER|TMPDIR|TZ|(ASAN|LSAN|TSAN|UBSAN)_OPTIONS)$"));
+    static const QRegularExpression launcherVariable(QStringLiteral(
+        "^(PATH|PKEXEC_UID|SUDO_UID|SUDO_GID|SUDO_USER|TMPDIR|TZ|(ASAN|LSAN|TSAN|UBSAN)_OPTIONS)$"));
     // A time zone by name, never a file of the user's choosing.
     static const QRegularExpression zoneName(QStringLiteral("^:?[A-Za-z0-9_+,.<>-]{1,64}$"));
     QStringList session;
     for (const QString& name : given.keys()) {
         const QString value = given.value(name);
         if (!launcherVariable.match(name).hasMatch() ||
-            (name == QLatin1String("TZ") && (!zoneName.match(value).hasMatch() || value.contains(QStringLiteral("..")))))
+            (name == QLatin1String("TZ") &&
+             (!zoneName.match(value).hasMatch() || value.contains(QStringLiteral("..")))))
             qunsetenv(name.toLocal8Bit().constData());
         if (takes(name, value))
             session << name + QLatin1Char('=') + value;

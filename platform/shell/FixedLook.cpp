@@ -28,7 +28,8 @@ const char* const kFontCache = "/var/cache/fontconfig";
 // user's XDG folders (prefix "xdg", also meant by "default" where fontconfig is built so).
 bool readsUsersFiles(const QByteArray& snippet) {
     return snippet.contains("prefix=\"xdg\"") || snippet.contains("prefix='xdg'") ||
-           snippet.contains("prefix=\"default\"") || snippet.contains("prefix='default'") || snippet.contains('~');
+           snippet.contains("prefix=\"default\"") || snippet.contains("prefix='default'") ||
+           snippet.contains('~');
 }
 
 QByteArray escaped(const QString& path) {
@@ -44,8 +45,8 @@ QByteArray fontConfiguration() {
         xml += "  <dir>" + QByteArray(folder) + "</dir>\n";
     xml += "  <cachedir>" + QByteArray(kFontCache) + "</cachedir>\n";
     // fontconfig reads a folder's files whose names start with a digit and end in ".conf".
-    const QStringList snippets =
-        QDir(QString::fromLatin1(kSystemSnippets)).entryList({QStringLiteral("[0-9]*.conf")}, QDir::Files, QDir::Name);
+    const QStringList snippets = QDir(QString::fromLatin1(kSystemSnippets))
+                                     .entryList({QStringLiteral("[0-9]*.conf")}, QDir::Files, QDir::Name);
     for (const QString& name : snippets) {
         const QString path = QString::fromLatin1(kSystemSnippets) + QLatin1Char('/') + name;
         QFile file(path);
@@ -60,10 +61,10 @@ QByteArray fontConfiguration() {
 
 bool prepare(QString* error) {
     // What would load a theme, style or other plug-in, or read configuration, by the session's say.
-    for (const char* name :
-         {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_LOGGING_RULES", "QT_LOGGING_CONF", "QT_PLUGIN_PATH",
-          "QT_QPA_PLATFORM_PLUGIN_PATH", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
-          "GTK_MODULES", "GTK2_MODULES", "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+    for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_LOGGING_RULES",
+                             "QT_LOGGING_CONF", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH",
+                             "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "GTK_MODULES",
+                             "GTK2_MODULES", "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         qunsetenv(name);
     // No OpenGL integration: the driver would read ~/.drirc.
     qputenv("QT_XCB_GL_INTEGRATION", "none");

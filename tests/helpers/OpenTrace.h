@@ -29,10 +29,15 @@ public:
 
     // strace's options for a record that `read` understands, written to `file`.
     static QStringList arguments(const QString& file) {
-        return {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"), QStringLiteral("-s"),
-                QStringLiteral("4096"), QStringLiteral("-e"),
+        return {QStringLiteral("-f"),
+                QStringLiteral("-y"),
+                QStringLiteral("-qq"),
+                QStringLiteral("-s"),
+                QStringLiteral("4096"),
+                QStringLiteral("-e"),
                 QStringLiteral("trace=open,openat,openat2,creat,execve,fork,vfork,clone,clone3"),
-                QStringLiteral("-o"), file};
+                QStringLiteral("-o"),
+                file};
     }
 
     bool read(const QString& file) {
@@ -40,7 +45,8 @@ public:
         if (!in.open(QIODevice::ReadOnly))
             return false;
         static const QRegularExpression head(QStringLiteral("^(\\d+) +(?:<\\.\\.\\. )?(\\w+)"));
-        static const QRegularExpression opened(QStringLiteral("^\\w+\\((?:(?:AT_FDCWD|\\d+)<([^>]*)>, )?\"([^\"]*)\""));
+        static const QRegularExpression opened(
+            QStringLiteral("^\\w+\\((?:(?:AT_FDCWD|\\d+)<([^>]*)>, )?\"([^\"]*)\""));
         static const QRegularExpression result(QStringLiteral("= (-?\\d+)(?:<([^>]*)>)?(?: [A-Z]+ .*)?$"));
         while (!in.atEnd()) {
             const QString line = QString::fromUtf8(in.readLine()).trimmed();
@@ -114,6 +120,6 @@ public:
 private:
     QVector<Open> m_opens;
     QVector<Exec> m_execs;
-    QMap<int, int> m_parent;         // child -> the process or thread that made it
+    QMap<int, int> m_parent;          // child -> the process or thread that made it
     QMap<int, QString> m_pendingExec; // an exec whose result strace has not written yet
 };

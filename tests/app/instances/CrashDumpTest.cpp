@@ -84,13 +84,15 @@ TEST(CrashDumpTest, SignalSentByAnotherProcessWritesNoDump) {
     const struct {
         const char* name;
         How how;
-    } rows[] = {{"kill", Kill}, {"tgkill", Tgkill}, {"rt_sigqueueinfo naming the child", ForgedQueue},
+    } rows[] = {{"kill", Kill},
+                {"tgkill", Tgkill},
+                {"rt_sigqueueinfo naming the child", ForgedQueue},
                 {"rt_sigqueueinfo claiming a fault", ForgedFault}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         DumpFolder folder;
-        std::unique_ptr<QProcess> child(startChild(QStringLiteral("Crash"),
-                                                   {{"QB_CHILD_DUMP", folder.dump()}, {"QB_CHILD_CRASH", "wait"}}));
+        std::unique_ptr<QProcess> child(startChild(
+            QStringLiteral("Crash"), {{"QB_CHILD_DUMP", folder.dump()}, {"QB_CHILD_CRASH", "wait"}}));
         QByteArray output;
         ASSERT_TRUE(waitUntil([&] {
             output += child->readAllStandardOutput();
@@ -136,7 +138,8 @@ TEST(CrashDumpTest, CapableChildWritesModuleOffsetsNotAddresses) {
     const QString fault = runCrash(folder.dump(), QStringLiteral("segv"), &status);
     EXPECT_EQ(status, QProcess::CrashExit);
     ASSERT_TRUE(fault.contains(QStringLiteral("Signal: 11 (SIGSEGV)"))) << qPrintable(fault);
-    EXPECT_TRUE(fault.contains(QStringLiteral("Address: 0x0000000000000000"))) << "a null pointer tells nothing";
+    EXPECT_TRUE(fault.contains(QStringLiteral("Address: 0x0000000000000000")))
+        << "a null pointer tells nothing";
     EXPECT_TRUE(fault.contains(QStringLiteral("Memory map: not written (the process holds capabilities)")));
     const QStringList frames = fault.section(QStringLiteral("Backtrace:\n"), 1)
                                    .section(QStringLiteral("Memory map:"), 0, 0)
@@ -147,7 +150,9 @@ TEST(CrashDumpTest, CapableChildWritesModuleOffsetsNotAddresses) {
     for (const QString& frame : frames) {
         EXPECT_TRUE(moduleOffset.match(frame).hasMatch() || frame == QLatin1String("  (not in a module)"))
             << qPrintable(frame);
-        inTestProgram += frame.startsWith(QStringLiteral("  ") + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('+'));
+        inTestProgram += frame.startsWith(QStringLiteral("  ") +
+                                          QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                          QLatin1Char('+'));
     }
     EXPECT_GE(inTestProgram, 1) << qPrintable(fault);
     EXPECT_TRUE(frames.filter(QStringLiteral("libc.so")).size() >= 1) << qPrintable(fault);

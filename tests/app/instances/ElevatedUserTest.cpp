@@ -220,8 +220,9 @@ protected:
         session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan-x.supp"),
                  (QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions).constData());
-        suppress(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan-x.supp"),
-                 (QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions).constData());
+        suppress(
+            QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan-x.supp"),
+            (QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions).constData());
         return true;
     }
 
@@ -514,7 +515,8 @@ void plantToolkitConfiguration(const ThrowawayUser& user, QProcessEnvironment* s
         {"/.Xdefaults", QStringLiteral("Xcursor.theme: planted\n")},
         {"/.drirc", QStringLiteral("<driconf/>\n")},
         {"/.icons/planted/index.theme", QStringLiteral("[Icon Theme]\nName=planted\n")},
-        {"/.local/share/mime/packages/planted.xml", QStringLiteral("<?xml version=\"1.0\"?>\n<mime-info/>\n")},
+        {"/.local/share/mime/packages/planted.xml",
+         QStringLiteral("<?xml version=\"1.0\"?>\n<mime-info/>\n")},
     };
     for (const auto& file : files) {
         const QString path = home + QLatin1String(file.path);
@@ -523,7 +525,8 @@ void plantToolkitConfiguration(const ThrowawayUser& user, QProcessEnvironment* s
         ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << qPrintable(path);
         out.write(file.text.toUtf8());
     }
-    QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), user.uid(), user.gid()), 0);
     // GNOME's display manager keeps the X authority file in the runtime folder.
@@ -589,7 +592,8 @@ TEST_F(ElevatedUserTest, RealElevatedStartReadsNothingTheHomeOrSessionChooses) {
 
         SCOPED_TRACE(bySudo ? "started by sudo -n" : "started as pkexec leaves it");
         QFile::remove(user.dataFolder() + QStringLiteral("/Quillonbeck.log"));
-        const QString record = user.fixture() + (bySudo ? QStringLiteral("/sudo.trace") : QStringLiteral("/pkexec.trace"));
+        const QString record =
+            user.fixture() + (bySudo ? QStringLiteral("/sudo.trace") : QStringLiteral("/pkexec.trace"));
         QProcess companion;
         QProcess elevated;
         QProcess* traced = &elevated;
@@ -600,22 +604,25 @@ TEST_F(ElevatedUserTest, RealElevatedStartReadsNothingTheHomeOrSessionChooses) {
             // The real companion starts the program through the rule; strace follows it through sudo.
             traced = &companion;
             companion.setProcessEnvironment(companionSession);
-            companion.start(strace, OpenTrace::arguments(record) +
-                                        QStringList{QStringLiteral("setpriv")} + user.asUser() + QStringList{program});
+            companion.start(strace, OpenTrace::arguments(record) + QStringList{QStringLiteral("setpriv")} +
+                                        user.asUser() + QStringList{program});
         } else {
             // pkexec needs an authentication agent: the companion of the session test answers in
             // its place, and the program starts as pkexec leaves it.
-            companionSession.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
+            companionSession.insert(QStringLiteral("QB_CHILD_STOP"),
+                                    user.fixture() + QStringLiteral("/stop"));
             for (const QString& name :
                  {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
                   QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
                 companionSession.insert(QStringLiteral("QB_SESSION_") + name, session.value(name));
             companion.setProcessEnvironment(companionSession);
             companion.setProcessChannelMode(QProcess::SeparateChannels);
-            companion.start(QStringLiteral("setpriv"),
-                            user.asUser() + QStringList{QCoreApplication::applicationFilePath(),
-                                                        QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                        QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
+            companion.start(
+                QStringLiteral("setpriv"),
+                user.asUser() +
+                    QStringList{QCoreApplication::applicationFilePath(),
+                                QStringLiteral("--gtest_also_run_disabled_tests"),
+                                QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
             QByteArray output;
             ASSERT_TRUE(waitUntil([&] {
                 output += companion.readAllStandardOutput();

@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
     QTemporaryDir fixture;
@@ -98,7 +98,8 @@ TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
     QFile(fixture.filePath(QStringLiteral(".Xauthority"))).open(QIODevice::WriteOnly);
     const QStringList handed = SessionEnvironment::toHandOver();
     EXPECT_TRUE(handed.contains(QStringLiteral("DISPLAY=:61")));
-    EXPECT_TRUE(handed.contains(QStringLiteral("XAUTHORITY=") + fixture.filePath(QStringLiteral(".Xauthority"))))
+    EXPECT_TRUE(
+        handed.contains(QStringLiteral("XAUTHORITY=") + fixture.filePath(QStringLiteral(".Xauthority"))))
         << qPrintable(handed.join(QLatin1Char(' ')));
     EXPECT_TRUE(handed.filter(QStringLiteral("LD_PRELOAD")).isEmpty());
     EXPECT_TRUE(handed.filter(QStringLiteral("QT_QPA_PLATFORM")).isEmpty());

@@ -205,7 +205,8 @@ TEST_F(OptionsDialogTest, TickingSkipPromptAsksFirst) {
         ASSERT_FALSE(box->isChecked());
         box->click();
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains("any program you run can start Quillonbeck with administrator rights"))
+        EXPECT_TRUE(
+            messages[0].contains("any program you run can start Quillonbeck with administrator rights"))
             << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains("read every file")) << messages[0].toStdString();
         EXPECT_EQ(box->isChecked(), answer == QMessageBox::Yes);
