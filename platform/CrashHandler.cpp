@@ -186,11 +186,13 @@ void findModules(const unsigned long long* addresses, int count) {
     ::close(maps);
 }
 
-// An address as a module and an offset ("libc.so.6+0x29d90"), for a process whose layout the
-// dump must not give away; an address in no file is left out, unless it is too small to tell
-// anything (a null pointer's).
-void writeModuleAddress(Out& out, const Module& module, unsigned long long address) {
-    if (module.name[0])
+// An address: as it is, or, for a process whose layout the dump must not give away (`capable`), as a
+// module and an offset ("libc.so.6+0x29d90"), an address in no file left out unless it is too
+// small to tell anything (a null pointer's).
+void writeModuleAddress(Out& out, bool capable, const Module& module, unsigned long long address) {
+    if (!capable)
+        out.hex(address);
+    else if (module.name[0])
         out.text(module.name).text("+").hex(module.offset);
     else if (address < 0x10000)
         out.hex(address);
@@ -226,10 +228,7 @@ void writeDump(int signal, const siginfo_t* info) {
     if (info) {
         out.text("Code: ").dec(unsigned(info->si_code)).text("\n");
         out.text("Address: ");
-        if (capable)
-            writeModuleAddress(out, frameModules[count], addresses[count]);
-        else
-            out.hex(addresses[count]);
+        writeModuleAddress(out, capable, frameModules[count], addresses[count]);
         out.text("\n");
     }
     out.text("Process: ").dec(unsigned(::getpid())).text("\n");
@@ -239,10 +238,7 @@ void writeDump(int signal, const siginfo_t* info) {
     out.text("Backtrace:\n");
     for (int i = 0; i < count; ++i) {
         out.text("  ");
-        if (capable)
-            writeModuleAddress(out, frameModules[i], addresses[i]);
-        else
-            out.hex(addresses[i]);
+        writeModuleAddress(out, capable, frameModules[i], addresses[i]);
         out.text("\n");
     }
     // The map and absolute addresses undo address randomisation, and the dump is the user's to

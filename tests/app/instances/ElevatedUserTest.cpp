@@ -226,26 +226,90 @@ protected:
         return true;
     }
 
+    // The rule and the display of a real elevated start; empty when the test is to end (`skipped`
+    // says why when it is skipped).
+    QString ruleAndDisplay(VirtualDisplay* display) {
+        const QString program = withRule();
+        if (program.isEmpty() || !onDisplay(display))
+            return QString();
+        ender.program = program;
+        ender.uid = user.uid();
+        return program;
+    }
+
     void TearDown() override {
         if (ruleWritten)
             platform::SudoersRule::remove(user.name(), nullptr);
     }
 
+    // Starts the companion of the session test as the user in `environment` (the session, which it
+    // takes back from QB_SESSION_* over what this test program's main sets) and waits until it
+    // listens.
+    void startSessionCompanion(QProcess* companion, QProcessEnvironment environment) {
+        for (const QString& name :
+             {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
+              QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
+            environment.insert(QStringLiteral("QB_SESSION_") + name, environment.value(name));
+        environment.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
+        companion->setProcessEnvironment(environment);
+        companion->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        companion->start(QStringLiteral("setpriv"),
+                         user.asUser() +
+                             QStringList{QCoreApplication::applicationFilePath(),
+                                         QStringLiteral("--gtest_also_run_disabled_tests"),
+                                         QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
+        QByteArray output;
+        ASSERT_TRUE(waitUntil([&] {
+            output += companion->readAllStandardOutput();
+            return output.contains("RESULT=ready") || companion->state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(output.contains("RESULT=ready")) << output.toStdString();
+    }
+
+    // Ends the companion of the session test.
+    void stopSessionCompanion(QProcess* companion) {
+        QFile stop(user.fixture() + QStringLiteral("/stop"));
+        stop.open(QIODevice::WriteOnly);
+        stop.close();
+        EXPECT_TRUE(finished(companion));
+        stop.remove();
+    }
+
     // sudo's child outlives the companion when the test stops early: it is ended here, by its id.
     struct LeftoverEnder {
         QString program;
-        uint uid;
+        uint uid = 0;
         ~LeftoverEnder() {
-            if (const qint64 pid = elevatedProcessOf(program, uid, kWindowCapabilities))
+            if (const qint64 pid =
+                    program.isEmpty() ? 0 : elevatedProcessOf(program, uid, kWindowCapabilities))
                 ::kill(pid_t(pid), SIGKILL);
         }
     };
 
     ThrowawayUser user;
     QProcessEnvironment session;
+    LeftoverEnder ender;
     QTemporaryDir programFolder{QStringLiteral("/tmp/qb-program-XXXXXX")};
     bool ruleWritten = false;
     const char* skipped = nullptr;
+};
+
+// The real program started elevated for the throwaway user: through the user's rule, on a display
+// of the test's own.
+class RealElevatedStartTest : public ElevatedUserTest {
+protected:
+    void SetUp() override {
+        ElevatedUserTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        program = ruleAndDisplay(&display);
+        if (program.isEmpty() && skipped)
+            GTEST_SKIP() << skipped;
+        ASSERT_FALSE(program.isEmpty());
+    }
+
+    VirtualDisplay display;
+    QString program;
 };
 
 } // namespace
@@ -325,25 +389,8 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
     ASSERT_TRUE(QFile::setPermissions(tmp, QFileDevice::Permissions(0x7777)));
     ::chmod(QFile::encodeName(tmp).constData(), 01777);
 
-    session.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
-    for (const QString& name :
-         {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
-          QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
-        session.insert(QStringLiteral("QB_SESSION_") + name, session.value(name));
     QProcess companion;
-    companion.setProcessEnvironment(session);
-    companion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    companion.start(QStringLiteral("setpriv"),
-                    user.asUser() +
-                        QStringList{QCoreApplication::applicationFilePath(),
-                                    QStringLiteral("--gtest_also_run_disabled_tests"),
-                                    QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
-    QByteArray companionOutput;
-    ASSERT_TRUE(waitUntil([&] {
-        companionOutput += companion.readAllStandardOutput();
-        return companionOutput.contains("RESULT=ready") || companion.state() == QProcess::NotRunning;
-    }));
-    ASSERT_TRUE(companionOutput.contains("RESULT=ready")) << companionOutput.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startSessionCompanion(&companion, session));
 
     // As sudo starts it: root, SUDO_UID, nothing of the user's session.
     QProcessEnvironment asSudo;
@@ -362,10 +409,7 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
     EXPECT_TRUE(serveUntilFinished(&elevated, 120000));
     EXPECT_EQ(elevated.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(elevated.exitCode(), 0);
-    QFile stop(user.fixture() + QStringLiteral("/stop"));
-    stop.open(QIODevice::WriteOnly);
-    stop.close();
-    EXPECT_TRUE(finished(&companion));
+    stopSessionCompanion(&companion);
 
     expectStatus(readFile(user.home() + QStringLiteral("/own-status")), user.uid(), kWindowCapabilities,
                  "the elevated run");
@@ -389,15 +433,7 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
 // prompt-free start hands the session over, the elevated program runs as the user with exactly the
 // two capabilities, and ended like a session's end it leaves only the user's files; a later run as
 // the user writes its settings and tabs over them.
-TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
-    const QString program = withRule();
-    LeftoverEnder ender{program, user.uid()};
-    VirtualDisplay display;
-    if (program.isEmpty() || !onDisplay(&display)) {
-        if (skipped)
-            GTEST_SKIP() << skipped;
-        return;
-    }
+TEST_F(RealElevatedStartTest, BySudoRunsAsTheUser) {
     QProcess companion;
     companion.setProcessEnvironment(session);
     companion.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -574,22 +610,13 @@ QStringList strayOpens(const OpenTrace& trace, const QString& program, const QSt
 // Qt's logging rules, X resources and the driver's configuration: strace sees every file it and
 // its fanotify marker open, and none in the home folder but its data folder, no GTK and no module.
 // The window comes up and ends as usual.
-TEST_F(ElevatedUserTest, RealElevatedStartReadsNothingTheHomeOrSessionChooses) {
+TEST_F(RealElevatedStartTest, ReadsNothingTheHomeOrSessionChooses) {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "Skipped: strace is not installed";
-    const QString program = withRule();
-    LeftoverEnder ender{program, user.uid()};
-    VirtualDisplay display;
-    if (program.isEmpty() || !onDisplay(&display)) {
-        if (skipped)
-            GTEST_SKIP() << skipped;
-        return;
-    }
     plantToolkitConfiguration(user, &session);
 
     for (const bool bySudo : {false, true}) {
-
         SCOPED_TRACE(bySudo ? "started by sudo -n" : "started as pkexec leaves it");
         QFile::remove(user.dataFolder() + QStringLiteral("/Quillonbeck.log"));
         const QString record =
@@ -597,38 +624,18 @@ TEST_F(ElevatedUserTest, RealElevatedStartReadsNothingTheHomeOrSessionChooses) {
         QProcess companion;
         QProcess elevated;
         QProcess* traced = &elevated;
-        QProcessEnvironment companionSession = session;
-        companion.setProcessChannelMode(QProcess::ForwardedChannels);
         elevated.setProcessChannelMode(QProcess::ForwardedChannels);
         if (bySudo) {
             // The real companion starts the program through the rule; strace follows it through sudo.
             traced = &companion;
-            companion.setProcessEnvironment(companionSession);
+            companion.setProcessChannelMode(QProcess::ForwardedChannels);
+            companion.setProcessEnvironment(session);
             companion.start(strace, OpenTrace::arguments(record) + QStringList{QStringLiteral("setpriv")} +
                                         user.asUser() + QStringList{program});
         } else {
             // pkexec needs an authentication agent: the companion of the session test answers in
             // its place, and the program starts as pkexec leaves it.
-            companionSession.insert(QStringLiteral("QB_CHILD_STOP"),
-                                    user.fixture() + QStringLiteral("/stop"));
-            for (const QString& name :
-                 {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
-                  QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
-                companionSession.insert(QStringLiteral("QB_SESSION_") + name, session.value(name));
-            companion.setProcessEnvironment(companionSession);
-            companion.setProcessChannelMode(QProcess::SeparateChannels);
-            companion.start(
-                QStringLiteral("setpriv"),
-                user.asUser() +
-                    QStringList{QCoreApplication::applicationFilePath(),
-                                QStringLiteral("--gtest_also_run_disabled_tests"),
-                                QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
-            QByteArray output;
-            ASSERT_TRUE(waitUntil([&] {
-                output += companion.readAllStandardOutput();
-                return output.contains("RESULT=ready") || companion.state() == QProcess::NotRunning;
-            }));
-            ASSERT_TRUE(output.contains("RESULT=ready")) << output.toStdString();
+            ASSERT_NO_FATAL_FAILURE(startSessionCompanion(&companion, session));
             QProcessEnvironment asPkexec;
             for (const auto& [name, value] :
                  {std::pair<const char*, QString>{"PATH", QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin")},
@@ -661,11 +668,7 @@ TEST_F(ElevatedUserTest, RealElevatedStartReadsNothingTheHomeOrSessionChooses) {
 
         endSession(pid, traced);
         ASSERT_TRUE(finished(traced, 60000)) << qPrintable(readLog(user.dataFolder()));
-        QFile stop(user.fixture() + QStringLiteral("/stop"));
-        stop.open(QIODevice::WriteOnly);
-        stop.close();
-        EXPECT_TRUE(finished(&companion));
-        stop.remove();
+        stopSessionCompanion(&companion);
 
         OpenTrace trace;
         ASSERT_TRUE(trace.read(record));
