@@ -32,6 +32,28 @@ bool readsUsersFiles(const QByteArray& snippet) {
            snippet.contains('~');
 }
 
+// The other column of the first line of an X locale table whose column `column` (0 or 1) is `key`
+// (lines "first[:] second", "#" comments).
+QString lookUpLocaleTable(const QString& file, const QString& key, int column) {
+    QFile table(file);
+    if (!table.open(QIODevice::ReadOnly) || key.isEmpty())
+        return QString();
+    const QByteArray wanted = key.toLatin1();
+    for (const QByteArray& line : table.read(1 << 20).split('\n')) {
+        // Most lines name another locale: only those that hold the key are split.
+        if (!line.contains(wanted) || line.startsWith('#'))
+            continue;
+        QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        if (fields[0].endsWith(':'))
+            fields[0].chop(1);
+        if (fields[column] == wanted)
+            return QString::fromLatin1(fields[1 - column]);
+    }
+    return QString();
+}
+
 QByteArray escaped(const QString& path) {
     return path.toHtmlEscaped().toUtf8();
 }
@@ -59,6 +81,15 @@ QByteArray fontConfiguration() {
     return xml;
 }
 
+QString composeFile(const QString& locale) {
+    const QString folder = QStringLiteral("/usr/share/X11/locale");
+    const QString alias = lookUpLocaleTable(folder + QStringLiteral("/locale.alias"), locale, 0);
+    const QString resolved = alias.isEmpty() ? locale : alias;
+    const QString file = lookUpLocaleTable(folder + QStringLiteral("/compose.dir"), resolved, 1);
+    return file.isEmpty() || file.contains(QLatin1String("..")) ? QStringLiteral("/dev/null")
+                                                                : folder + QLatin1Char('/') + file;
+}
+
 bool prepare(QString* error) {
     // What would load a theme, style or other plug-in, or read configuration, by the session's say.
     for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_LOGGING_RULES",
@@ -77,6 +108,14 @@ bool prepare(QString* error) {
     qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
     qputenv("XDG_CONFIG_HOME", "/etc/xdg");
     qputenv("XDG_CONFIG_DIRS", "/etc/xdg");
+    // Compose sequences from the system's table for the language, not ~/.XCompose.
+    QString locale = qEnvironmentVariable("LC_ALL");
+    if (locale.isEmpty())
+        locale = qEnvironmentVariable("LC_CTYPE");
+    if (locale.isEmpty())
+        locale = qEnvironmentVariable("LANG");
+    qunsetenv("XLOCALEDIR");
+    qputenv("XCOMPOSEFILE", QFile::encodeName(composeFile(locale.isEmpty() ? QStringLiteral("C") : locale)));
     // The X authority file is the one the session named; without one, none (not ~/.Xauthority).
     if (qEnvironmentVariableIsEmpty("XAUTHORITY"))
         qputenv("XAUTHORITY", "/dev/null");

@@ -17,7 +17,8 @@
 //   - cursors, icons and MIME data from system folders; Qt's configuration (logging rules) from
 //     the system's configuration folder;
 //   - no OpenGL driver (nothing is drawn with it), so no driver configuration;
-//   - X resources from the X server's resource database only, never ~/.Xdefaults or XENVIRONMENT.
+//   - X resources from the X server's resource database only, never ~/.Xdefaults or XENVIRONMENT;
+//   - compose sequences from the system's table for the language, never ~/.XCompose.
 // A process without capabilities keeps the desktop's look: it calls none of this.
 //
 // `prepare` runs before the application object exists and changes the process environment, so
@@ -32,6 +33,11 @@ bool prepare(QString* error);
 
 // The X resources, the icon theme's folders and the style, for the application object just made.
 void apply();
+
+// The system's compose table for `locale` ("de_DE.UTF-8"), through the X locale alias and compose
+// tables, for XCOMPOSEFILE (without it, the compose input method reads ~/.XCompose); /dev/null when
+// the system has none for it.
+QString composeFile(const QString& locale);
 
 // The font configuration `prepare` sets: the system's files and folders, without those that read a
 // user's configuration or fonts. For the tests.

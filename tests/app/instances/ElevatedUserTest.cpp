@@ -550,6 +550,7 @@ void plantToolkitConfiguration(const ThrowawayUser& user, QProcessEnvironment* s
         {"/.config/QtProject/qtlogging.ini", QStringLiteral("[Rules]\n*.debug=true\n")},
         {"/.Xdefaults", QStringLiteral("Xcursor.theme: planted\n")},
         {"/.drirc", QStringLiteral("<driconf/>\n")},
+        {"/.XCompose", QStringLiteral("include \"%1/evil\"\n").arg(home)},
         {"/.icons/planted/index.theme", QStringLiteral("[Icon Theme]\nName=planted\n")},
         {"/.local/share/mime/packages/planted.xml",
          QStringLiteral("<?xml version=\"1.0\"?>\n<mime-info/>\n")},
