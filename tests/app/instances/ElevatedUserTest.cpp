@@ -593,9 +593,11 @@ QStringList strayOpens(const OpenTrace& trace, const QString& program, const QSt
             continue;
         const bool inHome = open.path == home || open.path.startsWith(home + QLatin1Char('/'));
         const bool inData = open.path == dataFolder || open.path.startsWith(dataFolder + QLatin1Char('/'));
-        // O_PATH names a folder (the instances' meeting folder) and reads nothing.
-        if ((inHome && !inData && !open.pathOnly) || open.path.contains(QLatin1String("libgtk")) ||
-            open.path.contains(QLatin1String("evil")))
+        // O_PATH names a folder (the instances' meeting folder) and reads nothing; the thread
+        // sanitizer's symbolizer looks for the kernel's vDSO by its bare name in the working folder.
+        const bool sanitizer = !open.succeeded && open.path.endsWith(QLatin1String("/linux-vdso.so.1"));
+        if ((inHome && !inData && !open.pathOnly && !sanitizer) ||
+            open.path.contains(QLatin1String("libgtk")) || open.path.contains(QLatin1String("evil")))
             stray << QStringLiteral("%1 %2 (%3)")
                          .arg(open.pid)
                          .arg(open.path, open.succeeded ? QStringLiteral("opened") : QStringLiteral("tried"));
