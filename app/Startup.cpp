@@ -13,14 +13,15 @@
 #include "platform/FanotifyMarker.h"
 #include "platform/InvokingUser.h"
 #include "platform/Process.h"
+#include "platform/Registry.h"
 #include "platform/UserFolders.h"
 #include "platform/WinTypes.h"
+#include "platform/shell/FixedLook.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -52,8 +53,7 @@ Startup::Startup(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
 Startup::~Startup() = default;
 
 QString Startup::dataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Quillonbeck");
+    return platform::UserFolders::dataHome() + QStringLiteral("/Quillonbeck");
 }
 
 bool Startup::takeUserContext() {
@@ -85,6 +85,8 @@ bool Startup::takeUserContext() {
         std::fprintf(stderr, "Quillonbeck: cannot run as %s: %s\n", qPrintable(user.name), qPrintable(error));
         return false;
     }
+    // Nothing of what the launcher passed through decides more than the display and the language.
+    SessionEnvironment::keepOnlySession();
     qputenv("HOME", QFile::encodeName(user.home));
     qputenv("USER", user.name.toLocal8Bit());
     qputenv("LOGNAME", user.name.toLocal8Bit());
@@ -93,6 +95,15 @@ bool Startup::takeUserContext() {
         QDir::setCurrent(QStringLiteral("/"));
     if (!SessionEnvironment::takeFromCompanion(StartupEnvironment::current().waitLimitMs(), &error))
         m_contextNote = QStringLiteral("The user's session environment was not handed over: %1").arg(error);
+    // The data folder, the trash and the autostart entry stay the user's; the standard locations
+    // point at system folders from here on.
+    platform::UserFolders::setOwnFolders(user.home + QStringLiteral("/.local/share"),
+                                         user.home + QStringLiteral("/.config"));
+    if (!platform::FixedLook::prepare(&error)) {
+        std::fprintf(stderr, "Quillonbeck: %s\n", qPrintable(error));
+        return false;
+    }
+    m_fixedLook = true;
     return true;
 }
 
@@ -105,6 +116,8 @@ bool Startup::initServices() {
     const QString folder = dataFolder();
     if (!QFileInfo::exists(folder))
         FileUtils::makePath(folder);
+    // The text handlers' registrations are the program's own, kept with its data.
+    platform::setRegistryRoot(folder + QStringLiteral("/registry"));
     Settings::instance(folder + QStringLiteral("/settings.ini"));
     Logger* log = Logger::instance((folder + QStringLiteral("/Quillonbeck.log")).toStdWString());
     log->log(LOG_INFO, kModule, "Log file created.");
@@ -130,6 +143,8 @@ QCoreApplication* Startup::createApplication() {
         m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
     else
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    if (m_fixedLook)
+        platform::FixedLook::apply();
     m_arguments = QCoreApplication::arguments();
 
     int major = 0;

@@ -15,7 +15,8 @@ class QCoreApplication;
 //   0   `initServices` first takes the user's context: a process that pkexec or sudo started as
 //       root for a user starts the fanotify marker (which keeps CAP_SYS_ADMIN, as the user), becomes
 //       that user keeping only CAP_DAC_READ_SEARCH, and takes the user's session environment from
-//       the companion that started it (failing either: exit code 1); root's own start starts the
+//       the companion that started it, keeping nothing else of what the launcher passed through,
+//       and fixes its look (FixedLook: failing any of these, exit code 1); root's own start starts the
 //       marker too; a maintenance switch stays root for its work, with the user's file-system
 //       rights for everything else, so the files it writes are the user's. Everything below runs
 //       after that;
@@ -74,6 +75,8 @@ private:
     bool m_servicesUp = false;
     // What taking the user's context has to say in the log once it exists.
     QString m_contextNote;
+    // The process runs as its user with a capability: its look is fixed (FixedLook).
+    bool m_fixedLook = false;
     // A maintenance switch run for a user: the user's file-system rights on the GUI thread.
     std::unique_ptr<platform::Privileges::FileSystemUser> m_filesAsUser;
 };

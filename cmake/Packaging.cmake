@@ -15,6 +15,11 @@
 include(GNUInstallDirs)
 
 set(QB_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillonbeck)
+# The folder menu entry goes into the applications folder of the prefix the program runs from
+# (DesktopIntegration), the package's own: the program finds it from its folder.
+target_compile_definitions(platform PRIVATE QB_PROGRAM_DIR="${QB_PROGRAM_DIR}"
+                           QB_APPLICATIONS_DIR="${CMAKE_INSTALL_DATADIR}/applications"
+                           QB_INSTALL_PREFIX="${CMAKE_INSTALL_PREFIX}")
 set(QB_POLKIT_ACTIONS /usr/share/polkit-1/actions)
 
 install(TARGETS quillonbeck RUNTIME DESTINATION ${QB_PROGRAM_DIR})
@@ -41,8 +46,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The elevated window reaches Qt's X display through Qt's platform interface, which holds only
+# for the Qt it was built against (Debian names that "qtbase-abi-<version>").
+string(REPLACE "." "-" qb_qt_abi "qtbase-abi-${Qt5Core_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt5widgets5, libqt5dbus5, libqt5network5, libqt5script5, libquazip1-qt5-1, pkexec, sudo, poppler-utils")
+    "libqt5widgets5, libqt5dbus5, libqt5network5, libqt5script5, libquazip1-qt5-1, libfontconfig1, libx11-6, ${qb_qt_abi}, pkexec, sudo, poppler-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

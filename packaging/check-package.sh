@@ -48,11 +48,33 @@ if ! grep -qE '^-rwxr-xr-x root/root .* \./postrm$' "$out/control"; then
 fi
 dpkg-deb -I "$deb" postrm > "$out/postrm"
 for removed in '/etc/sudoers.d/quillonbeck-skipuac-\*' 'quillonbeck-search-folder\.desktop' 'update-desktop-database' \
-               '^remove \| purge'; do
+               '^remove \| purge' 'remove_entry /usr/share/applications'; do
   if ! grep -qE "$removed" "$out/postrm"; then echo "the postrm lacks $removed"; failed=1; fi
 done
 if grep -qE '^ *upgrade' "$out/postrm"; then echo "the postrm acts on an upgrade"; failed=1; fi
 sh -n "$out/postrm" || failed=1
+
+# Removal in a stand-in root: the menu entry goes, the system's applications folder and its cache
+# stay, and the folder an earlier version made under /usr/local goes with the cache it made there.
+if command -v update-desktop-database > /dev/null; then
+  fake="$out/fakeroot"
+  mkdir -p "$fake/usr/share/applications" "$fake/usr/local/share/applications"
+  for folder in usr/share/applications usr/local/share/applications; do
+    printf '[Desktop Entry]\nType=Application\nName=Search\nExec=q -path %%f\nMimeType=inode/directory;\n' \
+      > "$fake/$folder/quillonbeck-search-folder.desktop"
+    update-desktop-database "$fake/$folder"
+  done
+  sed -e "s#/usr/share/applications#$fake/usr/share/applications#g" \
+      -e "s#/usr/local/share/applications#$fake/usr/local/share/applications#g" \
+      -e "s#/etc/sudoers.d/#$fake/sudoers.d/#g" "$out/postrm" > "$out/postrm-fake"
+  sh "$out/postrm-fake" remove
+  if [ -e "$fake/usr/share/applications/quillonbeck-search-folder.desktop" ] ||
+     grep -q quillonbeck "$fake/usr/share/applications/mimeinfo.cache" ||
+     [ -e "$fake/usr/local/share/applications" ]; then
+    echo "removal left the folder menu entry, its cache line or the folder an earlier version made:"
+    find "$fake" -print; failed=1
+  fi
+fi
 
 dpkg-deb -x "$deb" "$out/root"
 policy="$out/root/usr/share/polkit-1/actions/org.quillonbeck.index.policy"

@@ -99,36 +99,151 @@ void copyMaps(Out& out) {
     ::close(maps);
 }
 
-// Another process sent the signal (kill, tgkill, sigqueue): nothing in this process failed, and
-// whoever sent it must not get a dump of it. The process's own raise and abort come with its id.
-bool sentByAnotherProcess(const siginfo_t* info) {
-    return info && info->si_code <= 0 && info->si_pid != ::getpid();
+// Where code addresses are told as a module and an offset: the mapped file that holds each.
+struct Module {
+    char name[64] = {};
+    unsigned long long offset = 0;
+};
+Module frameModules[kMaxFrames + 1]; // the frames, then the fault address
+
+// The file name at the end of `path` (NUL-terminated), copied into `name`.
+void copyBaseName(const char* path, char* name, size_t size) {
+    const char* base = std::strrchr(path, '/');
+    base = base ? base + 1 : path;
+    size_t n = 0;
+    while (base[n] && base[n] != '\n' && n + 1 < size) {
+        name[n] = base[n];
+        ++n;
+    }
+    name[n] = '\0';
+}
+
+unsigned long long parseHex(const char*& p) {
+    unsigned long long value = 0;
+    for (;; ++p) {
+        const char c = *p;
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return value;
+        value = value * 16 + unsigned(digit);
+    }
+}
+
+// One line of /proc/self/maps ("start-end perms offset dev inode path"): the modules of the
+// addresses that lie in its file.
+void matchMapping(const char* line, const unsigned long long* addresses, int count) {
+    const char* p = line;
+    const unsigned long long start = parseHex(p);
+    if (*p++ != '-')
+        return;
+    const unsigned long long end = parseHex(p);
+    while (*p == ' ')
+        ++p;
+    while (*p && *p != ' ')
+        ++p; // the permissions
+    while (*p == ' ')
+        ++p;
+    const unsigned long long fileOffset = parseHex(p);
+    const char* path = std::strchr(p, '/');
+    if (!path)
+        return; // not a file: anonymous memory, the heap or a stack
+    for (int i = 0; i < count; ++i) {
+        if (addresses[i] >= start && addresses[i] < end && !frameModules[i].name[0]) {
+            copyBaseName(path, frameModules[i].name, sizeof(frameModules[i].name));
+            frameModules[i].offset = addresses[i] - start + fileOffset;
+        }
+    }
+}
+
+// Finds the module of each address in /proc/self/maps, a line at a time, without allocating.
+void findModules(const unsigned long long* addresses, int count) {
+    for (int i = 0; i < count; ++i)
+        frameModules[i] = Module();
+    const int maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0)
+        return;
+    static char line[8192];
+    size_t used = 0;
+    for (;;) {
+        const ssize_t n = ::read(maps, line + used, sizeof(line) - 1 - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        used += size_t(n);
+        line[used] = '\0';
+        char* begin = line;
+        while (char* newline = std::strchr(begin, '\n')) {
+            *newline = '\0';
+            matchMapping(begin, addresses, count);
+            begin = newline + 1;
+        }
+        used = size_t(line + used - begin);
+        if (used == sizeof(line) - 1)
+            used = 0; // a line longer than the buffer: dropped
+        std::memmove(line, begin, used);
+    }
+    ::close(maps);
+}
+
+// An address: as it is, or, for a process whose layout the dump must not give away (`capable`), as a
+// module and an offset ("libc.so.6+0x29d90"), an address in no file left out unless it is too
+// small to tell anything (a null pointer's).
+void writeModuleAddress(Out& out, bool capable, const Module& module, unsigned long long address) {
+    if (!capable)
+        out.hex(address);
+    else if (module.name[0])
+        out.text(module.name).text("+").hex(module.offset);
+    else if (address < 0x10000)
+        out.hex(address);
+    else
+        out.text("(not in a module)");
+}
+
+// The kernel raised the signal for a fault of this process (si_code > 0). A signal that a process
+// sent (kill, tgkill, sigqueue: si_code <= 0) is no fault of this one, whatever si_pid claims:
+// rt_sigqueueinfo lets the sender choose si_pid, and a dump would give it what this process holds.
+bool raisedByTheKernel(const siginfo_t* info) {
+    return info && info->si_code > 0;
 }
 
 void writeDump(int signal, const siginfo_t* info) {
     const int fd = ::open(dumpPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
+    // Asked at the crash, not at installation: the capabilities change during start-up.
+    const bool capable = Privileges::holdsAnyCapability();
+    void* frames[kMaxFrames];
+    const int count = ::backtrace(frames, kMaxFrames);
+    unsigned long long addresses[kMaxFrames + 1];
+    for (int i = 0; i < count; ++i)
+        addresses[i] = reinterpret_cast<unsigned long long>(frames[i]);
+    addresses[count] = info ? reinterpret_cast<unsigned long long>(info->si_addr) : 0;
+    if (capable)
+        findModules(addresses, count + 1);
+
     Out out(fd);
     out.text("Quillonbeck crash dump\n");
     out.text("Signal: ").dec(unsigned(signal)).text(" (").text(signalName(signal)).text(")\n");
     if (info) {
         out.text("Code: ").dec(unsigned(info->si_code)).text("\n");
-        out.text("Address: ").hex(reinterpret_cast<unsigned long long>(info->si_addr)).text("\n");
+        out.text("Address: ");
+        writeModuleAddress(out, capable, frameModules[count], addresses[count]);
+        out.text("\n");
     }
     out.text("Process: ").dec(unsigned(::getpid())).text("\n");
     out.text("Thread: ").dec(static_cast<unsigned long long>(::syscall(SYS_gettid))).text("\n");
     if (exceptionText[0])
         out.text("Exception: ").text(exceptionText).text("\n");
-    void* frames[kMaxFrames];
-    const int count = ::backtrace(frames, kMaxFrames);
     out.text("Backtrace:\n");
-    for (int i = 0; i < count; ++i)
-        out.text("  ").hex(reinterpret_cast<unsigned long long>(frames[i])).text("\n");
-    // The map undoes address randomisation, and the dump is the user's to read: not of a process
-    // whose memory the user may not see. Asked at the crash, not at installation: the
-    // capabilities change during start-up.
-    if (Privileges::holdsAnyCapability()) {
+    for (int i = 0; i < count; ++i) {
+        out.text("  ");
+        writeModuleAddress(out, capable, frameModules[i], addresses[i]);
+        out.text("\n");
+    }
+    // The map and absolute addresses undo address randomisation, and the dump is the user's to
+    // read: not of a process whose memory the user may not see.
+    if (capable) {
         out.text("Memory map: not written (the process holds capabilities)\n");
     } else {
         out.text("Memory map:\n");
@@ -138,6 +253,14 @@ void writeDump(int signal, const siginfo_t* info) {
     ::close(fd);
 }
 
+// Ends the process with `signal`'s default action, once the handler returns.
+void takeDefaultAction(int signal) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+}
+
 void onSignal(int signal, siginfo_t* info, void*) {
     // One dump per process: a second thread that crashes meanwhile waits for the first to end it.
     if (handling.exchange(true)) {
@@ -145,13 +268,10 @@ void onSignal(int signal, siginfo_t* info, void*) {
             ::pause();
     }
     const int savedErrno = errno;
-    if (!sentByAnotherProcess(info))
+    if (raisedByTheKernel(info))
         writeDump(signal, info);
     errno = savedErrno;
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, nullptr);
+    takeDefaultAction(signal);
     // Blocked while this handler runs: delivered with its default action as soon as it returns.
     ::raise(signal);
 }
@@ -176,6 +296,11 @@ void copyText(char* target, size_t size, const char* text) {
     } else {
         copyText(exceptionText, sizeof(exceptionText), "terminate called without an active exception");
     }
+    // The abort below is a signal this process sends itself, which the handler does not dump:
+    // the dump is written here, and the abort only ends the process.
+    if (!handling.exchange(true))
+        writeDump(SIGABRT, nullptr);
+    takeDefaultAction(SIGABRT);
     std::abort();
 }
 

@@ -12,10 +12,14 @@ namespace platform {
 // by addr2line) and a copy of /proc/self/maps. Afterwards the signal is raised again with its
 // default action, so the process still ends as it would have (core dump, exit status).
 //
-// A signal another process sent (si_code <= 0: kill, tgkill, sigqueue) takes its default action
-// without a dump: a dump is for a fault of this process, and its sender could otherwise read what
-// it holds. A process that holds capabilities writes no memory map into the dump: the map shows
-// where everything lies, which the kernel hides from the user who reads the dump.
+// Only a fault the kernel raised (si_code > 0) is dumped. A signal that a process sent (si_code <= 0:
+// kill, tgkill, sigqueue, raise, abort) takes its default action without a dump, whatever si_pid
+// says (rt_sigqueueinfo lets the sender choose it): a dump is for a fault of this process, and its
+// sender could otherwise read what it holds. An exception nobody caught writes its dump from the
+// terminate handler before it aborts. A process that holds capabilities writes no memory map into
+// the dump and gives every code address as its module and an offset ("libc.so.6+0x29d90"), never
+// as an absolute address: the map and the addresses show where everything lies, which the kernel
+// hides from the user who reads the dump.
 //
 // The handler uses only async-signal-safe calls on storage prepared at installation; the unwinder
 // behind the backtrace is loaded at installation so that taking it allocates nothing. It runs on

@@ -1,6 +1,8 @@
 #include "platform/DesktopIntegration.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/Process.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,9 +39,11 @@ bool makeFolder(const QString& folder, QString* error) {
     return QDir().mkpath(folder) || failure(error, QStringLiteral("cannot create the folder %1").arg(folder));
 }
 
+// Refreshes the MIME cache of `folder` when the system keeps one there; never makes one, which
+// nothing would remove with the package.
 void updateDesktopDatabase(const QString& folder) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
-    if (tool.isEmpty())
+    if (tool.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/mimeinfo.cache")))
         return;
     QProcess process;
     process.start(tool, {folder});
@@ -56,14 +60,24 @@ QString autostartFolder() {
             return autostartOverride;
     }
     // Honours XDG_CONFIG_HOME.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart");
+    return UserFolders::configHome() + QStringLiteral("/autostart");
+}
+
+QString applicationsFolderOf(const QString& programFolder) {
+    const QString installed = QStringLiteral("/" QB_PROGRAM_DIR);
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString prefix = folder.endsWith(installed) ? folder.left(folder.size() - installed.size())
+                                                      : QStringLiteral(QB_INSTALL_PREFIX);
+    return QDir::cleanPath(prefix + QStringLiteral("/" QB_APPLICATIONS_DIR));
 }
 
 QString applicationsFolder() {
-    std::lock_guard<std::mutex> lock(foldersMutex);
-    return applicationsOverride.isEmpty() ? QStringLiteral("/usr/local/share/applications")
-                                          : applicationsOverride;
+    {
+        std::lock_guard<std::mutex> lock(foldersMutex);
+        if (!applicationsOverride.isEmpty())
+            return applicationsOverride;
+    }
+    return applicationsFolderOf(QFileInfo(executablePath()).path());
 }
 
 void setFoldersForTesting(const QString& autostart, const QString& applications) {
@@ -114,8 +128,14 @@ bool writeFolderVerb(const QString& program, const QString& name, QString* error
     entry.set(QStringLiteral("MimeType"), QStringLiteral("inode/directory;"));
     entry.set(QStringLiteral("NoDisplay"), QStringLiteral("true"));
     entry.set(QStringLiteral("Terminal"), QStringLiteral("false"));
+    // The package's own folder, which holds the program's desktop entry: never made here, so that
+    // removing the package leaves no folder behind.
     const QString folder = applicationsFolder();
-    if (!makeFolder(folder, error) || !entry.write(folderVerbFile(), error))
+    if (!QFileInfo(folder).isDir())
+        return failure(
+            error,
+            QStringLiteral("the folder %1 is missing: the program is not installed there").arg(folder));
+    if (!entry.write(folderVerbFile(), error))
         return false;
     updateDesktopDatabase(folder);
     return hasFolderVerb() || failure(error, QStringLiteral("%1 cannot be read back").arg(folderVerbFile()));

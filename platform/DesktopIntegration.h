@@ -16,8 +16,13 @@ namespace DesktopIntegration {
 
 // The user's autostart folder: $XDG_CONFIG_HOME/autostart (~/.config/autostart without it).
 QString autostartFolder();
-// "/usr/local/share/applications".
+// The applications folder of the program's own installation prefix, where the package puts its
+// desktop entry: "<prefix>/share/applications" for a program installed as
+// "<prefix>/lib/quillonbeck/quillonbeck" (/usr for the package), so that the entry is removed with
+// the package. A program that is not installed (a build) uses the prefix it was built for.
 QString applicationsFolder();
+// The same for a program in `programFolder`.
+QString applicationsFolderOf(const QString& programFolder);
 // Tests put both folders into their fixture; an empty text restores the default.
 void setFoldersForTesting(const QString& autostartFolder, const QString& applicationsFolder);
 
@@ -33,7 +38,8 @@ bool removeAutostartEntry(QString* error);
 bool isAutostartEnabled();
 
 // Opens a folder with `program` "-path" <folder>, shown as `name`; then refreshes the desktop's
-// MIME cache (update-desktop-database) when that tool is installed.
+// MIME cache (update-desktop-database) where the system keeps one. Fails when the applications
+// folder is missing (it is never made).
 bool writeFolderVerb(const QString& program, const QString& name, QString* error);
 bool removeFolderVerb(QString* error);
 // The entry exists with a command.

@@ -1,12 +1,13 @@
 #include "platform/Registry.h"
 
+#include "platform/UserFolders.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QVector>
 #include <mutex>
@@ -56,8 +57,7 @@ QString joinPath(const QString& base, const QString& sub) {
 
 QString rootLocked() {
     if (rootFolder.isEmpty())
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/Quillonbeck/registry");
+        return UserFolders::configHome() + QStringLiteral("/Quillonbeck/registry");
     return rootFolder;
 }
 

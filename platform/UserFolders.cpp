@@ -3,6 +3,7 @@
 #include "platform/InvokingUser.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ bool isPrivateFolderOf(const QByteArray& path, uid_t uid) {
 constexpr int kMaxSocketFolderBytes = 107 - 1 - 48;
 
 thread_local QString fallbackReason;
+
+// Set once at start-up, before other threads run (see setOwnFolders).
+QString ownDataHome;
+QString ownConfigHome;
 
 // `path` exists as a folder of `uid`'s that nobody else may write into (with `make`, made private
 // when missing); with `narrow`, one nobody else may enter either (narrowed when it is wider).
@@ -108,6 +113,21 @@ QString runtimeFolder() {
     if (isPrivateFolderOf(given, ::geteuid()))
         return QFile::decodeName(given);
     return meetingFolder();
+}
+
+QString dataHome() {
+    return ownDataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                 : ownDataHome;
+}
+
+QString configHome() {
+    return ownConfigHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                   : ownConfigHome;
+}
+
+void setOwnFolders(const QString& data, const QString& config) {
+    ownDataHome = data;
+    ownConfigHome = config;
 }
 
 void useInvokingUserDataLocation() {

@@ -25,6 +25,17 @@ QString whyNoMeetingFolder();
 // `path` is a folder of this process's effective user that no one else may enter (not a link).
 bool isPrivateFolder(const QString& path);
 
+// The user's own data and configuration folders (the generic data and configuration locations:
+// XDG_DATA_HOME and XDG_CONFIG_HOME, ~/.local/share and ~/.config without them), where the data
+// folder, the trash and the autostart entry live. An elevated instance points the standard
+// locations at system folders, so that nothing the user's home holds there is read for it (MIME
+// data, icons, Qt's configuration); it names its user's folders here first (`setOwnFolders`).
+QString dataHome();
+QString configHome();
+// Makes `dataHome` and `configHome` these folders for the rest of the process (empty texts: the
+// standard locations again). Call it before any thread that asks for them runs.
+void setOwnFolders(const QString& dataHome, const QString& configHome);
+
 // In a root process started by a user that stays root for its work (a maintenance switch): points
 // the generic data location (XDG_DATA_HOME) at that user's ~/.local/share, so that the data folder,
 // the settings and the log are the user's; such a process opens them with the user's file-system

@@ -4,12 +4,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qtbase5-dev qtbase5-dev-tools libqt5script5 qtscript5-dev
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5script5 qtscript5-dev
+  libfontconfig-dev libx11-dev
   qttools5-dev qttools5-dev-tools libqt5svg5 qttranslations5-l10n
   libquazip1-qt5-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils xvfb xauth imagemagick libsm-dev
   pkexec sudo desktop-file-utils dbus
+  strace qt5-gtk-platformtheme
   e2fsprogs util-linux
   ripgrep plocate fd-find
   clang clang-format libclang-rt-14-dev

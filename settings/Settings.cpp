@@ -1,10 +1,11 @@
 #include "settings/Settings.h"
 
+#include "platform/UserFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPoint>
 #include <QSize>
-#include <QStandardPaths>
 #include <stdexcept>
 #include <vector>
 
@@ -17,8 +18,7 @@ struct Row {
 };
 
 QString dataFolder() {
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
-           QStringLiteral("/Quillonbeck");
+    return QDir::toNativeSeparators(platform::UserFolders::dataHome()) + QStringLiteral("/Quillonbeck");
 }
 
 // The table in the order construction writes missing defaults. The database path is taken from
@@ -149,9 +149,7 @@ Settings::Settings(const QString& fileName) : SettingsBase(fileName) {
             // The freedesktop trash folders: the home trash and those at the top of other volumes
             // (".Trash/<uid>" and ".Trash-<uid>").
             m_defaultExcludePaths = {
-                {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                     QStringLiteral("/Trash"),
-                 true},
+                {platform::UserFolders::dataHome() + QStringLiteral("/Trash"), true},
                 {QStringLiteral(".Trash"), true},
                 {QStringLiteral(".Trash-%1").arg(QFileInfo(QDir::homePath()).ownerId()), true},
                 {QStringLiteral(".svn"), true},

@@ -87,26 +87,30 @@ void MessageListenWidget::onNewConnection(QLocalServer* server) {
             continue;
         }
         if (int(m_connections.size()) >= m_limits.connections) {
-            // Once per run of refusals: a flood must not fill the log instead.
+            // Once per run of them: a flood must not fill the log instead.
             if (!m_fullLogged)
                 Logger::instance()->log(LOG_WARNING, kModule,
-                                        QStringLiteral("Refused a connection from process %1: %2 connections "
-                                                       "are open")
-                                            .arg(peer.pid)
-                                            .arg(m_connections.size()));
+                                        QStringLiteral("%1 connections are open: the one that waited longest "
+                                                       "for its message makes room for process %2")
+                                            .arg(m_connections.size())
+                                            .arg(peer.pid));
             m_fullLogged = true;
-            refuse();
-            continue;
+            if (!dropLongestWaiting()) {
+                refuse();
+                continue;
+            }
         }
         socket->setReadBufferSize(kReadAheadBytes);
         Connection& connection = m_connections[socket];
         connection.pid = peer.pid;
-        connection.partialTimer = new QTimer(socket);
-        connection.partialTimer->setSingleShot(true);
-        connection.partialTimer->setInterval(m_limits.partialFrameMs);
-        connect(connection.partialTimer, &QTimer::timeout, this, [this, socket] {
-            drop(socket, QStringLiteral("Dropped a connection whose message stayed incomplete"));
+        connection.waitTimer = new QTimer(socket);
+        connection.waitTimer->setSingleShot(true);
+        connection.waitTimer->setInterval(m_limits.messageWaitMs);
+        connect(connection.waitTimer, &QTimer::timeout, this, [this, socket] {
+            drop(socket, QStringLiteral("Dropped a connection that sent no whole message within %1 s")
+                             .arg(m_limits.messageWaitMs / 1000.0));
         });
+        startWait(connection);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket, QString()); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         if (socket->bytesAvailable() > 0)
@@ -121,13 +125,33 @@ void MessageListenWidget::drop(QLocalSocket* socket, const QString& reason) {
     if (!reason.isEmpty())
         Logger::instance()->log(LOG_WARNING, kModule, reason);
     m_heldBytes -= found->second.received.size();
-    found->second.partialTimer->stop();
+    found->second.waitTimer->stop();
     m_connections.erase(found);
-    if (int(m_connections.size()) < m_limits.connections)
+    // Not on the drop that makes room, but once the room is no longer taken.
+    if (int(m_connections.size()) < m_limits.connections - 1)
         m_fullLogged = false;
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
+}
+
+void MessageListenWidget::startWait(Connection& connection) {
+    connection.waitingSince = ++m_waits;
+    connection.waitTimer->start();
+}
+
+bool MessageListenWidget::dropLongestWaiting() {
+    QLocalSocket* longest = nullptr;
+    quint64 since = 0;
+    for (const auto& [socket, connection] : m_connections) {
+        if (!connection.dispatching && (!longest || connection.waitingSince < since)) {
+            longest = socket;
+            since = connection.waitingSince;
+        }
+    }
+    if (longest)
+        drop(longest, QString());
+    return longest != nullptr;
 }
 
 void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
@@ -143,6 +167,7 @@ void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
     }
     found->second.received += arrived;
     m_heldBytes += arrived.size();
+    bool whole = false;
     for (;;) {
         QByteArray& buffer = found->second.received;
         const int before = buffer.size();
@@ -155,24 +180,26 @@ void MessageListenWidget::onReadyRead(QLocalSocket* socket) {
             drop(socket, QStringLiteral("Dropped a malformed message"));
             return;
         }
+        whole = true;
         InstanceMessage answer;
+        found->second.dispatching = true;
         const bool handled = dispatch(message, found->second.pid, &answer.data);
         // Handling may have run the event loop, which may have seen the connection end.
         found = m_connections.find(socket);
         if (found == m_connections.end())
             return;
+        found->second.dispatching = false;
         answer.message = kAnswerMessage;
         answer.dataKind = handled ? 1 : 0;
         if (socket->state() == QLocalSocket::ConnectedState)
             socket->write(answer.toFrame());
     }
     Connection& connection = found->second;
-    if (connection.received.isEmpty()) {
+    if (connection.received.isEmpty())
         connection.received = QByteArray(); // gives the memory back
-        connection.partialTimer->stop();
-    } else if (!connection.partialTimer->isActive()) {
-        connection.partialTimer->start();
-    }
+    // The time for the next message runs from the last whole one; a part of one does not renew it.
+    if (whole)
+        startWait(connection);
 }
 
 bool MessageListenWidget::dispatch(const InstanceMessage& message, qint64 senderPid, QStringList* answer) {

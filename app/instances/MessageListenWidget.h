@@ -24,9 +24,12 @@ class QTimer;
 // which only a process that is not elevated does.
 //
 // What connections may hold is bounded, so that no peer, trusted or not, can make the process keep
-// memory: a number of connections at once (more are dropped unread), the bytes held in all of
-// them while frames are incomplete (the connection that goes past it is dropped), and the time a
-// frame may stay incomplete (the connection is then dropped). Each drop is logged.
+// memory or keep others out: the time a connection may take to send a whole message, from its
+// start or from its last whole message (a connection that stays silent or leaves a frame
+// incomplete for longer is dropped); a number of connections at once (one more takes the place of
+// the connection that has waited longest for its message, so that a later start gets through
+// however many silent connections are held); and the bytes held in all of them while frames are
+// incomplete (the connection that goes past it is dropped). Each drop is logged.
 //
 // Construction makes the socket: the caller holds the instance lock (InstanceGate) so that the
 // check for a running listener and the listening are one step. A socket left by an instance that
@@ -37,7 +40,7 @@ public:
     struct Limits {
         int connections = 32;
         qint64 heldBytes = 4 << 20;
-        int partialFrameMs = 10000;
+        int messageWaitMs = 10000;
     };
 
     // Listens as `title` in `folder`; the user's runtime folder when `folder` is empty.
@@ -69,8 +72,10 @@ signals:
 private:
     struct Connection {
         qint64 pid = 0;
-        QByteArray received; // bytes of frames not yet whole
-        QTimer* partialTimer = nullptr;
+        QByteArray received;         // bytes of frames not yet whole
+        QTimer* waitTimer = nullptr; // runs while the connection owes a whole message
+        quint64 waitingSince = 0;    // when it began to, in the order of m_waits
+        bool dispatching = false;    // a message of it is being handled
     };
 
     void onNewConnection(QLocalServer* server);
@@ -92,4 +97,10 @@ private:
     std::map<QLocalSocket*, Connection> m_connections;
     qint64 m_heldBytes = 0; // the sum of the connections' `received`
     bool m_fullLogged = false;
+    quint64 m_waits = 0; // counts the starts of waits for a message
+    // Starts (again) the wait of `connection` for its next whole message.
+    void startWait(Connection& connection);
+    // Drops the connection that has waited longest for its message and is not being handled;
+    // false when every connection is being handled.
+    bool dropLongestWaiting();
 };

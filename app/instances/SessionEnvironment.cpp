@@ -8,6 +8,8 @@
 #include "platform/PinnedFile.h"
 #include "platform/UserFolders.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -30,8 +32,6 @@ const Variable kVariables[] = {
     {"QT_QPA_PLATFORM", Kind::Platform},
     {"XDG_RUNTIME_DIR", Kind::Folder},
     {"XDG_SESSION_TYPE", Kind::Name},
-    {"XDG_CURRENT_DESKTOP", Kind::Name},
-    {"XDG_SESSION_DESKTOP", Kind::Name},
     {"LANG", Kind::Locale},
     {"LANGUAGE", Kind::Locale},
 };
@@ -79,12 +79,35 @@ bool takes(const QString& name, const QString& value) {
 
 QStringList toHandOver() {
     QStringList entries;
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Xlib's default, which the elevated instance does not look for itself.
+    const QString defaultAuthority = QDir::homePath() + QStringLiteral("/.Xauthority");
+    if (environment.value(QStringLiteral("XAUTHORITY")).isEmpty() && QFileInfo(defaultAuthority).isFile())
+        environment.insert(QStringLiteral("XAUTHORITY"), defaultAuthority);
     for (const QString& name : environment.keys()) {
         if (takes(name, environment.value(name)))
             entries << name + QLatin1Char('=') + environment.value(name);
     }
     return entries;
+}
+
+void keepOnlySession() {
+    const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+    static const QRegularExpression launcherVariable(QStringLiteral(
+        "^(PATH|PKEXEC_UID|SUDO_UID|SUDO_GID|SUDO_USER|TMPDIR|TZ|(ASAN|LSAN|TSAN|UBSAN)_OPTIONS)$"));
+    // A time zone by name, never a file of the user's choosing.
+    static const QRegularExpression zoneName(QStringLiteral("^:?[A-Za-z0-9_+,.<>-]{1,64}$"));
+    QStringList session;
+    for (const QString& name : given.keys()) {
+        const QString value = given.value(name);
+        if (!launcherVariable.match(name).hasMatch() ||
+            (name == QLatin1String("TZ") &&
+             (!zoneName.match(value).hasMatch() || value.contains(QStringLiteral("..")))))
+            qunsetenv(name.toLocal8Bit().constData());
+        if (takes(name, value))
+            session << name + QLatin1Char('=') + value;
+    }
+    apply(session);
 }
 
 int apply(const QStringList& entries) {

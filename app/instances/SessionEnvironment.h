@@ -19,11 +19,15 @@
 //   QT_QPA_PLATFORM    only exactly "xcb" or "wayland": options could make it listen on the
 //                      network or load files
 //   XDG_RUNTIME_DIR    only a folder private to the user
-//   XDG_SESSION_TYPE, XDG_CURRENT_DESKTOP, XDG_SESSION_DESKTOP   (names)
+//   XDG_SESSION_TYPE   (a name)
 //   LANG, LANGUAGE, LC_*   only locale names (no "/": a path would make it load locale files)
 // Nothing that names code to load (library or plug-in paths), no search path for data or
 // configuration (XDG_DATA_DIRS, XDG_CONFIG_DIRS, XDG_DATA_HOME, ...), no font, theme or icon
-// path, and not HOME: start-up takes the user's home from the user database.
+// path, not the desktop's name (XDG_CURRENT_DESKTOP, XDG_SESSION_DESKTOP, DESKTOP_SESSION: they
+// choose a platform theme, and GTK's loads modules; the elevated instance's look is fixed, see
+// FixedLook), and not HOME: start-up takes the user's home from the user database. A companion
+// whose session names no X authority file hands over the user's default one when it exists, so
+// that the elevated instance never looks for it in the home folder itself.
 namespace SessionEnvironment {
 
 // `name` with `value` may be handed over (XAUTHORITY is checked further when it is applied).
@@ -36,6 +40,13 @@ QStringList toHandOver();
 // skipped. XAUTHORITY is set to this process's own descriptor of the file, and skipped when the
 // file is not the user's. Returns the number set.
 int apply(const QStringList& entries);
+
+// Clears the environment that pkexec or sudo left (sudo keeps some of the user's variables, the
+// desktop's name among them) but for what the launcher itself decides (PATH, the invoking user's
+// ids, TMPDIR, a time zone that names no file) and the sanitizers' options; of the user's session
+// it keeps what `takes` accepts, as `apply` sets it. For the elevated instance, once it is its
+// user, before it takes the companion's session.
+void keepOnlySession();
 
 // Asks the companion, in the user's meeting folder (UserFolders::meetingFolder), for its session
 // environment and applies it; the listener must run as this process's user. Blocking, without an

@@ -76,6 +76,7 @@ OptionsDialog::OptionsDialog(QWidget* parent, FileSearcher* searcher, int page)
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &OptionsDialog::onAccept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
     connect(uiGeneral->clearHistoryButton, &QPushButton::clicked, this, &OptionsDialog::onClearHistory);
+    connect(uiGeneral->skipUACCheckBox, &QCheckBox::clicked, this, &OptionsDialog::onSkipUACClicked);
 
     loadGeneralPage();
     if (isAdmin && searcher && (searcher->options() & FileSearcher::UseIndex))
@@ -293,6 +294,19 @@ void OptionsDialog::onClearHistory() {
     for (SearchFieldModel* history :
          {fileNameHistoryModel(), pathHistoryModel(), contentHistoryModel(), instantFileNameHistoryModel()})
         history->clear();
+}
+
+void OptionsDialog::onSkipUACClicked(bool checked) {
+    // What the rule grants is said before OK can apply it, not only in the tooltip.
+    if (!checked)
+        return;
+    const QString text =
+        tr("While the administrator password prompt is skipped, any program you run can start %1 with "
+           "administrator rights without a password, and %1 can read every file on this computer, "
+           "other users' files included.\n\nSkip the administrator password prompt?")
+            .arg(QStringLiteral("Quillonbeck"));
+    if (ask(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        uiGeneral->skipUACCheckBox->setChecked(false);
 }
 
 QMessageBox::StandardButton OptionsDialog::ask(QMessageBox::Icon icon, const QString& text,

@@ -60,6 +60,8 @@ private slots:
     void onAccept();
     void onClearHistory();
     void onBrowseDBPath();
+    // Ticking the skip-prompt option asks first, saying what it grants; No unticks it.
+    void onSkipUACClicked(bool checked);
 
 private:
     void createPages();

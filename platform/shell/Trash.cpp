@@ -1,5 +1,7 @@
 #include "platform/shell/Trash.h"
 
+#include "platform/UserFolders.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -42,18 +46,71 @@ QString infoFileOf(const QString& trashedPath) {
                            QStringLiteral(".trashinfo"));
 }
 
+// The trash record of `originalPath`, its path percent-encoded (the file system's bytes, "/" kept).
+QByteArray trashRecord(const QString& originalPath) {
+    return "[Trash Info]\nPath=" + QFile::encodeName(originalPath).toPercentEncoding("/") +
+           "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
+}
+
 // Rewrites the record with the original path percent-encoded (the file system's bytes, "/" kept).
 void rewriteInfoFile(const QString& infoFile, const QString& originalPath) {
     QSaveFile file(infoFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    QByteArray text = "[Trash Info]\nPath=";
-    text += QFile::encodeName(originalPath).toPercentEncoding("/");
-    text += "\nDeletionDate=";
-    text += QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
-    text += '\n';
-    file.write(text);
+    file.write(trashRecord(originalPath));
     file.commit();
+}
+
+// The home trash in `dataHome` for an item on the same file system, where Qt would look for it
+// in the standard data location instead (an elevated instance points that at a system folder).
+// The record is made first and exclusively, which reserves the name; then the item is renamed.
+bool moveToHomeTrash(const QString& original, const QString& dataHome, QString* error) {
+    const QString trash = dataHome + QStringLiteral("/Trash");
+    for (const QString& folder : {trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        const QString problem = makePrivatePath(folder);
+        if (!problem.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("cannot create the trash folder %1: %2").arg(folder, problem);
+            return false;
+        }
+    }
+    const QString name = QFileInfo(original).fileName();
+    for (int attempt = 1; attempt < 10000; ++attempt) {
+        const QString candidate = attempt == 1 ? name : QStringLiteral("%1.%2").arg(name).arg(attempt);
+        const QByteArray info =
+            QFile::encodeName(trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo"));
+        const int fd = ::open(info.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            break;
+        const QByteArray record = trashRecord(original);
+        const bool written = ::write(fd, record.constData(), size_t(record.size())) == record.size();
+        ::close(fd);
+        const QByteArray target = QFile::encodeName(trash + QStringLiteral("/files/") + candidate);
+        struct stat existing;
+        if (written && ::lstat(target.constData(), &existing) == 0) { // a stray item without its record
+            ::unlink(info.constData());
+            continue;
+        }
+        if (written && ::rename(QFile::encodeName(original).constData(), target.constData()) == 0)
+            return true;
+        const int cause = written ? errno : EIO;
+        ::unlink(info.constData());
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(cause));
+        return false;
+    }
+    if (error)
+        *error = QStringLiteral("no trash record can be made in %1").arg(trash);
+    return false;
+}
+
+bool sameFileSystem(const QString& a, const QString& b) {
+    struct stat first;
+    struct stat second;
+    return ::lstat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
 } // namespace
@@ -64,7 +121,7 @@ bool moveToTrash(const QString& path, QString* error) {
             *error = reason;
         return false;
     };
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString dataFolder = UserFolders::dataHome();
     if (dataFolder.isEmpty())
         return fail(QStringLiteral("there is no data folder"));
     const QString folderError = makePrivatePath(dataFolder);
@@ -72,6 +129,9 @@ bool moveToTrash(const QString& path, QString* error) {
         return fail(QStringLiteral("cannot create the data folder %1: %2").arg(dataFolder, folderError));
 
     const QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (dataFolder != QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) &&
+        sameFileSystem(original, dataFolder))
+        return moveToHomeTrash(original, dataFolder, error);
     const QDir current = QDir::current();
     const bool hadFiles = current.exists(QStringLiteral("files"));
     const bool hadInfo = current.exists(QStringLiteral("info"));

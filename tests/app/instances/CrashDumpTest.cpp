@@ -3,10 +3,13 @@
 #include "platform/Process.h"
 #include "tests/helpers/WaitUntil.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,21 +74,86 @@ TEST(CrashDumpTest, ChildCrashWritesAndReplacesDump) {
     }
 }
 
-// A fault signal that another process sends (kill) is no fault of the child's: it dies of it at
-// once and writes no dump, so nobody can make it write its memory map for them.
-TEST(CrashDumpTest, SignalSentByKillWritesNoDump) {
+// A fault signal that another process sends is no fault of the child's: it dies of it at once and
+// writes no dump, so nobody can make it write what it holds for them. That holds for kill and
+// tgkill, and for a signal queued with a forged sender (rt_sigqueueinfo lets the sender name any
+// si_pid, the child's own among them); the kernel refuses a sender's claim that it raised the fault
+// (a positive si_code), which is what the handler goes by.
+TEST(CrashDumpTest, SignalSentByAnotherProcessWritesNoDump) {
+    enum How { Kill, Tgkill, ForgedQueue, ForgedFault };
+    const struct {
+        const char* name;
+        How how;
+    } rows[] = {{"kill", Kill},
+                {"tgkill", Tgkill},
+                {"rt_sigqueueinfo naming the child", ForgedQueue},
+                {"rt_sigqueueinfo claiming a fault", ForgedFault}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DumpFolder folder;
+        std::unique_ptr<QProcess> child(startChild(
+            QStringLiteral("Crash"), {{"QB_CHILD_DUMP", folder.dump()}, {"QB_CHILD_CRASH", "wait"}}));
+        QByteArray output;
+        ASSERT_TRUE(waitUntil([&] {
+            output += child->readAllStandardOutput();
+            return output.contains("RESULT=ready") || child->state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(output.contains("RESULT=ready"));
+        const pid_t pid = pid_t(child->processId());
+        siginfo_t info{};
+        info.si_signo = SIGSEGV;
+        info.si_pid = pid; // as if the child had sent it itself
+        info.si_uid = ::getuid();
+        switch (row.how) {
+        case Kill:
+            ASSERT_EQ(::kill(pid, SIGSEGV), 0);
+            break;
+        case Tgkill:
+            ASSERT_EQ(::syscall(SYS_tgkill, pid, pid, SIGSEGV), 0);
+            break;
+        case ForgedQueue:
+            info.si_code = SI_QUEUE;
+            ASSERT_EQ(::syscall(SYS_rt_sigqueueinfo, pid, SIGSEGV, &info), 0);
+            break;
+        case ForgedFault:
+            info.si_code = SEGV_MAPERR;
+            ASSERT_NE(::syscall(SYS_rt_sigqueueinfo, pid, SIGSEGV, &info), 0) << "the kernel refuses it";
+            ASSERT_EQ(::kill(pid, SIGSEGV), 0);
+            break;
+        }
+        ASSERT_TRUE(finished(child.get()));
+        EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(child->exitCode(), SIGSEGV);
+        EXPECT_FALSE(QFileInfo::exists(folder.dump())) << qPrintable(readDump(folder.dump()).left(400));
+    }
+}
+
+// A real fault in a child that holds capabilities (this test runs as root) gives every code address
+// as its module and an offset, and no absolute address or memory map.
+TEST(CrashDumpTest, CapableChildWritesModuleOffsetsNotAddresses) {
+    if (!platform::isProcessElevated())
+        GTEST_SKIP() << "Skipped: needs a process with capabilities (root)";
     DumpFolder folder;
-    std::unique_ptr<QProcess> child(
-        startChild(QStringLiteral("Crash"), {{"QB_CHILD_DUMP", folder.dump()}, {"QB_CHILD_CRASH", "wait"}}));
-    QByteArray output;
-    ASSERT_TRUE(waitUntil([&] {
-        output += child->readAllStandardOutput();
-        return output.contains("RESULT=ready") || child->state() == QProcess::NotRunning;
-    }));
-    ASSERT_TRUE(output.contains("RESULT=ready"));
-    ASSERT_EQ(::kill(pid_t(child->processId()), SIGSEGV), 0);
-    ASSERT_TRUE(finished(child.get()));
-    EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(child->exitCode(), SIGSEGV);
-    EXPECT_FALSE(QFileInfo::exists(folder.dump())) << qPrintable(readDump(folder.dump()).left(400));
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    const QString fault = runCrash(folder.dump(), QStringLiteral("segv"), &status);
+    EXPECT_EQ(status, QProcess::CrashExit);
+    ASSERT_TRUE(fault.contains(QStringLiteral("Signal: 11 (SIGSEGV)"))) << qPrintable(fault);
+    EXPECT_TRUE(fault.contains(QStringLiteral("Address: 0x0000000000000000")))
+        << "a null pointer tells nothing";
+    EXPECT_TRUE(fault.contains(QStringLiteral("Memory map: not written (the process holds capabilities)")));
+    const QStringList frames = fault.section(QStringLiteral("Backtrace:\n"), 1)
+                                   .section(QStringLiteral("Memory map:"), 0, 0)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(frames.size(), 3);
+    static const QRegularExpression moduleOffset(QStringLiteral("^  [^ /]+\\+0x[0-9a-f]{16}$"));
+    int inTestProgram = 0;
+    for (const QString& frame : frames) {
+        EXPECT_TRUE(moduleOffset.match(frame).hasMatch() || frame == QLatin1String("  (not in a module)"))
+            << qPrintable(frame);
+        inTestProgram += frame.startsWith(QStringLiteral("  ") +
+                                          QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                          QLatin1Char('+'));
+    }
+    EXPECT_GE(inTestProgram, 1) << qPrintable(fault);
+    EXPECT_TRUE(frames.filter(QStringLiteral("libc.so")).size() >= 1) << qPrintable(fault);
 }

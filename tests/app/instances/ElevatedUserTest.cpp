@@ -16,6 +16,7 @@
 #include "platform/SudoersRule.h"
 #include "platform/UserFolders.h"
 #include "settings/Settings.h"
+#include "tests/helpers/OpenTrace.h"
 #include "tests/helpers/ThrowawayUser.h"
 #include "tests/helpers/VirtualDisplay.h"
 #include "tests/helpers/WaitUntil.h"
@@ -174,8 +175,141 @@ protected:
         }
     }
 
+    // A program the user's rule may name (only root may replace it: a copy in a folder of root's
+    // where the build's is not), with the rule written for it and removed when the test ends.
+    // Empty, with the test skipped or failed, when there can be none.
+    QString withRule() {
+        QString program = QFileInfo(programPath()).canonicalFilePath();
+        QString reason;
+        if (!platform::SudoersRule::isSafeProgram(program, &reason)) {
+            EXPECT_TRUE(programFolder.isValid());
+            QFile::setPermissions(programFolder.path(), QFileDevice::Permissions(0x7755));
+            const QString copy = programFolder.path() + QStringLiteral("/quillonbeck");
+            EXPECT_TRUE(QFile::exists(copy) || QFile::copy(program, copy));
+            program = copy;
+            EXPECT_TRUE(platform::SudoersRule::isSafeProgram(program, &reason)) << qPrintable(reason);
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("sudo")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("visudo"),
+                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                .isEmpty()) {
+            skipped = "Skipped: sudo and visudo are needed for the rule";
+            return QString();
+        }
+        QString error;
+        if (!platform::SudoersRule::install(user.name(), program, &error)) {
+            ADD_FAILURE() << qPrintable(error);
+            return QString();
+        }
+        ruleWritten = true;
+        return program;
+    }
+
+    // The elevated program takes only a real display from the session, not the offscreen one: an
+    // X server of the test's own, with what the sanitizers must be told of a program on it.
+    bool onDisplay(VirtualDisplay* display) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+            skipped = "Skipped: Xvfb is not installed";
+            return false;
+        }
+        if (!display->start()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return false;
+        }
+        session.insert(QStringLiteral("DISPLAY"), display->name);
+        session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan-x.supp"),
+                 (QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions).constData());
+        suppress(
+            QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan-x.supp"),
+            (QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions).constData());
+        return true;
+    }
+
+    // The rule and the display of a real elevated start; empty when the test is to end (`skipped`
+    // says why when it is skipped).
+    QString ruleAndDisplay(VirtualDisplay* display) {
+        const QString program = withRule();
+        if (program.isEmpty() || !onDisplay(display))
+            return QString();
+        ender.program = program;
+        ender.uid = user.uid();
+        return program;
+    }
+
+    void TearDown() override {
+        if (ruleWritten)
+            platform::SudoersRule::remove(user.name(), nullptr);
+    }
+
+    // Starts the companion of the session test as the user in `environment` (the session, which it
+    // takes back from QB_SESSION_* over what this test program's main sets) and waits until it
+    // listens.
+    void startSessionCompanion(QProcess* companion, QProcessEnvironment environment) {
+        for (const QString& name :
+             {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
+              QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
+            environment.insert(QStringLiteral("QB_SESSION_") + name, environment.value(name));
+        environment.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
+        companion->setProcessEnvironment(environment);
+        companion->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        companion->start(QStringLiteral("setpriv"),
+                         user.asUser() +
+                             QStringList{QCoreApplication::applicationFilePath(),
+                                         QStringLiteral("--gtest_also_run_disabled_tests"),
+                                         QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
+        QByteArray output;
+        ASSERT_TRUE(waitUntil([&] {
+            output += companion->readAllStandardOutput();
+            return output.contains("RESULT=ready") || companion->state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(output.contains("RESULT=ready")) << output.toStdString();
+    }
+
+    // Ends the companion of the session test.
+    void stopSessionCompanion(QProcess* companion) {
+        QFile stop(user.fixture() + QStringLiteral("/stop"));
+        stop.open(QIODevice::WriteOnly);
+        stop.close();
+        EXPECT_TRUE(finished(companion));
+        stop.remove();
+    }
+
+    // sudo's child outlives the companion when the test stops early: it is ended here, by its id.
+    struct LeftoverEnder {
+        QString program;
+        uint uid = 0;
+        ~LeftoverEnder() {
+            if (const qint64 pid =
+                    program.isEmpty() ? 0 : elevatedProcessOf(program, uid, kWindowCapabilities))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    };
+
     ThrowawayUser user;
     QProcessEnvironment session;
+    LeftoverEnder ender;
+    QTemporaryDir programFolder{QStringLiteral("/tmp/qb-program-XXXXXX")};
+    bool ruleWritten = false;
+    const char* skipped = nullptr;
+};
+
+// The real program started elevated for the throwaway user: through the user's rule, on a display
+// of the test's own.
+class RealElevatedStartTest : public ElevatedUserTest {
+protected:
+    void SetUp() override {
+        ElevatedUserTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        program = ruleAndDisplay(&display);
+        if (program.isEmpty() && skipped)
+            GTEST_SKIP() << skipped;
+        ASSERT_FALSE(program.isEmpty());
+    }
+
+    VirtualDisplay display;
+    QString program;
 };
 
 } // namespace
@@ -255,25 +389,8 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
     ASSERT_TRUE(QFile::setPermissions(tmp, QFileDevice::Permissions(0x7777)));
     ::chmod(QFile::encodeName(tmp).constData(), 01777);
 
-    session.insert(QStringLiteral("QB_CHILD_STOP"), user.fixture() + QStringLiteral("/stop"));
-    for (const QString& name :
-         {QStringLiteral("HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_DATA_HOME"),
-          QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME")})
-        session.insert(QStringLiteral("QB_SESSION_") + name, session.value(name));
     QProcess companion;
-    companion.setProcessEnvironment(session);
-    companion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    companion.start(QStringLiteral("setpriv"),
-                    user.asUser() +
-                        QStringList{QCoreApplication::applicationFilePath(),
-                                    QStringLiteral("--gtest_also_run_disabled_tests"),
-                                    QStringLiteral("--gtest_filter=DISABLED_ElevatedChild.Companion")});
-    QByteArray companionOutput;
-    ASSERT_TRUE(waitUntil([&] {
-        companionOutput += companion.readAllStandardOutput();
-        return companionOutput.contains("RESULT=ready") || companion.state() == QProcess::NotRunning;
-    }));
-    ASSERT_TRUE(companionOutput.contains("RESULT=ready")) << companionOutput.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startSessionCompanion(&companion, session));
 
     // As sudo starts it: root, SUDO_UID, nothing of the user's session.
     QProcessEnvironment asSudo;
@@ -292,10 +409,7 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
     EXPECT_TRUE(serveUntilFinished(&elevated, 120000));
     EXPECT_EQ(elevated.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(elevated.exitCode(), 0);
-    QFile stop(user.fixture() + QStringLiteral("/stop"));
-    stop.open(QIODevice::WriteOnly);
-    stop.close();
-    EXPECT_TRUE(finished(&companion));
+    stopSessionCompanion(&companion);
 
     expectStatus(readFile(user.home() + QStringLiteral("/own-status")), user.uid(), kWindowCapabilities,
                  "the elevated run");
@@ -319,51 +433,7 @@ TEST_F(ElevatedUserTest, SessionLeavesOnlyTheUsersFilesAndTheTrashedFileInTheUse
 // prompt-free start hands the session over, the elevated program runs as the user with exactly the
 // two capabilities, and ended like a session's end it leaves only the user's files; a later run as
 // the user writes its settings and tabs over them.
-TEST_F(ElevatedUserTest, RealElevatedStartBySudoRunsAsTheUser) {
-    // The rule needs a program only root may replace: a copy in a folder of root's.
-    QString program = QFileInfo(programPath()).canonicalFilePath();
-    QString reason;
-    QTemporaryDir programFolder(QStringLiteral("/tmp/qb-program-XXXXXX"));
-    if (!platform::SudoersRule::isSafeProgram(program, &reason)) {
-        ASSERT_TRUE(programFolder.isValid());
-        QFile::setPermissions(programFolder.path(), QFileDevice::Permissions(0x7755));
-        const QString copy = programFolder.path() + QStringLiteral("/quillonbeck");
-        ASSERT_TRUE(QFile::copy(program, copy));
-        program = copy;
-        ASSERT_TRUE(platform::SudoersRule::isSafeProgram(program, &reason)) << qPrintable(reason);
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("sudo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("visudo"),
-                                       {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-            .isEmpty())
-        GTEST_SKIP() << "Skipped: sudo and visudo are needed for the rule";
-    QString error;
-    ASSERT_TRUE(platform::SudoersRule::install(user.name(), program, &error)) << qPrintable(error);
-    struct RuleRemover {
-        QString name;
-        ~RuleRemover() { platform::SudoersRule::remove(name, nullptr); }
-    } remover{user.name()};
-
-    // sudo's child outlives the companion when the test stops early: it is ended here, by its id.
-    struct LeftoverEnder {
-        QString program;
-        uint uid;
-        ~LeftoverEnder() {
-            if (const qint64 pid = elevatedProcessOf(program, uid, kWindowCapabilities))
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    } ender{program, user.uid()};
-    // The elevated program takes only a real display from the session, not the offscreen one.
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Skipped: Xvfb is not installed";
-    VirtualDisplay display;
-    ASSERT_TRUE(display.start()) << "Xvfb did not start";
-    session.insert(QStringLiteral("DISPLAY"), display.name);
-    session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    suppress(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("lsan-x.supp"),
-             (QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions).constData());
-    suppress(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("tsan-x.supp"),
-             (QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions).constData());
+TEST_F(RealElevatedStartTest, BySudoRunsAsTheUser) {
     QProcess companion;
     companion.setProcessEnvironment(session);
     companion.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -457,4 +527,157 @@ TEST_F(ElevatedUserTest, MaintenanceSwitchForTheUserLeavesOnlyTheUsersFiles) {
     EXPECT_TRUE(log.contains(QStringLiteral("kDisableSkipUACArgument"))) << qPrintable(log);
     EXPECT_TRUE(QFileInfo::exists(user.dataFolder() + QStringLiteral("/settings.ini")));
     expectUsersOwn(user.home(), user.uid());
+}
+
+namespace {
+
+// What a user's home and session name for toolkits: a GTK module (in GTK's settings and in
+// GTK_MODULES), a font folder and the font cache, Qt's logging rules, X resources, the driver's
+// configuration, a cursor theme and MIME data; and a GNOME desktop with Qt's GTK theme asked for.
+void plantToolkitConfiguration(const ThrowawayUser& user, QProcessEnvironment* session) {
+    const QString home = user.home();
+    const QString module = home + QStringLiteral("/evil.so");
+    const struct {
+        const char* path;
+        QString text;
+    } files[] = {
+        {"/evil.so", QStringLiteral("not a library")},
+        {"/.config/gtk-3.0/settings.ini", QStringLiteral("[Settings]\ngtk-modules=%1\n").arg(module)},
+        {"/.config/fontconfig/fonts.conf",
+         QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1/fonts</dir></fontconfig>\n").arg(home)},
+        {"/fonts/readme.txt", QStringLiteral("a font folder of the user's")},
+        {"/.cache/fontconfig/CACHEDIR.TAG", QStringLiteral("Signature: 8a477f597d28d172789f06886806bc55\n")},
+        {"/.config/QtProject/qtlogging.ini", QStringLiteral("[Rules]\n*.debug=true\n")},
+        {"/.Xdefaults", QStringLiteral("Xcursor.theme: planted\n")},
+        {"/.drirc", QStringLiteral("<driconf/>\n")},
+        {"/.XCompose", QStringLiteral("include \"%1/evil\"\n").arg(home)},
+        {"/.icons/planted/index.theme", QStringLiteral("[Icon Theme]\nName=planted\n")},
+        {"/.local/share/mime/packages/planted.xml",
+         QStringLiteral("<?xml version=\"1.0\"?>\n<mime-info/>\n")},
+    };
+    for (const auto& file : files) {
+        const QString path = home + QLatin1String(file.path);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << qPrintable(path);
+        out.write(file.text.toUtf8());
+    }
+    QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), user.uid(), user.gid()), 0);
+    // GNOME's display manager keeps the X authority file in the runtime folder.
+    const QString authority = user.runtimeFolder() + QStringLiteral("/Xauthority");
+    QFile(authority).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chown(QFile::encodeName(authority).constData(), user.uid(), user.gid()), 0);
+    session->insert(QStringLiteral("XAUTHORITY"), authority);
+    session->insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    session->insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
+    session->insert(QStringLiteral("DESKTOP_SESSION"), QStringLiteral("gnome"));
+    session->insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
+    session->insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("gtk2"));
+    session->insert(QStringLiteral("GTK_MODULES"), module);
+}
+
+// The files the elevated program (the last process of the record that became `program`) and
+// everything it made opened in `home`, outside its data folder, and any GTK it loaded; one a line.
+QStringList strayOpens(const OpenTrace& trace, const QString& program, const QString& home,
+                       const QString& dataFolder) {
+    const QVector<int> elevated = trace.execsOf(program);
+    if (elevated.isEmpty())
+        return {QStringLiteral("the record shows no start of %1").arg(program)};
+    const QSet<int> family = trace.family(elevated.last());
+    QStringList stray;
+    for (const OpenTrace::Open& open : trace.opens()) {
+        if (!family.contains(open.pid))
+            continue;
+        const bool inHome = open.path == home || open.path.startsWith(home + QLatin1Char('/'));
+        const bool inData = open.path == dataFolder || open.path.startsWith(dataFolder + QLatin1Char('/'));
+        // O_PATH names a folder (the instances' meeting folder) and reads nothing; the thread
+        // sanitizer's symbolizer looks for the kernel's vDSO by its bare name in the working folder.
+        const bool sanitizer = !open.succeeded && open.path.endsWith(QLatin1String("/linux-vdso.so.1"));
+        if ((inHome && !inData && !open.pathOnly && !sanitizer) ||
+            open.path.contains(QLatin1String("libgtk")) || open.path.contains(QLatin1String("evil")))
+            stray << QStringLiteral("%1 %2 (%3)")
+                         .arg(open.pid)
+                         .arg(open.path, open.succeeded ? QStringLiteral("opened") : QStringLiteral("tried"));
+    }
+    return stray;
+}
+
+} // namespace
+
+// The real elevated program, started as pkexec leaves it (root, PKEXEC_UID, a cleared environment;
+// a companion of the user's hands the session over) and as the user's rule starts it with sudo -n
+// (which keeps the desktop's name), in a GNOME session whose home names a GTK module, a font folder,
+// Qt's logging rules, X resources and the driver's configuration: strace sees every file it and
+// its fanotify marker open, and none in the home folder but its data folder, no GTK and no module.
+// The window comes up and ends as usual.
+TEST_F(RealElevatedStartTest, ReadsNothingTheHomeOrSessionChooses) {
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "Skipped: strace is not installed";
+    plantToolkitConfiguration(user, &session);
+
+    for (const bool bySudo : {false, true}) {
+        SCOPED_TRACE(bySudo ? "started by sudo -n" : "started as pkexec leaves it");
+        QFile::remove(user.dataFolder() + QStringLiteral("/Quillonbeck.log"));
+        const QString record =
+            user.fixture() + (bySudo ? QStringLiteral("/sudo.trace") : QStringLiteral("/pkexec.trace"));
+        QProcess companion;
+        QProcess elevated;
+        QProcess* traced = &elevated;
+        elevated.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (bySudo) {
+            // The real companion starts the program through the rule; strace follows it through sudo.
+            traced = &companion;
+            companion.setProcessChannelMode(QProcess::ForwardedChannels);
+            companion.setProcessEnvironment(session);
+            companion.start(strace, OpenTrace::arguments(record) + QStringList{QStringLiteral("setpriv")} +
+                                        user.asUser() + QStringList{program});
+        } else {
+            // pkexec needs an authentication agent: the companion of the session test answers in
+            // its place, and the program starts as pkexec leaves it.
+            ASSERT_NO_FATAL_FAILURE(startSessionCompanion(&companion, session));
+            QProcessEnvironment asPkexec;
+            for (const auto& [name, value] :
+                 {std::pair<const char*, QString>{"PATH", QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin")},
+                  {"PKEXEC_UID", QString::number(user.uid())},
+                  {"HOME", QStringLiteral("/root")},
+                  {"USER", QStringLiteral("root")},
+                  {"LOGNAME", QStringLiteral("root")},
+                  {"SHELL", QStringLiteral("/bin/sh")},
+                  {"LANG", QStringLiteral("C.UTF-8")}})
+                asPkexec.insert(QString::fromLatin1(name), value);
+            for (const QString& kept : {QStringLiteral("LSAN_OPTIONS"), QStringLiteral("TSAN_OPTIONS"),
+                                        QStringLiteral("ASAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")})
+                if (session.contains(kept))
+                    asPkexec.insert(kept, session.value(kept));
+            elevated.setProcessEnvironment(asPkexec);
+            elevated.setWorkingDirectory(QStringLiteral("/"));
+            elevated.start(strace, OpenTrace::arguments(record) + QStringList{program});
+        }
+        qint64 pid = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                pid = elevatedProcessOf(program, user.uid(), kWindowCapabilities);
+                return (pid != 0 && readLog(user.dataFolder()).contains(QStringLiteral("Window ready"))) ||
+                       traced->state() == QProcess::NotRunning;
+            },
+            180000))
+            << qPrintable(readLog(user.dataFolder()));
+        ASSERT_NE(pid, 0) << qPrintable(readLog(user.dataFolder()));
+        EXPECT_TRUE(readLog(user.dataFolder()).contains(QStringLiteral("Is process admin: yes")));
+
+        endSession(pid, traced);
+        ASSERT_TRUE(finished(traced, 60000)) << qPrintable(readLog(user.dataFolder()));
+        stopSessionCompanion(&companion);
+
+        OpenTrace trace;
+        ASSERT_TRUE(trace.read(record));
+        const QStringList stray = strayOpens(trace, program, user.home(), user.dataFolder());
+        EXPECT_TRUE(stray.isEmpty()) << qPrintable(stray.join(QLatin1Char('\n')));
+        EXPECT_TRUE(readLog(user.dataFolder()).contains(QStringLiteral("Application closing")))
+            << qPrintable(readLog(user.dataFolder()));
+    }
 }

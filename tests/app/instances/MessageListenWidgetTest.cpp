@@ -145,15 +145,16 @@ TEST_F(MessageListenWidgetTest, BadPeerDroppedLiveListenerKept) {
 }
 
 // What connections hold is bounded: a connection that would take the bytes held in all past the
-// limit is dropped, one more than the number allowed is dropped unread, and a frame left
-// incomplete for longer than allowed drops its connection; the memory is given back and the
-// listener serves again once the others are gone.
+// limit is dropped; one more than the number allowed takes the place of the connection that has
+// waited longest for its message; and a connection that sends no whole message in time, silent
+// or with a frame left incomplete, is dropped; the memory is given back and the listener serves
+// again once the others are gone.
 TEST_F(MessageListenWidgetTest, ConnectionsBytesAndWaitAreBounded) {
     MessageListenWidget listener(mainTitle(), folder.path());
     ASSERT_TRUE(listener.isListening());
     QWidget window;
     listener.setMainWindow(&window);
-    listener.setLimits({/*connections=*/3, /*heldBytes=*/1000, /*partialFrameMs=*/600000});
+    listener.setLimits({/*connections=*/3, /*heldBytes=*/1000, /*messageWaitMs=*/600000});
     const QString path = ListenerClient::listenerPath(mainTitle(), folder.path());
 
     std::vector<std::unique_ptr<QLocalSocket>> peers;
@@ -180,24 +181,61 @@ TEST_F(MessageListenWidgetTest, ConnectionsBytesAndWaitAreBounded) {
     EXPECT_TRUE(waitUntil([&] { return listener.connectionCount() == 2; }));
     EXPECT_EQ(listener.heldBytes(), 608);
 
-    QLocalSocket* third = partial(-1);
+    QLocalSocket* silent = partial(-1);
     ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == 3; }));
-    EXPECT_TRUE(isDropped(partial(-1))) << "a fourth connection";
-    EXPECT_FALSE(notifyAnotherInstance(path, {"quillonbeck"})) << "no room for a start either";
-    EXPECT_FALSE(window.isVisible());
-    third->abort();
-    ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == 2; }));
+    QLocalSocket* fourth = partial(-1);
+    EXPECT_TRUE(isDropped(peers[0].get())) << "the longest waiting makes room for a fourth connection";
+    EXPECT_TRUE(notifyAnotherInstance(path, {"quillonbeck"})) << "and for a start";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(isDropped(peers[1].get()));
+    EXPECT_EQ(listener.heldBytes(), 0);
+    EXPECT_EQ(silent->state(), QLocalSocket::ConnectedState);
+    silent->abort();
+    fourth->abort();
+    ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == 0; }));
 
-    listener.setLimits({3, 1000, /*partialFrameMs=*/100});
-    EXPECT_TRUE(isDropped(partial(10))) << "its frame stayed incomplete";
-    EXPECT_EQ(listener.heldBytes(), 608);
-    EXPECT_EQ(peers[0]->state(), QLocalSocket::ConnectedState) << "the older ones keep their own time";
-
-    peers[0]->abort();
-    peers[1]->abort();
+    listener.setLimits({3, 1000, /*messageWaitMs=*/100});
+    QLocalSocket* late = partial(10);
+    EXPECT_TRUE(isDropped(late)) << "its frame stayed incomplete";
+    EXPECT_TRUE(isDropped(partial(-1))) << "it sent nothing";
     EXPECT_TRUE(waitUntil([&] { return listener.connectionCount() == 0 && listener.heldBytes() == 0; }));
+    window.hide();
     EXPECT_TRUE(notifyAnotherInstance(path, {"quillonbeck"}));
     EXPECT_TRUE(window.isVisible());
+}
+
+// Held silent connections keep no start out: with as many open as the listener allows, a later
+// start still hands over its folder; and each of them ends when its time for a message is up.
+TEST_F(MessageListenWidgetTest, SilentConnectionsKeepNoStartOut) {
+    MessageListenWidget listener(mainTitle(), folder.path());
+    ASSERT_TRUE(listener.isListening());
+    QWidget window;
+    listener.setMainWindow(&window);
+    const MessageListenWidget::Limits limits;
+    EXPECT_EQ(limits.messageWaitMs, 10000);
+    const QString path = ListenerClient::listenerPath(mainTitle(), folder.path());
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < limits.connections; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(path);
+        ASSERT_TRUE(silent.back()->waitForConnected(kPatienceMs));
+    }
+    ASSERT_TRUE(waitUntil([&] { return listener.connectionCount() == limits.connections; }));
+
+    QSignalSpy requested(&listener, &MessageListenWidget::newSearchRequested);
+    EXPECT_TRUE(notifyAnotherInstance(path, {"quillonbeck", "-path", "/srv/reports"}));
+    ASSERT_EQ(requested.size(), 1);
+    EXPECT_EQ(requested.first().first().toString(), QStringLiteral("/srv/reports"));
+    EXPECT_TRUE(window.isVisible());
+
+    MessageListenWidget::Limits quick = limits;
+    quick.messageWaitMs = 200;
+    listener.setLimits(quick);
+    QLocalSocket held;
+    held.connectToServer(path);
+    ASSERT_TRUE(held.waitForConnected(kPatienceMs));
+    EXPECT_TRUE(waitUntil([&] { return held.state() == QLocalSocket::UnconnectedState; }))
+        << "a silent connection is dropped when its time is up";
 }
 
 // The sender check with a real second user: a start run as "nobody" reaches the socket (the

@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
     QTemporaryDir fixture;
@@ -46,8 +50,10 @@ TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
         {"XDG_RUNTIME_DIR", openFolder, false},
         {"XDG_RUNTIME_DIR", fixture.filePath(QStringLiteral("missing")), false},
         {"XDG_SESSION_TYPE", QStringLiteral("x11"), true},
-        {"XDG_CURRENT_DESKTOP", QStringLiteral("ubuntu:GNOME"), true},
-        {"XDG_CURRENT_DESKTOP", QStringLiteral("../../tmp/x"), false},
+        // The desktop's name chooses a platform theme (GTK's loads modules): the look is fixed.
+        {"XDG_CURRENT_DESKTOP", QStringLiteral("ubuntu:GNOME"), false},
+        {"XDG_SESSION_DESKTOP", QStringLiteral("gnome"), false},
+        {"DESKTOP_SESSION", QStringLiteral("gnome"), false},
         {"LANG", QStringLiteral("de_DE.UTF-8"), true},
         {"LANGUAGE", QStringLiteral("de:en"), true},
         {"LC_ALL", QStringLiteral("C"), true},
@@ -85,8 +91,16 @@ TEST(SessionEnvironmentTest, OnlyTheSessionsVariablesAreHandedOverAndTaken) {
     const ScopedEnv display("DISPLAY", ":61");
     const ScopedEnv platform("QT_QPA_PLATFORM", "vnc:port=5977");
     const ScopedEnv preload("LD_PRELOAD", "/tmp/evil.so");
+    // A session that names no X authority file hands over Xlib's default in the home folder, so
+    // that the elevated instance never looks into the home folder for it.
+    const ScopedEnv home("HOME", QFile::encodeName(fixture.path()));
+    const ScopedEnv authority("XAUTHORITY", QByteArray());
+    QFile(fixture.filePath(QStringLiteral(".Xauthority"))).open(QIODevice::WriteOnly);
     const QStringList handed = SessionEnvironment::toHandOver();
     EXPECT_TRUE(handed.contains(QStringLiteral("DISPLAY=:61")));
+    EXPECT_TRUE(
+        handed.contains(QStringLiteral("XAUTHORITY=") + fixture.filePath(QStringLiteral(".Xauthority"))))
+        << qPrintable(handed.join(QLatin1Char(' ')));
     EXPECT_TRUE(handed.filter(QStringLiteral("LD_PRELOAD")).isEmpty());
     EXPECT_TRUE(handed.filter(QStringLiteral("QT_QPA_PLATFORM")).isEmpty());
 
@@ -147,4 +161,49 @@ TEST(SessionEnvironmentTest, AuthorityFileOnlyTheUsersOwn) {
     QFile read(pinned);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.readAll(), own.toUtf8());
+}
+
+// What pkexec or sudo left is cleared before the companion's session is taken: sudo keeps the
+// desktop's name and other variables of the user's; only the launcher's own (the search path,
+// the invoking user, the temporary folder, a time zone by name) and what the session may hand
+// over stay, the latter checked as a hand-over is.
+TEST(SessionEnvironmentTest, WhatTheLauncherLeftIsClearedButItsOwn) {
+    const struct {
+        const char* name;
+        QByteArray value;
+        bool kept;
+    } rows[] = {
+        {"PATH", "/usr/sbin:/usr/bin", true},
+        {"SUDO_UID", "1000", true},
+        {"PKEXEC_UID", "1000", true},
+        {"TMPDIR", "/tmp", true},
+        {"TZ", "Europe/Berlin", false},
+        {"TZ", "UTC", true},
+        {"TZ", ":../../home/u/zone", false},
+        {"DISPLAY", ":0", true},
+        {"LANG", "de_DE.UTF-8", true},
+        {"LANG", "../../home/u/locale", false},
+        {"XDG_CURRENT_DESKTOP", "GNOME", false},
+        {"DESKTOP_SESSION", "gnome", false},
+        {"QT_QPA_PLATFORMTHEME", "gtk3", false},
+        {"GTK_MODULES", "/home/u/evil.so", false},
+        {"LD_PRELOAD", "/home/u/evil.so", false},
+        {"LS_COLORS", "di=01;34", false},
+        {"QB_PLANTED", "1", false},
+    };
+    // The test program's own environment comes back whole afterwards.
+    struct Restorer {
+        QProcessEnvironment saved = QProcessEnvironment::systemEnvironment();
+        ~Restorer() {
+            ::clearenv();
+            for (const QString& name : saved.keys())
+                qputenv(name.toLocal8Bit().constData(), saved.value(name).toLocal8Bit());
+        }
+    } restorer;
+    std::vector<std::unique_ptr<ScopedEnv>> planted;
+    for (const auto& row : rows) {
+        planted.push_back(std::make_unique<ScopedEnv>(row.name, row.value));
+        SessionEnvironment::keepOnlySession();
+        EXPECT_EQ(qgetenv(row.name) == row.value, row.kept) << row.name << "=" << row.value.constData();
+    }
 }

@@ -192,6 +192,35 @@ TEST_F(OptionsDialogTest, SkipRuleIsWrittenOnlyWhenItsBoxChanges) {
     EXPECT_FALSE(QFile::exists(machine.ruleFile()));
 }
 
+// Ticking the skip-prompt option says what it grants and asks first: No unticks it and OK writes
+// no rule; Yes keeps it for OK to apply. Unticking asks nothing.
+TEST_F(OptionsDialogTest, TickingSkipPromptAsksFirst) {
+    QB_REQUIRE_ROOT();
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
+        messages.clear();
+        answers = {answer};
+        open();
+        QCheckBox* box = checkBox("skipUACCheckBox");
+        ASSERT_FALSE(box->isChecked());
+        box->click();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(
+            messages[0].contains("any program you run can start Quillonbeck with administrator rights"))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("read every file")) << messages[0].toStdString();
+        EXPECT_EQ(box->isChecked(), answer == QMessageBox::Yes);
+        EXPECT_FALSE(QFile::exists(machine.ruleFile())) << "nothing is applied before OK";
+        pressOk();
+        EXPECT_EQ(QFile::exists(machine.ruleFile()), answer == QMessageBox::Yes);
+    }
+    open();
+    messages.clear();
+    checkBox("skipUACCheckBox")->click();
+    EXPECT_TRUE(messages.isEmpty()) << "unticking asks nothing";
+    EXPECT_FALSE(checkBox("skipUACCheckBox")->isChecked());
+}
+
 TEST_F(OptionsDialogTest, WithoutAdministratorRightsIndexingIsOnlyANotice) {
     elevated = false;
     open(OptionsDialog::FileHandlersPage);

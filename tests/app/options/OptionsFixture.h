@@ -29,6 +29,7 @@ protected:
         Settings::release();
         Settings::instance(path("settings.ini"));
         platform::DesktopIntegration::setFoldersForTesting(path("autostart"), path("applications"));
+        QDir().mkpath(path("applications")); // the installed package's, which holds its own entry
 
         OptionsEnvironment& env = OptionsEnvironment::current();
         env.isProcessElevated = [this] { return elevated; };

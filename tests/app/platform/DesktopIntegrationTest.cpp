@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ TEST_F(DesktopIntegrationTest, AutostartEntryFollowsXdgConfigHomeAndTheDesktopsS
 
 TEST_F(DesktopIntegrationTest, FolderVerbIsOneFileWhateverItsName) {
     QString error;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/applications"));
     ASSERT_TRUE(DesktopIntegration::writeFolderVerb("/opt/100% sure/quillonbeck", "Suchen mit Quillonbeck...",
                                                     &error))
         << error.toStdString();
@@ -125,6 +127,44 @@ TEST_F(DesktopIntegrationTest, FolderVerbIsOneFileWhateverItsName) {
         DesktopIntegration::writeFolderVerb("/usr/bin/quillonbeck", "Search with Quillonbeck...", &error));
     EXPECT_TRUE(DesktopIntegration::removeFolderVerb(&error));
     EXPECT_FALSE(DesktopIntegration::hasFolderVerb());
+}
+
+// The folder menu entry lives where the package's files go: the applications folder of the prefix
+// the program is installed under, which the package's own entry keeps. The program neither makes
+// that folder nor a MIME cache in it; a cache the system keeps there is refreshed.
+TEST_F(DesktopIntegrationTest, FolderVerbGoesWhereThePackagesFilesGo) {
+    const struct {
+        const char* programFolder;
+        QString applications;
+    } rows[] = {
+        {"/usr/lib/quillonbeck", "/usr/share/applications"},
+        {"/usr/local/lib/quillonbeck/", "/usr/local/share/applications"},
+        {"/opt/q b/lib/quillonbeck", "/opt/q b/share/applications"},
+        {"/home/u/build/app", QStringLiteral(QB_INSTALL_PREFIX_FOR_TEST "/share/applications")},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DesktopIntegration::applicationsFolderOf(row.programFolder), row.applications)
+            << row.programFolder;
+
+    const QString applications = dir.path() + "/applications";
+    QString error;
+    EXPECT_FALSE(DesktopIntegration::writeFolderVerb("/usr/bin/quillonbeck", "Search", &error));
+    EXPECT_TRUE(error.contains(applications)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(applications)) << "the folder is not made";
+
+    ASSERT_TRUE(QDir().mkpath(applications));
+    ASSERT_TRUE(DesktopIntegration::writeFolderVerb("/usr/bin/quillonbeck", "Search", &error));
+    EXPECT_FALSE(QFileInfo::exists(applications + "/mimeinfo.cache")) << "no cache of the program's own";
+    ASSERT_TRUE(DesktopIntegration::removeFolderVerb(&error));
+    if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+        QFile cache(applications + "/mimeinfo.cache");
+        ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+        cache.close();
+        ASSERT_TRUE(DesktopIntegration::writeFolderVerb("/usr/bin/quillonbeck", "Search", &error));
+        EXPECT_TRUE(readFile(applications + "/mimeinfo.cache").contains("quillonbeck-search-folder.desktop"));
+        ASSERT_TRUE(DesktopIntegration::removeFolderVerb(&error));
+        EXPECT_FALSE(readFile(applications + "/mimeinfo.cache").contains("quillonbeck"));
+    }
 }
 
 TEST_F(DesktopIntegrationTest, FailuresAreReportedNotTakenForSuccess) {
