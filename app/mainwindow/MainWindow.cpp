@@ -180,7 +180,7 @@ void MainWindow::loadSettings() {
     const bool pathStart = args.size() >= 3 && args.at(1) == QLatin1String("-path");
     loadTabs(/*emptyPageWhenNone=*/!pathStart);
     if (pathStart)
-        addTab()->setPath(args.at(2));
+        newSearchInPath(args.at(2));
     if (ui->tabWidget->count() == 0)
         addTab();
 }
@@ -424,7 +424,11 @@ void MainWindow::setTabText(int index, const QString& text) {
 }
 
 void MainWindow::newSearchInPath(const QString& path) {
-    addTab()->setPath(path);
+    // As New search: the page that was in front keeps its own copy of the form, and the new page
+    // searches the folder alone, not with the name or contents the form held for that page.
+    TabPage* page = addTab();
+    searchWindow->clear();
+    page->setPath(path);
 }
 
 void MainWindow::onNewSearch() {

@@ -99,7 +99,8 @@ public:
     std::shared_ptr<FileSearcher> fileSearcher() const { return searcher; }
 
 public slots:
-    // A new page whose search form holds `path` (a later start's "-path", another instance).
+    // A new page whose search form is empty but for `path` in "In directory" (a start's "-path",
+    // another instance's); the page that was in front keeps its own form.
     void newSearchInPath(const QString& path);
 
 protected:

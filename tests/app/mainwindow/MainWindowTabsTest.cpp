@@ -224,3 +224,40 @@ TEST_F(MainWindowTabs, AnInstantSearchTabComesBackWithItsOwnSearch) {
     directory = form->findChild<QCheckBox*>(QStringLiteral("directoryCheckBox"));
     formShowsTheInstantSearch();
 }
+
+// Regression: a folder handed over by another start ("quillonbeck -path FOLDER", the folder menu
+// entry) opened a tab whose form still held the front tab's name and content query, so Search
+// found nothing in a folder of five files, or ran a content search nobody asked for. The tab
+// starts from an empty form with only the folder, as New search does; the front tab keeps its own.
+TEST_F(MainWindowTabs, AFolderHandedOverIsSearchedAloneAndTheFrontTabKeepsItsForm) {
+    for (const char* name : {"a.txt", "b.txt", "c.md", "d.odt", "e"})
+        writeFile(QStringLiteral("meetings/") + QLatin1String(name), "minutes\n");
+    open();
+    auto* form = window->findChild<SearchWindow*>();
+    auto* name = form->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"));
+    auto* contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
+    auto* contentsText = form->findChild<QComboBox*>(QStringLiteral("contentsComboBox"));
+    name->setCurrentText(QStringLiteral("report"));
+    contents->click();
+    contentsText->setCurrentText(QStringLiteral("deadline"));
+
+    window->newSearchInPath(path("meetings"));
+    ASSERT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    FileSearchRequest shown;
+    ASSERT_TRUE(form->fillRequest(&shown));
+    EXPECT_TRUE(shown.includeName.isEmpty()) << shown.includeName.toStdString();
+    EXPECT_TRUE(shown.includeText.isEmpty()) << shown.includeText.toStdString();
+    EXPECT_EQ(shown.includePath, QStringList{path("meetings")});
+    QTest::mouseClick(form->findButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page(1)->state() != TabPage::Idle; }, 5000));
+    ASSERT_TRUE(waitFinished(page(1)));
+    EXPECT_EQ(page(1)->fileTable()->tableModel()->rowCount(), 5);
+    EXPECT_TRUE(statusLabel(window.get()).startsWith(QStringLiteral("Found: 5 objects")))
+        << qPrintable(statusLabel(window.get()));
+
+    tabs()->setCurrentIndex(0);
+    EXPECT_EQ(name->currentText(), QStringLiteral("report"));
+    EXPECT_TRUE(contents->isChecked());
+    EXPECT_EQ(contentsText->currentText(), QStringLiteral("deadline"));
+}
