@@ -2,9 +2,11 @@
 
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
+#include "workspace/results/ContextMenuKeys.h"
 #include "workspace/results/CountText.h"
 #include "workspace/results/DocumentLineBreaks.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QStringRef>
 #include <QTextBlock>
@@ -105,6 +107,29 @@ MatchesTextView::MatchesTextView(QWidget* parent) : QPlainTextEdit(parent) {
     // Colouring goes through the document's edit operations; nobody undoes in a read-only view,
     // and a long rendering would otherwise leave one undo step per coloured range.
     setUndoRedoEnabled(false);
+}
+
+bool MatchesTextView::event(QEvent* event) {
+    if (ContextMenuKeys::isKeyboardRequest(*event)) {
+        event->accept();
+        requestMenuAtCursor();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void MatchesTextView::keyPressEvent(QKeyEvent* event) {
+    if (ContextMenuKeys::opensMenu(*event)) {
+        event->accept();
+        requestMenuAtCursor();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MatchesTextView::requestMenuAtCursor() {
+    ensureCursorVisible();
+    emit customContextMenuRequested(cursorRect().center());
 }
 
 int MatchesTextView::maximumMatches() {

@@ -12,11 +12,14 @@
 #include "workspace/results/FileTableView.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <functional>
 
 namespace {
 
@@ -218,5 +221,68 @@ TEST_F(MainWindowKeys, TabCyclesTheWholeWindow) {
         EXPECT_EQ(QApplication::focusWidget(), matches) << "Shift+Tab from the instant field";
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
+    }
+}
+
+// Regression: no key opened the context menu of a result, so Open file location and Properties
+// needed a mouse. Shift+F10 and the Menu key (and the platform's request from the keyboard) open
+// the table's menu for the current row, selecting it first when it is not selected, as a right
+// click does, and the Matches view's menu at its text cursor; each menu once, at that row.
+TEST_F(MainWindowKeys, MenuKeyAndShiftF10OpenTheContextMenuAtTheCurrentRow) {
+    for (const char* name : {"tree/a.txt", "tree/b.txt"})
+        writeFile(QLatin1String(name), "needle one\nneedle two\nneedle three\n");
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    FileTableView* view = table(0);
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    const QString second = page(0)->fileTable()->fullPath(1);
+    auto* matches = page(0)->findChild<QPlainTextEdit*>(QStringLiteral("matchesTextEdit"));
+
+    struct Key {
+        const char* label;
+        std::function<void()> press;
+    };
+    const Key keys[] = {
+        {"Shift+F10", [] { press(Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Menu", [] { press(Qt::Key_Menu); }},
+        {"the platform's request",
+         [] {
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0));
+             QApplication::sendEvent(QApplication::focusWidget(), &request);
+         }},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.label);
+        // The table, its current row 1 outside the selection (row 0).
+        view->setFocus();
+        view->selectRow(0);
+        view->selectionModel()->setCurrentIndex(view->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+        shell.calls.clear();
+        shell.menuPositions.clear();
+        shell.chooseAction = platform::RecordingDesktopShell::choose(QStringLiteral("Copy full name"));
+        key.press();
+        ASSERT_EQ(shell.callsOf(QStringLiteral("execMenu")).size(), 1);
+        EXPECT_EQ(shell.callsOf(QStringLiteral("execMenu")).at(0).arguments.value(0),
+                  QStringLiteral("Open file location"));
+        EXPECT_EQ(view->indexAt(view->viewport()->mapFromGlobal(shell.menuPositions.at(0))).row(), 1);
+        EXPECT_EQ(view->selectedFiles(), QStringList{second});
+        ASSERT_NE(shell.clipboard, nullptr);
+        EXPECT_TRUE(shell.clipboard->text().startsWith(second)) << shell.clipboard->text().toStdString();
+
+        // The Matches view, a word of its last line selected.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return matches->blockCount() >= 3; }, 20000));
+        matches->setFocus();
+        QTextCursor cursor(matches->document()->findBlockByNumber(2));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        matches->setTextCursor(cursor);
+        shell.calls.clear();
+        shell.menuPositions.clear();
+        shell.chooseAction = nullptr;
+        key.press();
+        ASSERT_EQ(shell.callsOf(QStringLiteral("execMenu")).size(), 1);
+        EXPECT_EQ(shell.callsOf(QStringLiteral("execMenu")).at(0).arguments.value(0),
+                  QStringLiteral("Full line"));
+        const QPoint at = matches->viewport()->mapFromGlobal(shell.menuPositions.at(0));
+        EXPECT_EQ(matches->cursorForPosition(at).blockNumber(), 2);
     }
 }
