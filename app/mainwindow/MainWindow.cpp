@@ -71,17 +71,8 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
 
     setupToolBars();
     createSearchParametersDock();
-    // Tab goes from the instant bar through the search form to the tabs, then into the page
-    // shown (pages join the focus chain behind everything made so far), and from its last view
-    // back to the instant bar. The tab widget itself stays at the head of the chain, before the
-    // instant bar: as the tab bar's focus proxy it took Tab there and sent it back to the tab bar
-    // for ever, so once the bar stands behind the form the tab widget takes no focus (the form's
-    // focus policy reached the bar through the proxy).
-    QTabBar* tabBar = ui->tabWidget->tabBar();
-    QWidget* last = previousInFocusChain();
-    while (last != this && !(last->focusPolicy() & Qt::TabFocus))
-        last = last->previousInFocusChain();
-    setTabOrder(last, tabBar);
+    // The tab bar takes the focus itself (see tabOrder): as its focus proxy the tab widget took
+    // Tab and sent it back to the tab bar for ever.
     ui->tabWidget->setFocusProxy(nullptr);
     ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     createNewTabButton();
@@ -261,6 +252,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QList<QWidget*> MainWindow::tabOrder() const {
+    // Qt's focus chain follows the history of the widgets (a page joins it behind everything made
+    // before it, a dock docked again behind everything there is), so it is only read for the order
+    // within each part.
+    enum Part { Bar, Form, Tabs, Page, Parts };
+    QList<QWidget*> parts[Parts];
+    const TabPage* page = currentPage();
+    const QWidget* tabBar = ui->tabWidget->tabBar();
+    const bool formHere = !searchParametersDock->isFloating(); // else a window of its own
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (ui->instantToolBar->isAncestorOf(w))
+            parts[Bar] << w;
+        else if (formHere && searchWindow->isAncestorOf(w))
+            parts[Form] << w;
+        else if (w == tabBar)
+            parts[Tabs] << w;
+        else if (page && page->isAncestorOf(w))
+            parts[Page] << w;
+    }
+    return parts[Bar] + parts[Form] + parts[Tabs] + parts[Page];
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = tabOrder();
+    const int at = order.indexOf(QApplication::focusWidget());
+    if (at < 0 || order.size() < 2)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* target = order.at((at + (next ? 1 : order.size() - 1)) % order.size());
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool MainWindow::takesMinimizeKey(const QKeyEvent* key, QObject* receiver) const {

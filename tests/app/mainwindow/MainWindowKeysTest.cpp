@@ -13,12 +13,14 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -285,4 +287,63 @@ TEST_F(MainWindowKeys, MenuKeyAndShiftF10OpenTheContextMenuAtTheCurrentRow) {
         const QPoint at = matches->viewport()->mapFromGlobal(shell.menuPositions.at(0));
         EXPECT_EQ(matches->cursorForPosition(at).blockNumber(), 2);
     }
+}
+
+// Regression: Tab went another way in a tab made after the search form's dock had been floated
+// and docked again (the form came after the tab bar) than in a tab that had been there before
+// (the form came after the Matches view). Tab goes one way in every tab, whatever its history:
+// the instant bar, the form, the tab bar, the page; checked for a tab with results and a new tab
+// after the dock went and came back, and for a tab restored at the next start.
+TEST_F(MainWindowKeys, OneTabOrderForEveryTabWhateverItsHistory) {
+    writeFile(QStringLiteral("tree/a.txt"), "needle\n");
+    // The part of the window a Tab stop is in, in the order Tab must visit them.
+    const auto partOf = [this](QWidget* w) {
+        if (window->findChild<InstantToolBar*>()->isAncestorOf(w))
+            return 0;
+        if (window->findChild<SearchWindow*>()->isAncestorOf(w))
+            return 1;
+        if (w == tabs()->tabBar())
+            return 2;
+        return tabs()->currentWidget()->isAncestorOf(w) ? 3 : -1;
+    };
+    const auto cycleOf = [&](const char* label) {
+        SCOPED_TRACE(label);
+        auto* field = window->findChild<InstantToolBar*>()->nameField();
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QList<int> parts;
+        QList<QWidget*> stops;
+        for (int i = 0; i < 60 && (stops.isEmpty() || stops.last() != field); ++i) {
+            press(Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+            parts << partOf(stops.last());
+        }
+        ASSERT_EQ(stops.last(), field) << "back to the instant field";
+        parts.removeLast();
+        EXPECT_TRUE(std::is_sorted(parts.cbegin(), parts.cend()) && parts.first() == 0 && parts.last() == 3)
+            << label << ": " << ::testing::PrintToString(parts);
+        EXPECT_TRUE(parts.contains(1) && parts.contains(2)) << ::testing::PrintToString(parts);
+        // Shift+Tab goes back the same way.
+        for (int i = stops.size() - 2; i >= 0; --i) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), stops.at(i)) << i;
+        }
+    };
+
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    cycleOf("a tab with results");
+    auto* dock = window->findChild<QDockWidget*>(QStringLiteral("searchParametersDock"));
+    dock->setFloating(true);
+    dock->setFloating(false);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    cycleOf("the tab with results after the dock was floated and docked again");
+    action("actionNewSearch")->trigger();
+    cycleOf("a new tab after that");
+
+    closeAndReopenSettings();
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    cycleOf("a restored tab with results");
 }
