@@ -329,7 +329,7 @@ void MainWindow::onExit() {
     quitting = true;
     logLine(LOG_DEBUG, QStringLiteral("onExit"));
     // From here the program ends in a bounded time, whatever its workers do.
-    platform::ExitWatchdog::arm(0);
+    platform::ExitWatchdog::arm();
     leaveScreen();
     QCoreApplication::exit(0);
 }
