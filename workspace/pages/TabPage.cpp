@@ -315,9 +315,10 @@ void TabPage::updateState() {
 }
 
 QString TabPage::endStatus() const {
-    // A query the engine refused ends the search at once: the reason, not "Found: 0".
+    // A query the engine refused ends the search at once: the reason, not "Found: 0", in the
+    // language in force.
     if (m_request && !m_request->error.isEmpty())
-        return tr("Search refused: %1").arg(m_request->error);
+        return tr("Search refused: %1").arg(m_request->errorText ? m_request->errorText() : m_request->error);
     const int found = m_table->tableModel()->rowCount();
     // Files the search could not read whole are said after the count; the log names them.
     const int incomplete = m_request ? m_request->incompleteFiles.load() : 0;
