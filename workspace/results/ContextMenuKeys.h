@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
-class QKeyEvent;
 
 // The keyboard's ways to the context menu of the view that has the focus: the Menu key and
 // Shift+F10, and the context-menu event the platform (or an accessibility tool) sends the focus
@@ -10,9 +11,9 @@ class QKeyEvent;
 // A view answers them by showing its menu at its current row.
 namespace ContextMenuKeys {
 
-// Shift+F10, or the Menu key without a modifier.
-bool opensMenu(const QKeyEvent& event);
-// A context-menu event that came from the keyboard, not the mouse.
-bool isKeyboardRequest(const QEvent& event);
+// When `event` asks for the context menu from the keyboard (Shift+F10, the Menu key without a
+// modifier, a context-menu event from the keyboard): runs `showMenu`, accepts the event and
+// returns true. Otherwise false; the event is left alone.
+bool answer(QEvent* event, const std::function<void()>& showMenu);
 
 } // namespace ContextMenuKeys

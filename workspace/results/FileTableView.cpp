@@ -210,20 +210,11 @@ void FileTableView::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 bool FileTableView::event(QEvent* event) {
-    if (ContextMenuKeys::isKeyboardRequest(*event)) {
-        event->accept();
-        showContextMenuAtCurrentRow();
-        return true;
-    }
-    return QTableView::event(event);
+    return ContextMenuKeys::answer(event, [this] { showContextMenuAtCurrentRow(); }) ||
+           QTableView::event(event);
 }
 
 void FileTableView::keyPressEvent(QKeyEvent* event) {
-    if (ContextMenuKeys::opensMenu(*event) && state() != QAbstractItemView::EditingState) {
-        event->accept();
-        showContextMenuAtCurrentRow();
-        return;
-    }
     if (event->key() != Qt::Key_Return) {
         QTableView::keyPressEvent(event);
         return;

@@ -6,7 +6,6 @@
 #include "workspace/results/CountText.h"
 #include "workspace/results/DocumentLineBreaks.h"
 
-#include <QKeyEvent>
 #include <QLocale>
 #include <QStringRef>
 #include <QTextBlock>
@@ -110,26 +109,12 @@ MatchesTextView::MatchesTextView(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 bool MatchesTextView::event(QEvent* event) {
-    if (ContextMenuKeys::isKeyboardRequest(*event)) {
-        event->accept();
-        requestMenuAtCursor();
-        return true;
-    }
-    return QPlainTextEdit::event(event);
-}
-
-void MatchesTextView::keyPressEvent(QKeyEvent* event) {
-    if (ContextMenuKeys::opensMenu(*event)) {
-        event->accept();
-        requestMenuAtCursor();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void MatchesTextView::requestMenuAtCursor() {
-    ensureCursorVisible();
-    emit customContextMenuRequested(cursorRect().center());
+    return ContextMenuKeys::answer(event,
+                                   [this] {
+                                       ensureCursorVisible();
+                                       emit customContextMenuRequested(cursorRect().center());
+                                   }) ||
+           QPlainTextEdit::event(event);
 }
 
 int MatchesTextView::maximumMatches() {

@@ -62,13 +62,10 @@ public:
     static QColor highlightColor();
 
 protected:
+    // The context-menu keys ask for the menu at the text cursor, scrolled into view.
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Asks for the context menu at the text cursor, scrolled into view.
-    void requestMenuAtCursor();
-
     struct ShownMatch {
         int lineNumber;
         MatchRange range;
