@@ -42,10 +42,11 @@ int main(int argc, char* argv[]) {
     if (!startup.initServices())
         return startup.shutDown();
     platform::ExitWatchdog::install(kExitBoundMs, [](int boundMs) {
-        Logger::instance()->log(
-            LOG_ERROR, "main",
-            QStringLiteral("The program did not end within %1 s of being asked to; it ends now")
-                .arg(boundMs / 1000));
+        Logger::instance()->log(LOG_ERROR, "main",
+                                QStringLiteral("The program did not end within %1 s of being asked to; it is "
+                                               "ended now, with exit code %2")
+                                    .arg(boundMs / 1000)
+                                    .arg(platform::ExitWatchdog::ForcedExitCode));
     });
     startup.createApplication();
     if (startup.settle()) {
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
             const int code = window->exitRequested() ? 0 : QApplication::exec();
             return window->exitRequested() ? 0 : code;
         });
-        platform::ExitWatchdog::arm(startup.exitCode());
+        platform::ExitWatchdog::arm();
         startup.closing();
         window.reset();
     }

@@ -12,13 +12,10 @@ namespace platform {
 
 namespace {
 
-// The pipe's write end, written by `arm` and by signal handlers; -1 until installed. A lock-free
-// atomic is safe to read in a signal handler.
+// The pipe's write end, written by `arm` (also from signal handlers); -1 until installed. A
+// lock-free atomic is safe to read in a signal handler.
 std::atomic<int> armEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
-// The exit code of the first arming; kUnset until then.
-constexpr int kUnset = -1000;
-std::atomic<int> armedCode{kUnset};
 
 void watch(int readEnd, int boundMs, const std::function<void(int)>& lastWords) {
     pollfd fd{readEnd, POLLIN, 0};
@@ -34,8 +31,7 @@ void watch(int readEnd, int boundMs, const std::function<void(int)>& lastWords) 
     }
     if (lastWords)
         lastWords(boundMs);
-    int code = armedCode.load();
-    ::_exit(code == kUnset ? 0 : code);
+    ::_exit(ExitWatchdog::ForcedExitCode);
 }
 
 } // namespace
@@ -63,13 +59,7 @@ bool ExitWatchdog::isInstalled() {
     return armEnd.load() >= 0;
 }
 
-void ExitWatchdog::arm(int exitCode) {
-    int unset = kUnset;
-    armedCode.compare_exchange_strong(unset, exitCode);
-    armFromSignalHandler();
-}
-
-void ExitWatchdog::armFromSignalHandler() {
+void ExitWatchdog::arm() {
     const int fd = armEnd.load();
     if (fd < 0)
         return;

@@ -71,17 +71,8 @@ MainWindow::MainWindow(const QStringList& arguments) : QMainWindow(nullptr), arg
 
     setupToolBars();
     createSearchParametersDock();
-    // Tab goes from the instant bar through the search form to the tabs, then into the page
-    // shown (pages join the focus chain behind everything made so far), and from its last view
-    // back to the instant bar. The tab widget itself stays at the head of the chain, before the
-    // instant bar: as the tab bar's focus proxy it took Tab there and sent it back to the tab bar
-    // for ever, so once the bar stands behind the form the tab widget takes no focus (the form's
-    // focus policy reached the bar through the proxy).
-    QTabBar* tabBar = ui->tabWidget->tabBar();
-    QWidget* last = previousInFocusChain();
-    while (last != this && !(last->focusPolicy() & Qt::TabFocus))
-        last = last->previousInFocusChain();
-    setTabOrder(last, tabBar);
+    // The tab bar takes the focus itself (see tabOrder): as its focus proxy the tab widget took
+    // Tab and sent it back to the tab bar for ever.
     ui->tabWidget->setFocusProxy(nullptr);
     ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     createNewTabButton();
@@ -180,7 +171,7 @@ void MainWindow::loadSettings() {
     const bool pathStart = args.size() >= 3 && args.at(1) == QLatin1String("-path");
     loadTabs(/*emptyPageWhenNone=*/!pathStart);
     if (pathStart)
-        addTab()->setPath(args.at(2));
+        newSearchInPath(args.at(2));
     if (ui->tabWidget->count() == 0)
         addTab();
 }
@@ -263,6 +254,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+QList<QWidget*> MainWindow::tabOrder() const {
+    // Qt's focus chain follows the history of the widgets (a page joins it behind everything made
+    // before it, a dock docked again behind everything there is), so it is only read for the order
+    // within each part.
+    enum Part { Bar, Form, Tabs, Page, Parts };
+    QList<QWidget*> parts[Parts];
+    const TabPage* page = currentPage();
+    const QWidget* tabBar = ui->tabWidget->tabBar();
+    const bool formHere = !searchParametersDock->isFloating(); // else a window of its own
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (ui->instantToolBar->isAncestorOf(w))
+            parts[Bar] << w;
+        else if (formHere && searchWindow->isAncestorOf(w))
+            parts[Form] << w;
+        else if (w == tabBar)
+            parts[Tabs] << w;
+        else if (page && page->isAncestorOf(w))
+            parts[Page] << w;
+    }
+    return parts[Bar] + parts[Form] + parts[Tabs] + parts[Page];
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QList<QWidget*> order = tabOrder();
+    const int at = order.indexOf(QApplication::focusWidget());
+    if (at < 0 || order.size() < 2)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* target = order.at((at + (next ? 1 : order.size() - 1)) % order.size());
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool MainWindow::takesMinimizeKey(const QKeyEvent* key, QObject* receiver) const {
     const QKeySequence minimize = ui->actionMinimize->shortcut();
     if (minimize.isEmpty() || QKeySequence(int(key->modifiers()) | key->key()) != minimize)
@@ -304,7 +329,7 @@ void MainWindow::onExit() {
     quitting = true;
     logLine(LOG_DEBUG, QStringLiteral("onExit"));
     // From here the program ends in a bounded time, whatever its workers do.
-    platform::ExitWatchdog::arm(0);
+    platform::ExitWatchdog::arm();
     leaveScreen();
     QCoreApplication::exit(0);
 }
@@ -424,7 +449,11 @@ void MainWindow::setTabText(int index, const QString& text) {
 }
 
 void MainWindow::newSearchInPath(const QString& path) {
-    addTab()->setPath(path);
+    // As New search: the page that was in front keeps its own copy of the form, and the new page
+    // searches the folder alone, not with the name or contents the form held for that page.
+    TabPage* page = addTab();
+    searchWindow->clear();
+    page->setPath(path);
 }
 
 void MainWindow::onNewSearch() {

@@ -54,7 +54,9 @@ class MainWindow;
 //
 // Keys: Esc minimises the window (the Minimize action), unless a popup is open or a cell is being
 // edited: those take their Esc first. Ctrl+F goes to the instant search field, Ctrl+L to the
-// current page's result table.
+// current page's result table. Tab goes the same way in every tab, whatever its history: the
+// instant bar, the search form (while docked), the tab bar, the page shown (the filter bar, the
+// table, the Matches or File view), and back to the instant bar; Shift+Tab goes back.
 //
 // The implementation is split by concern: MainWindow.cpp (life, tabs and routing, languages),
 // MainWindowFrame.cpp (the form, menus and commands), MainWindowLayout.cpp (the saved layout).
@@ -99,11 +101,13 @@ public:
     std::shared_ptr<FileSearcher> fileSearcher() const { return searcher; }
 
 public slots:
-    // A new page whose search form holds `path` (a later start's "-path", another instance).
+    // A new page whose search form is empty but for `path` in "In directory" (a start's "-path",
+    // another instance's); the page that was in front keeps its own form.
     void newSearchInPath(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -159,6 +163,8 @@ private:
     bool startsInBackground() const;
     void hideFloatingDock();
     void restoreFloatingDock();
+    // The widgets Tab stops at, in order (see the class comment).
+    QList<QWidget*> tabOrder() const;
     // `key` is the Minimize shortcut and an open popup or a cell editor of `receiver` wants it.
     bool takesMinimizeKey(const QKeyEvent* key, QObject* receiver) const;
     void refreshObjectCounts();

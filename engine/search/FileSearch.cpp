@@ -158,62 +158,99 @@ void FileSearch::cancel() {
 }
 
 QString FileSearch::refusal(const FileSearchRequest& request, const IndexScope& index) {
+    const Reason reason = refusalReason(request, index);
+    return reason ? reason() : QString();
+}
+
+namespace {
+
+// A reason of this unit, translated at each call: `source` (marked where it is written) with its
+// arguments, given at once so that neither is read for place markers.
+FileSearch::Reason reasonOf(const char* source) {
+    return [source] { return FileSearch::tr(source); };
+}
+FileSearch::Reason reasonOf(const char* source, const QString& a) {
+    return [source, a] { return FileSearch::tr(source).arg(a); };
+}
+FileSearch::Reason reasonOf(const char* source, const QString& a, const QString& b) {
+    return [source, a, b] { return FileSearch::tr(source).arg(a, b); };
+}
+
+} // namespace
+
+FileSearch::Reason FileSearch::refusalReason(const FileSearchRequest& request, const IndexScope& index) {
     // A name never holds "/": a query that asks for one is a path, which no name can match.
     if (request.nameFormat != 2 && request.includeName.contains(QLatin1Char('/')))
-        return tr("File name: A name cannot hold \"/\"; give the folder in \"In directory\"");
-    const ExpressionMatcher name(request.includeName, request.matchOptions(/*forName=*/true));
-    if (!name.error().isEmpty())
-        return tr("File name: %1").arg(name.error());
+        return reasonOf(
+            QT_TR_NOOP("File name: A name cannot hold \"/\"; give the folder in \"In directory\""));
+    // The matcher's own reason is made again with the text, in the language then in force.
+    const auto matcherReason = [](const char* source, const QString& text,
+                                  const MatchOptions& options) -> Reason {
+        if (ExpressionMatcher(text, options).error().isEmpty())
+            return nullptr;
+        return [source, text, options] { return tr(source).arg(ExpressionMatcher(text, options).error()); };
+    };
+    if (Reason name = matcherReason(QT_TR_NOOP("File name: %1"), request.includeName,
+                                    request.matchOptions(/*forName=*/true)))
+        return name;
     if (!request.includeText.isEmpty()) {
-        const ExpressionMatcher content(request.includeText, request.matchOptions(/*forName=*/false));
-        if (!content.error().isEmpty())
-            return tr("In contents: %1").arg(content.error());
+        if (Reason content = matcherReason(QT_TR_NOOP("In contents: %1"), request.includeText,
+                                           request.matchOptions(/*forName=*/false)))
+            return content;
         const QString phrase = request.matchOptions(/*forName=*/false).booleanSyntax == 0
                                    ? quotedPhrase(request.includeText)
                                    : QString();
         if (!phrase.isEmpty())
-            return tr("In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": %1")
-                .arg(phrase);
+            return reasonOf(
+                QT_TR_NOOP(
+                    "In contents: Double quotes do not make a phrase; write its blanks as \"\\ \": %1"),
+                phrase);
     }
     return folderRefusal(request, index);
 }
 
-QString FileSearch::folderRefusal(const FileSearchRequest& request, const IndexScope& index) {
+FileSearch::Reason FileSearch::folderRefusal(const FileSearchRequest& request, const IndexScope& index) {
     for (const QString& given : request.includePath) {
         if (given.isEmpty())
             continue;
         if (!given.startsWith(QLatin1Char('/')))
-            return tr("In directory: \"%1\" is not a full path; a folder's path starts with \"/\"")
-                .arg(given);
+            return reasonOf(
+                QT_TR_NOOP("In directory: \"%1\" is not a full path; a folder's path starts with \"/\""),
+                given);
         const QString folder = QDir::cleanPath(given);
         // Asked of the volume layer, which also answers for the volumes tests script.
         bool isFolder = false;
         if (platform::fileId(folder, &isFolder) == 0) {
             const DWORD error = platform::lastError();
             if (error != ERROR_FILE_NOT_FOUND)
-                return tr("In directory: The folder \"%1\" cannot be examined: %2")
-                    .arg(given, platform::errorMessage(error));
+                return [given, error] {
+                    return tr("In directory: The folder \"%1\" cannot be examined: %2")
+                        .arg(given, platform::errorMessage(error));
+                };
             // An unpaired double quote in the folder line joins the folders after it into one.
             const bool quoting = given.contains(QLatin1Char('"')) || given.contains(QLatin1Char(';'));
-            return (quoting ? tr("In directory: The folder \"%1\" does not exist (a double quote "
-                                 "without its pair joins the folders after it into one)")
-                            : tr("In directory: The folder \"%1\" does not exist"))
-                .arg(given);
+            return reasonOf(quoting
+                                ? QT_TR_NOOP("In directory: The folder \"%1\" does not exist (a double quote "
+                                             "without its pair joins the folders after it into one)")
+                                : QT_TR_NOOP("In directory: The folder \"%1\" does not exist"),
+                            given);
         }
         if (!isFolder)
-            return tr("In directory: \"%1\" is not a folder").arg(given);
+            return reasonOf(QT_TR_NOOP("In directory: \"%1\" is not a folder"), given);
         for (const QString& exclude : request.excludePath) {
             if (DirWalker(QStringList(), QStringList{exclude}, false).isExcluded(folder))
-                return tr("In directory: The folder \"%1\" is left out by the exclusion \"!%2\"")
-                    .arg(given, exclude);
+                return reasonOf(
+                    QT_TR_NOOP("In directory: The folder \"%1\" is left out by the exclusion \"!%2\""), given,
+                    exclude);
         }
         const QString entry = indexExclusion(folder, request.includeSubfolders, index);
         if (!entry.isEmpty())
-            return tr("In directory: The folder \"%1\" is left out by the exclude path \"%2\" of the "
-                      "options")
-                .arg(given, entry);
+            return reasonOf(
+                QT_TR_NOOP("In directory: The folder \"%1\" is left out by the exclude path \"%2\" of "
+                           "the options"),
+                given, entry);
     }
-    return QString();
+    return nullptr;
 }
 
 void FileSearch::run() {
@@ -227,9 +264,10 @@ void FileSearch::run() {
             index.drives.insert(drive.first);
         index.excludes = ntfsSearcher->indexingSettings().excludePaths;
     }
-    const QString error = refusal(*request, index);
-    if (!error.isEmpty()) {
+    if (const Reason reason = refusalReason(*request, index)) {
+        const QString error = reason();
         request->error = error;
+        request->errorText = reason;
         Logger::instance()->log(LOG_WARNING, kModule,
                                 QStringLiteral("Search refused: %1 (id = %2)").arg(error).arg(id));
         if (!request->canceled.load())

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -90,12 +91,17 @@ public:
     // results and the reason in the request's `error`, logged as a warning. Reads the file system
     // (the include folders), so it runs on the search's thread.
     static QString refusal(const FileSearchRequest& request, const IndexScope& index = IndexScope());
+    // The same reason as a function that makes its text at each call, in the language then in
+    // force (from what was found when it was made: it reads nothing); null when the request can be
+    // searched. A refused search keeps it in the request's `errorText`.
+    using Reason = std::function<QString()>;
+    static Reason refusalReason(const FileSearchRequest& request, const IndexScope& index = IndexScope());
 
 signals:
     void finished(FileSearchRequest::Id requestId);
 
 private:
-    static QString folderRefusal(const FileSearchRequest& request, const IndexScope& index);
+    static Reason folderRefusal(const FileSearchRequest& request, const IndexScope& index);
     void run();
     void namePhase(FileSearchResults& target);
     void filterPhase();

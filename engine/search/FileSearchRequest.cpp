@@ -16,7 +16,8 @@ FileSearchRequest::FileSearchRequest(const FileSearchRequest& other)
       excludePath(other.excludePath), includeText(other.includeText), textFormat(other.textFormat),
       textCaseSensitive(other.textCaseSensitive), textScopeLine(other.textScopeLine), minSize(other.minSize),
       maxSize(other.maxSize), minDate(other.minDate), maxDate(other.maxDate),
-      countMatches(other.countMatches), error(other.error), incompleteFiles(other.incompleteFiles.load()) {}
+      countMatches(other.countMatches), error(other.error), errorText(other.errorText),
+      incompleteFiles(other.incompleteFiles.load()) {}
 
 FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) {
     id = other.id;
@@ -37,6 +38,7 @@ FileSearchRequest& FileSearchRequest::operator=(const FileSearchRequest& other) 
     maxDate = other.maxDate;
     countMatches = other.countMatches;
     error = other.error;
+    errorText = other.errorText;
     incompleteFiles.store(other.incompleteFiles.load());
     return *this;
 }

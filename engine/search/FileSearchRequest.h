@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 
 // One search order, built on the GUI thread and read by every worker of the search. The only
 // field that changes while a search runs is `canceled`: the engine front sets it on the GUI thread
@@ -52,8 +53,10 @@ public:
     bool countMatches = false;
     // Set by the engine when it refuses the request (a query it cannot evaluate), before the
     // search finishes with no results; the search page shows it. Written on the search's thread
-    // before `findFinished`, read on the GUI thread after it.
+    // before `findFinished`, read on the GUI thread after it. `errorText` makes the same reason
+    // again in the language in force (after a language change); null when `error` is empty.
     QString error;
+    std::function<QString()> errorText;
     // Set by the engine at the end of a content search: files whose text could not be searched
     // whole (a conversion that failed, a file that cannot be read, lines a regular expression
     // stopped in); the log names them. Written on the search's thread at its end, while the page

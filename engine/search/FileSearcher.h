@@ -64,7 +64,8 @@ public:
     bool isSearching();
     bool isIndexing() const;
 
-    // `request` and `matches` must live until `findMatchesFinished` for the request's id.
+    // `request` and `matches` must live until `findMatchesFinished` for the request's id, or until
+    // `cancelMatches` for it has returned.
     void findMatches(FileSearchRequest* request, const QString& filePath, FileMatches* matches);
     // Stops the preview and waits for it; its `findMatchesFinished` still comes.
     void cancelMatches(const FileSearchRequest* request);

@@ -28,9 +28,10 @@ void MatchesSearch::start() {
 }
 
 void MatchesSearch::cancel() {
+    // After a cancel the request may be gone: the page lets it go once this has returned.
+    if (!worker)
+        return;
     request->canceled = true;
-    if (worker) {
-        worker->join();
-        worker.reset();
-    }
+    worker->join();
+    worker.reset();
 }

@@ -15,7 +15,8 @@ class FileSearcherWorker;
 // once the job has ended, also after a cancel (connect with a queued connection).
 //
 // Lives on the GUI thread. The request and the record are the page's: the record may be read
-// once `finished` has arrived or `cancel` has returned; both must outlive the preview.
+// once `finished` has arrived or `cancel` has returned; both must outlive the preview, or its
+// `cancel`: once that has returned the preview touches neither.
 class MatchesSearch : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +28,12 @@ public:
     void start();
     // Sets the request's cancel flag and returns once the thread has ended.
     void cancel();
-    // Sets the cancel flag only, so that several runs can be told to stop before any is waited for.
-    void requestCancel() { request->canceled = true; }
+    // Sets the cancel flag only, so that several runs can be told to stop before any is waited for;
+    // nothing after `cancel`.
+    void requestCancel() {
+        if (worker)
+            request->canceled = true;
+    }
 
     FileSearchRequest::Id requestId() const { return id; }
 

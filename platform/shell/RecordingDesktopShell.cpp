@@ -67,7 +67,8 @@ void RecordingDesktopShell::warn(QWidget* /*owner*/, const QString& title, const
     calls << Call{QStringLiteral("warn"), {title, text}};
 }
 
-QAction* RecordingDesktopShell::execMenu(QMenu* menu, const QPoint& /*globalPosition*/) {
+QAction* RecordingDesktopShell::execMenu(QMenu* menu, const QPoint& globalPosition) {
+    menuPositions << globalPosition;
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());

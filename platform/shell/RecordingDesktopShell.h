@@ -3,6 +3,7 @@
 #include "platform/shell/DesktopShell.h"
 
 #include <QMimeData>
+#include <QPoint>
 #include <QSet>
 #include <QVector>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // The requests so far, in order; those of one operation.
     QVector<Call> calls;
     QVector<Call> callsOf(const QString& operation) const;
+    // The global position of each menu shown, in order.
+    QVector<QPoint> menuPositions;
 
     // What the clipboard holds now (null before the first `setClipboardData`).
     std::unique_ptr<QMimeData> clipboard;

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 // Runs the disabled case `testName` of this program in a child process with `environment` added
-// to its own, its log in `logPath`, and returns the lines of that log. The child must pass.
+// to its own, its log in `logPath`, and returns the lines of that log. The child must end with
+// `exitCode` (0: it passed).
 inline QStringList logOfChildCase(const QString& testName, const QString& logPath,
-                                  const QProcessEnvironment& environment = QProcessEnvironment()) {
+                                  const QProcessEnvironment& environment = QProcessEnvironment(),
+                                  int exitCode = 0) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys())
@@ -27,7 +29,7 @@ inline QStringList logOfChildCase(const QString& testName, const QString& logPat
                                                           QStringLiteral("--gtest_filter=") + testName});
     EXPECT_TRUE(child.waitForFinished(60000)) << testName.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitCode(), exitCode) << child.readAllStandardOutput().toStdString();
     QFile file(logPath);
     if (!file.open(QIODevice::ReadOnly))
         return QStringList();

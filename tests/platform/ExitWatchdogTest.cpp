@@ -23,7 +23,7 @@ TEST(ExitWatchdog, DISABLED_EndsAProcessHeldByAWorker) {
     if (qgetenv("QB_END_BY") == "SIGTERM")
         ::raise(SIGTERM); // the event loop that would hear of it never runs
     else
-        platform::ExitWatchdog::arm(0);
+        platform::ExitWatchdog::arm();
     std::thread stuck([] {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
@@ -33,7 +33,8 @@ TEST(ExitWatchdog, DISABLED_EndsAProcessHeldByAWorker) {
 
 // Found by the fault "File > Exit and SIGTERM freeze while a worker hangs; only SIGKILL ends the
 // program": once the end has begun, by the program's own exit or by a termination signal, the
-// process ends at the bound with the normal exit code (the child case must pass) and says so.
+// process ends at the bound and says so. Found by the fault "a forced end looks like success": it
+// ends with the forced end's own exit code, not 0.
 TEST(ExitWatchdog, EndsAProcessHeldByAWorker) {
     for (const char* endBy : {"exit", "SIGTERM"}) {
         SCOPED_TRACE(endBy);
@@ -43,7 +44,7 @@ TEST(ExitWatchdog, EndsAProcessHeldByAWorker) {
         environment.insert(QStringLiteral("QB_END_BY"), QString::fromLatin1(endBy));
         const QStringList log =
             logOfChildCase(QStringLiteral("ExitWatchdog.DISABLED_EndsAProcessHeldByAWorker"),
-                           dir.filePath("child.log"), environment);
+                           dir.filePath("child.log"), environment, platform::ExitWatchdog::ForcedExitCode);
         ASSERT_FALSE(log.isEmpty());
         EXPECT_TRUE(log.last().endsWith(QLatin1String("\tERROR\tmain\tNot ended within 200 ms")))
             << log.join('\n').toStdString();

@@ -76,16 +76,29 @@ void InstantToolBar::setBooleanMode(const QFont& font, QPushButton* button, Rich
     SelectButtons::setBooleanMode(font, button, comboBox, on);
 }
 
+InstantSearch InstantToolBar::search() const {
+    return InstantSearch{nameComboBox->currentText(), modeComboBox->currentIndex(),
+                         caseSensitiveCheckBox->isChecked()};
+}
+
+void InstantToolBar::showSearch(const InstantSearch& search) {
+    nameComboBox->setCurrentText(search.name);
+    modeComboBox->setCurrentIndex(search.format >= 0 && search.format < modeComboBox->count() ? search.format
+                                                                                              : 0);
+    caseSensitiveCheckBox->setChecked(search.caseSensitive);
+}
+
 void InstantToolBar::keyPressEvent(QKeyEvent* event) {
     event->accept(); // keys that reach the bar go no further
     if (event->key() != Qt::Key_Return)
         return;
     // The request is read before the history changes: moving the entry to the top would otherwise
     // show the entry that takes its row.
+    const InstantSearch typed = search();
     auto request = std::make_shared<FileSearchRequest>();
-    request->includeName = nameComboBox->currentText();
-    request->nameFormat = modeComboBox->currentIndex();
-    request->nameCaseSensitive = caseSensitiveCheckBox->isChecked();
+    request->includeName = typed.name;
+    request->nameFormat = typed.format;
+    request->nameCaseSensitive = typed.caseSensitive;
     SearchFieldModel::addCurrentText(nameComboBox);
     emit startSearch(std::move(request));
 }

@@ -17,6 +17,9 @@ namespace {
 
 const QString kNameKey = QStringLiteral("fileNameComboBox");
 const QString kTitle = QStringLiteral("title");
+const QString kInstantName = QStringLiteral("instant_name");
+const QString kInstantFormat = QStringLiteral("instant_format");
+const QString kInstantCase = QStringLiteral("instant_case_sensitive");
 
 // XML 1.0 admits no other control characters, even escaped: a value holding one would make the
 // whole saved-tabs file unreadable. They cannot be typed into the form; they are left out.
@@ -99,9 +102,16 @@ bool loadTabs(const QString& fileName, QTabWidget* tabs, const std::function<Tab
     return opened;
 }
 
-void writeTab(QXmlStreamWriter& writer, const FormState& state, const QString& title) {
+void writeTab(QXmlStreamWriter& writer, const FormState& state, const QString& title,
+              const std::optional<InstantSearch>& instant) {
     writer.writeStartElement(QStringLiteral("tab"));
     writer.writeAttribute(kTitle, xmlText(title));
+    if (instant) {
+        writer.writeAttribute(kInstantName, xmlText(instant->name));
+        writer.writeAttribute(kInstantFormat, QString::number(instant->format));
+        writer.writeAttribute(kInstantCase,
+                              instant->caseSensitive ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     for (auto it = state.cbegin(); it != state.cend(); ++it) {
         writer.writeEmptyElement(it.key());
         writer.writeAttribute(QStringLiteral("value"), xmlText(it.value()));
@@ -109,8 +119,18 @@ void writeTab(QXmlStreamWriter& writer, const FormState& state, const QString& t
     writer.writeEndElement();
 }
 
-void readTab(QXmlStreamReader& reader, FormState* state, QString* title) {
+void readTab(QXmlStreamReader& reader, FormState* state, QString* title,
+             std::optional<InstantSearch>* instant) {
     const QXmlStreamAttributes tab = reader.attributes();
+    if (instant) {
+        instant->reset();
+        if (tab.hasAttribute(kInstantName)) {
+            const int format = tab.value(kInstantFormat).toInt();
+            *instant =
+                InstantSearch{tab.value(kInstantName).toString(), format >= 0 && format <= 3 ? format : 0,
+                              tab.value(kInstantCase) == QLatin1String("1")};
+        }
+    }
     state->clear();
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

@@ -270,38 +270,6 @@ void SearchWindow::clear() {
     updateVisibility();
 }
 
-void SearchWindow::showRequest(const FileSearchRequest& request) {
-    clear();
-    ui->fileNameComboBox->setCurrentText(request.includeName);
-    ui->fileNameFormatComboBox->setCurrentIndex(request.nameFormat);
-    ui->caseSensitiveNameCheckBox->setChecked(request.nameCaseSensitive);
-    if (!request.includePath.isEmpty() || !request.excludePath.isEmpty()) {
-        ui->directoryCheckBox->setChecked(true);
-        ui->directoryComboBox->setCurrentText(joinIncludeExclude(request.includePath, request.excludePath));
-        ui->includeSubfoldersCheckBox->setChecked(request.includeSubfolders);
-    }
-    if (!request.includeText.isEmpty()) {
-        ui->contentsCheckBox->setChecked(true);
-        ui->contentsComboBox->setCurrentText(request.includeText);
-        ui->contentsFormatComboBox->setCurrentIndex(request.textFormat);
-        ui->caseSensitiveContentsCheckBox->setChecked(request.textCaseSensitive);
-        ui->contentsScopeComboBox->setCurrentIndex(request.textScopeLine ? 1 : 0);
-    }
-    if (request.minDate.isValid() || request.maxDate.isValid()) {
-        ui->dateCheckBox->setChecked(true);
-        ui->minDateEdit->setDate(request.minDate);
-        ui->maxDateEdit->setDate(request.maxDate);
-    }
-    if (request.minSize >= 0 || request.maxSize >= 0) {
-        ui->sizeCheckBox->setChecked(true);
-        ui->sizeComboBox->setCurrentIndex(0); // bytes: every bound is shown exactly
-        const QLocale c = QLocale::c();
-        ui->minSizeLineEdit->setText(request.minSize >= 0 ? c.toString(request.minSize) : QString());
-        ui->maxSizeLineEdit->setText(request.maxSize >= 0 ? c.toString(request.maxSize) : QString());
-    }
-    updateVisibility();
-}
-
 void SearchWindow::addToHistory() {
     SearchFieldModel::addCurrentText(ui->fileNameComboBox);
     if (ui->directoryCheckBox->isChecked())

@@ -42,10 +42,6 @@ public:
     // Empties the texts and turns the conditions off; "Include subfolders", the scope and "Show
     // advanced options" keep their values.
     void clear();
-    // Shows the conditions of a request made elsewhere (the instant search bar's): the form is
-    // cleared, then takes the request's name query, folders, content query, dates and sizes (in
-    // bytes), so that `fillRequest` gives the same search again.
-    void showRequest(const FileSearchRequest& request);
     // Adds the name text, and the folder and contents texts when their conditions are on, to
     // their histories; the fields keep showing the texts searched for.
     void addToHistory();

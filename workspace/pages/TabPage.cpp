@@ -145,6 +145,7 @@ void TabPage::startSearch() {
     if (m_state == Searching)
         stopRunning();
     m_form->addToHistory();
+    m_instantSearch.reset();
     run(std::move(request));
 }
 
@@ -153,10 +154,9 @@ void TabPage::startInstantSearch(std::shared_ptr<FileSearchRequest> request) {
         return;
     if (m_state == Searching)
         stopRunning();
-    // The form shows the search of the page on show, this one too: kept with the page and saved
-    // with its tab, it brings back this search, not what the form held before.
-    if (m_onShow)
-        m_form->showRequest(*request);
+    // The form stays as the user left it (an instant search touches neither history nor form):
+    // the page keeps the bar's search itself and saves it with its tab.
+    m_instantSearch = InstantSearch{request->includeName, request->nameFormat, request->nameCaseSensitive};
     run(std::move(request));
 }
 
@@ -315,9 +315,10 @@ void TabPage::updateState() {
 }
 
 QString TabPage::endStatus() const {
-    // A query the engine refused ends the search at once: the reason, not "Found: 0".
+    // A query the engine refused ends the search at once: the reason, not "Found: 0", in the
+    // language in force.
     if (m_request && !m_request->error.isEmpty())
-        return tr("Search refused: %1").arg(m_request->error);
+        return tr("Search refused: %1").arg(m_request->errorText ? m_request->errorText() : m_request->error);
     const int found = m_table->tableModel()->rowCount();
     // Files the search could not read whole are said after the count; the log names them.
     const int incomplete = m_request ? m_request->incompleteFiles.load() : 0;
@@ -365,6 +366,7 @@ void TabPage::setTitle(const QString& text) {
 void TabPage::clear() {
     cancelSearch();
     m_form->clear();
+    m_instantSearch.reset();
     // An empty store in place of the old one: the filter bar or an export would bring its rows
     // back otherwise.
     auto results = std::make_unique<FileSearchResults>();
@@ -529,20 +531,26 @@ void TabPage::saveState(QXmlStreamWriter& writer) {
         m_form->saveState(m_formState);
         m_formState = FormChoices::toEnglish(m_formState);
     }
-    SavedTabs::writeTab(writer, m_formState, m_title);
+    SavedTabs::writeTab(writer, m_formState, m_title, m_instantSearch);
 }
 
 void TabPage::loadState(QXmlStreamReader& reader) {
     FormState entries;
     QString title;
-    SavedTabs::readTab(reader, &entries, &title);
+    SavedTabs::readTab(reader, &entries, &title, &m_instantSearch);
     m_formState = FormChoices::toEnglish(entries);
     setTitle(title);
     if (m_onShow)
-        m_form->restoreState(FormChoices::toCurrentLanguage(m_formState));
+        showSharedInputs();
 }
 
 // Show, hide, keys, language ---------------------------------------------------------------------
+
+void TabPage::showSharedInputs() {
+    m_form->restoreState(FormChoices::toCurrentLanguage(m_formState));
+    if (m_bar && m_instantSearch)
+        m_bar->showSearch(*m_instantSearch);
+}
 
 void TabPage::connectShared() {
     // The title names the search shown: typing in the name field does not change it.
@@ -567,7 +575,7 @@ void TabPage::showEvent(QShowEvent* event) {
         return;
     }
     m_onShow = true;
-    m_form->restoreState(FormChoices::toCurrentLanguage(m_formState));
+    showSharedInputs();
     emit tabTextChanged(m_tabId, m_title);
     connectShared();
     updateTabOrder();

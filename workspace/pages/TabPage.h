@@ -2,6 +2,7 @@
 
 #include "engine/search/FileSearchRequest.h"
 #include "workspace/pages/FormState.h"
+#include "workspace/pages/InstantSearch.h"
 
 #include <QList>
 #include <QPair>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FileMatches;
 class FileSearcher;
@@ -35,7 +37,10 @@ class TabPage;
 // The search form and the instant search bar exist once per window. The page on show borrows
 // them: it receives the form's find button and name changes and the bar's requests (queued), shows
 // its state on the form's find button and progress bar, and writes the form's values back into its
-// FormState when it is hidden. A page in the background never touches the shared form.
+// FormState when it is hidden. A page in the background never touches the shared form. A search
+// from the bar leaves the form alone: the page keeps that instant search (saved with its tab) and
+// puts it back into the bar when it comes to the front; a search from the form, or clearing the
+// page, lets it go.
 //
 // States: Idle (nothing running), Searching (the engine fills the results; the table is refreshed
 // every `refreshInterval` ms), Finished (set by the main window when the engine reports the
@@ -121,6 +126,8 @@ public:
     // Reads a "tab" element; the reader stands on its start element.
     void loadState(QXmlStreamReader& reader);
     const FormState& formState() const { return m_formState; }
+    // The instant search the page ran last, unless a search from the form came after it.
+    const std::optional<InstantSearch>& instantSearch() const { return m_instantSearch; }
 
     // The match preview pane below the table: shown, or collapsed.
     void showMatchesPane(bool shown);
@@ -182,6 +189,8 @@ private:
     bool toggleFromContextMenu(QPlainTextEdit* view, const QPoint& pos, const QString& text, int setting);
     QStringList selectedFiles() const;
     void copyPathParts(const std::function<QString(const QString&)>& part);
+    // The form takes the page's values, and the instant bar the page's instant search.
+    void showSharedInputs();
     void connectShared();
     void disconnectShared();
 
@@ -203,6 +212,7 @@ private:
     int m_state = Idle;
     QString m_title;
     FormState m_formState;
+    std::optional<InstantSearch> m_instantSearch;
     std::unique_ptr<FileTable> m_table;
     bool m_onShow = false;
     bool m_paneOpened = false;                          // the preview pane was opened for this search

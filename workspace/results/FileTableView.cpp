@@ -2,6 +2,7 @@
 
 #include "engine/search/ColumnType.h"
 #include "platform/shell/DesktopShell.h"
+#include "workspace/results/ContextMenuKeys.h"
 #include "workspace/results/FileTableModel.h"
 #include "workspace/results/ResultFileOpener.h"
 #include "workspace/shell/ShellContextMenu.h"
@@ -208,6 +209,11 @@ void FileTableView::currentChanged(const QModelIndex& current, const QModelIndex
     QTableView::currentChanged(current, previous);
 }
 
+bool FileTableView::event(QEvent* event) {
+    return ContextMenuKeys::answer(event, [this] { showContextMenuAtCurrentRow(); }) ||
+           QTableView::event(event);
+}
+
 void FileTableView::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return) {
         QTableView::keyPressEvent(event);
@@ -223,13 +229,26 @@ void FileTableView::keyPressEvent(QKeyEvent* event) {
 
 void FileTableView::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() != Qt::RightButton)
+    if (event->button() == Qt::RightButton)
+        showContextMenu(event->globalPos());
+}
+
+void FileTableView::showContextMenuAtCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel())
         return;
+    if (!selectionModel()->isRowSelected(current.row(), current.parent()))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(current);
+    showContextMenu(viewport()->mapToGlobal(visualRect(current).center()));
+}
+
+void FileTableView::showContextMenu(const QPoint& globalPosition) {
     const QStringList files = selectedFiles();
     if (files.isEmpty())
         return;
     QVector<bool> deleted;
-    showShellContextMenu(this, event->globalPos().x(), event->globalPos().y(), files, deleted);
+    showShellContextMenu(this, globalPosition.x(), globalPosition.y(), files, deleted);
     QStringList gone;
     for (int i = 0; i < files.size() && i < deleted.size(); ++i) {
         if (deleted.at(i))

@@ -9,8 +9,10 @@ class FileTableModel;
 // The widget of a search page's result table (the page form's `foundTable`), filled with a
 // FileTableModel by the result table controller. Beyond a plain table: Return opens the first
 // selected file, a right click opens the shell menu of the selected files (and drops the rows of
-// files it deleted), sorting a large table by a slow column asks first, the current row is
-// announced as a full path, and selected rows are dragged out as file URLs.
+// files it deleted), and so do the Menu key and Shift+F10 at the current row (selecting that row
+// first when it is not selected, as a right click on it does), sorting a large table by a slow
+// column asks first, the current row is announced as a full path, and selected rows are dragged
+// out as file URLs.
 class FileTableView : public QTableView {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ signals:
     void fileRemoved(const QList<int>& indices);
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -63,6 +66,11 @@ private slots:
 
 private:
     FileTableModel* fileModel() const;
+    // The shell menu of the selected files at a global position; the rows of the files it
+    // deleted are dropped.
+    void showContextMenu(const QPoint& globalPosition);
+    // The same at the current row, from the keyboard.
+    void showContextMenuAtCurrentRow();
 
     int prevSortSection = -1;
     Qt::SortOrder prevSortOrder = Qt::AscendingOrder;

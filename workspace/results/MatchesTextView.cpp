@@ -2,6 +2,7 @@
 
 #include "engine/content/FileMatches.h"
 #include "settings/Settings.h"
+#include "workspace/results/ContextMenuKeys.h"
 #include "workspace/results/CountText.h"
 #include "workspace/results/DocumentLineBreaks.h"
 
@@ -105,6 +106,15 @@ MatchesTextView::MatchesTextView(QWidget* parent) : QPlainTextEdit(parent) {
     // Colouring goes through the document's edit operations; nobody undoes in a read-only view,
     // and a long rendering would otherwise leave one undo step per coloured range.
     setUndoRedoEnabled(false);
+}
+
+bool MatchesTextView::event(QEvent* event) {
+    return ContextMenuKeys::answer(event,
+                                   [this] {
+                                       ensureCursorVisible();
+                                       emit customContextMenuRequested(cursorRect().center());
+                                   }) ||
+           QPlainTextEdit::event(event);
 }
 
 int MatchesTextView::maximumMatches() {

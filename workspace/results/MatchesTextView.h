@@ -22,6 +22,9 @@ class FileMatches;
 // `kMaximumShownMatches` hits are coloured. Characters that would break a shown line in two (a
 // lone carriage return, Unicode line and paragraph separators) are shown as blanks, so output
 // line i is always block i.
+//
+// The page supplies the context menu (`customContextMenuRequested`, in viewport coordinates); the
+// Menu key and Shift+F10 ask for it at the text cursor, which stands at the selection's end.
 class MatchesTextView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -57,6 +60,10 @@ public:
     // The HighlightColor setting read as a hexadecimal RGB value ("0x" prefix optional); the
     // setting's default when the text is not one.
     static QColor highlightColor();
+
+protected:
+    // The context-menu keys ask for the menu at the text cursor, scrolled into view.
+    bool event(QEvent* event) override;
 
 private:
     struct ShownMatch {

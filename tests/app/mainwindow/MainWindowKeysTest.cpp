@@ -12,11 +12,16 @@
 #include "workspace/results/FileTableView.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -219,4 +224,126 @@ TEST_F(MainWindowKeys, TabCyclesTheWholeWindow) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), bar->nameField());
     }
+}
+
+// Regression: no key opened the context menu of a result, so Open file location and Properties
+// needed a mouse. Shift+F10 and the Menu key (and the platform's request from the keyboard) open
+// the table's menu for the current row, selecting it first when it is not selected, as a right
+// click does, and the Matches view's menu at its text cursor; each menu once, at that row.
+TEST_F(MainWindowKeys, MenuKeyAndShiftF10OpenTheContextMenuAtTheCurrentRow) {
+    for (const char* name : {"tree/a.txt", "tree/b.txt"})
+        writeFile(QLatin1String(name), "needle one\nneedle two\nneedle three\n");
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    FileTableView* view = table(0);
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    const QString second = page(0)->fileTable()->fullPath(1);
+    auto* matches = page(0)->findChild<QPlainTextEdit*>(QStringLiteral("matchesTextEdit"));
+
+    struct Key {
+        const char* label;
+        std::function<void()> press;
+    };
+    const Key keys[] = {
+        {"Shift+F10", [] { press(Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Menu", [] { press(Qt::Key_Menu); }},
+        {"the platform's request",
+         [] {
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0));
+             QApplication::sendEvent(QApplication::focusWidget(), &request);
+         }},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.label);
+        // The table, its current row 1 outside the selection (row 0).
+        view->setFocus();
+        view->selectRow(0);
+        view->selectionModel()->setCurrentIndex(view->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+        shell.calls.clear();
+        shell.menuPositions.clear();
+        shell.chooseAction = platform::RecordingDesktopShell::choose(QStringLiteral("Copy full name"));
+        key.press();
+        ASSERT_EQ(shell.callsOf(QStringLiteral("execMenu")).size(), 1);
+        EXPECT_EQ(shell.callsOf(QStringLiteral("execMenu")).at(0).arguments.value(0),
+                  QStringLiteral("Open file location"));
+        EXPECT_EQ(view->indexAt(view->viewport()->mapFromGlobal(shell.menuPositions.at(0))).row(), 1);
+        EXPECT_EQ(view->selectedFiles(), QStringList{second});
+        ASSERT_NE(shell.clipboard, nullptr);
+        EXPECT_TRUE(shell.clipboard->text().startsWith(second)) << shell.clipboard->text().toStdString();
+
+        // The Matches view, a word of its last line selected.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return matches->blockCount() >= 3; }, 20000));
+        matches->setFocus();
+        QTextCursor cursor(matches->document()->findBlockByNumber(2));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        matches->setTextCursor(cursor);
+        shell.calls.clear();
+        shell.menuPositions.clear();
+        shell.chooseAction = nullptr;
+        key.press();
+        ASSERT_EQ(shell.callsOf(QStringLiteral("execMenu")).size(), 1);
+        EXPECT_EQ(shell.callsOf(QStringLiteral("execMenu")).at(0).arguments.value(0),
+                  QStringLiteral("Full line"));
+        const QPoint at = matches->viewport()->mapFromGlobal(shell.menuPositions.at(0));
+        EXPECT_EQ(matches->cursorForPosition(at).blockNumber(), 2);
+    }
+}
+
+// Regression: Tab went another way in a tab made after the search form's dock had been floated
+// and docked again (the form came after the tab bar) than in a tab that had been there before
+// (the form came after the Matches view). Tab goes one way in every tab, whatever its history:
+// the instant bar, the form, the tab bar, the page; checked for a tab with results and a new tab
+// after the dock went and came back, and for a tab restored at the next start.
+TEST_F(MainWindowKeys, OneTabOrderForEveryTabWhateverItsHistory) {
+    writeFile(QStringLiteral("tree/a.txt"), "needle\n");
+    // The part of the window a Tab stop is in, in the order Tab must visit them.
+    const auto partOf = [this](QWidget* w) {
+        if (window->findChild<InstantToolBar*>()->isAncestorOf(w))
+            return 0;
+        if (window->findChild<SearchWindow*>()->isAncestorOf(w))
+            return 1;
+        if (w == tabs()->tabBar())
+            return 2;
+        return tabs()->currentWidget()->isAncestorOf(w) ? 3 : -1;
+    };
+    const auto cycleOf = [&](const char* label) {
+        SCOPED_TRACE(label);
+        auto* field = window->findChild<InstantToolBar*>()->nameField();
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QList<int> parts;
+        QList<QWidget*> stops;
+        for (int i = 0; i < 60 && (stops.isEmpty() || stops.last() != field); ++i) {
+            press(Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+            parts << partOf(stops.last());
+        }
+        ASSERT_EQ(stops.last(), field) << "back to the instant field";
+        parts.removeLast();
+        EXPECT_TRUE(std::is_sorted(parts.cbegin(), parts.cend()) && parts.first() == 0 && parts.last() == 3)
+            << label << ": " << ::testing::PrintToString(parts);
+        EXPECT_TRUE(parts.contains(1) && parts.contains(2)) << ::testing::PrintToString(parts);
+        // Shift+Tab goes back the same way.
+        for (int i = stops.size() - 2; i >= 0; --i) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), stops.at(i)) << i;
+        }
+    };
+
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    cycleOf("a tab with results");
+    auto* dock = window->findChild<QDockWidget*>(QStringLiteral("searchParametersDock"));
+    dock->setFloating(true);
+    dock->setFloating(false);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    cycleOf("the tab with results after the dock was floated and docked again");
+    action("actionNewSearch")->trigger();
+    cycleOf("a new tab after that");
+
+    closeAndReopenSettings();
+    openActive();
+    searchTree(QString(), QStringLiteral("needle"));
+    cycleOf("a restored tab with results");
 }

@@ -188,3 +188,53 @@ TEST_F(MainWindowLanguage, ShownRowsTakeTheNewLanguage) {
     ASSERT_NE(german, english) << "the fixture needs the MIME database's German texts";
     EXPECT_EQ(type.data().toString(), german);
 }
+
+// Regression: after a language change a refused search kept its reason in the old language under
+// the new prefix. The status is made again, reason included, in each language chosen: a folder
+// that does not exist, and a regular expression the matcher refuses (whose own reason is the
+// matcher's).
+TEST_F(MainWindowLanguage, ARefusalShownIsTranslatedAgainReasonIncluded) {
+    makeQm(QStringLiteral("de"), {{"MainWindow", "&amp;File", "&amp;Datei"},
+                                  {"TabPage", "Search refused: %1", "Suche abgelehnt: %1"},
+                                  {"FileSearch", "In directory: The folder \"%1\" does not exist",
+                                   "Im Verzeichnis: Der Ordner \"%1\" fehlt"},
+                                  {"FileSearch", "File name: %1", "Dateiname: %1"},
+                                  {"ExpressionMatcher", "The regular expression \"%1\" is not valid: %2",
+                                   "Der reguläre Ausdruck \"%1\" ist ungültig: %2"}});
+    open();
+    auto* status = window->findChild<QLabel*>(QStringLiteral("pageStatusLabel"));
+    struct Case {
+        const char* label;
+        QString folder;
+        QString name;
+        QString english;
+        QString german;
+    };
+    const QString missing = path(QStringLiteral("missing"));
+    const Case cases[] = {
+        {"a folder that does not exist", missing, QString(),
+         QStringLiteral("Search refused: In directory: The folder \"%1\" does not exist").arg(missing),
+         QStringLiteral("Suche abgelehnt: Im Verzeichnis: Der Ordner \"%1\" fehlt").arg(missing)},
+        {"a regular expression that is not valid", QString(), QStringLiteral("(a"),
+         QStringLiteral("Search refused: File name: The regular expression \"(a\" is not valid: "),
+         QStringLiteral("Suche abgelehnt: Dateiname: Der reguläre Ausdruck \"(a\" ist ungültig: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        action("actionEnglish")->trigger();
+        auto request = std::make_shared<FileSearchRequest>();
+        request->includeName = c.name;
+        request->nameFormat = c.name.isEmpty() ? 0 : 2;
+        if (!c.folder.isEmpty())
+            request->includePath = QStringList{c.folder};
+        page(0)->startInstantSearch(request);
+        ASSERT_TRUE(waitFinished(page(0)));
+        EXPECT_TRUE(status->text().startsWith(c.english)) << status->text().toStdString();
+        action("actionGerman")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(status->text().startsWith(c.german)) << status->text().toStdString();
+        action("actionEnglish")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(status->text().startsWith(c.english)) << status->text().toStdString();
+    }
+}

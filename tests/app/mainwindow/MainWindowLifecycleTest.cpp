@@ -162,6 +162,9 @@ TEST_F(MainWindowLifecycle, ArgumentsChooseTheFirstPagesAndTheBackground) {
     EXPECT_EQ(tabs()->currentIndex(), 2);
     auto* directory = window->findChild<QComboBox*>(QStringLiteral("directoryComboBox"));
     EXPECT_EQ(directory->currentText(), folder);
+    // The page on the folder searches that folder alone, not with the restored tab's name.
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"));
+    EXPECT_TRUE(name->currentText().isEmpty()) << name->currentText().toStdString();
     window->newSearchInPath(path("other"));
     ASSERT_EQ(tabs()->count(), 4);
     EXPECT_EQ(tabs()->currentIndex(), 3);

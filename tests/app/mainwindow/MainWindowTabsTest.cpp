@@ -181,46 +181,82 @@ TEST_F(MainWindowTabs, WithoutTheIndexTheInstantBarSearchesTheHomeFolder) {
 }
 
 // Regression: after a restart the tab of an instant search ("*") came back holding the content
-// query the form had held before, unrelated to its search. The form shows the search of the page
-// on show, also one from the instant bar, so the saved tab brings that search back: the instant
-// bar's name query alone.
-TEST_F(MainWindowTabs, AnInstantSearchTabComesBackWithItsOwnSearch) {
+// query the form had held before, unrelated to its search. Regression: that was mended by writing
+// the instant search into the form, which wiped the folder and the content word the user had typed
+// there. The form stays as the user left it; the tab keeps its instant search, saves it, and after
+// a restart comes back with both: the form as typed and the instant search in the bar.
+TEST_F(MainWindowTabs, AnInstantSearchLeavesTheFormAloneAndItsTabComesBackWithBoth) {
     writeFile(QStringLiteral("tree/notes.txt"), "The release deadline moved.\n");
     open();
     auto* form = window->findChild<SearchWindow*>();
-    auto* contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
-    auto* directory = form->findChild<QCheckBox*>(QStringLiteral("directoryCheckBox"));
-    contents->click();
+    form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"))->click();
     form->findChild<QComboBox*>(QStringLiteral("contentsComboBox"))
         ->setCurrentText(QStringLiteral("deadline"));
     form->setPath(path("tree"));
     form->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"))->setCurrentText(QStringLiteral("notes"));
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("findButton")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page(0)->state() != TabPage::Idle; }, 5000));
-    ASSERT_TRUE(waitFinished(page(0)));
+    const auto formAsTyped = [&] {
+        auto* shown = window->findChild<SearchWindow*>();
+        FileSearchRequest request;
+        EXPECT_TRUE(shown->fillRequest(&request));
+        EXPECT_EQ(request.includeName, QStringLiteral("notes"));
+        EXPECT_EQ(request.includeText, QStringLiteral("deadline"));
+        EXPECT_EQ(request.includePath, QStringList{path("tree")});
+    };
 
     auto* bar = window->findChild<InstantToolBar*>();
     bar->nameField()->setCurrentText(QStringLiteral("*"));
+    bar->modeField()->setCurrentIndex(1);
+    bar->caseSensitiveField()->setChecked(true);
     QTest::keyClick(bar, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tabs()->tabText(0) == QStringLiteral("*"); }, 5000));
     ASSERT_TRUE(waitFinished(page(0)));
-    const auto formShowsTheInstantSearch = [&] {
-        FileSearchRequest request;
-        EXPECT_TRUE(form->fillRequest(&request));
-        EXPECT_EQ(request.includeName, QStringLiteral("*"));
-        EXPECT_TRUE(request.includeText.isEmpty()) << request.includeText.toStdString();
-        EXPECT_TRUE(request.includePath.isEmpty());
-        EXPECT_FALSE(contents->isChecked());
-        EXPECT_FALSE(directory->isChecked());
-    };
-    formShowsTheInstantSearch();
+    formAsTyped();
+    bar->nameField()->setCurrentText(QStringLiteral("typed later"));
 
     closeAndReopenSettings();
     open();
     ASSERT_EQ(tabs()->count(), 1);
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("*"));
-    form = window->findChild<SearchWindow*>();
-    contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
-    directory = form->findChild<QCheckBox*>(QStringLiteral("directoryCheckBox"));
-    formShowsTheInstantSearch();
+    formAsTyped();
+    bar = window->findChild<InstantToolBar*>();
+    EXPECT_EQ(bar->nameField()->currentText(), QStringLiteral("*"));
+    EXPECT_EQ(bar->modeField()->currentIndex(), 1);
+    EXPECT_TRUE(bar->caseSensitiveField()->isChecked());
+}
+
+// Regression: a folder handed over by another start ("quillonbeck -path FOLDER", the folder menu
+// entry) opened a tab whose form still held the front tab's name and content query, so Search
+// found nothing in a folder of five files, or ran a content search nobody asked for. The tab
+// starts from an empty form with only the folder, as New search does; the front tab keeps its own.
+TEST_F(MainWindowTabs, AFolderHandedOverIsSearchedAloneAndTheFrontTabKeepsItsForm) {
+    for (const char* name : {"a.txt", "b.txt", "c.md", "d.odt", "e"})
+        writeFile(QStringLiteral("meetings/") + QLatin1String(name), "minutes\n");
+    open();
+    auto* form = window->findChild<SearchWindow*>();
+    auto* name = form->findChild<QComboBox*>(QStringLiteral("fileNameComboBox"));
+    auto* contents = form->findChild<QCheckBox*>(QStringLiteral("contentsCheckBox"));
+    auto* contentsText = form->findChild<QComboBox*>(QStringLiteral("contentsComboBox"));
+    name->setCurrentText(QStringLiteral("report"));
+    contents->click();
+    contentsText->setCurrentText(QStringLiteral("deadline"));
+
+    window->newSearchInPath(path("meetings"));
+    ASSERT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    FileSearchRequest shown;
+    ASSERT_TRUE(form->fillRequest(&shown));
+    EXPECT_TRUE(shown.includeName.isEmpty()) << shown.includeName.toStdString();
+    EXPECT_TRUE(shown.includeText.isEmpty()) << shown.includeText.toStdString();
+    EXPECT_EQ(shown.includePath, QStringList{path("meetings")});
+    QTest::mouseClick(form->findButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page(1)->state() != TabPage::Idle; }, 5000));
+    ASSERT_TRUE(waitFinished(page(1)));
+    EXPECT_EQ(page(1)->fileTable()->tableModel()->rowCount(), 5);
+    EXPECT_TRUE(statusLabel(window.get()).startsWith(QStringLiteral("Found: 5 objects")))
+        << qPrintable(statusLabel(window.get()));
+
+    tabs()->setCurrentIndex(0);
+    EXPECT_EQ(name->currentText(), QStringLiteral("report"));
+    EXPECT_TRUE(contents->isChecked());
+    EXPECT_EQ(contentsText->currentText(), QStringLiteral("deadline"));
 }

@@ -233,28 +233,35 @@ TEST_F(FileSearchTest, EveryCandidateIsCheckedOnceAcrossTurns) {
     EXPECT_EQ(processed, total);
 }
 
-// Found by the fault "the search waits for the whole pool": another pool task that never ends
-// does not hold this search back.
+// Found by the fault "the search waits for the whole pool": a search's checks run on a pool of its
+// own, and its "FIND" thread waits for those only. Another search whose checks hang, every thread
+// of its pool held, neither takes this search's threads nor holds back its end; and the held
+// search does not end before its own checks have.
 TEST_F(FileSearchTest, FindThreadWaitsForItsOwnPoolTasksOnly) {
-    std::atomic<bool> release{false};
-    std::atomic<bool> foreignEnded{false};
-    QThreadPool::globalInstance()->start(new ContentSearchWorker([&] {
-        while (!release)
-            QThread::msleep(1);
-        foreignEnded = true;
-    }));
-    tree.write("a.txt", "alpha\n");
-    tree.write("b.txt", "beta\n");
-    FileSearchRequest request;
-    setRequest(request, {tree.root}, "", "alpha");
-    FileSearchResults results;
-    auto search = makeSearch(request, results);
-    const bool ended = runToEnd(*search);
-    release = true;
-    while (!foreignEnded)
-        QThread::msleep(1);
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(tree.rows(results), QStringList{"F a.txt"});
+    const int threads = QThreadPool::globalInstance()->maxThreadCount(); // each search's pool has as many
+    for (int i = 0; i < threads; ++i)
+        tree.write(QStringLiteral("held/%1.blk").arg(i), "x");
+    tree.write("free/a.txt", "alpha\n");
+    tree.write("free/b.txt", "beta\n");
+    FileSearchRequest heldRequest, freeRequest;
+    setRequest(heldRequest, {tree.path("held")}, "", "alpha");
+    setRequest(freeRequest, {tree.path("free")}, "", "alpha");
+    FileSearchResults heldResults, freeResults;
+    // The held checks hold until the gate opens, not only until their conversions are given up.
+    content->setConversionTimeLimit(ContentSearcher::kMaxConversionTimeLimit);
+    auto held = makeSearch(heldRequest, heldResults);
+    held->start();
+    ASSERT_TRUE(waitFor([&] { return BlockGate::entered() == threads; }));
+
+    auto free = makeSearch(freeRequest, freeResults);
+    const bool ended = runToEnd(*free);
+    EXPECT_TRUE(held->isRunning());
+    EXPECT_EQ(finishedCount(heldRequest.id), 0);
+    BlockGate::open() = true;
+    ASSERT_TRUE(ended) << "the other search's checks held this one";
+    EXPECT_EQ(tree.rows(freeResults), QStringList{"F free/a.txt"});
+    ASSERT_TRUE(waitFor([&] { return finishedCount(heldRequest.id) == 1; }));
+    EXPECT_EQ(heldResults.count(), threads);
 }
 
 TEST_F(FileSearchTest, CancelDuringFilterPhaseLeavesOtherSearchesRunning) {

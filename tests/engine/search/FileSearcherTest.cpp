@@ -212,6 +212,28 @@ TEST_F(FileSearcherTest, PreviewsEndWithTheirFinishedAlsoWhenCancelled) {
     EXPECT_EQ(previewed->count(), 2);
 }
 
+// Found by the fault "exit after a tab's preview was cancelled writes into its freed request": a
+// page lets a preview's request and record go once cancelMatches has returned (a new preview, a
+// closed tab); the engine's stop, before that preview's end has arrived, touched the request again.
+TEST_F(FileSearcherTest, ACancelledPreviewTouchesItsRequestNoMore) {
+    tree.write("slow.blk", "x");
+    auto engine = makeEngine(0);
+    engine->setContentSettings(contentSettings);
+    auto preview =
+        std::make_unique<FileSearchRequest>(FileSearchRequest::createMatchesRequest(FileSearchRequest()));
+    preview->includeText = QStringLiteral("alpha");
+    BlockGate::watch(tree.root, *preview);
+    auto matches = std::make_unique<FileMatches>();
+    engine->findMatches(preview.get(), tree.path("slow.blk"), matches.get());
+    ASSERT_TRUE(waitFor([] { return BlockGate::entered() == 1; }));
+    engine->cancelMatches(preview.get());
+    // What the page would free: the engine must not write into it any more.
+    preview->canceled = false;
+    engine->cancelMatches(preview.get());
+    engine.reset();
+    EXPECT_FALSE(preview->canceled.load());
+}
+
 // Destroying the engine while searches in both phases and previews run stops them all before
 // anything they use is freed; the pages free their requests and records right after.
 // Found by the fault "Exit froze the window: its end waited for converters that never return":

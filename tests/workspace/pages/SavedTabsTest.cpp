@@ -275,26 +275,80 @@ TEST_F(SavedTabsTest, TheOldFileStaysWholeUntilTheNewOneReplacesIt) {
 }
 
 // Regression: a tab whose search came from the instant bar came back after a restart under the
-// form's older name query, and then holding the form's older, unrelated values. The title is
-// saved with the tab, and the form shows the instant search, so the tab's values are that
-// search's; a file written before titles were saved still titles its tabs by their name queries.
-TEST_F(SavedTabsTest, TheTitleOfTheSearchShownIsSavedWithTheTab) {
+// form's older name query. The title is saved with the tab; a file written before titles were
+// saved still titles its tabs by their name queries. Regression: the instant search was then
+// written into the form, so the folder and content query the user had typed there were lost. The
+// instant search is saved beside the form, which keeps what the user typed.
+TEST_F(SavedTabsTest, TheTitleAndTheInstantSearchOfTheSearchShownAreSavedWithTheTab) {
     TabPage* page = windows->addPage();
     windows->show();
     field<QComboBox>("fileNameComboBox")->setCurrentText(QStringLiteral("older"));
     auto request = std::make_shared<FileSearchRequest>();
-    request->includeName = QStringLiteral("instant");
+    request->includeName = QStringLiteral("instant \"&");
+    request->nameFormat = 2;
+    request->nameCaseSensitive = true;
     page->startInstantSearch(request);
+    EXPECT_EQ(field<QComboBox>("fileNameComboBox")->currentText(), QStringLiteral("older"));
     ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
-    EXPECT_TRUE(savedFile().contains("<tab title=\"instant\">")) << savedFile().constData();
+    EXPECT_TRUE(
+        savedFile().contains("<tab title=\"instant &quot;&amp;\" instant_name=\"instant &quot;&amp;\" "
+                             "instant_format=\"2\" instant_case_sensitive=\"1\">"))
+        << savedFile().constData();
     const auto loaded = load();
     ASSERT_EQ(loaded->tabs->count(), 1);
-    EXPECT_EQ(pageAt(*loaded, 0)->title(), QStringLiteral("instant"));
-    EXPECT_EQ(pageAt(*loaded, 0)->formState().value(QStringLiteral("fileNameComboBox")),
-              QStringLiteral("instant"));
+    TabPage* back = pageAt(*loaded, 0);
+    EXPECT_EQ(back->title(), QStringLiteral("instant \"&"));
+    EXPECT_EQ(back->formState().value(QStringLiteral("fileNameComboBox")), QStringLiteral("older"));
+    ASSERT_TRUE(back->instantSearch().has_value());
+    EXPECT_EQ(back->instantSearch()->name, QStringLiteral("instant \"&"));
+    EXPECT_EQ(back->instantSearch()->format, 2);
+    EXPECT_TRUE(back->instantSearch()->caseSensitive);
 
-    // A page that has not searched is saved untitled and comes back so.
+    // A search from the form lets the instant search go; a page that has not searched is saved
+    // untitled and comes back so.
+    page->startSearch();
+    EXPECT_FALSE(page->instantSearch().has_value());
     windows->addPage();
     ASSERT_TRUE(SavedTabs::saveTabs(fileName, windows->tabs));
+    EXPECT_FALSE(savedFile().contains("instant_")) << savedFile().constData();
     EXPECT_TRUE(pageAt(*load(), 0)->title().isEmpty());
+}
+
+// Files of every version load: without titles, with titles (an instant tab then held the instant
+// search in its form), and with instant searches, whose format and case read leniently.
+TEST_F(SavedTabsTest, TabsOfEveryVersionLoadWithTheirInstantSearches) {
+    Settings::instance()->setValue(SaveAllTabs, true);
+    const auto loaded = loadText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<tabs current_tab=\"0\" version=\"1.0\">\n"
+                                 "    <tab><fileNameComboBox value=\"untitled\"/></tab>\n"
+                                 "    <tab title=\"*\"><fileNameComboBox value=\"*\"/></tab>\n"
+                                 "    <tab title=\"a\" instant_name=\"a\" instant_format=\"3\" "
+                                 "instant_case_sensitive=\"1\"><fileNameComboBox value=\"typed\"/></tab>\n"
+                                 "    <tab title=\"b\" instant_name=\"b\" instant_format=\"7\" "
+                                 "instant_case_sensitive=\"2\"/>\n"
+                                 "</tabs>\n");
+    struct Expected {
+        QString title;
+        QString name;
+        bool instant;
+        int format;
+        bool caseSensitive;
+    };
+    const Expected expected[] = {{"untitled", "untitled", false, 0, false},
+                                 {"*", "*", false, 0, false},
+                                 {"a", "typed", true, 3, true},
+                                 {"b", "", true, 0, false}};
+    ASSERT_EQ(loaded->tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TabPage* page = pageAt(*loaded, i);
+        EXPECT_EQ(page->title(), expected[i].title);
+        EXPECT_EQ(page->formState().value(QStringLiteral("fileNameComboBox")), expected[i].name);
+        ASSERT_EQ(page->instantSearch().has_value(), expected[i].instant);
+        if (!expected[i].instant)
+            continue;
+        EXPECT_EQ(page->instantSearch()->name, expected[i].title);
+        EXPECT_EQ(page->instantSearch()->format, expected[i].format);
+        EXPECT_EQ(page->instantSearch()->caseSensitive, expected[i].caseSensitive);
+    }
 }
