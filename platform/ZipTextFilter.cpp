@@ -114,7 +114,7 @@ bool ZipTextFilter::planParts(const QString& extension, const QStringList& names
     const auto add = [this](const QStringList& found, Layout layout, QVector<QLatin1String> paragraphElements,
                             QVector<QLatin1String> textElements) {
         for (const QString& name : found)
-            parts.append({name, layout, paragraphElements, textElements});
+            parts.append({name, layout, paragraphElements, textElements, {}});
     };
     const auto one = [&names](const char* wanted) {
         const QString name = named(names, QLatin1String(wanted));
@@ -136,7 +136,9 @@ bool ZipTextFilter::planParts(const QString& extension, const QStringList& names
         const QStringList sheets = numbered(names, QStringLiteral("xl/worksheets/sheet(\\d*)\\.xml"));
         if (strings.isEmpty() && sheets.isEmpty())
             return false;
-        add(strings, Layout::Paragraphs, {QLatin1String("si")}, t);
+        // Phonetic guides (rPh) hold text that is not shown.
+        for (const QString& name : strings)
+            parts.append({name, Layout::Paragraphs, {QLatin1String("si")}, t, {QLatin1String("rPh")}});
         add(sheets, Layout::Worksheet, {}, {});
         add(numbered(names, QStringLiteral("xl/comments(\\d*)\\.xml")), Layout::Paragraphs,
             {QLatin1String("comment")}, t);
@@ -175,6 +177,7 @@ bool ZipTextFilter::openNextPart() {
     xml.clear();
     textDepth = 0;
     paragraphDepth = 0;
+    hiddenDepth = 0;
     inCell = inValue = inFormula = cellHasText = inHeaderFooter = false;
     return true;
 }
@@ -217,7 +220,9 @@ bool ZipTextFilter::takeToken(QXmlStreamReader::TokenType token) {
         return takeWorksheetToken(token);
     if (token == QXmlStreamReader::StartElement) {
         const QStringRef name = xml.name();
-        if (among(name, part.paragraphElements)) {
+        if (among(name, part.hiddenElements)) {
+            ++hiddenDepth;
+        } else if (among(name, part.paragraphElements)) {
             ++paragraphDepth;
         } else if (among(name, part.textElements)) {
             ++textDepth;
@@ -240,14 +245,16 @@ bool ZipTextFilter::takeToken(QXmlStreamReader::TokenType token) {
         }
     } else if (token == QXmlStreamReader::EndElement) {
         const QStringRef name = xml.name();
-        if (among(name, part.textElements)) {
+        if (among(name, part.hiddenElements)) {
+            hiddenDepth = std::max(0, hiddenDepth - 1);
+        } else if (among(name, part.textElements)) {
             textDepth = std::max(0, textDepth - 1);
         } else if (among(name, part.paragraphElements) && paragraphDepth > 0) {
             if (--paragraphDepth == 0)
                 return completeParagraph(CHUNK_EOP);
         }
     } else if (token == QXmlStreamReader::Characters) {
-        if (paragraphDepth > 0 && (part.textElements.isEmpty() || textDepth > 0))
+        if (paragraphDepth > 0 && hiddenDepth == 0 && (part.textElements.isEmpty() || textDepth > 0))
             appendText(xml.text());
     }
     return false;

@@ -61,7 +61,8 @@ private:
         QString name; // as the archive spells it
         Layout layout = Layout::Paragraphs;
         QVector<QLatin1String> paragraphElements;
-        QVector<QLatin1String> textElements; // empty: all text inside a paragraph counts
+        QVector<QLatin1String> textElements;   // empty: all text inside a paragraph counts
+        QVector<QLatin1String> hiddenElements; // their text is not shown (phonetic guides)
     };
 
     // The parts of a document of `extension` among the archive's `names`, main part first;
@@ -93,6 +94,7 @@ private:
     Part part;               // the part being read
     int textDepth = 0;       // open text elements around the reader
     int paragraphDepth = 0;
+    int hiddenDepth = 0; // open hidden elements around the reader
     QString paragraph;
     bool hasReady = false; // a chunk is complete: its text and break
     QString ready;
