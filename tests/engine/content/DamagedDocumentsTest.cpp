@@ -46,6 +46,27 @@ Ending convertWatched(samples::ConversionRig& rig, const QString& format, const 
     return ended.get();
 }
 
+// The text the layer's handler for `path` serves, and its last answer to GetChunk.
+QString handlerText(const QString& path, HRESULT* last) {
+    platform::IFilter* filter = nullptr;
+    *last = platform::LoadIFilter(path, nullptr, &filter);
+    if (FAILED(*last))
+        return QString();
+    QString text;
+    platform::STAT_CHUNK chunk;
+    while (SUCCEEDED(*last = filter->GetChunk(&chunk))) {
+        platform::WCHAR buffer[4096];
+        platform::ULONG count = 4096;
+        while (SUCCEEDED(filter->GetText(&count, buffer)) && count > 0) {
+            text += QString::fromUtf16(buffer, int(count));
+            count = 4096;
+        }
+        text += QLatin1Char('\n');
+    }
+    filter->Release();
+    return text;
+}
+
 class DamagedDocuments : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
@@ -83,6 +104,31 @@ TEST_P(DamagedDocuments, EveryDamagedCopyEnds) {
     }
     RecordProperty("cases", copies.size());
     RecordProperty("failed", failed);
+}
+
+// Partial damage keeps the text read: the zipped office handler serves every word the copy names
+// and then answers FILTER_E_ACCESS, which makes the search count the file as not searched
+// completely (the layer's answer is checked here; the engine's use of it in its own tests).
+TEST_P(DamagedDocuments, PartialDamageKeepsTheTextAndIsReported) {
+    if (!samples::isOfficeFormat(GetParam()))
+        return;
+    int checked = 0;
+    for (const samples::DamagedCopy& copy : samples::damagedCopies(GetParam())) {
+        if (copy.keeps.isEmpty())
+            continue;
+        const QString path = dir.filePath("partial." + GetParam());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copy.bytes);
+        file.close();
+        HRESULT last = S_OK;
+        const QString text = handlerText(path, &last);
+        for (const QString& word : copy.keeps)
+            EXPECT_TRUE(text.contains(word)) << copy.name.toStdString() << ": " << word.toStdString();
+        EXPECT_EQ(last, platform::FILTER_E_ACCESS) << copy.name.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);
 }
 
 TEST_P(DamagedDocuments, CancelEndsTheConversion) {
