@@ -1,6 +1,6 @@
 // Conversion throughput of the text converters, in bytes of produced text per second: HTML (in
 // memory to memory), EPUB (a book on disk, written with QuaZip), plain text and a word document
-// (through the IFilter layer's handlers into a temporary text file).
+// (through the IFilter layer's handlers into a temporary text file), and a workbook.
 
 #include "engine/content/EPUBConverter.h"
 #include "engine/content/HtmlConverter.h"
@@ -146,5 +146,54 @@ void BM_DocxConversion(benchmark::State& state) {
     state.SetBytesProcessed(produced);
 }
 BENCHMARK(BM_DocxConversion)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A workbook of one sheet of many rows through the same handler: its shared strings, then each
+// row's numbers, inline strings and formula results (the cells that point into the shared
+// strings are passed over).
+void BM_XlsxConversion(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::setRegistryRoot(dir.filePath("registry"));
+    platform::registerBuiltInIFilters();
+    const QString path = dir.filePath("figures.xlsx");
+    {
+        QByteArray strings = "<sst xmlns=\"s\">";
+        for (int i = 0; i < 1000; ++i)
+            strings += "<si><t>Region number " + QByteArray::number(i) + "</t></si>";
+        strings += "</sst>";
+        QByteArray sheet = "<worksheet xmlns=\"s\"><sheetData>";
+        for (qint64 i = 1; i <= state.range(0); ++i) {
+            const QByteArray row = QByteArray::number(i);
+            sheet += "<row r=\"" + row + "\"><c r=\"A" + row + "\" t=\"s\"><v>" +
+                     QByteArray::number(i % 1000) + "</v></c><c r=\"B" + row + "\"><v>" +
+                     QByteArray::number(i * 31.25) + "</v></c><c r=\"C" + row +
+                     "\" t=\"inlineStr\"><is><t>Note " + row + "</t></is></c><c r=\"D" + row + "\"><f>B" +
+                     row + "*2</f><v>" + QByteArray::number(i * 62.5) + "</v></c></row>";
+        }
+        sheet += "</sheetData></worksheet>";
+        QuaZip zip(path);
+        zip.open(QuaZip::mdCreate);
+        for (const auto& part : {qMakePair(QStringLiteral("xl/sharedStrings.xml"), strings),
+                                 qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}) {
+            QuaZipFile file(&zip);
+            file.open(QIODevice::WriteOnly, QuaZipNewInfo(part.first));
+            file.write(part.second);
+            file.close();
+        }
+        zip.close();
+    }
+    IFilterConverter converter;
+    converter.setTempDir(dir.filePath("tmp"));
+    const std::atomic<bool> canceled{false};
+    qint64 produced = 0;
+    for (auto _ : state) {
+        QString textFile;
+        converter.convert(path, nullptr, &textFile, nullptr, QString(), &canceled);
+        QFile text(textFile);
+        produced += text.size();
+        text.remove();
+    }
+    state.SetBytesProcessed(produced);
+}
+BENCHMARK(BM_XlsxConversion)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace

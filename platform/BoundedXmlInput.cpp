@@ -116,46 +116,49 @@ int BoundedXmlInput::scan(const char* data, int size) {
                 state = declaration == kComment ? State::Comment : State::CData;
             break;
         }
-        case State::Tag: {
-            const char c = data[i];
-            if (++tokenBytes > kMaxTagBytes) {
-                stop(QStringLiteral("A tag longer than %1 bytes").arg(kMaxTagBytes));
-                return i;
-            }
-            if (c == '>') {
-                if (!endTag())
-                    return i;
-                state = State::Text;
-                tokenBytes = 0;
-                ++i;
-                break;
-            }
-            if (c == '"' || c == '\'') {
-                quote = c;
-                state = State::Quoted;
-            } else if (c == '=') {
-                if (++attributes > kMaxAttributes) {
-                    stop(QStringLiteral("More than %1 attributes in one element").arg(kMaxAttributes));
+        case State::Tag:
+            // The bytes of a tag up to its end or a quoted value, in one loop: most of a
+            // document's markup is short tags.
+            while (i < size) {
+                const char c = data[i];
+                if (++tokenBytes > kMaxTagBytes) {
+                    stop(QStringLiteral("A tag longer than %1 bytes").arg(kMaxTagBytes));
                     return i;
                 }
-            } else if (isSpace(c)) {
-                atNameStart = true;
-            } else {
-                if (atNameStart)
-                    nameMatch = 0;
-                atNameStart = false;
-                if (nameMatch >= 0) {
-                    nameMatch = c == kXmlns[nameMatch] ? nameMatch + 1 : -1;
+                if (c == '>') {
+                    if (!endTag())
+                        return i;
+                    state = State::Text;
+                    tokenBytes = 0;
+                    ++i;
+                    break;
+                }
+                last = c;
+                ++i;
+                if (c == '"' || c == '\'') {
+                    quote = c;
+                    state = State::Quoted;
+                    break;
+                }
+                if (c == '=') {
+                    if (++attributes > kMaxAttributes) {
+                        stop(QStringLiteral("More than %1 attributes in one element").arg(kMaxAttributes));
+                        return i - 1;
+                    }
+                } else if (isSpace(c)) {
+                    atNameStart = true;
+                } else if (atNameStart || nameMatch >= 0) {
+                    // An attribute name that begins with "xmlns" declares a namespace.
+                    nameMatch =
+                        c == kXmlns[atNameStart ? 0 : nameMatch] ? (atNameStart ? 1 : nameMatch + 1) : -1;
+                    atNameStart = false;
                     if (nameMatch == 5) {
                         ++declarations;
                         nameMatch = -1;
                     }
                 }
             }
-            last = c;
-            ++i;
             break;
-        }
         case State::Quoted: {
             const auto* end = static_cast<const char*>(std::memchr(data + i, quote, size_t(size - i)));
             const int run = end ? int(end - (data + i)) + 1 : size - i;

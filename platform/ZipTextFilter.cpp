@@ -14,8 +14,13 @@ namespace {
 
 const QChar kSoftHyphen(0x00AD);
 
+// Called for every element: the lengths are compared first, which rules out most names cheaply.
 bool among(const QStringRef& name, const QVector<QLatin1String>& names) {
-    return std::any_of(names.begin(), names.end(), [&name](QLatin1String n) { return name == n; });
+    for (const QLatin1String n : names) {
+        if (name.size() == n.size() && name == n)
+            return true;
+    }
+    return false;
 }
 
 // The names matching `pattern` (its first group a number), in the order of their numbers.
