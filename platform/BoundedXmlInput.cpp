@@ -62,21 +62,28 @@ bool BoundedXmlInput::endTag() {
     return true;
 }
 
+int BoundedXmlInput::runUntil(const char* data, int from, int size, char wanted, qint64 bound, bool* found) {
+    const auto* at = static_cast<const char*>(std::memchr(data + from, wanted, size_t(size - from)));
+    *found = at != nullptr;
+    const int run = at ? int(at - (data + from)) : size - from;
+    tokenBytes += run;
+    return tokenBytes > bound ? -1 : run;
+}
+
 int BoundedXmlInput::scan(const char* data, int size) {
     static const char kXmlns[] = "xmlns";
     int i = 0;
     while (i < size) {
         switch (state) {
         case State::Text: {
-            const auto* open = static_cast<const char*>(std::memchr(data + i, '<', size_t(size - i)));
-            const int run = open ? int(open - (data + i)) : size - i;
-            tokenBytes += run;
-            if (tokenBytes > kMaxTokenBytes) {
+            bool found = false;
+            const int run = runUntil(data, i, size, '<', kMaxTokenBytes, &found);
+            if (run < 0) {
                 stop(QStringLiteral("A run of text longer than %1 bytes").arg(kMaxTokenBytes));
                 return i;
             }
             i += run;
-            if (open) {
+            if (found) {
                 state = State::Open;
                 tokenBytes = 1;
                 ++i;
@@ -160,15 +167,16 @@ int BoundedXmlInput::scan(const char* data, int size) {
             }
             break;
         case State::Quoted: {
-            const auto* end = static_cast<const char*>(std::memchr(data + i, quote, size_t(size - i)));
-            const int run = end ? int(end - (data + i)) + 1 : size - i;
-            tokenBytes += run;
-            if (tokenBytes > kMaxTagBytes) {
+            bool found = false;
+            const int run = runUntil(data, i, size, quote, kMaxTagBytes, &found);
+            if (run < 0) {
                 stop(QStringLiteral("A tag longer than %1 bytes").arg(kMaxTagBytes));
                 return i;
             }
             i += run;
-            if (end) {
+            if (found) {
+                ++tokenBytes;
+                ++i;
                 state = State::Tag;
                 last = quote;
             }

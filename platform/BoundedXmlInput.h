@@ -52,6 +52,9 @@ private:
 
     // The count of bytes of `piece` within the bounds; sets `why` where a bound is reached.
     int scan(const char* piece, int size);
+    // The bytes from `from` up to the next `wanted` (all the rest when it is not there; `found`
+    // tells), counted into the token; -1 when the token then passes `bound`.
+    int runUntil(const char* data, int from, int size, char wanted, qint64 bound, bool* found);
     // The tag just closed by '>': counts its depth, attributes and declarations.
     bool endTag();
     bool stop(const QString& reason);
