@@ -282,6 +282,8 @@ bool ZipTextFilter::takeWorksheetToken(QXmlStreamReader::TokenType token) {
             inFormula = true;
         } else if (inCell && name == QLatin1String("t")) {
             ++textDepth;
+        } else if (inCell && name == QLatin1String("rPh")) {
+            ++hiddenDepth;
         } else if (isHeaderOrFooter(name)) {
             inHeaderFooter = true;
         }
@@ -290,6 +292,9 @@ bool ZipTextFilter::takeWorksheetToken(QXmlStreamReader::TokenType token) {
         if (name == QLatin1String("c")) {
             inCell = inValue = inFormula = false;
             textDepth = 0;
+            hiddenDepth = 0;
+        } else if (name == QLatin1String("rPh")) {
+            hiddenDepth = std::max(0, hiddenDepth - 1);
         } else if (name == QLatin1String("v")) {
             inValue = false;
         } else if (name == QLatin1String("f")) {
@@ -307,7 +312,8 @@ bool ZipTextFilter::takeWorksheetToken(QXmlStreamReader::TokenType token) {
     } else if (token == QXmlStreamReader::Characters) {
         if (inHeaderFooter) {
             appendText(xml.text());
-        } else if (inCell && !inFormula && ((inValue && cellType != 's') || textDepth > 0)) {
+        } else if (inCell && !inFormula && hiddenDepth == 0 &&
+                   ((inValue && cellType != 's') || textDepth > 0)) {
             if (!cellHasText && !paragraph.isEmpty())
                 paragraph.append(QLatin1Char('\t'));
             cellHasText = true;

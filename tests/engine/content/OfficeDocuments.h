@@ -131,7 +131,7 @@ inline QVector<QPair<QString, QByteArray>> wholeDocumentEntries(const QString& f
              "ref=\"A1:E2\"/><sheetData><row r=\"1\" spans=\"1:5\"><c r=\"A1\" t=\"s\"><v>0</v></c><c "
              "r=\"B1\" "
              "s=\"1\"><v>8675309.25</v></c><c r=\"C1\" "
-             "t=\"inlineStr\"><is><t>Inlorbin</t></is></c></row><row "
+             "t=\"inlineStr\"><is><t>Inlorbin</t><rPh sb=\"0\" eb=\"1\"><t>yomi</t></rPh></is></c></row><row "
              "r=\"2\"><c r=\"A2\" t=\"str\"><f>CONCATENATE(\"Formu\",\"lix\")</f><v>Formulix</v></c><c "
              "r=\"B2\"><f>B1*2</f><v>17350618.5</v></c><c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" "
              "t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"E2\" t=\"s\"><v>1</v></c></row><row r=\"3\"><c "
