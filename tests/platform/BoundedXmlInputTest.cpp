@@ -36,7 +36,7 @@ Reading readThrough(QByteArray xml) {
         if (token == QXmlStreamReader::Characters)
             reading.text += reader.text();
     }
-    reading.exceeded = input.exceeded();
+    reading.exceeded = input.exceeded() && !input.reason().isEmpty();
     return reading;
 }
 
