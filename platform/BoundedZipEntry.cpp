@@ -2,14 +2,24 @@
 
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+#include <quazip/unzip.h>
 
 #include <algorithm>
 
 BoundedZipEntry::BoundedZipEntry(QuaZip* zip, qint64* budget)
-    : file(std::make_unique<QuaZipFile>(zip)), budget(budget) {}
+    : zip(zip), file(std::make_unique<QuaZipFile>(zip)), budget(budget) {}
+
+qint64 BoundedZipEntry::boundFor(quint64 compressedSize, qint64 cap) {
+    constexpr quint64 kSlack = 1024 * 1024;
+    const quint64 ceiling = quint64(std::max<qint64>(cap, 0));
+    // Past this size the product passes the ceiling anyway, and past 2^57 it would overflow.
+    if (compressedSize >= ceiling / kMaxRatio)
+        return qint64(ceiling);
+    return qint64(std::min(ceiling, compressedSize * kMaxRatio + kSlack));
+}
 
 qint64 BoundedZipEntry::archiveBudget(qint64 archiveSize, qint64 cap) {
-    return std::min(cap, std::max<qint64>(archiveSize, 0) * kMaxRatio + 1024 * 1024);
+    return boundFor(quint64(std::max<qint64>(archiveSize, 0)), cap);
 }
 
 BoundedZipEntry::~BoundedZipEntry() {
@@ -23,9 +33,9 @@ bool BoundedZipEntry::open(OpenMode mode) {
     }
     QuaZipFileInfo64 info;
     const bool known = file->getFileInfo(&info);
-    const qint64 compressed = known ? qint64(info.compressedSize) : 0;
-    expected = known ? qint64(info.uncompressedSize) : -1;
-    limit = std::min(kMaxBytes, std::max<qint64>(compressed, 0) * kMaxRatio + 1024 * 1024);
+    // A stated size past what a qint64 holds cannot be met: such an entry fails at its end.
+    expected = !known ? -1 : qint64(std::min<quint64>(info.uncompressedSize, quint64(kNoSuchSize)));
+    limit = boundFor(known ? info.compressedSize : 0, kMaxBytes);
     inflated = 0;
     lastZipError = 0;
     limitHit = false;
@@ -45,7 +55,8 @@ bool BoundedZipEntry::atEnd() const {
 }
 
 qint64 BoundedZipEntry::bytesAvailable() const {
-    return QIODevice::bytesAvailable() + (ended ? 0 : file->bytesAvailable());
+    return QIODevice::bytesAvailable() +
+           (ended || expected < 0 ? 0 : std::max<qint64>(expected - inflated, 0));
 }
 
 int BoundedZipEntry::zipError() const {
@@ -61,17 +72,28 @@ qint64 BoundedZipEntry::fail(const QString& reason) {
 }
 
 qint64 BoundedZipEntry::readData(char* data, qint64 maxSize) {
+    qint64 total = 0;
+    while (total < maxSize) {
+        const qint64 got = readPiece(data + total, std::min(maxSize - total, kPieceBytes));
+        if (got <= 0)
+            return total > 0 ? total : got; // a failure after some pieces comes with the next read
+        total += got;
+    }
+    return total;
+}
+
+qint64 BoundedZipEntry::readPiece(char* data, qint64 maxSize) {
     if (ended)
         return failed() ? -1 : 0;
     if (maxSize <= 0)
         return 0;
-    const qint64 got = file->read(data, maxSize);
+    // Read past the entry's own buffer: each piece is one inflate call, whose bytes are lost
+    // when it fails, so damage loses no more than that piece.
+    const int got = unzReadCurrentFile(zip->getUnzFile(), data, unsigned(maxSize));
     if (got < 0) {
         readError = true;
-        lastZipError = file->getZipError();
-        return fail(file->errorString().isEmpty()
-                        ? QStringLiteral("Archive entry is damaged, error %1").arg(lastZipError)
-                        : file->errorString());
+        lastZipError = got;
+        return fail(QStringLiteral("Archive entry is damaged, error %1").arg(lastZipError));
     }
     if (got == 0) {
         // The entry gives no more, whatever its header said of its size. Closing it checks the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <limits>
 #include <memory>
 
 class QuaZip;
@@ -18,11 +19,23 @@ class QuaZipFile;
 // read ends the entry for good, so `atEnd()` turns true and every later read gives nothing, and
 // `failed()` tells that its end was no proper end. An entry read to its end whose checksum or
 // size does not match the archive's word has failed too. So a reader that loops until the end of
-// the device always stops.
+// the device always stops. The bytes inflated before damaged data are still given (all but at
+// most `kPieceBytes` of them): the entry inflates in pieces, and a read that fails after some
+// pieces gives those and fails on the next read.
+//
+// The sizes an archive states (up to 2^64 in zip64 records) never overflow a bound: they are
+// clamped before any arithmetic.
 class BoundedZipEntry : public QIODevice {
 public:
     static constexpr qint64 kMaxRatio = 100;
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 kPieceBytes = 4 * 1024;
+    // Stands for a stated size that no entry can have.
+    static constexpr qint64 kNoSuchSize = std::numeric_limits<qint64>::max();
+
+    // The bytes an entry of `compressedSize` bytes (or an archive of that size) may inflate to:
+    // `kMaxRatio` times its size plus 1 MiB, never beyond `cap`, whatever the size.
+    static qint64 boundFor(quint64 compressedSize, qint64 cap);
 
     // The bytes that all entries of an archive of `archiveSize` bytes may inflate to together:
     // the same ratio over the whole archive, never beyond `cap`.
@@ -46,6 +59,8 @@ public:
     // The entry could not be read to its proper end: a bound was reached, its data is damaged or
     // its checksum does not match. The reason is the device's errorString().
     bool failed() const { return limitHit || readError; }
+    // The bytes given so far.
+    qint64 bytesInflated() const { return inflated; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -54,8 +69,11 @@ protected:
 private:
     // Ends the entry with a failure.
     qint64 fail(const QString& reason);
+    // Reads one piece of at most `maxSize` bytes: the count, 0 at the end, -1 once failed.
+    qint64 readPiece(char* data, qint64 maxSize);
 
-    std::unique_ptr<QuaZipFile> file;
+    QuaZip* zip;
+    std::unique_ptr<QuaZipFile> file; // opens and closes the entry (closing checks its checksum)
     qint64* budget;
     qint64 limit = 0;
     qint64 inflated = 0;

@@ -60,6 +60,9 @@ void writeSeeds(const QString& folder) {
                           QByteArray(1, kContentMode) + char(i) + entry.second);
             }
         }
+        // The zipped office formats also start from a document with text in every part.
+        if (samples::isOfficeFormat(source))
+            write(source + QStringLiteral("-whole"), samples::zipOf(samples::wholeDocumentEntries(source)));
         int i = 0;
         for (const samples::DamagedCopy& copy : samples::damagedCopies(source))
             write(source + QStringLiteral("-damaged-%1").arg(i++), copy.bytes);

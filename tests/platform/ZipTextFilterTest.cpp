@@ -241,3 +241,183 @@ TEST_F(ZipTextFilterTest, CancelStopsTheChunks) {
     EXPECT_EQ(filter->GetChunk(&chunk), E_ABORT);
     filter->Release();
 }
+
+// Found by use: the handler read only the main part. A document of each kind, shaped as its
+// writers make it, gives a made-up word from every place that holds text, the main text first
+// and each further part on lines of its own, and a word split by a soft hyphen whole.
+TEST_F(ZipTextFilterTest, WholeDocumentIsRead) {
+    for (const QString format : {"docx", "xlsx", "pptx", "odt", "ods", "odp"}) {
+        const QString path = zipFile("whole." + format, samples::wholeDocumentEntries(format));
+        EXPECT_EQ(filterText(path), samples::wholeDocumentText(format)) << qPrintable(format);
+    }
+}
+
+// Found by use: a part that failed in any way failed the whole document, though the text before
+// the damage and the parts after it were readable. Now the handler serves all the text it could
+// read and then answers FILTER_E_ACCESS, so the caller keeps it and knows it is not all; a
+// further part that is simply missing is normal and fails nothing.
+TEST_F(ZipTextFilterTest, DamagedPartKeepsTheTextReadAndIsReported) {
+    const QString whole = samples::wholeDocumentText("docx");
+    const QByteArray valid = samples::zipOf(samples::wholeDocumentEntries("docx"));
+    const auto damaged = [&valid](const QString& name, int field, quint32 value, int width) {
+        for (const samples::ZipEntry& entry : samples::zipEntries(valid)) {
+            if (entry.name == name)
+                return samples::withNumber(valid, entry.central + field, value, width, false);
+        }
+        return QByteArray();
+    };
+    const auto entry = [&valid](const QString& name) {
+        for (const samples::ZipEntry& e : samples::zipEntries(valid)) {
+            if (e.name == name)
+                return e;
+        }
+        return samples::ZipEntry();
+    };
+    const auto withContent = [](const QString& name, const QByteArray& content) {
+        auto entries = samples::wholeDocumentEntries("docx");
+        for (auto& e : entries) {
+            if (e.first == name)
+                e.second = content;
+        }
+        return samples::zipOf(entries);
+    };
+    const auto without = [](const QString& name) {
+        auto entries = samples::wholeDocumentEntries("docx");
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == name; }),
+            entries.end());
+        return samples::zipOf(entries);
+    };
+    const samples::ZipEntry footer = entry("word/footer1.xml");
+    const QString body = "Vantrelle report|Soft Hyphenwort.|Tablorin|";
+    QString withoutFooter = whole;
+    withoutFooter.remove("First footer|");
+    QString withoutNotes = whole;
+    withoutNotes.remove("||Nottaric note|");
+    const QByteArray documentXml = samples::wholeDocumentEntries("docx").at(2).second;
+    const struct {
+        const char* name;
+        QByteArray zip;
+        QString text;
+    } cases[] = {
+        {"body with a wrong checksum", damaged("word/document.xml", 16, 0x12345678u, 4), whole + "<error>"},
+        {"body cut in its second paragraph",
+         withContent("word/document.xml", documentXml.left(documentXml.indexOf("enwort"))),
+         QString(whole).remove("Soft Hyphenwort.|Tablorin|") + "<error>"},
+        {"footer with a wrong checksum", damaged("word/footer1.xml", 16, 0x12345678u, 4), whole + "<error>"},
+        {"footer data overwritten", samples::overwritten(valid, footer.data, footer.compressedSize, 'A'),
+         withoutFooter + "<error>"},
+        {"footer not XML", withContent("word/footer1.xml", "\x01\x02 not XML <<"), withoutFooter + "<error>"},
+        {"footer stored with an unknown method", damaged("word/footer1.xml", 10, 99, 2),
+         withoutFooter + "<error>"},
+        {"footer's local header lost", damaged("word/footer1.xml", 42, 0xFFFFFFF0u, 4),
+         withoutFooter + "<error>"},
+        {"no footnotes", without("word/footnotes.xml"), withoutNotes},
+        {"nothing but the body", samples::zipOf({{"word/document.xml", documentXml}}), body},
+        {"no body", without("word/document.xml"), QString()},
+    };
+    for (const auto& c : cases) {
+        QFile file(dir.filePath("case.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.zip);
+        file.close();
+        EXPECT_EQ(filterText(file.fileName()), c.text) << c.name;
+    }
+}
+
+// Found by use: damage in the last quarter of a long part lost all of its text, as the entry
+// inflated in large blocks and a failed block gave nothing. Now the text inflated before the
+// damage is served.
+TEST_F(ZipTextFilterTest, DamageLateInALongPartKeepsTheTextBefore) {
+    QByteArray body;
+    for (int i = 0; i < 4000; ++i)
+        body += samples::wordParagraph(samples::wordRun("Paragraph " + QByteArray::number(i * 7919 % 10007)));
+    const QByteArray valid = samples::zipOf({{"word/document.xml", samples::wordPart("w:document", body)}});
+    const samples::ZipEntry entry = samples::zipEntries(valid).at(0);
+    for (const auto& damage : {samples::overwritten(valid, entry.data + entry.compressedSize * 3 / 4,
+                                                    entry.compressedSize / 8, '\x55'),
+                               samples::flipped(valid, entry.data + entry.compressedSize * 3 / 4)}) {
+        QFile file(dir.filePath("late.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        const QString text = filterText(file.fileName());
+        EXPECT_TRUE(text.startsWith("Paragraph 0|Paragraph 7919|")) << text.left(100).toStdString();
+        EXPECT_GT(text.count('|'), 1000);
+        EXPECT_TRUE(text.endsWith("<error>"));
+    }
+}
+
+// Found by attack: one element of 500,000 attributes kept a core busy for 11 minutes inside one
+// call of the XML reader, and a part of 2^28 nested elements made the process hold 2.9 GB. Each
+// hostile part now ends promptly at a bound, with the text before it served and the failure
+// reported.
+TEST_F(ZipTextFilterTest, HostileXmlEndsWithTheTextBefore) {
+    const QByteArray before = "<w:document xmlns:w=\"w\"><w:body><w:p><w:r><w:t>Before</w:t></w:r></w:p>";
+    QByteArray attributes = "<w:p";
+    for (int i = 0; i < 500000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QByteArray namespaces;
+    for (int i = 0; i < 40; ++i) {
+        namespaces += "<w:r";
+        for (int j = 0; j < 10; ++j)
+            namespaces += " xmlns:n" + QByteArray::number(i * 10 + j) + "=\"u\"";
+        namespaces += ">";
+    }
+    const struct {
+        const char* name;
+        QByteArray flood;
+    } cases[] = {
+        {"attributes", attributes + ">"},
+        {"nested elements", QByteArray("<w:p>").repeated(100000)},
+        {"namespace declarations", namespaces},
+        {"text run", "<w:p><w:t>" + QByteArray(1100 * 1024, 'x')},
+        {"comment", "<!--" + QByteArray(1100 * 1024, 'c')},
+        {"document type", "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"},
+    };
+    for (const auto& c : cases) {
+        const QString path = zipFile("flood.docx", {{"word/document.xml", before + c.flood}});
+        EXPECT_EQ(filterText(path), "Before|<error>") << c.name;
+    }
+}
+
+// Found by the sanitizer build: a zip64 size of 2^61 overflowed the entry's bound. Every stated
+// size gives a bound within the cap, and an entry whose stated sizes are far beyond its data
+// ends with a failure while the rest of the document is read.
+TEST_F(ZipTextFilterTest, Zip64SizesNeitherOverflowNorStopTheRest) {
+    constexpr qint64 kCap = BoundedZipEntry::kMaxBytes;
+    const struct {
+        quint64 size;
+        qint64 bound;
+    } bounds[] = {
+        {0, 1024 * 1024},    {1000, 1000 * 100 + 1024 * 1024}, {kCap / 100, kCap}, {quint64(1) << 61, kCap},
+        {~quint64(0), kCap},
+    };
+    for (const auto& b : bounds)
+        EXPECT_EQ(BoundedZipEntry::boundFor(b.size, kCap), b.bound) << b.size;
+
+    // Past the true size, the archive library fails the entry's first read: its text is lost,
+    // but the failure is reported and the other parts are read. With its true compressed size,
+    // the entry gives its text and then fails, as it ends short of the size it states.
+    const QByteArray valid = samples::zipOf(samples::wholeDocumentEntries("docx"));
+    const quint64 compressed = quint64(samples::zipEntries(valid).at(2).compressedSize);
+    const QString whole = samples::wholeDocumentText("docx");
+    const struct {
+        quint64 compressed;
+        quint64 uncompressed;
+        QString text;
+    } cases[] = {
+        {quint64(1) << 61, quint64(1) << 61,
+         QString(whole).remove("Vantrelle report|Soft Hyphenwort.|Tablorin|")},
+        {~quint64(0), ~quint64(0), QString(whole).remove("Vantrelle report|Soft Hyphenwort.|Tablorin|")},
+        {compressed, quint64(1) << 61, whole},
+        {compressed, ~quint64(0), whole},
+    };
+    for (const auto& c : cases) {
+        QFile file(dir.filePath("zip64.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(samples::withZip64Sizes(valid, "word/document.xml", c.compressed, c.uncompressed));
+        file.close();
+        EXPECT_EQ(filterText(file.fileName()), c.text + "<error>") << c.compressed << " " << c.uncompressed;
+    }
+}

@@ -51,6 +51,27 @@ Ending convertWatched(samples::ConversionRig& rig, const QString& format, const 
     return ended.get();
 }
 
+// The text the layer's handler for `path` serves, and its last answer to GetChunk.
+QString handlerText(const QString& path, HRESULT* last) {
+    platform::IFilter* filter = nullptr;
+    *last = platform::LoadIFilter(path, nullptr, &filter);
+    if (FAILED(*last))
+        return QString();
+    QString text;
+    platform::STAT_CHUNK chunk;
+    while (SUCCEEDED(*last = filter->GetChunk(&chunk))) {
+        platform::WCHAR buffer[4096];
+        platform::ULONG count = 4096;
+        while (SUCCEEDED(filter->GetText(&count, buffer)) && count > 0) {
+            text += QString::fromUtf16(buffer, int(count));
+            count = 4096;
+        }
+        text += QLatin1Char('\n');
+    }
+    filter->Release();
+    return text;
+}
+
 class DamagedDocuments : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
@@ -93,10 +114,43 @@ TEST_P(DamagedDocuments, EveryDamagedCopyEnds) {
             EXPECT_TRUE(rig->text.contains("Quarterly report")) << copy.name.toStdString();
             EXPECT_FALSE(rig->shortfall.isEmpty()) << copy.name.toStdString();
         }
+        if (!copy.keeps.isEmpty()) {
+            // What the handler still reads reaches the search, and the file is counted.
+            EXPECT_EQ(ending, Ending::Converted) << copy.name.toStdString();
+            for (const QString& word : copy.keeps)
+                EXPECT_TRUE(rig->text.contains(word))
+                    << copy.name.toStdString() << ": " << word.toStdString();
+            EXPECT_FALSE(rig->shortfall.isEmpty()) << copy.name.toStdString();
+        }
         failed += ending == Ending::Failed;
     }
     RecordProperty("cases", copies.size());
     RecordProperty("failed", failed);
+}
+
+// Partial damage keeps the text read: the zipped office handler serves every word the copy names
+// and then answers FILTER_E_ACCESS, which makes the search count the file as not searched
+// completely (the layer's answer is checked here; the engine's use of it in its own tests).
+TEST_P(DamagedDocuments, PartialDamageKeepsTheTextAndIsReported) {
+    if (!samples::isOfficeFormat(GetParam()))
+        return;
+    int checked = 0;
+    for (const samples::DamagedCopy& copy : samples::damagedCopies(GetParam())) {
+        if (copy.keeps.isEmpty())
+            continue;
+        const QString path = dir.filePath("partial." + GetParam());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copy.bytes);
+        file.close();
+        HRESULT last = S_OK;
+        const QString text = handlerText(path, &last);
+        for (const QString& word : copy.keeps)
+            EXPECT_TRUE(text.contains(word)) << copy.name.toStdString() << ": " << word.toStdString();
+        EXPECT_EQ(last, platform::FILTER_E_ACCESS) << copy.name.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);
 }
 
 TEST_P(DamagedDocuments, CancelEndsTheConversion) {

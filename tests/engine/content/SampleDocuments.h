@@ -6,6 +6,7 @@
 // documents and the fuzz targets (which take the valid documents as their seeds).
 
 #include "engine/content/ContentFixtures.h"
+#include "engine/content/OfficeDocuments.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QTextCodec>
 #include <QVector>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -339,6 +341,35 @@ inline QVector<ZipEntry> zipEntries(const QByteArray& zip) {
     return entries;
 }
 
+// A copy of `zip` whose entry `name` states the sizes `compressed` and `uncompressed` in a zip64
+// extra field, as archives past 4 GiB do (its 32-bit fields say 0xFFFFFFFF, in both headers).
+inline QByteArray withZip64Sizes(const QByteArray& zip, const QString& name, quint64 compressed,
+                                 quint64 uncompressed) {
+    QByteArray bytes = zip;
+    for (const ZipEntry& entry : zipEntries(zip)) {
+        if (entry.name != name)
+            continue;
+        QByteArray extra(20, '\0');
+        qToLittleEndian<quint16>(1, extra.data());
+        qToLittleEndian<quint16>(16, extra.data() + 2);
+        qToLittleEndian<quint64>(uncompressed, extra.data() + 4);
+        qToLittleEndian<quint64>(compressed, extra.data() + 12);
+        const int nameLength = little16(zip, entry.central + 28);
+        const int end = endOfCentralDirectory(zip);
+        bytes.insert(entry.central + 46 + nameLength, extra);
+        putNumber(bytes, entry.central + 30, quint16(little16(zip, entry.central + 30) + 20), false);
+        for (const int at : {entry.central + 20, entry.central + 24, entry.local + 18, entry.local + 22})
+            putNumber(bytes, at, quint32(0xFFFFFFFFu), false);
+        putNumber(bytes, end + 20 + 12, quint32(little32(zip, end + 12) + 20), false);
+    }
+    return bytes;
+}
+
+// The zipped office formats, read by the layer's zipped office handler.
+inline bool isOfficeFormat(const QString& format) {
+    return QStringList{"docx", "xlsx", "pptx", "odt", "ods", "odp"}.contains(format);
+}
+
 // The entries of a zip format that its converter reads.
 inline QStringList mainEntries(const QString& format) {
     if (format == QLatin1String("docx"))
@@ -377,6 +408,9 @@ struct DamagedCopy {
     // The damage lies in one part of the document: the conversion gives the text of the intact
     // parts and notes what it could not read.
     bool keepsText = false;
+    // Words the converter still reads though the damage fails it: the text before the damage and
+    // the parts it can read are kept (checked where the converter is the zipped office handler).
+    QStringList keeps = {};
 };
 
 inline QByteArray flipped(QByteArray bytes, int at) {
@@ -413,9 +447,9 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
         // A book's chapter is one part of it: its damage costs that chapter only.
         const bool chapter = format == QLatin1String("epub") && entry.name.endsWith(QLatin1String(".xhtml"));
         const auto add = [&](const QString& what, const QByteArray& bytes, bool mustFail = false,
-                             bool entryOnly = true) {
+                             bool entryOnly = true, const QStringList& keeps = {}) {
             const bool partial = mustFail && chapter && entryOnly;
-            copies->append({at + what, bytes, mustFail && !partial, partial});
+            copies->append({at + what, bytes, mustFail && !partial, partial, keeps});
         };
         // Its compressed data, damaged as a cut download or a recovered file has it.
         for (int i = 1; i < 4; ++i)
@@ -442,7 +476,9 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
         add("central flags encrypted", central(8, 1, false));
         add("central name length", central(28, 0xFFFF, false));
         add("central extra length", central(30, 0xFFFF, false));
-        add("central crc", central(16, 0x12345678u), true);
+        // The entry inflates whole: all of its text is read before its checksum fails it.
+        add("central crc", central(16, 0x12345678u), true, true,
+            isOfficeFormat(format) ? QStringList{"Quarterly report"} : QStringList());
         // Lies of the local header.
         const auto local = [&](int field, quint32 value, bool wide = true) {
             return withNumber(valid, entry.local + field, value, wide ? 4 : 2, false);
@@ -486,6 +522,71 @@ inline void addZipDamage(const QString& format, const QByteArray& valid, QVector
     copies->append({"end record directory offset", last(16, 0xFFFFFFFFu, true)});
     copies->append({"end record directory size", last(12, 0xFFFFFFFFu, true)});
     copies->append({"end record comment length", last(20, 0xFFFF, false)});
+}
+
+// Damage to the whole documents of the zipped office formats (wholeDocumentEntries): a further
+// part damaged or lost, the main part's checksum or zip64 sizes lied about, and hostile XML
+// (500,000 attributes in one element, elements nested 200,000 deep) after the first paragraphs.
+// Each fails the conversion, and the handler still reads the words it names.
+inline void addOfficeDamage(const QString& format, QVector<DamagedCopy>* copies) {
+    // The main part and a further one, a word of the main text and one of the last part.
+    struct Places {
+        QString main, further, mainWord, lastWord;
+    };
+    const Places places =
+        format == QLatin1String("docx")
+            ? Places{"word/document.xml", "word/footer1.xml", "Vantrelle", "Commiveth"}
+        : format == QLatin1String("xlsx")
+            ? Places{"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "Strandel", "Cellnoter"}
+        : format == QLatin1String("pptx")
+            ? Places{"ppt/slides/slide1.xml", "ppt/notesSlides/notesSlide1.xml", "Slidorva", "Notarwen"}
+        : format == QLatin1String("odt") ? Places{"content.xml", "styles.xml", "Odtorva", "Odfootrin"}
+        : format == QLatin1String("ods") ? Places{"content.xml", "styles.xml", "Sheetmarrow", "Odsheadrin"}
+                                         : Places{"content.xml", "styles.xml", "Odpslidrin", "Odpfootrin"};
+    const QString& mainWord = places.mainWord;
+    const QString& lastWord = places.lastWord;
+    const QByteArray whole = zipOf(wholeDocumentEntries(format));
+    QVector<ZipEntry> entries = zipEntries(whole);
+    const auto entry = [&entries](const QString& name) {
+        return *std::find_if(entries.begin(), entries.end(),
+                             [&name](const ZipEntry& e) { return e.name == name; });
+    };
+    const ZipEntry main = entry(places.main);
+    const ZipEntry further = entry(places.further);
+    const auto add = [copies](const QString& name, const QByteArray& bytes, const QStringList& keeps) {
+        copies->append({QStringLiteral("whole document: ") + name, bytes, true, false, keeps});
+    };
+    add(places.further + ": data overwritten", overwritten(whole, further.data, further.compressedSize, 'A'),
+        {mainWord});
+    add(places.further + ": central crc", withNumber(whole, further.central + 16, 0x12345678u, 4, false),
+        {mainWord, lastWord});
+    add(places.main + ": central crc", withNumber(whole, main.central + 16, 0x12345678u, 4, false),
+        {mainWord, lastWord});
+    add(places.main + ": zip64 sizes of 2^61",
+        withZip64Sizes(whole, places.main, quint64(1) << 61, quint64(1) << 61), {lastWord});
+    add(places.main + ": zip64 uncompressed size of 2^61",
+        withZip64Sizes(whole, places.main, quint64(main.compressedSize), quint64(1) << 61),
+        {mainWord, lastWord});
+    // The floods go into the main part after its paragraphs, before its last two end tags.
+    QVector<QPair<QString, QByteArray>> contents = wholeDocumentEntries(format);
+    QByteArray content;
+    for (const auto& e : contents) {
+        if (e.first == places.main)
+            content = e.second;
+    }
+    const int at = content.lastIndexOf("</", content.lastIndexOf("</") - 1);
+    QByteArray attributes = "<x";
+    for (int i = 0; i < 500000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    for (const auto& flood :
+         {qMakePair(QStringLiteral("500,000 attributes"), attributes + "/>"),
+          qMakePair(QStringLiteral("elements nested 200,000 deep"), QByteArray("<p>").repeated(200000))}) {
+        for (auto& e : contents) {
+            if (e.first == places.main)
+                e.second = QByteArray(content).insert(at, flood.second);
+        }
+        add(places.main + ": " + flood.first, zipOf(contents), {mainWord, lastWord});
+    }
 }
 
 inline void addMobiDamage(const QByteArray& valid, QVector<DamagedCopy>* copies) {
@@ -622,6 +723,8 @@ inline QVector<DamagedCopy> damagedCopies(const QString& format) {
     addGenericDamage(valid, &copies);
     if (!mainEntries(format).isEmpty())
         addZipDamage(format, valid, &copies);
+    if (isOfficeFormat(format))
+        addOfficeDamage(format, &copies);
     else if (format == QLatin1String("mobi"))
         addMobiDamage(valid, &copies);
     else if (format == QLatin1String("pdf"))
