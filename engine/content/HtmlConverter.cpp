@@ -71,7 +71,7 @@ public:
                 c == QLatin1Char('\n'))
                 nameEnded = true;
             else if (!nameEnded) {
-                tagName.append(c);
+                tagName.append(c.toLower());
                 if (tagName.size() >= kMaxTagName)
                     nameEnded = true;
             }
@@ -129,7 +129,7 @@ private:
     }
 
     bool endTag() {
-        const QString name = tagName.toLower();
+        const QString& name = tagName;
         if (breakTags().contains(name))
             pendingBreaks = std::max(pendingBreaks, 1);
         else if (name == QLatin1String("section"))
@@ -138,7 +138,7 @@ private:
             inBody = true;
         else if (name == QLatin1String("/body"))
             return false;
-        tagName.clear();
+        tagName.resize(0); // keeps its buffer for the next tag
         inTag = false;
         nameEnded = true;
         return true;
@@ -159,7 +159,7 @@ private:
     // `final`: the text goes on, so only what lies before its trailing white space is written.
     void closeText(bool final) {
         if (!inBody) {
-            pending.clear();
+            pending.resize(0);
             return;
         }
         if (pending.isEmpty())
@@ -169,10 +169,9 @@ private:
             while (start < pending.size() && pending[start].isSpace())
                 ++start;
             if (start == pending.size()) {
-                if (final)
-                    pending.clear();
-                else
-                    pending = QStringLiteral(" ");
+                pending.resize(final ? 0 : 1);
+                if (!final)
+                    pending[0] = QLatin1Char(' ');
                 return;
             }
             if (!nothingWritten) {
@@ -193,13 +192,13 @@ private:
                 out << QStringRef(&pending, start, last - start + 1);
             if (last < pending.size() - 1)
                 out << QLatin1Char(' ');
-            pending.clear();
+            pending.resize(0);
             segmentStarted = false;
             return;
         }
         const int keepFrom = last >= start ? last + 1 : pending.size() - 1;
         out << QStringRef(&pending, start, keepFrom - start);
-        pending = pending.mid(keepFrom);
+        pending.remove(0, keepFrom);
     }
 
     QTextStream& out;
