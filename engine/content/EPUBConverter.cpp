@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
+#include <array>
 #include <quazip/quazip.h>
 
 namespace {
@@ -100,6 +101,14 @@ private:
     int attributes = 0;
 };
 
+// The bytes no XHTML text holds: the control characters but tab, line feed and carriage return.
+constexpr std::array<bool, 256> kControlBytes = [] {
+    std::array<bool, 256> control{};
+    for (int b = 0; b < 0x20; ++b)
+        control[b] = b != '\t' && b != '\r' && b != '\n';
+    return control;
+}();
+
 // An XHTML item as the HTML converter reads it, looked at on the way: bytes that no XML text holds
 // (control characters other than TAB, CR and LF) or a first character other than "<" mean the
 // item is no XHTML, whatever text the converter makes of it. An item in UTF-16 (with its
@@ -120,18 +129,22 @@ protected:
             const auto b1 = static_cast<unsigned char>(data[1]);
             wide = (b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF);
         }
-        for (qint64 i = 0; i < n && !broken && !wide; ++i) {
+        qint64 i = 0;
+        for (; i < n && !started && !broken && !wide; ++i) {
             const auto b = static_cast<unsigned char>(data[i]);
-            if (started) {
-                broken = b < 0x20 && b != '\t' && b != '\r' && b != '\n';
-                continue;
-            }
             const qint64 at = total + i;
             const bool bom = (at == 0 && b == 0xEF) || (at == 1 && b == 0xBB) || (at == 2 && b == 0xBF);
             if (bom || b == ' ' || b == '\t' || b == '\r' || b == '\n')
                 continue;
             started = true;
             broken = b != '<';
+        }
+        if (started && !broken && !wide) {
+            // One look-up and no branch per byte: this runs over every byte of the book.
+            bool control = false;
+            for (; i < n; ++i)
+                control |= kControlBytes[static_cast<unsigned char>(data[i])];
+            broken = control;
         }
         total += std::max<qint64>(0, n);
         return n;
