@@ -695,6 +695,14 @@ Converted documents go to %2 for this run.</source>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>无法更改跳过管理员密码提示的规则：%1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>跳过管理员密码提示期间，您运行的任何程序都可以无需密码以管理员权限启动 %1，而 %1 可以读取这台计算机上的每个文件，包括其他用户的文件。
+
+要跳过管理员密码提示吗？</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -703,6 +703,14 @@ Převedené dokumenty se při tomto spuštění ukládají do %2.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Pravidlo, které přeskakuje dotaz na heslo správce, nelze změnit: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Dokud se dotaz na heslo správce přeskakuje, může kterýkoli program, který spustíte, spustit %1 s právy správce bez hesla, a %1 může číst každý soubor v tomto počítači, včetně souborů ostatních uživatelů.
+
+Přeskočit dotaz na heslo správce?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

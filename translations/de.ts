@@ -699,6 +699,14 @@ Umgewandelte Dokumente werden bei diesem Start in %2 abgelegt.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Die Regel, die die Abfrage des Administratorpassworts überspringt, konnte nicht geändert werden: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Solange die Abfrage des Administratorpassworts übersprungen wird, kann jedes Programm, das Sie ausführen, %1 ohne Passwort mit Administratorrechten starten, und %1 kann jede Datei auf diesem Computer lesen, auch die Dateien anderer Benutzer.
+
+Abfrage des Administratorpassworts überspringen?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -699,6 +699,14 @@ Converted documents go to %2 for this run.</source>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Ο κανόνας που παραλείπει την ερώτηση για τον κωδικό διαχειριστή δεν ήταν δυνατό να αλλάξει: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Όσο παραλείπεται η ερώτηση για τον κωδικό διαχειριστή, κάθε πρόγραμμα που εκτελείτε μπορεί να ξεκινήσει το %1 με δικαιώματα διαχειριστή χωρίς κωδικό, και το %1 μπορεί να διαβάσει κάθε αρχείο σε αυτόν τον υπολογιστή, μαζί με τα αρχεία των άλλων χρηστών.
+
+Παράλειψη της ερώτησης για τον κωδικό διαχειριστή;</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -680,6 +680,12 @@ Converted documents go to %2 for this run.</source>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

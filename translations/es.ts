@@ -699,6 +699,14 @@ Los documentos convertidos van a %2 durante esta ejecución.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>No se pudo cambiar la regla que omite la solicitud de contraseña de administrador: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Mientras se omita la solicitud de contraseña de administrador, cualquier programa que ejecute podrá iniciar %1 con derechos de administrador sin contraseña, y %1 podrá leer todos los archivos de este equipo, incluidos los de otros usuarios.
+
+¿Omitir la solicitud de contraseña de administrador?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -699,6 +699,14 @@ Les documents convertis vont dans %2 pour cette session.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>La règle qui évite la demande du mot de passe administrateur n&apos;a pas pu être modifiée : %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Tant que le mot de passe administrateur n&apos;est plus demandé, tout programme que vous lancez peut démarrer %1 avec les droits d&apos;administrateur sans mot de passe, et %1 peut lire tous les fichiers de cet ordinateur, y compris ceux des autres utilisateurs.
+
+Ne plus demander le mot de passe administrateur ?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

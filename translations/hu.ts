@@ -695,6 +695,14 @@ Az átalakított dokumentumok ebben a futásban ide kerülnek: %2.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>A rendszergazdai jelszó kérését kihagyó szabály nem módosítható: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Amíg a rendszergazdai jelszó kérése ki van hagyva, bármely program, amelyet futtat, jelszó nélkül, rendszergazdai jogokkal indíthatja el a(z) %1 programot, és a(z) %1 a számítógép minden fájlját olvashatja, a többi felhasználó fájljait is.
+
+Kihagyja a rendszergazdai jelszó kérését?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -699,6 +699,14 @@ I documenti convertiti vanno in %2 per questa esecuzione.</translation>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Impossibile modificare la regola che salta la richiesta della password di amministratore: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Finché la richiesta della password di amministratore viene saltata, qualsiasi programma eseguito può avviare %1 con i diritti di amministratore senza password, e %1 può leggere ogni file di questo computer, compresi quelli degli altri utenti.
+
+Saltare la richiesta della password di amministratore?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -695,6 +695,14 @@ Converted documents go to %2 for this run.</source>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>管理者パスワードの確認を省略するルールを変更できませんでした: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>管理者パスワードの確認を省略している間は、実行するどのプログラムもパスワードなしで管理者権限の %1 を起動でき、%1 はこのコンピューター上のすべてのファイル（他のユーザーのファイルを含む）を読み取れます。
+
+管理者パスワードの確認を省略しますか？</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -703,6 +703,14 @@ Przekonwertowane dokumenty trafią podczas tego uruchomienia do %2.</translation
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Nie można zmienić reguły pomijającej pytanie o hasło administratora: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Dopóki pytanie o hasło administratora jest pomijane, każdy uruchomiony przez Ciebie program może uruchomić %1 z uprawnieniami administratora bez hasła, a %1 może czytać każdy plik na tym komputerze, także pliki innych użytkowników.
+
+Pominąć pytanie o hasło administratora?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>

@@ -703,6 +703,14 @@ Converted documents go to %2 for this run.</source>
         <source>The rule that skips the administrator password prompt could not be changed: %1</source>
         <translation>Не удалось изменить правило, отключающее запрос пароля администратора: %1</translation>
     </message>
+    <message>
+        <source>While the administrator password prompt is skipped, any program you run can start %1 with administrator rights without a password, and %1 can read every file on this computer, other users&apos; files included.
+
+Skip the administrator password prompt?</source>
+        <translation>Пока пароль администратора не запрашивается, любая запущенная вами программа может запустить %1 с правами администратора без пароля, а %1 может читать любой файл на этом компьютере, включая файлы других пользователей.
+
+Не запрашивать пароль администратора?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFilters</name>
