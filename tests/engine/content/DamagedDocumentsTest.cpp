@@ -11,7 +11,7 @@
 #include "engine/content/ContentOutcome.h"
 #include "engine/content/ContentSearcher.h"
 #include "engine/content/ConversionRig.h"
-#include "engine/content/SampleDocuments.h"
+#include "engine/content/SearchedDocuments.h"
 #include "engine/search/FileSearchRequest.h"
 #include "helpers/WaitUntil.h"
 
