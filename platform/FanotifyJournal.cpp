@@ -65,6 +65,12 @@ QByteArray handleBytes(const void* fileHandle) {
     return QByteArray(static_cast<const char*>(fileHandle), int(sizeof(file_handle) + handle->handle_bytes));
 }
 
+bool handleEquals(const QByteArray& bytes, const void* fileHandle) {
+    const auto* handle = static_cast<const file_handle*>(fileHandle);
+    return std::size_t(bytes.size()) == sizeof(file_handle) + handle->handle_bytes &&
+           std::memcmp(bytes.constData(), fileHandle, std::size_t(bytes.size())) == 0;
+}
+
 FidInfo parseFid(const fanotify_event_info_header* header) {
     const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(header);
     FidInfo info;
@@ -448,8 +454,15 @@ void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::
             check.files.push_back(entry.firstObject);
         m_nameChecks.push_back(std::move(check));
     }
-    if (entry.check >= 0)
-        m_nameChecks[std::size_t(entry.check)].lookedUp = false;
+    if (entry.check >= 0) {
+        NameCheck& check = m_nameChecks[std::size_t(entry.check)];
+        check.lookedUp = false;
+        // The name is looked up in the newest folder that had it: a folder removed and another
+        // made at once may take its number, and the handle of the removed one, stale, says
+        // nothing of what the new one holds under that number.
+        if (!seen.second && !handleEquals(check.folderHandle, folderHandle))
+            check.folderHandle = handleBytes(folderHandle);
+    }
     if (entry.check >= 0 && !isFolder && object != 0) {
         std::vector<std::uint64_t>& files = m_nameChecks[std::size_t(entry.check)].files;
         if (std::find(files.begin(), files.end(), object) == files.end())

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils xvfb xauth imagemagick libsm-dev
   pkexec sudo desktop-file-utils dbus
-  e2fsprogs util-linux
+  e2fsprogs xfsprogs util-linux
   ripgrep plocate fd-find
   clang clang-format libclang-rt-14-dev
 )
