@@ -38,6 +38,10 @@ constexpr std::size_t kMaxSeenNames = 1 << 18;
 constexpr int kLookUpSettleMs = 20;
 // How long the end of an object read last waits for the removal of its name.
 constexpr int kEndWaitMs = 20;
+// The USN of a journal's first record. Never 0: a read from USN 0 starts at the oldest record
+// still held, so a replay from the position of a journal just made would miss, without a word,
+// the records the ring dropped before the replay read them.
+constexpr USN kFirstUsn = 8;
 
 std::uint64_t nameKey(std::uint64_t folder, const char* name) {
     return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
@@ -114,7 +118,8 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
 FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, int syncFd, int unmountFd,
                                  const QString& mountPoint, std::uint64_t maximumSize)
     : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_syncFd(syncFd), m_unmountFd(unmountFd),
-      m_mountPoint(mountPoint), m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
+      m_mountPoint(mountPoint),
+      m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize, kFirstUsn)) {}
 
 FanotifyJournal::~FanotifyJournal() {
     const std::uint64_t one = 1;

@@ -235,10 +235,8 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
     std::vector<std::unique_ptr<NTFSDriveDB>> gone;
     {
         std::unique_lock<IndexLock> locker(m_lock);
-        for (auto& entry : built) {
-            watchJournal(entry.second.get(), entry.first);
+        for (auto& entry : built)
             m_drives[entry.first] = std::move(entry.second);
-        }
         publishCounts();
         for (std::uint32_t serial : remove) {
             auto it = m_drives.find(serial);
@@ -260,6 +258,9 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
                                                 std::uint32_t serial, bool readVolume) {
     try {
         auto db = std::make_unique<NTFSDriveDB>(drive, m_pool, m_settings);
+        // Watched before its monitor starts: the journal may have lost records before the replay
+        // read them, and that shows at once.
+        watchJournal(db.get(), serial);
         if (readVolume)
             db->create(cancel);
         else
@@ -294,7 +295,9 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
 }
 
 void NTFSDB::watchJournal(NTFSDriveDB* db, std::uint32_t serial) {
-    // On the monitor thread, which must not take the drive set's locks: the work is queued.
+    // On the monitor thread, which must not take the drive set's locks: the work is queued. It
+    // runs once the operation that builds the drive is over (the operation mutex), so a drive that
+    // failed while it was built is found published, or not at all.
     connect(
         db, &NTFSDriveDB::journalFailed, this,
         [this, db, serial](const QString& reason) {
@@ -335,7 +338,6 @@ void NTFSDB::readAgain(const std::atomic<bool>& cancel, std::uint32_t serial, co
             return;
         stale = std::move(it->second);
         if (fresh) {
-            watchJournal(fresh.get(), serial);
             it->second = std::move(fresh);
         } else {
             m_drives.erase(it); // walked until a mount report or new settings try again
@@ -361,10 +363,8 @@ void NTFSDB::rebuildIndex(const std::atomic<bool>* cancel) {
     m_drives.clear();
     publishCounts();
     for (const auto& drive : drives) {
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first)) {
-            watchJournal(db.get(), drive.first);
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first))
             m_drives[drive.first] = std::move(db);
-        }
     }
     publishCounts();
 }
