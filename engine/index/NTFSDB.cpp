@@ -28,6 +28,17 @@ private:
     NTFSDB* m_db;
 };
 
+// Whether the volume read for `drive` was unmounted or replaced meanwhile (logged): an enumeration
+// cut short by that looks like the end of the volume, and what fails then is no fault of the
+// drive. Its serial stays listed, so the drive is read again when it returns.
+bool disappeared(const QString& drive, std::uint32_t serial) {
+    if (NTFSUtils::volumeSerialNumber(drive) == serial)
+        return false;
+    Logger::instance()->log(LOG_WARNING, kModule,
+                            QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+    return true;
+}
+
 } // namespace
 
 NTFSDB::NTFSDB(QObject* parent)
@@ -265,14 +276,9 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
             db->create(cancel);
         else
             db->loadOrCreate(cancel);
-        // A volume unmounted while it was read may have ended the enumeration early, and that
-        // looks like the end of the table: keep no index that could be saved incomplete. The
-        // serial stays listed, so the drive is read again when it returns.
-        if (NTFSUtils::volumeSerialNumber(drive) != serial) {
-            Logger::instance()->log(LOG_WARNING, kModule,
-                                    QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+        // Keep no index that could be saved incomplete.
+        if (disappeared(drive, serial))
             return nullptr;
-        }
         if (m_buildFailures.erase(serial) != 0)
             Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Drive %1 is indexed now").arg(drive));
         return db;
@@ -280,6 +286,8 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
         Logger::instance()->log(LOG_INFO, kModule, QString::fromUtf8(e.what()));
         return nullptr;
     } catch (const std::exception& e) {
+        if (disappeared(drive, serial))
+            return nullptr;
         // Logged once per drive and cause: every mount report tries the drive again.
         const QString cause = QString::fromUtf8(e.what());
         QString& logged = m_buildFailures[serial];

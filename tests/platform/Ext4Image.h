@@ -78,6 +78,15 @@ public:
         return m_mounted;
     }
 
+    // Detaches the file system from its mount point at once, busy or not (umount -l), as a user
+    // may; it ends when the last use of it ends. True when done.
+    bool unmountLazily() {
+        QString output;
+        if (m_mounted && run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint}, &output))
+            m_mounted = false;
+        return !m_mounted;
+    }
+
     // Unmounts and detaches the loop device. True when a plain unmount did it (or nothing was
     // mounted); when the file system is still busy after a few tries, it is detached lazily, so
     // no test leaves a mount behind, and the answer is false.

@@ -390,3 +390,43 @@ TEST(NTFSDBRealTest, JournalOutrunDuringTheFirstReadEndsInANewReadAndAnExactInde
         EXPECT_TRUE(line.contains(QStringLiteral("error = 1181"))) << "the cause is named";
     }
 }
+
+// The child of the next test: its log goes to a file the parent reads.
+TEST(NTFSDBRealTest, DISABLED_ChildLazyUnmountDuringTheFirstRead) {
+    Ext4Image leaving;
+    Ext4Image staying;
+    ASSERT_TRUE(leaving.mounted() && staying.mounted()) << leaving.error().toStdString();
+    ASSERT_TRUE(QDir(leaving.mountPoint()).mkpath(QStringLiteral("going/probe")));
+    ASSERT_TRUE(touch(staying.path(QStringLiteral("kept.txt"))));
+    QTemporaryDir data;
+    IndexingSettings settings = onlyDrive(data.path(), NTFSUtils::volumeSerialNumber(leaving.mountPoint()));
+    settings.indexDrives << NTFSUtils::volumeSerialNumber(staying.mountPoint()); // read second
+    const RealBackendSettings observed;
+    std::atomic<bool> detached{false};
+    platform::setWalkObserver([&](const char* path) {
+        if (std::strcmp(path, "going/probe") == 0 && !detached.exchange(true)) {
+            EXPECT_TRUE(leaving.unmountLazily());
+        }
+    });
+    NTFSDB db;
+    db.init(nullptr, settings);
+    ASSERT_TRUE(detached);
+    EXPECT_FALSE(indexed(db, leaving.mountPoint()));
+    EXPECT_EQ(found(db, QStringLiteral("kept")), QStringList{staying.path(QStringLiteral("kept.txt"))});
+}
+
+// A volume detached lazily (umount -l) while it is first read: its build fails, which is logged,
+// and the next drive is read and indexed.
+TEST(NTFSDBRealTest, LazyUnmountDuringTheFirstReadIsLoggedAndTheOtherDrivesGoOn) {
+    QStringList lines;
+    std::string why;
+    if (!logOfChild("DISABLED_ChildLazyUnmountDuringTheFirstRead", &lines, &why))
+        GTEST_SKIP() << why;
+    const QStringList built = lines.filter(QStringLiteral("Init DB for drive "));
+    ASSERT_EQ(built.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString leaving = built[0].section(QStringLiteral("Init DB for drive "), 1);
+    const QStringList warnings = lines.filter(QStringLiteral("\tWARNING\tNTFSDB\t"));
+    ASSERT_EQ(warnings.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings[0].endsWith(QStringLiteral("Drive %1 disappeared while it was read").arg(leaving)))
+        << warnings[0].toStdString();
+}
