@@ -38,6 +38,10 @@ constexpr std::size_t kMaxSeenNames = 1 << 18;
 constexpr int kLookUpSettleMs = 20;
 // How long the end of an object read last waits for the removal of its name.
 constexpr int kEndWaitMs = 20;
+// The USN of a journal's first record. Never 0: a read from USN 0 starts at the oldest record
+// still held, so a replay from the position of a journal just made would miss, without a word,
+// the records the ring dropped before the replay read them.
+constexpr USN kFirstUsn = 8;
 
 std::uint64_t nameKey(std::uint64_t folder, const char* name) {
     return std::hash<std::string_view>{}(std::string_view(name)) ^ (folder * 0x9E3779B97F4A7C15ull);
@@ -63,6 +67,12 @@ QByteArray handleBytes(const void* fileHandle) {
         return QByteArray();
     const auto* handle = static_cast<const file_handle*>(fileHandle);
     return QByteArray(static_cast<const char*>(fileHandle), int(sizeof(file_handle) + handle->handle_bytes));
+}
+
+bool handleEquals(const QByteArray& bytes, const void* fileHandle) {
+    const auto* handle = static_cast<const file_handle*>(fileHandle);
+    return std::size_t(bytes.size()) == sizeof(file_handle) + handle->handle_bytes &&
+           std::memcmp(bytes.constData(), fileHandle, std::size_t(bytes.size())) == 0;
 }
 
 FidInfo parseFid(const fanotify_event_info_header* header) {
@@ -108,7 +118,8 @@ std::unique_ptr<FanotifyJournal> FanotifyJournal::start(int volumeFd, const QStr
 FanotifyJournal::FanotifyJournal(int fanotifyFd, int wakeFd, int syncFd, int unmountFd,
                                  const QString& mountPoint, std::uint64_t maximumSize)
     : m_fanotifyFd(fanotifyFd), m_wakeFd(wakeFd), m_syncFd(syncFd), m_unmountFd(unmountFd),
-      m_mountPoint(mountPoint), m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize)) {}
+      m_mountPoint(mountPoint),
+      m_journal(std::make_shared<UsnJournal>(randomJournalId(), maximumSize, kFirstUsn)) {}
 
 FanotifyJournal::~FanotifyJournal() {
     const std::uint64_t one = 1;
@@ -448,8 +459,15 @@ void FanotifyJournal::noteName(const void* folderHandle, const char* name, std::
             check.files.push_back(entry.firstObject);
         m_nameChecks.push_back(std::move(check));
     }
-    if (entry.check >= 0)
-        m_nameChecks[std::size_t(entry.check)].lookedUp = false;
+    if (entry.check >= 0) {
+        NameCheck& check = m_nameChecks[std::size_t(entry.check)];
+        check.lookedUp = false;
+        // The name is looked up in the newest folder that had it: a folder removed and another
+        // made at once may take its number, and the handle of the removed one, stale, says
+        // nothing of what the new one holds under that number.
+        if (!seen.second && !handleEquals(check.folderHandle, folderHandle))
+            check.folderHandle = handleBytes(folderHandle);
+    }
     if (entry.check >= 0 && !isFolder && object != 0) {
         std::vector<std::uint64_t>& files = m_nameChecks[std::size_t(entry.check)].files;
         if (std::find(files.begin(), files.end(), object) == files.end())

@@ -135,7 +135,7 @@ private:
     };
     struct NameCheck {
         std::uint64_t key = 0;   // in m_seenNames
-        QByteArray folderHandle; // struct file_handle, bytes
+        QByteArray folderHandle; // of the newest folder of that number with events of the name
         std::uint64_t folder = 0;
         QByteArray name;
         std::vector<std::uint64_t> files; // the files the events named there

@@ -200,6 +200,8 @@ constexpr Handle kEndRealHandle = Handle(1) << 40;
 
 struct RealBackend {
     std::mutex mutex;
+    std::uint64_t journalSize = 0;                              // guarded by mutex; 0: from the volume
+    std::function<void(const char* path)> walkObserver;         // guarded by mutex
     std::map<Handle, RealVolume> handles;                       // guarded by mutex
     Handle nextHandle = kFirstRealHandle;                       // guarded by mutex
     std::map<dev_t, std::shared_ptr<RealJournal>> journals;     // guarded by mutex
@@ -373,6 +375,11 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
         if (::fstatfs(fd.get(), &fs) == 0 && fs.f_files > fs.f_ffree)
             size = std::max<std::uint64_t>(size,
                                            std::uint64_t(fs.f_files - fs.f_ffree) * kJournalBytesPerObject);
+        {
+            std::lock_guard<std::mutex> lock(backend.mutex);
+            if (backend.journalSize != 0)
+                size = backend.journalSize;
+        }
         // The feeder marks the file system through the descriptor and keeps nothing open on it.
         journal->feeder = FanotifyJournal::start(fd.get(), volume.mountPoint, size, &error);
         fd.close();
@@ -439,6 +446,10 @@ DWORD realControl(Handle handle, DWORD controlCode, const void* in, DWORD inSize
             walk = std::make_shared<VolumeWalk>();
             VolumeWalk::Options options;
             options.canceled = detail::cancelFlagOf(handle);
+            {
+                std::lock_guard<std::mutex> lock(backend.mutex);
+                options.beforeFolder = backend.walkObserver;
+            }
             const DWORD error = walkVolume(*walk, fd.get(), journalOf(device), options);
             fd.close();
             if (error != ERROR_SUCCESS)
@@ -740,6 +751,18 @@ bool cancelIo(Handle volume) {
     if (!cancelled)
         setLastError(ERROR_NOT_FOUND);
     return cancelled;
+}
+
+void setJournalSize(std::uint64_t bytes) {
+    RealBackend& backend = realBackend();
+    std::lock_guard<std::mutex> lock(backend.mutex);
+    backend.journalSize = bytes;
+}
+
+void setWalkObserver(std::function<void(const char* path)> observer) {
+    RealBackend& backend = realBackend();
+    std::lock_guard<std::mutex> lock(backend.mutex);
+    backend.walkObserver = std::move(observer);
 }
 
 void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled) {

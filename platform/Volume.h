@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -95,6 +96,15 @@ bool cancelIo(Handle volume);
 // ERROR_OPERATION_ABORTED soon after it is set. Where Windows would cancel the overlapped call,
 // the caller here already has a flag; the binding ends when the handle is closed.
 void bindCancelFlag(Handle volume, const std::atomic<bool>* canceled);
+
+// For tests: the real journals made from now on hold `bytes` of records (their ring wraps that
+// much sooner), in place of a size made from the volume's object count; 0 restores that.
+void setJournalSize(std::uint64_t bytes);
+// For tests: called on a walking thread before each folder below a real volume's root is read
+// for FSCTL_ENUM_USN_DATA, with its path from the root (a folder's own listing is complete before
+// the folders in it are read); lets a test change the volume in the middle of a first read. An
+// empty function removes it.
+void setWalkObserver(std::function<void(const char* path)> observer);
 
 namespace detail {
 // The real backend's handle table, used by Handle.cpp. openRealVolume sets lastError on failure;

@@ -49,13 +49,15 @@ struct OpenFolder {
 
 // A folder waiting to be read: the open folder it is reached from (a root of the walk, or, for a
 // deep folder, its parent kept open), its path from there ("" for a root itself), where its own
-// name starts in that path, and the number of the folder that holds it. A deep folder is opened
-// relative to its parent, so no path near PATH_MAX is ever handed to the kernel.
+// name starts in that path, the number of the folder that holds it, and its own number as that
+// folder lists it (0 for a root). A deep folder is opened relative to its parent, so no path near
+// PATH_MAX is ever handed to the kernel.
 struct Pending {
     std::shared_ptr<const OpenFolder> base;
     std::string path;
     std::uint32_t nameStart;
     std::uint64_t parentFrn;
+    std::uint64_t listedFrn;
 };
 
 // Paths up to this length are opened from their root in one call (fast, and keeps no
@@ -102,7 +104,8 @@ public:
                 ::close(fd);
                 continue;
             }
-            m_queue.push_back(Pending{std::make_shared<const OpenFolder>(fd), std::string(), 0, st.st_ino});
+            m_queue.push_back(
+                Pending{std::make_shared<const OpenFolder>(fd), std::string(), 0, st.st_ino, 0});
         }
     }
 
@@ -182,8 +185,9 @@ private:
                                                         std::uint8_t(isFolder)});
     }
 
-    // Lists one folder: itself (below the root) and its files; its folders go to `found`.
-    // False only when memory ran out.
+    // Lists one folder: itself (below the root) and its files; its folders go to `found`. A folder
+    // another file system is mounted on is listed as this volume holds it (the number its parent
+    // lists, not that of the mounted root), and not entered. False only when memory ran out.
     bool readFolder(const Pending& folder, std::size_t index, Part& part, char* buffer,
                     std::vector<Pending>& found) {
         const bool isRoot = folder.path.empty();
@@ -199,14 +203,18 @@ private:
             // Gone or replaced by something else: nothing to list. Unreadable: listed, not entered.
             if (isRoot || errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
                 return true;
-            if (::fstatat(base, relative, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != m_device ||
-                !S_ISDIR(st.st_mode))
+            if (::fstatat(base, relative, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
                 return true;
-            return add(part, index, st.st_ino, folder.parentFrn, name, nameLength, true);
+            return add(part, index, st.st_dev == m_device ? st.st_ino : folder.listedFrn, folder.parentFrn,
+                       name, nameLength, true);
         }
-        if (::fstat(fd, &st) != 0 || st.st_dev != m_device) {
-            ::close(fd); // another mount
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
             return true;
+        }
+        if (st.st_dev != m_device) {
+            ::close(fd); // another mount: its mount point only
+            return isRoot || add(part, index, folder.listedFrn, folder.parentFrn, name, nameLength, true);
         }
         const std::uint64_t frn = st.st_ino;
         // Shared by the subfolders opened relative to this folder; closes it after the last.
@@ -227,16 +235,17 @@ private:
                 std::uint64_t inode = entry->d_ino;
                 if (type == DT_UNKNOWN) {
                     struct stat child;
-                    if (::fstatat(fd, entryName, &child, AT_SYMLINK_NOFOLLOW) != 0 ||
-                        child.st_dev != m_device)
-                        continue; // gone, or another mount
+                    if (::fstatat(fd, entryName, &child, AT_SYMLINK_NOFOLLOW) != 0)
+                        continue; // gone
                     type = S_ISDIR(child.st_mode) ? DT_DIR : DT_REG;
-                    inode = child.st_ino;
+                    if (child.st_dev == m_device)
+                        inode = child.st_ino; // else a mount point: the number this volume gives it
                 }
                 if (type == DT_DIR) {
-                    // Listed when it is read: only then is it known to be on this device.
+                    // Listed when it is read: only then is it known whether it is a mount point.
                     Pending next;
                     next.parentFrn = frn;
+                    next.listedFrn = inode;
                     if (folder.path.size() + 1 + length > kLongPath) {
                         if (!self) {
                             const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);

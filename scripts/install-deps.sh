@@ -12,7 +12,7 @@ packages=(
   poppler-utils xvfb xauth imagemagick libsm-dev
   pkexec sudo desktop-file-utils dbus
   strace qt5-gtk-platformtheme
-  e2fsprogs util-linux
+  e2fsprogs xfsprogs util-linux
   ripgrep plocate fd-find
   clang clang-format libclang-rt-14-dev
 )

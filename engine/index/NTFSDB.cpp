@@ -28,6 +28,17 @@ private:
     NTFSDB* m_db;
 };
 
+// Whether the volume read for `drive` was unmounted or replaced meanwhile (logged): an enumeration
+// cut short by that looks like the end of the volume, and what fails then is no fault of the
+// drive. Its serial stays listed, so the drive is read again when it returns.
+bool disappeared(const QString& drive, std::uint32_t serial) {
+    if (NTFSUtils::volumeSerialNumber(drive) == serial)
+        return false;
+    Logger::instance()->log(LOG_WARNING, kModule,
+                            QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+    return true;
+}
+
 } // namespace
 
 NTFSDB::NTFSDB(QObject* parent)
@@ -235,10 +246,8 @@ void NTFSDB::updateDrivesLocked(const std::atomic<bool>* cancel, const QList<std
     std::vector<std::unique_ptr<NTFSDriveDB>> gone;
     {
         std::unique_lock<IndexLock> locker(m_lock);
-        for (auto& entry : built) {
-            watchJournal(entry.second.get(), entry.first);
+        for (auto& entry : built)
             m_drives[entry.first] = std::move(entry.second);
-        }
         publishCounts();
         for (std::uint32_t serial : remove) {
             auto it = m_drives.find(serial);
@@ -260,18 +269,16 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
                                                 std::uint32_t serial, bool readVolume) {
     try {
         auto db = std::make_unique<NTFSDriveDB>(drive, m_pool, m_settings);
+        // Watched before its monitor starts: the journal may have lost records before the replay
+        // read them, and that shows at once.
+        watchJournal(db.get(), serial);
         if (readVolume)
             db->create(cancel);
         else
             db->loadOrCreate(cancel);
-        // A volume unmounted while it was read may have ended the enumeration early, and that
-        // looks like the end of the table: keep no index that could be saved incomplete. The
-        // serial stays listed, so the drive is read again when it returns.
-        if (NTFSUtils::volumeSerialNumber(drive) != serial) {
-            Logger::instance()->log(LOG_WARNING, kModule,
-                                    QStringLiteral("Drive %1 disappeared while it was read").arg(drive));
+        // Keep no index that could be saved incomplete.
+        if (disappeared(drive, serial))
             return nullptr;
-        }
         if (m_buildFailures.erase(serial) != 0)
             Logger::instance()->log(LOG_INFO, kModule, QStringLiteral("Drive %1 is indexed now").arg(drive));
         return db;
@@ -279,6 +286,8 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
         Logger::instance()->log(LOG_INFO, kModule, QString::fromUtf8(e.what()));
         return nullptr;
     } catch (const std::exception& e) {
+        if (disappeared(drive, serial))
+            return nullptr;
         // Logged once per drive and cause: every mount report tries the drive again.
         const QString cause = QString::fromUtf8(e.what());
         QString& logged = m_buildFailures[serial];
@@ -294,7 +303,9 @@ std::unique_ptr<NTFSDriveDB> NTFSDB::buildDrive(const std::atomic<bool>* cancel,
 }
 
 void NTFSDB::watchJournal(NTFSDriveDB* db, std::uint32_t serial) {
-    // On the monitor thread, which must not take the drive set's locks: the work is queued.
+    // On the monitor thread, which must not take the drive set's locks: the work is queued. It
+    // runs once the operation that builds the drive is over (the operation mutex), so a drive that
+    // failed while it was built is found published, or not at all.
     connect(
         db, &NTFSDriveDB::journalFailed, this,
         [this, db, serial](const QString& reason) {
@@ -335,7 +346,6 @@ void NTFSDB::readAgain(const std::atomic<bool>& cancel, std::uint32_t serial, co
             return;
         stale = std::move(it->second);
         if (fresh) {
-            watchJournal(fresh.get(), serial);
             it->second = std::move(fresh);
         } else {
             m_drives.erase(it); // walked until a mount report or new settings try again
@@ -361,10 +371,8 @@ void NTFSDB::rebuildIndex(const std::atomic<bool>* cancel) {
     m_drives.clear();
     publishCounts();
     for (const auto& drive : drives) {
-        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first)) {
-            watchJournal(db.get(), drive.first);
+        if (std::unique_ptr<NTFSDriveDB> db = buildDrive(cancel, drive.second, drive.first))
             m_drives[drive.first] = std::move(db);
-        }
     }
     publishCounts();
 }

@@ -103,7 +103,8 @@ private:
     // when it cannot be built, logged once per drive and cause.
     std::unique_ptr<NTFSDriveDB> buildDrive(const std::atomic<bool>* cancel, const QString& drive,
                                             std::uint32_t serial, bool readVolume = false);
-    // Watches a new drive's journal: a failure queues a fresh read of the drive.
+    // Watches a new drive's journal (before it is filled): a failure queues a fresh read of the
+    // drive.
     void watchJournal(NTFSDriveDB* db, std::uint32_t serial);
     void readAgain(const std::atomic<bool>& cancel, std::uint32_t serial, const NTFSDriveDB* failed,
                    const QString& reason);

@@ -1,6 +1,5 @@
 #include "engine/search/DirFileSearcher.h"
 
-#include "engine/common/FileUtils.h"
 #include "engine/query/ExpressionMatcher.h"
 #include "engine/search/DirWalker.h"
 #include "engine/search/FileSearchRequest.h"
@@ -53,22 +52,13 @@ void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults
         if (!servedDrives.contains(mountOf(folder, mounts)))
             folders << given;
         // The file systems mounted below the include folder: those the index did not serve are
-        // walked when a walk may enter them. A mount point below an indexed folder is listed by
-        // neither (each side stops at the other), so it is matched here.
+        // walked when a walk may enter them. (Their mount points are folders of the volumes that
+        // hold them, listed by the index or the walk of those.)
+        if (!request.includeSubfolders)
+            continue;
         for (const platform::MountInfo& mount : mounts) {
-            if (!isBelow(mount.mountPoint, folder))
-                continue;
-            const QString parent = FileUtils::directoryName(mount.mountPoint);
-            const QString holder = parent.isEmpty() ? QStringLiteral("/") : parent;
-            const bool direct = holder == folder;
-            if (!request.includeSubfolders && !direct)
-                continue;
-            if (excludes.isExcluded(mount.mountPoint))
-                continue;
-            if (servedDrives.contains(mountOf(holder, mounts)) &&
-                matcher.match(FileUtils::fileName(mount.mountPoint)) == ExpressionMatcher::Match)
-                results.addDir(FileUtils::fileName(mount.mountPoint), holder);
-            if (request.includeSubfolders && mount.walkable && !servedDrives.contains(mount.mountPoint))
+            if (isBelow(mount.mountPoint, folder) && mount.walkable &&
+                !servedDrives.contains(mount.mountPoint) && !excludes.isExcluded(mount.mountPoint))
                 folders << mount.mountPoint;
         }
     }

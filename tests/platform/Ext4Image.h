@@ -1,9 +1,10 @@
 #pragma once
 
-// A small ext4 file system made by the test: an image file in a temporary folder, mounted
-// through a loop device on a folder beside it (or on a folder the test names, for nested mounts).
-// Unmounted and detached on destruction, whatever the test did. `error()` says why it could not
-// be mounted (no root, no loop devices, ...).
+// A small file system made by the test: an image file in a temporary folder, made by mkfs of the
+// type asked for (ext4, xfs, btrfs) and mounted through a loop device on a folder beside it (or on
+// a folder the test names, for nested mounts). Unmounted and detached on destruction, whatever the
+// test did. `error()` says why it could not be mounted (no root, no loop devices, no mkfs of that
+// type, ...). Ext4Image is the ext4 one most tests use.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,12 +22,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class Ext4Image {
+class LoopImage {
 public:
-    // `mkfsOptions` go to mkfs.ext4 before the image (for example "-N" and an inode count).
-    // `mountPoint` (made when missing) is where it is mounted instead of a folder of its own.
-    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024, const QStringList& mkfsOptions = {},
-                       const QString& mountPoint = QString()) {
+    // `fileSystem` names mkfs.<fileSystem>; `mkfsOptions` go to it before the image (for example
+    // "-N" and an inode count for ext4). `mountPoint` (made when missing) is where it is mounted
+    // instead of a folder of its own. xfs takes no less than 300 MiB, btrfs 114 MiB (the image is
+    // sparse: only what mkfs and the test write takes room).
+    LoopImage(const QString& fileSystem, qint64 sizeBytes, const QStringList& mkfsOptions = {},
+              const QString& mountPoint = QString()) {
         if (!m_dir.isValid()) {
             m_error = QStringLiteral("no temporary folder");
             return;
@@ -41,10 +44,13 @@ public:
         image.close();
         QDir().mkpath(m_mountPoint);
         QString output;
-        if (!run(QStringLiteral("mkfs.ext4"),
-                 QStringList{QStringLiteral("-q"), QStringLiteral("-F")} + mkfsOptions + QStringList{m_image},
+        const QString mkfs = QStringLiteral("mkfs.") + fileSystem;
+        // Quiet, and forced: the image is a file, not a block device.
+        const QString force =
+            fileSystem == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f");
+        if (!run(mkfs, QStringList{QStringLiteral("-q"), force} + mkfsOptions + QStringList{m_image},
                  &output)) {
-            m_error = QStringLiteral("mkfs.ext4 failed: ") + output;
+            m_error = mkfs + QStringLiteral(" failed: ") + output;
             return;
         }
         if (!mount()) {
@@ -53,7 +59,9 @@ public:
         }
     }
 
-    ~Ext4Image() { unmount(); }
+    ~LoopImage() { unmount(); }
+    LoopImage(const LoopImage&) = delete;
+    LoopImage& operator=(const LoopImage&) = delete;
 
     bool mounted() const { return m_mounted; }
     QString error() const { return m_error; }
@@ -68,6 +76,15 @@ public:
         m_mounted = run(QStringLiteral("mount"),
                         {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}, &m_lastOutput);
         return m_mounted;
+    }
+
+    // Detaches the file system from its mount point at once, busy or not (umount -l), as a user
+    // may; it ends when the last use of it ends. True when done.
+    bool unmountLazily() {
+        QString output;
+        if (m_mounted && run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint}, &output))
+            m_mounted = false;
+        return !m_mounted;
     }
 
     // Unmounts and detaches the loop device. True when a plain unmount did it (or nothing was
@@ -180,4 +197,12 @@ private:
     QString m_error;
     QString m_lastOutput;
     bool m_mounted = false;
+};
+
+class Ext4Image : public LoopImage {
+public:
+    // `mkfsOptions` go to mkfs.ext4 before the image (for example "-N" and an inode count).
+    explicit Ext4Image(qint64 sizeBytes = 32 * 1024 * 1024, const QStringList& mkfsOptions = {},
+                       const QString& mountPoint = QString())
+        : LoopImage(QStringLiteral("ext4"), sizeBytes, mkfsOptions, mountPoint) {}
 };

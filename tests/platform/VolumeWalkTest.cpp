@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <set>
@@ -244,9 +245,14 @@ TEST_F(VolumeWalkTest, BuffersTooSmallOrPastTheEndAreRefused) {
     EXPECT_EQ(walk.fill(request, buffer, sizeof(buffer), &returned), ERROR_HANDLE_EOF);
 }
 
-TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
+// Regression: the folder another file system is mounted on was missing from the volume that
+// holds it. It is listed (under the number its own volume gives it, not the mounted root's) but
+// not entered.
+TEST_F(VolumeWalkTest, NestedMountPointIsListedButNotEntered) {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("outer/mounted"))));
     makeFile(QStringLiteral("outer/beside.txt"));
+    const std::uint64_t outer = inodeOf(path(QStringLiteral("outer")));
+    const std::uint64_t mountPoint = inodeOf(path(QStringLiteral("outer/mounted")));
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
                                           QStringLiteral("tmpfs"), path(QStringLiteral("outer/mounted"))});
@@ -257,11 +263,18 @@ TEST_F(VolumeWalkTest, NestedMountIsNeitherListedNorEntered) {
 
     VolumeWalk walk;
     const DWORD error = walk.walk(rootFd());
-    const QStringList names = enumerate(walk, 65544).names();
+    const Enumerated got = enumerate(walk, 65544);
     QProcess::execute(QStringLiteral("umount"), {path(QStringLiteral("outer/mounted"))});
 
     EXPECT_EQ(error, ERROR_SUCCESS);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("beside.txt"), QStringLiteral("outer")}));
+    EXPECT_EQ(got.names(), (QStringList{QStringLiteral("beside.txt"), QStringLiteral("mounted"),
+                                        QStringLiteral("outer")}));
+    const auto listed = std::find_if(got.entries.begin(), got.entries.end(), [](const Named& entry) {
+        return entry.second.name == QLatin1String("mounted");
+    });
+    ASSERT_NE(listed, got.entries.end());
+    EXPECT_EQ(listed->first, mountPoint);
+    EXPECT_EQ(listed->second, (Listed{outer, QStringLiteral("mounted"), true}));
 }
 
 // Regression: the walk never looked at a cancel flag, so a stop during the first read of a large

@@ -77,6 +77,28 @@ TEST(NTFSDriveDBRealTest, IndexOfAnExt4ImageFollowsChangesAndSurvivesSaveAndLoad
               QStringList{QStringLiteral("D ") + p + QStringLiteral("projects/alpha")});
 }
 
+// Regression: the folder another volume is mounted on was missing from the index of the volume
+// that holds it. It is a folder of that volume; what is mounted on it is not.
+TEST(NTFSDriveDBRealTest, FolderAVolumeIsMountedOnIsIndexedAsAFolder) {
+    Ext4Image outer;
+    if (!outer.mounted())
+        GTEST_SKIP() << "Skipped: cannot mount an ext4 image here (" << outer.error().toStdString() << ")";
+    ASSERT_TRUE(QDir(outer.mountPoint()).mkpath(QStringLiteral("media/inner")));
+    Ext4Image inner(32 * 1024 * 1024, {}, outer.path(QStringLiteral("media/inner")));
+    ASSERT_TRUE(inner.mounted()) << inner.error().toStdString();
+    ASSERT_TRUE(touch(inner.path(QStringLiteral("inside.txt"))));
+
+    QTemporaryDir data;
+    std::string why;
+    std::unique_ptr<NTFSDriveDB> db = openDrive(outer.mountPoint(), data.path(), &why);
+    if (!db)
+        GTEST_SKIP() << why;
+    db->loadOrCreate(nullptr);
+    EXPECT_EQ(searchRows(*db, QStringLiteral("inner")),
+              QStringList{QStringLiteral("D ") + outer.path(QStringLiteral("media/inner"))});
+    EXPECT_TRUE(searchRows(*db, QStringLiteral("inside")).isEmpty());
+}
+
 // Regression: changes made while the index was first built lost whole subtrees: a folder moved
 // after its parent was read was skipped with everything below it, and the journal gave back only
 // its own entry (seen: thousands of entries never indexed, hundreds without a parent, under 4
