@@ -8,6 +8,7 @@ namespace {
 
 const char kComment[] = "--";
 const char kCData[] = "[CDATA[";
+const char kDocumentType[] = "DOCTYPE";
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -36,6 +37,14 @@ bool BoundedXmlInput::feed(QXmlStreamReader* reader) {
     piece.resize(keep);
     reader->addData(piece);
     return true;
+}
+
+QXmlStreamReader::TokenType BoundedXmlInput::readNext(QXmlStreamReader* reader) {
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader->readNext();
+        if (reader->error() != QXmlStreamReader::PrematureEndOfDocumentError || !feed(reader))
+            return token;
+    }
 }
 
 bool BoundedXmlInput::stop(const QString& reason) {
@@ -108,19 +117,46 @@ int BoundedXmlInput::scan(const char* data, int size) {
             }
             break;
         case State::Declaration: {
-            // Only a comment or a CDATA section may follow "<!".
+            // Only a comment, a CDATA section or a document type may follow "<!".
             const char c = data[i];
             if (declarationLength == 0)
-                declaration = c == '-' ? kComment : c == '[' ? kCData : nullptr;
+                declaration = c == '-' ? kComment : c == '[' ? kCData : c == 'D' ? kDocumentType : nullptr;
             if (!declaration || c != declaration[declarationLength]) {
-                stop(QStringLiteral("A document type or other declaration"));
+                stop(QStringLiteral("A declaration other than a comment, a section or a document type"));
                 return i;
             }
             ++declarationLength;
             ++tokenBytes;
             ++i;
-            if (declaration[declarationLength] == '\0')
-                state = declaration == kComment ? State::Comment : State::CData;
+            if (declaration[declarationLength] == '\0') {
+                state = declaration == kComment ? State::Comment
+                        : declaration == kCData ? State::CData
+                                                : State::DocumentType;
+                quote = 0;
+            }
+            break;
+        }
+        case State::DocumentType: {
+            // Up to its '>', which may stand inside a quoted identifier; an internal subset ('['
+            // outside quotes) is refused.
+            const char c = data[i];
+            if (++tokenBytes > kMaxTagBytes) {
+                stop(QStringLiteral("A document type longer than %1 bytes").arg(kMaxTagBytes));
+                return i;
+            }
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                stop(QStringLiteral("A document type with an internal subset"));
+                return i;
+            } else if (c == '>') {
+                state = State::Text;
+                tokenBytes = 0;
+            }
+            ++i;
             break;
         }
         case State::Tag:

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QXmlStreamReader>
 #include <vector>
 
 class QIODevice;
-class QXmlStreamReader;
 
 // Hands the bytes of one XML document to a QXmlStreamReader in pieces, and only the bytes that
 // keep within bounds the reader itself lacks. The reader parses a whole token inside one call
@@ -19,8 +19,9 @@ class QXmlStreamReader;
 //   kMaxTagBytes        bytes of one tag (its name and attributes)
 //   kMaxTokenBytes      bytes of one run of text, comment, CDATA section or instruction
 //
-// and no document type declaration reaches it at all (the zipped office formats have none; an
-// internal subset would bring entity expansion). Each call of the reader then does bounded work
+// and no document type declaration with an internal subset reaches it at all (its entities would
+// bring expansion); one that only names its definition, as older e-book packages do, is passed on
+// (the reader never fetches it), up to kMaxTagBytes. Each call of the reader then does bounded work
 // on bounded memory (tens of MiB at the most), and a caller that polls its cancel flag between
 // calls stops promptly. Where a bound is reached the input ends before the token that passes it:
 // the reader reports a premature end, and `exceeded()` tells why.
@@ -42,13 +43,17 @@ public:
     // Reads the next piece of the source and adds what keeps within the bounds to `reader`.
     // False once nothing more will come: the source ended or failed, or a bound was reached.
     bool feed(QXmlStreamReader* reader);
+    // The reader's next token, fed piece by piece as it runs out (one token takes a bounded number
+    // of pieces). Once nothing more will come, the token is Invalid with the reader's premature
+    // end as its error.
+    QXmlStreamReader::TokenType readNext(QXmlStreamReader* reader);
 
     // A bound was reached; `reason()` says which.
     bool exceeded() const { return !why.isEmpty(); }
     QString reason() const { return why; }
 
 private:
-    enum class State { Text, Open, Declaration, Tag, Quoted, Comment, CData, Instruction };
+    enum class State { Text, Open, Declaration, DocumentType, Tag, Quoted, Comment, CData, Instruction };
 
     // The count of bytes of `piece` within the bounds; sets `why` where a bound is reached.
     int scan(const char* piece, int size);
@@ -70,7 +75,7 @@ private:
     char last = 0;                     // the byte before the current one, in comments, sections and tags
     char previous = 0;                 // the byte before `last`
     int declarationLength = 0;         // bytes seen after "<!"
-    const char* declaration = nullptr; // what they begin: "--" or "[CDATA["
+    const char* declaration = nullptr; // what they begin: "--", "[CDATA[" or "DOCTYPE"
     bool closingTag = false;
     bool atNameStart = false; // the next byte of the tag starts an attribute name
     int nameMatch = -1;       // bytes of "xmlns" matched at an attribute name's start, -1 none

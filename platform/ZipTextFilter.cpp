@@ -337,18 +337,10 @@ HRESULT ZipTextFilter::nextChunk(QString* text, CHUNK_BREAKTYPE* breakType) {
             openNextPart();
             continue;
         }
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-            // The reader has used all it was given: the next piece, or the part ends cut.
-            if (!input->feed(&xml)) {
-                closePart(false);
-                if (!paragraph.isEmpty())
-                    completeParagraph(CHUNK_EOP);
-            }
-            continue;
-        }
+        const QXmlStreamReader::TokenType token = input->readNext(&xml);
         if (xml.hasError() || token == QXmlStreamReader::EndDocument) {
-            // A part that is not well-formed ends at its first error, with the text before it.
+            // A part that is not well-formed, or cut (damaged, or past a bound of the input), ends
+            // at its first error, with the text before it.
             closePart(!xml.hasError());
             if (!paragraph.isEmpty())
                 completeParagraph(CHUNK_EOP);

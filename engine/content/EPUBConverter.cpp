@@ -3,6 +3,7 @@
 #include "engine/common/FileSearchCancelException.h"
 #include "engine/common/Logger.h"
 #include "engine/content/HtmlConverter.h"
+#include "platform/BoundedXmlInput.h"
 #include "platform/BoundedZipEntry.h"
 
 #include <QDir>
@@ -32,74 +33,8 @@ void throwIfCanceled(const std::atomic<bool>* canceled) {
         throw FileSearchCancelException("Convert canceled", QStringLiteral("EPUBConverter"), 168);
 }
 
-// An element with more attributes than this is hostile: the XML reader compares each attribute
-// with those before it, so one element with 500,000 of them holds it for minutes in one call.
-constexpr int kMaxAttributes = 1024;
 // A package that lists more items or spine entries than this is read no further.
 constexpr int kMaxItems = 65536;
-constexpr qint64 kPieceBytes = 16 * 1024;
-
-// Hands a device to an XML reader in pieces, each looked at first: the reader never gets an
-// element with more than kMaxAttributes attributes (counted as the "=" signs outside quotes
-// between "<" and ">"), so no single call of the reader can spin, and the caller sees the cancel
-// flag between its calls.
-class GuardedXml {
-public:
-    explicit GuardedXml(QIODevice* device) : device(device) {}
-
-    QXmlStreamReader xml;
-
-    // The next token; Invalid with the reader's error, or with `hostile()` set, when reading ends.
-    QXmlStreamReader::TokenType readNext() {
-        for (;;) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token != QXmlStreamReader::Invalid ||
-                xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !feed())
-                return token;
-        }
-    }
-    bool atEnd() const { return xml.atEnd() || ended; }
-    bool hostile() const { return tooManyAttributes; }
-
-private:
-    // False when there is nothing more to give the reader.
-    bool feed() {
-        if (ended)
-            return false;
-        const QByteArray piece = device->read(kPieceBytes);
-        if (piece.isEmpty()) {
-            ended = true;
-            return false;
-        }
-        for (const char c : piece) {
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '<') {
-                inTag = true;
-                attributes = 0;
-            } else if (!inTag) {
-                continue;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                inTag = false;
-            } else if (c == '=' && ++attributes > kMaxAttributes) {
-                tooManyAttributes = ended = true;
-                return false;
-            }
-        }
-        xml.addData(piece);
-        return true;
-    }
-
-    QIODevice* device;
-    bool ended = false;
-    bool tooManyAttributes = false;
-    bool inTag = false;
-    char quote = 0;
-    int attributes = 0;
-};
 
 // The bytes no XHTML text holds: the control characters but tab, line feed and carriage return.
 constexpr std::array<bool, 256> kControlBytes = [] {
@@ -185,13 +120,15 @@ QString EPUBConverter::encoding() const {
 
 bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path,
                                      const std::atomic<bool>* canceled) {
-    GuardedXml reader(containerXml);
-    QXmlStreamReader& xml = reader.xml;
-    // The reader stops at its first error: a damaged entry ends it with "premature end".
-    while (!reader.atEnd() && !xml.hasError()) {
+    BoundedXmlInput input(containerXml);
+    QXmlStreamReader xml;
+    // The reader stops at its first error: a damaged entry, or one past the input's bounds, ends
+    // it with "premature end".
+    while (!xml.atEnd() && !xml.hasError()) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return false;
-        if (reader.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rootfile")) {
+        if (input.readNext(&xml) == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("rootfile")) {
             *path = xml.attributes().value(QLatin1String("full-path")).toString();
             return true;
         }
@@ -200,14 +137,14 @@ bool EPUBConverter::readRootFilePath(QIODevice* containerXml, QString* path,
 }
 
 bool EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs, const std::atomic<bool>* canceled) {
-    GuardedXml reader(opf);
-    QXmlStreamReader& xml = reader.xml;
+    BoundedXmlInput input(opf);
+    QXmlStreamReader xml;
     QHash<QString, QString> items;
     bool inSpine = false;
-    while (!reader.atEnd() && !xml.hasError()) {
+    while (!xml.atEnd() && !xml.hasError()) {
         if (canceled && canceled->load(std::memory_order_relaxed))
             return false;
-        const QXmlStreamReader::TokenType token = reader.readNext();
+        const QXmlStreamReader::TokenType token = input.readNext(&xml);
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (xml.name() == QLatin1String("item")) {
@@ -225,7 +162,7 @@ bool EPUBConverter::readSpine(QIODevice* opf, QStringList* hrefs, const std::ato
             inSpine = false;
         }
     }
-    return !xml.hasError() && !reader.hostile();
+    return !xml.hasError();
 }
 
 bool EPUBConverter::convert(const QString& fileName, QIODevice* input, QString* textFile, QIODevice* output,

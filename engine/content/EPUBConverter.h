@@ -11,8 +11,9 @@ class HtmlConverter;
 // that gave text. Entries are looked up without case. Hostile books stay bounded: every entry is
 // read through an inflation bound (a zip bomb fails the book), an item path that leaves the
 // archive's root is refused, an item listed again in the spine is read only once, and the
-// container and package reach the XML reader in pieces that hold no element with more than a
-// thousand attributes. A book whose container or package cannot be read fails. An item that
+// container and package reach the XML reader within BoundedXmlInput's bounds (nesting,
+// attributes, token sizes, no entity declarations). A book whose container or package cannot be
+// read, or passes those bounds, fails. An item that
 // cannot be found, opened or read to its end, or that is no XHTML, is passed over with what it
 // gave kept, and noted (ToPlainTextConverter::noteShortfall): the book is converted from the
 // rest and counted as not read whole. An item past the book's inflation bound ends the book so.
@@ -32,7 +33,7 @@ public:
                                  const std::atomic<bool>* canceled = nullptr);
     // The hrefs of the spine's items ("application/xhtml+xml" only) in reading order; an idref
     // without such an item gives an empty path. False when the package cannot be read to its end
-    // (damaged, or not well-formed XML), when it holds an element with too many attributes or more
+    // (damaged, or not well-formed XML), when it passes BoundedXmlInput's bounds or holds more
     // than 65,536 items or spine entries, or `canceled` (may be null) is set; `hrefs` then holds
     // those read before.
     static bool readSpine(QIODevice* opf, QStringList* hrefs, const std::atomic<bool>* canceled = nullptr);

@@ -42,7 +42,6 @@ void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults
     for (const platform::MountInfo& mount : mounts)
         stops.insert(mount.mountPoint);
 
-    ExpressionMatcher matcher(request.includeName, request.matchOptions(/*forName=*/true));
     const DirWalker excludes(QStringList(), request.excludePath, false);
     QStringList folders;
     for (const QString& given : request.includePath) {
@@ -65,6 +64,7 @@ void DirFileSearcher::search(const FileSearchRequest& request, FileSearchResults
     if (folders.isEmpty())
         return;
 
+    ExpressionMatcher matcher(request.includeName, request.matchOptions(/*forName=*/true));
     DirWalker walker(folders, request.excludePath, request.includeSubfolders, stops);
     // Names are matched as the folder gives them; a QString is made only for a hit.
     while (!request.canceled.load(std::memory_order_relaxed)) {

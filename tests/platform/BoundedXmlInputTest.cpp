@@ -100,3 +100,32 @@ TEST(BoundedXmlInputTest, BoundsHoldWhereverThePiecesAreCut) {
         }
     }
 }
+
+// A document type that only names its definition (older e-book packages have one) is passed on,
+// wherever the pieces are cut; one with an internal subset, whose entities would expand, is not.
+TEST(BoundedXmlInputTest, DocumentTypeOnlyWithoutInternalSubset) {
+    const struct {
+        const char* name;
+        QByteArray prologue;
+        bool exceeded;
+    } cases[] = {
+        {"public identifier",
+         "<!DOCTYPE r PUBLIC \"+//ISBN 0-9673008-1-9//DTD OEB 1.2 Package//EN\" \"http://x/a>b[c].dtd\">",
+         false},
+        {"system identifier", "<!DOCTYPE r SYSTEM 'r.dtd'>", false},
+        {"internal subset", "<!DOCTYPE r [<!ENTITY e \"x\">]>", true},
+        {"internal subset after an identifier", "<!DOCTYPE r SYSTEM \"r.dtd\" [<!ENTITY e \"x\">]>", true},
+    };
+    for (const auto& c : cases) {
+        // The first piece ends `cut` bytes into the declaration.
+        for (const int cut : {1, 2, 3, 5, 8, 13, 21, 34, 55}) {
+            const QByteArray padding =
+                "<!--" + QByteArray(int(BoundedXmlInput::kPieceBytes) - cut - 7, 'p') + "-->";
+            const Reading reading = readThrough(padding + c.prologue + "<r>in</r>");
+            EXPECT_EQ(reading.text, c.exceeded ? QString() : QStringLiteral("in"))
+                << c.name << ", cut " << cut;
+            EXPECT_EQ(reading.exceeded, c.exceeded) << c.name << ", cut " << cut;
+            EXPECT_EQ(reading.complete, !c.exceeded) << c.name << ", cut " << cut;
+        }
+    }
+}

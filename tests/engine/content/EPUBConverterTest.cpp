@@ -143,6 +143,47 @@ TEST_F(EPUBConverterTest, ManifestOutsideTheArchiveOrLoopingIsBounded) {
     EXPECT_TRUE(ok);
 }
 
+// Found by attack: the container and the package reached the XML reader with only their
+// attributes counted, and the reader keeps every element still open: a package of nested
+// elements within the book's inflation bound made one conversion hold 9.7 GB for half a minute.
+// A container or package past the bounds of the XML input fails the book (its own bytes are then
+// searched); one that names its document type, as older books' packages do, is still read.
+TEST_F(EPUBConverterTest, HostileContainerOrPackageFailsTheBook) {
+    const QByteArray container = "<container><rootfile full-path=\"content.opf\"/></container>";
+    const QByteArray book = package(item("a", "a.xhtml"), "<itemref idref=\"a\"/>");
+    const QByteArray nested = QByteArray("<x>").repeated(100000) + QByteArray("</x>").repeated(100000);
+    const auto withPrologue = [&book](const QByteArray& prologue) {
+        return QByteArray(book).replace("<package>", prologue + "<package>");
+    };
+    const struct {
+        const char* name;
+        QByteArray container;
+        QByteArray package;
+        bool read;
+    } cases[] = {
+        {"package naming its document type", container,
+         withPrologue("<!DOCTYPE package PUBLIC \"+//ISBN 0-9673008-1-9//DTD OEB 1.2 Package//EN\" "
+                      "\"http://openebook.org/dtds/oeb-1.2/oebpkg12.dtd\">"),
+         true},
+        {"nested package", container, QByteArray(book).replace("<manifest>", nested + "<manifest>"), false},
+        {"nested container", QByteArray(container).replace("<rootfile", nested + "<rootfile"), book, false},
+        {"package declaring entities", container,
+         withPrologue("<!DOCTYPE package [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;\">]>"),
+         false},
+    };
+    for (const auto& c : cases) {
+        writeBook(
+            {{"META-INF/container.xml", c.container}, {"content.opf", c.package}, {"a.xhtml", page("One")}});
+        ToPlainTextConverter::Report report;
+        bool ok = !c.read;
+        const QByteArray text = convertToBuffer(&ok);
+        EXPECT_EQ(ok, c.read) << c.name;
+        EXPECT_EQ(text, c.read ? utf16le("One\r\n\r\n") : QByteArray()) << c.name;
+        EXPECT_EQ(report.shortfall().startsWith("Parsing "), !c.read)
+            << c.name << ": " << report.shortfall().toStdString();
+    }
+}
+
 // Found by the fault "hostile input: a zip bomb": an item that inflates far beyond its compressed
 // size ends the book after a bounded read; the text of the items before it is kept, and the book
 // is noted as not read whole.
