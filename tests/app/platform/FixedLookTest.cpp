@@ -19,11 +19,6 @@
 #include <gtest/gtest.h>
 #include <xcb/xproto.h>
 
-// The suppressions of this test program (TestMain.cpp), which a child on the X platform needs with
-// those of VirtualDisplay.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __tsan_default_suppressions();
-
 TEST(FixedLookTest, FontConfigurationIsTheSystemsWithoutTheUsers) {
     const QByteArray xml = platform::FixedLook::fontConfiguration();
     EXPECT_TRUE(xml.contains("<cachedir>/var/cache/fontconfig</cachedir>"));
@@ -144,24 +139,7 @@ TEST(FixedLookTest, CursorsComeFromTheSystemsFoldersWhateverTheSessionNames) {
                                       {"XCURSOR_PATH", QStringLiteral("/usr/share/icons:/usr/share/pixmaps")},
                                       {"QB_XSETTINGS_OWNER", QString::fromLatin1(owned.mid(5))}})
         environment.insert(QString::fromLatin1(name), value);
-    const struct {
-        const char* variable;
-        const char* name;
-        QByteArray suppressions;
-    } extras[] = {
-        {"LSAN_OPTIONS", "lsan-x.supp",
-         QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions},
-        {"TSAN_OPTIONS", "tsan-x.supp",
-         QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions},
-    };
-    for (const auto& extra : extras) {
-        QFile file(fixture.filePath(QString::fromLatin1(extra.name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(extra.suppressions);
-        const QString variable = QString::fromLatin1(extra.variable);
-        environment.insert(variable,
-                           environment.value(variable) + QStringLiteral(" suppressions=") + file.fileName());
-    }
+    ASSERT_TRUE(VirtualDisplay::addSuppressions(fixture.path(), &environment));
     const QString record = fixture.filePath(QStringLiteral("child.trace"));
     QProcess child;
     child.setProcessEnvironment(environment);
