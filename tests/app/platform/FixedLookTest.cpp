@@ -140,6 +140,9 @@ TEST(FixedLookTest, CursorsComeFromTheSystemsFoldersWhateverTheSessionNames) {
                                       {"QB_XSETTINGS_OWNER", QString::fromLatin1(owned.mid(5))}})
         environment.insert(QString::fromLatin1(name), value);
     ASSERT_TRUE(VirtualDisplay::addSuppressions(fixture.path(), &environment));
+    // The leak sanitizer cannot work under strace; the child's own checks still decide its end.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(" detect_leaks=0"));
     const QString record = fixture.filePath(QStringLiteral("child.trace"));
     QProcess child;
     child.setProcessEnvironment(environment);
