@@ -27,8 +27,6 @@ public:
     // `ForcedExitCode`. The first arming counts; later ones change nothing. Without a watchdog
     // installed it does nothing. Thread-safe and async-signal-safe.
     static void arm();
-    // The same, for signal handlers.
-    static void armFromSignalHandler() { arm(); }
 };
 
 } // namespace platform

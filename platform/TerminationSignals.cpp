@@ -29,7 +29,7 @@ void onSignal(int signalNumber) {
         // Non-blocking: a flood of signals that fills the socket loses only repeats.
         [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
         // The end has begun, also when the event loop never gets to hear of it.
-        ExitWatchdog::armFromSignalHandler();
+        ExitWatchdog::arm();
     }
     errno = savedErrno;
 }

@@ -1,5 +1,6 @@
 #include "platform/shell/FixedLook.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <qpa/qplatformnativeinterface.h>
 
 #include <fontconfig/fontconfig.h>
+#include <xcb/xproto.h>
+
+#include <cstring>
 
 // Xlib last: its macros (None, Bool, Status) would change Qt's headers.
 #include <X11/Xlib.h>
@@ -56,6 +60,35 @@ QString lookUpLocaleTable(const QString& file, const QString& key, int column) {
 
 QByteArray escaped(const QString& path) {
     return path.toHtmlEscaped().toUtf8();
+}
+
+// Drops the news that the session's XSETTINGS changed (a new value of their property on the owner
+// window) before Qt hears of it: Qt would take a new cursor theme from them, and any X client may
+// change them while the window runs.
+class SettingsChangeFilter : public QAbstractNativeEventFilter {
+public:
+    explicit SettingsChangeFilter(xcb_atom_t settings) : m_settings(settings) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* /*result*/) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        return (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY &&
+               reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_settings;
+    }
+
+private:
+    const xcb_atom_t m_settings;
+};
+
+// A cursor theme is a folder below each of XCURSOR_PATH's, and the cursor library follows "../"
+// in its name out of them: a name with a "/" in the resources is replaced by the default theme.
+void keepCursorThemeInItsFolders(XrmDatabase* database) {
+    char* type = nullptr;
+    XrmValue value{};
+    // As the cursor library asks (XGetDefault of "Xcursor", "theme").
+    if (XrmGetResource(*database, "Xcursor.theme", "Program.Name", &type, &value) && value.addr &&
+        std::memchr(value.addr, '/', value.size))
+        XrmPutStringResource(database, "Xcursor.theme", "default");
 }
 
 } // namespace
@@ -149,7 +182,12 @@ void apply() {
             XrmDatabase database = XrmGetStringDatabase(serverResources ? serverResources : "");
             if (!database)
                 XrmPutStringResource(&database, "Quillonbeck.fixedLook", "true");
+            keepCursorThemeInItsFolders(&database);
             XrmSetDatabase(display, database);
+            // Lives as long as the process: the application's event dispatcher keeps asking it.
+            static auto* const settingsChanges =
+                new SettingsChangeFilter(XInternAtom(display, "_XSETTINGS_SETTINGS", False));
+            QCoreApplication::instance()->installNativeEventFilter(settingsChanges);
         }
     }
     // Qt's default adds ~/.icons.

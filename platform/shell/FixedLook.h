@@ -17,7 +17,11 @@
 //   - cursors, icons and MIME data from system folders; Qt's configuration (logging rules) from
 //     the system's configuration folder;
 //   - no OpenGL driver (nothing is drawn with it), so no driver configuration;
-//   - X resources from the X server's resource database only, never ~/.Xdefaults or XENVIRONMENT;
+//   - X resources from the X server's resource database only, never ~/.Xdefaults or XENVIRONMENT,
+//     and of those no cursor theme whose name holds a "/" (the cursor library follows "../" in it
+//     out of the system's folders): the default theme in its place;
+//   - the session's XSETTINGS as they were at the start: changes, which any X client may make,
+//     are not heard (Qt would take a new cursor theme from them);
 //   - compose sequences from the system's table for the language, never ~/.XCompose.
 // A process without capabilities keeps the desktop's look: it calls none of this.
 //
@@ -31,7 +35,8 @@ namespace FixedLook {
 // could not be made (the process then shows no text it could trust; start-up ends).
 bool prepare(QString* error);
 
-// The X resources, the icon theme's folders and the style, for the application object just made.
+// The X resources, the watch on the XSETTINGS, the icon theme's folders and the style, for the
+// application object just made.
 void apply();
 
 // The system's compose table for `locale` ("de_DE.UTF-8"), through the X locale alias and compose

@@ -284,30 +284,9 @@ TEST(ProgramEndToEnd, SessionManagerEndsTheProgramOnlyWhenTheSessionEnds) {
     environment.insert(QStringLiteral("DISPLAY"), display.name);
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     environment.insert(QStringLiteral("SESSION_MANAGER"), address.mid(address.indexOf(QLatin1Char('=')) + 1));
-    {
-        // On the X platform Qt loads libdbus, which keeps a buffer of its own until the process
-        // ends, and reads the X connection on a thread of its own; the X libraries lock in ways
-        // the thread sanitizer cannot follow (they are not built for it): the suppressions of
-        // this test program and these (the last file given counts). The window needs no OpenGL.
-        const struct {
-            const char* variable;
-            const char* name;
-            QByteArray suppressions;
-        } extras[] = {
-            {"LSAN_OPTIONS", "lsan-x.supp",
-             QByteArray(__lsan_default_suppressions()) + VirtualDisplay::kLeakSuppressions},
-            {"TSAN_OPTIONS", "tsan-x.supp",
-             QByteArray(__tsan_default_suppressions()) + VirtualDisplay::kThreadSuppressions},
-        };
-        for (const auto& extra : extras) {
-            QFile file(run.path(QString::fromLatin1(extra.name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(extra.suppressions);
-            const QString variable = QString::fromLatin1(extra.variable);
-            environment.insert(variable, environment.value(variable) + QStringLiteral(" suppressions=") +
-                                             file.fileName());
-        }
-    }
+    // On the X platform Qt loads libdbus and reads the X connection on a thread of its own: the
+    // sanitizers are told so. The window needs no OpenGL.
+    ASSERT_TRUE(VirtualDisplay::addSuppressions(run.path(QString()), &environment));
     QProcess* program = run.start({}, environment);
     ASSERT_TRUE(events.waitFor(QStringLiteral("registered"))) << qPrintable(run.log());
     ASSERT_TRUE(run.waitForLog(QStringLiteral("Window ready"))) << qPrintable(run.log());
