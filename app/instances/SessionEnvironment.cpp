@@ -95,8 +95,10 @@ void keepOnlySession() {
     const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
     static const QRegularExpression launcherVariable(QStringLiteral(
         "^(PATH|PKEXEC_UID|SUDO_UID|SUDO_GID|SUDO_USER|TMPDIR|TZ|(ASAN|LSAN|TSAN|UBSAN)_OPTIONS)$"));
-    // A time zone by name, never a file of the user's choosing.
-    static const QRegularExpression zoneName(QStringLiteral("^:?[A-Za-z0-9_+,.<>-]{1,64}$"));
+    // A time zone by name ("Europe/Berlin" names a file of the system's zone folder), never a file
+    // of the user's choosing: no path from the root, no step up.
+    static const QRegularExpression zoneName(
+        QStringLiteral("^:?[A-Za-z0-9_+,.<>-][A-Za-z0-9_+,.<>/-]{0,63}$"));
     QStringList session;
     for (const QString& name : given.keys()) {
         const QString value = given.value(name);
